@@ -5,14 +5,18 @@ function(crease_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# crease_module(NAME DIR... [DEPS dep...]): an object library of every .cpp under the folders.
+# crease_module(NAME DIR... [EXCLUDE DIR...] [DEPS dep...]): an object library of every .cpp under
+# the folders, less those under the excluded folders.
 # Dependencies named engine_* or game_* are modules; anything else is an external library.
 function(crease_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_UNPARSED_ARGUMENTS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
   endforeach()
   if(NOT sources)
     set(stub ${CMAKE_BINARY_DIR}/stubs/${name}.cpp)
