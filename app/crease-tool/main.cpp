@@ -1,1 +1,38 @@
-int main() { return 0; }
+// crease-tool: support commands for the game's data, one per first argument.
+#include "app/crease-tool/FormatCommand.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int BAD_ARGUMENTS = 2;
+
+int Usage() {
+    std::cerr << "usage: crease-tool format AMOUNT [SIZE]\n"
+              << "       crease-tool save dump|check\n";
+    return BAD_ARGUMENTS;
+}
+
+int RunSaveCommand(const std::vector<std::string>&) {
+    std::cerr << "save: not available yet\n";
+    return BAD_ARGUMENTS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "format") {
+        return RunFormatCommand(args);
+    }
+    if (command == "save") {
+        return RunSaveCommand(args);
+    }
+    return Usage();
+}

@@ -1,0 +1,45 @@
+// Validation and float conversion for clips.
+#include "AudioClip.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+int16_t ToPcm(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    float clamped = std::clamp(value, -1.0f, 1.0f);
+    return static_cast<int16_t>(std::lround(clamped * 32767.0f));
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name_, int channels_, std::vector<int16_t> samples_)
+    : name(std::move(name_)), channels(channels_), samples(std::move(samples_)) {
+    if (channels != 1 && channels != 2) {
+        Log::Warning("AudioClip '" + name + "': " + std::to_string(channels) +
+                     " channels is not mono or stereo; the clip is left empty");
+        channels = 1;
+        samples.clear();
+        return;
+    }
+    if (samples.size() % static_cast<size_t>(channels) != 0) {
+        Log::Warning("AudioClip '" + name + "': dropping a partial frame at the end");
+        samples.pop_back();
+    }
+}
+
+AudioClip AudioClip::FromFloat(std::string name, const std::vector<float>& samples,
+                               int channels) {
+    std::vector<int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), ToPcm);
+    return AudioClip(std::move(name), channels, std::move(pcm));
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+struct Engine::EngineState {
+    SceneManager scenes;
+    RoutineScheduler routines;
+    TweenManager tweens;
+    std::vector<Component*> components;
+    size_t emptySlots = 0;
+    std::vector<Ref<Object>> destroyQueue;
+    Event<> fixedStepHook;
+    double fixedAccumulator = 0;
+    bool building = false;
+    bool quitRequested = false;
+};
+
+Engine::EngineState& Engine::State() {
+    // Never destroyed: objects unregister from it while static destructors run.
+    static EngineState* state = new EngineState();
+    return *state;
+}
+
+SceneManager& Engine::Scenes() { return State().scenes; }
+RoutineScheduler& Engine::Routines() { return State().routines; }
+TweenManager& Engine::Tweens() { return State().tweens; }
+Event<>& Engine::FixedStepHook() { return State().fixedStepHook; }
+const std::vector<Component*>& Engine::Components() { return State().components; }
+
+void Engine::RequestQuit() { State().quitRequested = true; }
+bool Engine::QuitRequested() { return State().quitRequested; }
+bool Engine::IsBuildingScene() { return State().building; }
+
+size_t Engine::ComponentCount() {
+    return State().components.size() - State().emptySlots;
+}
+
+void Engine::Reset() {
+    EngineState& s = State();
+    s.destroyQueue.clear();
+    s.scenes.Clear();
+    s.routines.Clear();
+    s.tweens.Clear();
+    s.fixedStepHook.Clear();
+    Compact();
+    s.fixedAccumulator = 0;
+    s.building = false;
+    s.quitRequested = false;
+    Time::Reset();
+}
+
+void Engine::Register(Component* component) {
+    EngineState& s = State();
+    component->engineIndex = s.components.size();
+    s.components.push_back(component);
+}
+
+void Engine::Unregister(Component* component) {
+    EngineState& s = State();
+    size_t index = component->engineIndex;
+    if (index < s.components.size() && s.components[index] == component) {
+        s.components[index] = nullptr;
+        ++s.emptySlots;
+    }
+}
+
+void Engine::Compact() {
+    EngineState& s = State();
+    if (s.emptySlots == 0) return;
+    std::erase(s.components, nullptr);
+    for (size_t i = 0; i < s.components.size(); ++i) s.components[i]->engineIndex = i;
+    s.emptySlots = 0;
+}
+
+void Engine::Frame(double realDeltaSeconds, const std::function<void()>& render) {
+    EngineState& s = State();
+    AdvanceTime(realDeltaSeconds);
+    RunFixedSteps();
+    RunStartAndUpdate();
+    s.routines.ResumeUpdatePhase();
+    s.tweens.Update(Time::deltaTime(), Time::unscaledDeltaTime());
+    RunLateUpdate();
+    if (render) render();
+    s.routines.ResumeEndOfFrame();
+    ProcessDestroyQueue();
+    s.scenes.ApplyPending(Time::frameCount());
+    Compact();
+}
+
+void Engine::AdvanceTime(double realDeltaSeconds) {
+    Time::State& t = Time::state;
+    double real = std::max(0.0, realDeltaSeconds);
+    float unscaled = static_cast<float>(std::min(real, double{Time::MAXIMUM_DELTA_TIME}));
+    ++t.frameCount;
+    t.realtime += real;
+    t.unscaledDeltaTime = unscaled;
+    t.unscaledTime += unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
+}
+
+void Engine::RunFixedSteps() {
+    EngineState& s = State();
+    Time::State& t = Time::state;
+    s.fixedAccumulator += t.deltaTime;
+    int steps = 0;
+    while (s.fixedAccumulator + 1e-9 >= Time::FIXED_DELTA_TIME && steps < MAX_FIXED_STEPS_PER_FRAME) {
+        s.fixedAccumulator -= Time::FIXED_DELTA_TIME;
+        t.fixedTime += Time::FIXED_DELTA_TIME;
+        t.inFixedStep = true;
+        size_t count = s.components.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = s.components[i];
+            if (c && c->started && c->isActiveAndEnabled()) c->FixedUpdate();
+        }
+        s.fixedStepHook.Invoke();
+        t.inFixedStep = false;
+        s.routines.ResumeFixedStep();
+        ++steps;
+    }
+    // A frame too long for the step limit drops the rest rather than spiral.
+    s.fixedAccumulator = std::min(s.fixedAccumulator, double{Time::FIXED_DELTA_TIME});
+}
+
+void Engine::RunStartAndUpdate() {
+    auto& list = State().components;
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && !c->started && c->awoken && c->isActiveAndEnabled()) {
+            c->started = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->started && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void Engine::RunLateUpdate() {
+    auto& list = State().components;
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->started && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void Engine::Destroy(Object* object) {
+    if (!object || object->pendingDestroy) return;
+    object->pendingDestroy = true;
+    State().destroyQueue.emplace_back(object);
+}
+
+void Engine::TearDownComponent(Component& c) {
+    c.pendingDestroy = true;
+    if (c.enableCalled) {
+        c.enableCalled = false;
+        c.OnDisable();
+    }
+    State().routines.StopAll(&c);
+    if (c.awoken) {
+        c.awoken = false;
+        c.OnDestroy();
+    }
+}
+
+void Engine::TearDown(GameObject& object) {
+    object.pendingDestroy = true;
+    for (size_t i = 0; i < object.componentList.size(); ++i) {
+        TearDownComponent(*object.componentList[i]);
+    }
+    for (size_t i = 0; i < object.childObjects.size(); ++i) TearDown(*object.childObjects[i]);
+}
+
+void Engine::ProcessDestroyQueue() {
+    EngineState& s = State();
+    while (!s.destroyQueue.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(s.destroyQueue);
+        for (Ref<Object>& ref : batch) {
+            Object* object = ref.Get();
+            if (!object) continue;
+            if (auto* go = dynamic_cast<GameObject*>(object)) {
+                TearDown(*go);
+                go->Detach();
+            } else if (auto* c = dynamic_cast<Component*>(object)) {
+                if (dynamic_cast<Transform*>(c)) continue;
+                TearDownComponent(*c);
+                auto& list = c->owner->componentList;
+                std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+            }
+        }
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parentObject) root = root->parentObject;
+    Scene* persistent = State().scenes.PersistentScene();
+    if (root->owningScene == persistent) return;
+    std::unique_ptr<GameObject> owned = root->Detach();
+    if (owned) persistent->AddRoot(std::move(owned));
+}
+
+void Engine::BuildScene(Scene& scene, const std::function<void(Scene&)>& build) {
+    EngineState& s = State();
+    bool wasBuilding = s.building;
+    s.building = true;
+    if (build) build(scene);
+    s.building = wasBuilding;
+    if (wasBuilding) return;
+    for (GameObject* root : scene.GetRootGameObjects()) WakeHierarchy(*root);
+    // Builders may mark objects persistent; those moved out of the scene wake here too.
+    for (GameObject* root : s.scenes.PersistentScene()->GetRootGameObjects()) WakeHierarchy(*root);
+}
+
+void Engine::WakeHierarchy(GameObject& object) {
+    if (object.activeInHierarchy()) object.PropagateActivation(true);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    auto& list = State().components;
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    }
+}
+
+void Engine::SendApplicationQuit() {
+    auto& list = State().components;
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+    }
+}
+
+}  // namespace engine

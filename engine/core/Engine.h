@@ -1,0 +1,102 @@
+// The engine's services and the frame loop's order of work.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+class Engine {
+public:
+    static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
+
+    // Drops every scene, routine and tween and restarts time; the start of a run or a test.
+    static void Reset();
+
+    static SceneManager& Scenes();
+    static RoutineScheduler& Routines();
+    static TweenManager& Tweens();
+
+    // One whole frame of `realDeltaSeconds`, in the documented order. `render` runs between
+    // LateUpdate and the end-of-frame routines.
+    static void Frame(double realDeltaSeconds, const std::function<void()>& render = {});
+
+    // Called after each fixed step's FixedUpdate (trigger checks).
+    static Event<>& FixedStepHook();
+
+    static void Destroy(Object* object);
+    static void DontDestroyOnLoad(GameObject* object);
+
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    static void SendApplicationPause(bool paused);
+    static void SendApplicationQuit();
+    static void RequestQuit();
+    static bool QuitRequested();
+
+    // True while a scene builder runs: its objects wake together once the build is done.
+    static bool IsBuildingScene();
+    static size_t ComponentCount();
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+
+    struct EngineState;
+    static EngineState& State();
+
+    static void Register(Component* component);
+    static void Unregister(Component* component);
+    static void AdvanceTime(double realDeltaSeconds);
+    static void RunFixedSteps();
+    static void RunStartAndUpdate();
+    static void RunLateUpdate();
+    static void ProcessDestroyQueue();
+    static void Compact();
+    static void BuildScene(Scene& scene, const std::function<void(Scene&)>& build);
+    static void WakeHierarchy(GameObject& object);
+    static void TearDown(GameObject& object);
+    static void TearDownComponent(Component& component);
+    static const std::vector<Component*>& Components();
+};
+
+// Shorthands for the engine's object functions.
+inline void Destroy(Object* object) { Engine::Destroy(object); }
+inline void DontDestroyOnLoad(GameObject* object) { Engine::DontDestroyOnLoad(object); }
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Engine::FindObjectOfType<T>(includeInactive);
+}
+
+template <typename T>
+T* Engine::FindObjectOfType(bool includeInactive) {
+    for (Component* c : Components()) {
+        if (!c || c->IsPendingDestroy()) continue;
+        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
+        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> result;
+    for (Component* c : Components()) {
+        if (!c || c->IsPendingDestroy()) continue;
+        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
+        if (auto* typed = dynamic_cast<T*>(c)) result.push_back(typed);
+    }
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Time::State Time::state;
+
+void Time::Reset() { state = State{}; }
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Triangle mesh data handed to the renderer: positions, normals, optional colours, indices.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Triangles wind counter-clockwise when seen from the side their normals face.
+struct MeshData {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    // Per-vertex colours multiplied with the draw colour; empty means white.
+    std::vector<Color> colors;
+    std::vector<uint32_t> indices;
+
+    size_t TriangleCount() const { return indices.size() / 3; }
+    // Empty when the data can be drawn, otherwise what is wrong with it.
+    std::string Problem() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// The renderer interface: one frame of 3D meshes under a camera, then the 2D UI on top.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+// 2D draws are in logical UI space (UI_WIDTH x UI_HEIGHT, y down) mapped onto the letterbox
+// viewport and keep their call order. 3D meshes are drawn first each frame, whenever they were
+// called, with depth testing and lambert-plus-ambient light. Draws outside a frame are ignored.
+// Colours are straight alpha; blending is premultiplied inside the backends.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Clears the drawable: black outside the letterbox, `clear` inside it.
+    virtual void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
+                            Color clear) = 0;
+    // Draws what the frame queued. The platform presents (swaps) afterwards.
+    virtual void EndFrame() = 0;
+
+    virtual void DrawRect(const RectDraw& def) = 0;
+    virtual void DrawEllipse(const EllipseDraw& def) = 0;
+    virtual void DrawTexture(const TextureDraw& def) = 0;
+    virtual void DrawGlyphs(const GlyphDraw& def) = 0;
+
+    // Empty pixels make a cleared texture. Returns none (and logs) for a bad size or data.
+    virtual TextureId CreateTexture(int width, int height, TextureFormat format,
+                                    std::span<const uint8_t> pixels) = 0;
+    // Replaces a region; the pixels are its rows, top first, tightly packed.
+    virtual bool UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                               std::span<const uint8_t> pixels) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    // `lightDir` is the direction the light travels, from the light into the scene.
+    virtual void SetCamera(const Mat4& view, const Mat4& projection, Vec3 lightDir) = 0;
+    // Returns none (and logs) when the data has a problem.
+    virtual MeshId CreateMesh(const MeshData& data) = 0;
+    virtual void DestroyMesh(MeshId mesh) = 0;
+    virtual void DrawMesh(MeshId mesh, const Mat4& model, Color color) = 0;
+
+    // The whole drawable as the last EndFrame left it: RGBA rows, top row first, opaque.
+    // Call it after EndFrame and before the platform presents.
+    virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+
+    // Counts of the current frame (or of the last one, after EndFrame).
+    virtual const RenderStats& Stats() const = 0;
+};
+
+}  // namespace engine

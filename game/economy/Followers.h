@@ -1,0 +1,10 @@
+// Fans: an economy value.
+#pragma once
+
+#include "game/economy/Economy.h"
+
+namespace BrevaneUtils::Boilerplates {
+
+class Followers : public Economy {};
+
+}  // namespace BrevaneUtils::Boilerplates

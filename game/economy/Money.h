@@ -1,0 +1,10 @@
+// Cash: an economy value.
+#pragma once
+
+#include "game/economy/Economy.h"
+
+namespace BrevaneUtils::Boilerplates {
+
+class Money : public Economy {};
+
+}  // namespace BrevaneUtils::Boilerplates

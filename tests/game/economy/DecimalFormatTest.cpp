@@ -1,0 +1,53 @@
+// The "0.##" number text.
+#include "game/economy/DecimalFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using BrevaneUtils::Boilerplates::DecimalFormat;
+
+struct DecimalCase {
+    double value;
+    std::string text;
+};
+
+class DecimalFormatTest : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalFormatTest, AtMostTwoDecimalsWithoutTrailingZeros) {
+    std::string text = "x";
+    DecimalFormat::AppendUpToTwoDecimals(text, GetParam().value, '.');
+    EXPECT_EQ(text, "x" + GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalFormatTest,
+    testing::Values(DecimalCase{0, "0"}, DecimalCase{1, "1"}, DecimalCase{1.5, "1.5"},
+                    DecimalCase{1.25, "1.25"}, DecimalCase{1.005, "1.01"},
+                    DecimalCase{2.999, "3"}, DecimalCase{999.999, "1000"},
+                    DecimalCase{9.995, "10"}, DecimalCase{0.05, "0.05"},
+                    DecimalCase{0.005, "0.01"}, DecimalCase{0.0049, "0"},
+                    DecimalCase{0.0004, "0"}, DecimalCase{-1.005, "-1.01"},
+                    DecimalCase{-0.001, "0"}, DecimalCase{-2.5, "-2.5"},
+                    DecimalCase{123456789012.345678, "123456789012.35"},
+                    // Only 15 significant digits are shown; the rest of the integer is zeros.
+                    DecimalCase{1e20, "100000000000000000000"},
+                    DecimalCase{12345678901234567890.0, "12345678901234600000"},
+                    DecimalCase{1.7976931348623157e308, "17976931348623200000000000000000000000000"
+                                                        "00000000000000000000000000000000000000000"
+                                                        "00000000000000000000000000000000000000000"
+                                                        "00000000000000000000000000000000000000000"
+                                                        "00000000000000000000000000000000000000000"
+                                                        "00000000000000000000000000000000000000000"
+                                                        "00000000000000000000000000000000000000000"
+                                                        "00000000000000000000000000000000"}));
+
+TEST(DecimalFormatSeparatorTest, UsesTheGivenSeparator) {
+    std::string text;
+    DecimalFormat::AppendUpToTwoDecimals(text, 3.14159, ',');
+    EXPECT_EQ(text, "3,14");
+}
+
+TEST(DecimalFormatSeparatorTest, DefaultCultureUsesAPoint) {
+    EXPECT_EQ(DecimalFormat::CultureDecimalSeparator(), '.');
+}

@@ -1,0 +1,123 @@
+// The short, long and top-bar texts of economy values.
+#include "game/economy/Economy.h"
+
+#include "game/economy/Money.h"
+#include "tests/game/economy/EconomyTestValues.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <string>
+
+using BrevaneUtils::Boilerplates::Money;
+using economy_test::MakeMoney;
+using economy_test::Pow10;
+
+struct FormatCase {
+    mpz_class value;
+    std::string text;
+};
+
+class ShortFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(ShortFormatTest, ShowsMantissaAndSuffix) {
+    Money money = MakeMoney(GetParam().value);
+    EXPECT_EQ(money.GetFormattedString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortFormatTest,
+    testing::Values(FormatCase{0, "0"}, FormatCase{7, "7"}, FormatCase{999, "999"},
+                    FormatCase{1000, "1k"}, FormatCase{1500, "1.5k"}, FormatCase{1230, "1.23k"},
+                    FormatCase{12345678, "12.35m"}, FormatCase{Pow10(6), "1m"},
+                    FormatCase{Pow10(9), "1b"}, FormatCase{Pow10(12) * 42, "42t"},
+                    // Halves go away from zero after taking 15 significant digits, so doubles
+                    // just below the half (1.005, 1.115) still round up.
+                    FormatCase{1005, "1.01k"}, FormatCase{1115, "1.12k"},
+                    FormatCase{1245, "1.25k"}, FormatCase{1004, "1k"}, FormatCase{2999, "3k"},
+                    // Rounding never bumps the magnitude.
+                    FormatCase{Pow10(6) - 1, "1000k"}, FormatCase{Pow10(9) - 1, "1000m"},
+                    FormatCase{Pow10(33) * 5, "5dc"}, FormatCase{Pow10(123), "1qtdgt"},
+                    FormatCase{Pow10(300), "1stonks"}, FormatCase{Pow10(303), "1000stonks"},
+                    FormatCase{Pow10(310) * 25, "250000000000stonks"},
+                    // A double cannot tell 10^18 - 1 from 10^18.
+                    FormatCase{Pow10(18) - 1, "1qi"},
+                    FormatCase{-1, "-1"}, FormatCase{-123456, "-123456"}));
+
+TEST(EconomyFormatTest, LongFormHasAnOpenSizeTagBeforeTheLongName) {
+    Money money = MakeMoney(1500000);
+    EXPECT_EQ(money.GetFormattedStringLongForm(10), "1.5 <size=-10>Million");
+    EXPECT_EQ(money.GetFormattedStringLongFormForTopBar(10), "1.5\n <size=-10>Million");
+}
+
+TEST(EconomyFormatTest, LongFormBelowAThousandHasNoName) {
+    Money money = MakeMoney(250);
+    EXPECT_EQ(money.GetFormattedStringLongForm(10), "250 <size=-10>");
+    EXPECT_EQ(money.GetFormattedStringLongFormForTopBar(10), "250\n <size=-10>");
+}
+
+struct SizeCase {
+    float size;
+    std::string text;
+};
+
+class LongFormSizeTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(LongFormSizeTest, SizeIsShortestText) {
+    Money money = MakeMoney(Pow10(3) * 2);
+    EXPECT_EQ(money.GetFormattedStringLongForm(GetParam().size), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongFormSizeTest,
+                         testing::Values(SizeCase{10, "2 <size=-10>Thousand"},
+                                         SizeCase{5, "2 <size=-5>Thousand"},
+                                         SizeCase{0, "2 <size=-0>Thousand"},
+                                         SizeCase{7.5f, "2 <size=-7.5>Thousand"},
+                                         SizeCase{0.1f, "2 <size=-0.1>Thousand"}));
+
+class LongNameTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(LongNameTest, UsesTheLongNameOfTheMagnitude) {
+    Money money = MakeMoney(GetParam().value);
+    EXPECT_EQ(money.GetFormattedStringLongForm(0), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongNameTest,
+    testing::Values(FormatCase{Pow10(6) - 1, "1000 <size=-0>Thousand"},
+                    FormatCase{Pow10(39) * 12345, "12.35 <size=-0>Duodecil"},
+                    FormatCase{Pow10(123), "1 <size=-0>QTDuoTriGin"},
+                    FormatCase{Pow10(126), "1 <size=-0>uqtdgt"},
+                    FormatCase{Pow10(303), "1000 <size=-0>stonks"},
+                    FormatCase{-2500, "-2500 <size=-0>"}));
+
+// A numpunct facet with a comma, as a device set to such a culture has.
+class CommaDecimalPoint : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+};
+
+class CultureSeparatorTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimalPoint));
+    }
+    void TearDown() override { std::locale::global(previous); }
+
+private:
+    std::locale previous;
+};
+
+TEST_F(CultureSeparatorTest, UsesTheCurrentCulturesDecimalSeparator) {
+    Money money = MakeMoney(12345678);
+    EXPECT_EQ(money.GetFormattedString(), "12,35m");
+    EXPECT_EQ(money.GetFormattedStringLongForm(7.5f), "12,35 <size=-7.5>Million");
+    EXPECT_EQ(money.GetFormattedStringLongFormForTopBar(10), "12,35\n <size=-10>Million");
+}
+
+TEST(EconomyFormatTest, FormattingLeavesTheIntegerAlone) {
+    Money money = MakeMoney(Pow10(6) - 1);
+    money.GetFormattedStringLongFormForTopBar(10);
+    EXPECT_EQ(money.InternalNumber(), Pow10(6) - 1);
+    EXPECT_EQ(money.magnitude, 1);
+}
