@@ -34,5 +34,6 @@ int main(int argc, char** argv) {
     if (command == "save") {
         return RunSaveCommand(args);
     }
+    std::cerr << "crease-tool: unknown command \"" << command << "\"\n";
     return Usage();
 }

@@ -14,8 +14,9 @@ int16_t ToPcm(float value) {
     if (std::isnan(value)) {
         return 0;
     }
-    float clamped = std::clamp(value, -1.0f, 1.0f);
-    return static_cast<int16_t>(std::lround(clamped * 32767.0f));
+    float scaled = std::clamp(value, -1.0f, 1.0f) * 32767.0f;
+    // Rounds half away from zero, as lround does, without its library call per sample.
+    return static_cast<int16_t>(scaled >= 0.0f ? scaled + 0.5f : scaled - 0.5f);
 }
 
 }  // namespace
@@ -35,8 +36,7 @@ AudioClip::AudioClip(std::string name_, int channels_, std::vector<int16_t> samp
     }
 }
 
-AudioClip AudioClip::FromFloat(std::string name, const std::vector<float>& samples,
-                               int channels) {
+AudioClip AudioClip::FromFloat(std::string name, const std::vector<float>& samples, int channels) {
     std::vector<int16_t> pcm(samples.size());
     std::transform(samples.begin(), samples.end(), pcm.begin(), ToPcm);
     return AudioClip(std::move(name), channels, std::move(pcm));

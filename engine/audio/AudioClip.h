@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     static constexpr int SAMPLE_RATE = 44100;
 
     AudioClip() = default;
@@ -28,7 +28,7 @@ public:
     bool IsEmpty() const { return samples.empty(); }
     const std::vector<int16_t>& Samples() const { return samples; }
 
-private:
+  private:
     std::string name;
     int channels = 1;
     std::vector<int16_t> samples;

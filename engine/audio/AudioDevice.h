@@ -8,11 +8,11 @@
 namespace engine {
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
-    // Copies the clip's samples; the id stays valid for the device's life. An empty clip
-    // still gets an id and plays as silence.
+    // Copies the clip's samples; the id stays valid for the device's life, also for an empty
+    // clip (which may start no voice when played).
     virtual ClipId LoadClip(const AudioClip& clip) = 0;
     // Volumes are in [0, 1] and clamped to it. Returns no voice when the clip is unknown or
     // nothing could be started; every call below accepts such a handle and does nothing.

@@ -25,9 +25,10 @@ float SineOfPhase(double phase) {
     } else if (y < -std::numbers::pi / 2) {
         y = -std::numbers::pi - y;
     }
+    constexpr double C3 = -1.0 / 6, C5 = 1.0 / 120, C7 = -1.0 / 5040, C9 = 1.0 / 362880;
     double y2 = y * y;
-    double s = y * (1 - y2 / 6 * (1 - y2 / 20 * (1 - y2 / 42 * (1 - y2 / 72))));
-    return static_cast<float>(-s);
+    double s = y * (1 + y2 * (C3 + y2 * (C5 + y2 * (C7 + y2 * C9))));
+    return static_cast<float>(-std::clamp(s, -1.0, 1.0));
 }
 
 // Smooths the jump of a saw or square edge over one sample each side, which keeps the
@@ -44,27 +45,26 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
-double Wrap(double phase) { return phase - std::floor(phase); }
-
-float WaveAt(Waveform wave, double phase, double dt) {
-    switch (wave) {
-        case Waveform::Sine:
-            return SineOfPhase(phase);
-        case Waveform::Square: {
-            double naive = phase < 0.5 ? 1.0 : -1.0;
-            return static_cast<float>(naive + PolyBlep(phase, dt) -
-                                      PolyBlep(Wrap(phase + 0.5), dt));
-        }
-        case Waveform::Saw:
-            return static_cast<float>(2.0 * phase - 1.0 - PolyBlep(phase, dt));
-        case Waveform::Triangle:
-            return static_cast<float>(1.0 - 4.0 * std::abs(Wrap(phase + 0.25) - 0.5));
-    }
-    return 0.0f;
+// Phases stay in [0, 1) and steps are below half a cycle, so one subtraction wraps them.
+double StepPhase(double phase, double step) {
+    phase += step;
+    return phase >= 1.0 ? phase - 1.0 : phase;
 }
 
-// Saws start half a cycle in so every waveform begins at zero rather than on an edge.
-double StartPhase(Waveform wave) { return wave == Waveform::Saw ? 0.5 : 0.0; }
+template <Waveform WAVE>
+float WaveAt(double phase, double dt) {
+    if constexpr (WAVE == Waveform::Sine) {
+        return SineOfPhase(phase);
+    } else if constexpr (WAVE == Waveform::Square) {
+        double naive = phase < 0.5 ? 1.0 : -1.0;
+        return static_cast<float>(naive + PolyBlep(phase, dt) -
+                                  PolyBlep(StepPhase(phase, 0.5), dt));
+    } else if constexpr (WAVE == Waveform::Saw) {
+        return static_cast<float>(2.0 * phase - 1.0 - PolyBlep(phase, dt));
+    } else {
+        return static_cast<float>(1.0 - 4.0 * std::abs(StepPhase(phase, 0.25) - 0.5));
+    }
+}
 
 double SafeHz(float hz) {
     if (!(hz > 0.0f)) {
@@ -73,27 +73,63 @@ double SafeHz(float hz) {
     return std::min(static_cast<double>(hz), NYQUIST_LIMIT);
 }
 
+// One loop per waveform keeps the per-sample work free of branches on the wave.
+template <Waveform WAVE>
+void Oscillate(Signal& out, double startHz, double ratio, float amplitude) {
+    // Saws start half a cycle in so every waveform begins at zero rather than on an edge.
+    double phase = WAVE == Waveform::Saw ? 0.5 : 0.0;
+    double dt = startHz / RATE;
+    for (float& sample : out) {
+        sample = amplitude * WaveAt<WAVE>(phase, dt);
+        phase = StepPhase(phase, dt);
+        dt *= ratio;
+    }
+}
+
 Signal Oscillate(Waveform wave, double startHz, double endHz, size_t frames, float amplitude) {
     Signal out(frames);
-    double hz = startHz;
     double ratio = 1.0;
     if (frames > 1 && startHz > 0.0 && endHz > 0.0) {
         ratio = std::pow(endHz / startHz, 1.0 / static_cast<double>(frames - 1));
     }
-    double phase = StartPhase(wave);
-    for (float& sample : out) {
-        double dt = hz / RATE;
-        sample = amplitude * WaveAt(wave, phase, dt);
-        phase = Wrap(phase + dt);
-        hz *= ratio;
+    switch (wave) {
+        case Waveform::Sine:
+            Oscillate<Waveform::Sine>(out, startHz, ratio, amplitude);
+            break;
+        case Waveform::Square:
+            Oscillate<Waveform::Square>(out, startHz, ratio, amplitude);
+            break;
+        case Waveform::Saw:
+            Oscillate<Waveform::Saw>(out, startHz, ratio, amplitude);
+            break;
+        case Waveform::Triangle:
+            Oscillate<Waveform::Triangle>(out, startHz, ratio, amplitude);
+            break;
     }
     return out;
 }
 
-double OnePoleCoefficient(double cutoffHz) {
-    double hz = std::clamp(cutoffHz, 1.0, NYQUIST_LIMIT);
-    return 1.0 - std::exp(-TWO_PI * hz / RATE);
-}
+// A one-pole filter by the bilinear transform: exactly -3 dB at the cutoff, and the low-pass
+// shuts fully at the top of the band, which the simpler exponential form does not.
+class OnePole {
+  public:
+    explicit OnePole(double cutoffHz) { SetCutoff(cutoffHz); }
+    void SetCutoff(double cutoffHz) {
+        double g = std::tan(std::numbers::pi * std::clamp(cutoffHz, 1.0, NYQUIST_LIMIT) / RATE);
+        gain = g / (1.0 + g);
+    }
+    // The usual form, v = g (x - s), low = v + s, s' = low + v, rearranged so that the state
+    // update is one multiply-add: the chain from one sample to the next is what limits speed.
+    double LowPass(double x) {
+        double low = state + gain * (x - state);
+        state = state * (1.0 - 2.0 * gain) + 2.0 * gain * x;
+        return low;
+    }
+
+  private:
+    double gain = 0.0;
+    double state = 0.0;
+};
 
 float AdsrLevel(const Adsr& adsr, double t) {
     if (t < adsr.attack) {
@@ -126,16 +162,19 @@ size_t ClipSynth::Frames(float seconds) {
     return static_cast<size_t>(std::lround(seconds * RATE));
 }
 
-float ClipSynth::Seconds(const Signal& signal) { return static_cast<float>(signal.size() / RATE); }
+float ClipSynth::Seconds(const Signal& signal) {
+    return static_cast<float>(signal.size() / RATE);
+}
 
-Signal ClipSynth::Silence(float seconds) { return Signal(Frames(seconds), 0.0f); }
+Signal ClipSynth::Silence(float seconds) {
+    return Signal(Frames(seconds), 0.0f);
+}
 
 Signal ClipSynth::Tone(Waveform wave, float hz, float seconds, float amplitude) {
     return Oscillate(wave, SafeHz(hz), SafeHz(hz), Frames(seconds), amplitude);
 }
 
-Signal ClipSynth::Sweep(Waveform wave, float startHz, float endHz, float seconds,
-                        float amplitude) {
+Signal ClipSynth::Sweep(Waveform wave, float startHz, float endHz, float seconds, float amplitude) {
     return Oscillate(wave, SafeHz(startHz), SafeHz(endHz), Frames(seconds), amplitude);
 }
 
@@ -171,10 +210,13 @@ void ClipSynth::ApplyDecay(Signal& signal, float timeConstant) {
         Log::Warning("ClipSynth::ApplyDecay: the time constant must be positive");
         return;
     }
+    // Below this the tail is inaudible; cutting it to zero also keeps denormal floats, which
+    // are very slow to compute with, out of every later step.
+    constexpr double SILENT = 1e-7;
     double step = std::exp(-1.0 / (timeConstant * RATE));
     double gain = 1.0;
     for (float& sample : signal) {
-        sample *= static_cast<float>(gain);
+        sample = gain > SILENT ? static_cast<float>(sample * gain) : 0.0f;
         gain *= step;
     }
 }
@@ -192,21 +234,29 @@ void ClipSynth::ApplyFades(Signal& signal, float fadeIn, float fadeOut) {
 }
 
 void ClipSynth::ApplySwell(Signal& signal, int cycles, float depth, float phase) {
-    double frames = static_cast<double>(signal.size());
+    if (signal.empty()) {
+        return;
+    }
     double amount = std::clamp(std::isnan(depth) ? 0.0f : depth, 0.0f, 1.0f);
-    for (size_t i = 0; i < signal.size(); ++i) {
-        double cycle = cycles * static_cast<double>(i) / frames + phase / TWO_PI;
-        double dip = 0.5 + 0.5 * SineOfPhase(Wrap(cycle - 0.25));
-        signal[i] *= static_cast<float>(1.0 - amount * dip);
+    // A rotating unit vector gives the cosine without a sine call per sample; in double it
+    // drifts far less than one part in a million over a clip.
+    double step = TWO_PI * cycles / static_cast<double>(signal.size());
+    double stepCos = std::cos(step);
+    double stepSin = std::sin(step);
+    double c = std::cos(static_cast<double>(phase));
+    double s = std::sin(static_cast<double>(phase));
+    for (float& sample : signal) {
+        sample *= static_cast<float>(1.0 - amount * (0.5 - 0.5 * c));
+        double next = c * stepCos - s * stepSin;
+        s = s * stepCos + c * stepSin;
+        c = next;
     }
 }
 
 void ClipSynth::LowPass(Signal& signal, float cutoffHz) {
-    double a = OnePoleCoefficient(cutoffHz);
-    double state = 0.0;
+    OnePole filter(cutoffHz);
     for (float& sample : signal) {
-        state += a * (sample - state);
-        sample = static_cast<float>(state);
+        sample = static_cast<float>(filter.LowPass(sample));
     }
 }
 
@@ -214,20 +264,23 @@ void ClipSynth::LowPass(Signal& signal, float startHz, float endHz) {
     double hz = std::clamp(static_cast<double>(startHz), 1.0, NYQUIST_LIMIT);
     double end = std::clamp(static_cast<double>(endHz), 1.0, NYQUIST_LIMIT);
     double ratio = signal.size() > 1 ? std::pow(end / hz, 1.0 / (signal.size() - 1.0)) : 1.0;
-    double state = 0.0;
-    for (float& sample : signal) {
-        state += OnePoleCoefficient(hz) * (sample - state);
-        sample = static_cast<float>(state);
-        hz *= ratio;
+    // The cutoff moves in small steps: per sample would cost a tangent each, for no audible gain.
+    constexpr size_t STEP = 32;
+    double stepRatio = std::pow(ratio, static_cast<double>(STEP));
+    OnePole filter(hz);
+    for (size_t i = 0; i < signal.size(); ++i) {
+        if (i % STEP == 0) {
+            filter.SetCutoff(hz);
+            hz *= stepRatio;
+        }
+        signal[i] = static_cast<float>(filter.LowPass(signal[i]));
     }
 }
 
 void ClipSynth::HighPass(Signal& signal, float cutoffHz) {
-    double a = OnePoleCoefficient(cutoffHz);
-    double state = 0.0;
+    OnePole filter(cutoffHz);
     for (float& sample : signal) {
-        state += a * (sample - state);
-        sample = static_cast<float>(sample - state);
+        sample = static_cast<float>(sample - filter.LowPass(sample));
     }
 }
 

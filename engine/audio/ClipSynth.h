@@ -24,7 +24,7 @@ struct Adsr {
 };
 
 class ClipSynth {
-public:
+  public:
     // A guard against absurd lengths: ten minutes of mono float is already 100 MB.
     static constexpr float MAX_SECONDS = 600.0f;
 

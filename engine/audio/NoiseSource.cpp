@@ -11,7 +11,9 @@ uint64_t NoiseSource::NextBits() {
     return z ^ (z >> 31);
 }
 
-float NoiseSource::Next() { return Range(-1.0f, 1.0f); }
+float NoiseSource::Next() {
+    return Range(-1.0f, 1.0f);
+}
 
 float NoiseSource::Range(float minInclusive, float maxExclusive) {
     // 24 bits fill a float's mantissa exactly, so the unit value never rounds up to 1.

@@ -7,7 +7,7 @@
 namespace engine {
 
 class NoiseSource {
-public:
+  public:
     explicit NoiseSource(uint64_t seed) : state(seed) {}
 
     // Uniform in [-1, 1).
@@ -15,7 +15,7 @@ public:
     // Uniform in [minInclusive, maxExclusive).
     float Range(float minInclusive, float maxExclusive);
 
-private:
+  private:
     uint64_t NextBits();
 
     uint64_t state;

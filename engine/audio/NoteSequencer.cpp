@@ -19,7 +19,6 @@ Signal Pad(float hz, float gateSeconds, float velocity) {
     Signal out = ClipSynth::Tone(Waveform::Saw, hz * (1.0f + PAD_DETUNE), seconds, 0.5f);
     ClipSynth::MixInto(out, ClipSynth::Tone(Waveform::Saw, hz * (1.0f - PAD_DETUNE), seconds),
                        0.5f);
-    ClipSynth::MixInto(out, ClipSynth::Tone(Waveform::Sine, hz, seconds), 0.5f);
     ClipSynth::LowPass(out, std::min(hz * 3.0f, 2400.0f));
     float attack = std::min(0.25f, gateSeconds * 0.5f);
     ClipSynth::ApplyAdsr(out, {attack, 0.3f, 0.8f, PAD_RELEASE});
@@ -44,7 +43,9 @@ float NoteSequencer::MidiToHz(int midi) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
-float NoteSequencer::BeatSeconds(float bpm) { return 60.0f / bpm; }
+float NoteSequencer::BeatSeconds(float bpm) {
+    return 60.0f / bpm;
+}
 
 Signal NoteSequencer::RenderNote(Instrument instrument, float hz, float gateSeconds,
                                  float velocity) {
@@ -61,32 +62,40 @@ Signal NoteSequencer::RenderLoop(const std::vector<Track>& tracks, float bpm, fl
     }
     float beatSeconds = BeatSeconds(bpm);
     Signal loop = ClipSynth::Silence(loopBeats * beatSeconds);
+    NoteCache cache;
     for (const Track& track : tracks) {
-        RenderTrack(track, beatSeconds, loop);
+        RenderTrack(track, beatSeconds, cache, loop);
     }
     return loop;
 }
 
-void NoteSequencer::RenderTrack(const Track& track, float beatSeconds, Signal& loop) {
+void NoteSequencer::RenderTrack(const Track& track, float beatSeconds, NoteCache& cache,
+                                Signal& loop) {
     float beat = 0.0f;
     for (const Note& note : track.notes) {
         float beats = std::max(note.beats, 0.0f);
         if (note.midi != Note::REST && beats > 0.0f) {
-            Signal voice = RenderNote(track.instrument, MidiToHz(note.midi), beats * beatSeconds,
-                                      note.velocity * track.gain);
-            MixWrapped(loop, voice, ClipSynth::Frames(beat * beatSeconds));
+            float gate = beats * beatSeconds;
+            NoteKey key{track.instrument, note.midi, ClipSynth::Frames(gate)};
+            auto found = cache.find(key);
+            if (found == cache.end()) {
+                Signal voice = RenderNote(track.instrument, MidiToHz(note.midi), gate, 1.0f);
+                found = cache.emplace(key, std::move(voice)).first;
+            }
+            MixWrapped(loop, found->second, note.velocity * track.gain,
+                       ClipSynth::Frames(beat * beatSeconds));
         }
         beat += beats;
     }
 }
 
-void NoteSequencer::MixWrapped(Signal& loop, const Signal& voice, size_t offset) {
+void NoteSequencer::MixWrapped(Signal& loop, const Signal& voice, float gain, size_t offset) {
     if (loop.empty()) {
         return;
     }
     size_t at = offset % loop.size();
     for (float sample : voice) {
-        loop[at] += sample;
+        loop[at] += gain * sample;
         at = at + 1 == loop.size() ? 0 : at + 1;
     }
 }

@@ -3,6 +3,8 @@
 
 #include "engine/audio/ClipSynth.h"
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -27,7 +29,7 @@ struct Track {
 };
 
 class NoteSequencer {
-public:
+  public:
     static float MidiToHz(int midi);
     static float BeatSeconds(float bpm);
 
@@ -37,9 +39,14 @@ public:
     // One note: held for gateSeconds, then its release.
     static Signal RenderNote(Instrument instrument, float hz, float gateSeconds, float velocity);
 
-private:
-    static void RenderTrack(const Track& track, float beatSeconds, Signal& loop);
-    static void MixWrapped(Signal& loop, const Signal& voice, size_t offset);
+  private:
+    // Notes of the same instrument, pitch and length sound the same up to their level, so
+    // each is rendered once per loop: music beds repeat a lot.
+    using NoteKey = std::tuple<Instrument, int, size_t>;
+    using NoteCache = std::map<NoteKey, Signal>;
+
+    static void RenderTrack(const Track& track, float beatSeconds, NoteCache& cache, Signal& loop);
+    static void MixWrapped(Signal& loop, const Signal& voice, float gain, size_t offset);
 };
 
 }  // namespace engine

@@ -22,9 +22,13 @@ VoiceId NullAudio::Play(ClipId clip, float volume, bool loop) {
     return id;
 }
 
-void NullAudio::Stop(VoiceId voice) { voices.erase(voice.value); }
+void NullAudio::Stop(VoiceId voice) {
+    voices.erase(voice.value);
+}
 
-void NullAudio::StopAll() { voices.clear(); }
+void NullAudio::StopAll() {
+    voices.clear();
+}
 
 void NullAudio::SetVoiceVolume(VoiceId voice, float volume) {
     auto found = voices.find(voice.value);
@@ -33,9 +37,13 @@ void NullAudio::SetVoiceVolume(VoiceId voice, float volume) {
     }
 }
 
-bool NullAudio::IsPlaying(VoiceId voice) const { return voices.contains(voice.value); }
+bool NullAudio::IsPlaying(VoiceId voice) const {
+    return voices.contains(voice.value);
+}
 
-void NullAudio::SetMasterVolume(float volume) { masterVolume = ClampVolume(volume); }
+void NullAudio::SetMasterVolume(float volume) {
+    masterVolume = ClampVolume(volume);
+}
 
 void NullAudio::Advance(float seconds) {
     if (!(seconds > 0.0f)) {

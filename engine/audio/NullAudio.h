@@ -12,7 +12,7 @@
 namespace engine {
 
 class NullAudio : public AudioDevice {
-public:
+  public:
     struct VoiceState {
         VoiceId id;
         ClipId clip;
@@ -45,7 +45,7 @@ public:
     // Empty for an unknown id.
     std::string ClipName(ClipId clip) const;
 
-private:
+  private:
     struct ClipInfo {
         std::string name;
         float length = 0.0f;

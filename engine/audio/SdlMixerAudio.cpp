@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -24,9 +25,13 @@ void WarnSilent(const std::string& what) {
 
 }  // namespace
 
-void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMixerAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
-SdlMixerAudio::SdlMixerAudio(const SdlMixerAudioDef& def) { open = Open(def); }
+SdlMixerAudio::SdlMixerAudio(const SdlMixerAudioDef& def) {
+    open = Open(def);
+}
 
 SdlMixerAudio::~SdlMixerAudio() {
     if (!open) {
@@ -65,14 +70,17 @@ bool SdlMixerAudio::Open(const SdlMixerAudioDef& def) {
     }
     // No format changes allowed: SDL converts for the hardware, and every clip is converted
     // once to what the mixer reports below.
-    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 2, def.bufferFrames, nullptr,
-                            0) != 0) {
+    int bufferFrames = std::clamp(def.bufferFrames, 256, 8192);
+    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) !=
+        0) {
         WarnSilent("no audio device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_QuerySpec(&deviceFrequency, &deviceFormat, &deviceChannels);
     channelVoices.assign(static_cast<size_t>(Mix_AllocateChannels(std::max(def.voices, 1))), 0);
+    // The mixer's master level outlives a close, so a new device starts it afresh.
+    Mix_MasterVolume(MIX_MAX_VOLUME);
     Log::Info(std::string("SdlMixerAudio: playing through ") + SDL_GetCurrentAudioDriver());
     return true;
 }
@@ -81,8 +89,8 @@ std::vector<uint8_t> SdlMixerAudio::ToDeviceFormat(const AudioClip& clip) const 
     const std::vector<int16_t>& samples = clip.Samples();
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.Channels()),
-                          AudioClip::SAMPLE_RATE, deviceFormat,
-                          static_cast<Uint8>(deviceChannels), deviceFrequency) < 0) {
+                          AudioClip::SAMPLE_RATE, deviceFormat, static_cast<Uint8>(deviceChannels),
+                          deviceFrequency) < 0) {
         Log::Warning("SdlMixerAudio: cannot convert clip '" + clip.Name() + "': " + SDL_GetError());
         return {};
     }
@@ -178,7 +186,9 @@ void SdlMixerAudio::SetVoiceVolume(VoiceId voice, float volume) {
     }
 }
 
-bool SdlMixerAudio::IsPlaying(VoiceId voice) const { return ChannelOf(voice) >= 0; }
+bool SdlMixerAudio::IsPlaying(VoiceId voice) const {
+    return ChannelOf(voice) >= 0;
+}
 
 void SdlMixerAudio::SetMasterVolume(float volume) {
     masterVolume = ClampVolume(volume);

@@ -14,14 +14,14 @@ namespace engine {
 
 struct SdlMixerAudioDef {
     int voices = 16;
-    int bufferFrames = 1024;
+    int bufferFrames = 1024;  // kept within [256, 8192]
     // An SDL audio driver name such as "dummy", which needs no sound hardware; null leaves the
     // choice to SDL. Applies only when nothing else has started SDL's audio yet.
     const char* driver = nullptr;
 };
 
 class SdlMixerAudio : public AudioDevice {
-public:
+  public:
     explicit SdlMixerAudio(const SdlMixerAudioDef& def = {});
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
@@ -38,7 +38,7 @@ public:
     void SetMasterVolume(float volume) override;
     float MasterVolume() const override { return masterVolume; }
 
-private:
+  private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };

@@ -101,8 +101,10 @@ struct EllipseDraw {
     std::optional<Rect> clip;
 
     static EllipseDraw Circle(Vec2 center, float radius, Color color) {
-        return {.rect = {center.x - radius, center.y - radius, radius * 2, radius * 2},
-                .color = color};
+        EllipseDraw def;
+        def.rect = {center.x - radius, center.y - radius, radius * 2, radius * 2};
+        def.color = color;
+        return def;
     }
 };
 

@@ -1,12 +1,13 @@
+// Calendar arithmetic on ticks and the binary form with its local-time adjustment.
 #include "engine/time/DateTime.h"
+
+#include "engine/time/TimeZone.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-
-#include "engine/time/TimeZone.h"
 
 namespace engine {
 
@@ -62,8 +63,7 @@ int64_t DaysFromCivil(int year, int month, int day) {
            DaysToMonth(DateTime::IsLeapYear(year))[month - 1] + day - 1;
 }
 
-bool FieldsValid(int year, int month, int day, int hour, int minute, int second,
-                 int millisecond) {
+bool FieldsValid(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
            day <= DateTime::DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 &&
            minute < 60 && second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
@@ -143,9 +143,12 @@ int DateTime::DaysInMonth(int year, int month) {
 
 DateTimeKind DateTime::Kind() const {
     switch (KindPart()) {
-        case 0: return DateTimeKind::Unspecified;
-        case KIND_UTC: return DateTimeKind::Utc;
-        default: return DateTimeKind::Local;
+        case 0:
+            return DateTimeKind::Unspecified;
+        case KIND_UTC:
+            return DateTimeKind::Utc;
+        default:
+            return DateTimeKind::Local;
     }
 }
 
@@ -170,21 +173,33 @@ engine::DayOfWeek DateTime::DayOfWeek() const {
     return static_cast<engine::DayOfWeek>((Ticks() / TimeSpan::TICKS_PER_DAY + 1) % 7);
 }
 
-int DateTime::Hour() const { return TimeOfDay().Hours(); }
+int DateTime::Hour() const {
+    return TimeOfDay().Hours();
+}
 
-int DateTime::Minute() const { return TimeOfDay().Minutes(); }
+int DateTime::Minute() const {
+    return TimeOfDay().Minutes();
+}
 
-int DateTime::Second() const { return TimeOfDay().Seconds(); }
+int DateTime::Second() const {
+    return TimeOfDay().Seconds();
+}
 
-int DateTime::Millisecond() const { return TimeOfDay().Milliseconds(); }
+int DateTime::Millisecond() const {
+    return TimeOfDay().Milliseconds();
+}
 
 DateTime DateTime::Date() const {
     return FromRaw(Ticks() - Ticks() % TimeSpan::TICKS_PER_DAY, KindPart());
 }
 
-TimeSpan DateTime::TimeOfDay() const { return TimeSpan(Ticks() % TimeSpan::TICKS_PER_DAY); }
+TimeSpan DateTime::TimeOfDay() const {
+    return TimeSpan(Ticks() % TimeSpan::TICKS_PER_DAY);
+}
 
-DateTime DateTime::Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
+DateTime DateTime::Add(TimeSpan span) const {
+    return AddTicks(span.Ticks());
+}
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
     int64_t sum = 0;
@@ -214,7 +229,9 @@ DateTime DateTime::AddDays(double days) const {
     return AddTicks(UnitsToTicks(days, TimeSpan::TICKS_PER_DAY));
 }
 
-DateTime DateTime::ToLocalTime() const { return ToLocalTime(TimeZone::Local()); }
+DateTime DateTime::ToLocalTime() const {
+    return ToLocalTime(TimeZone::Local());
+}
 
 DateTime DateTime::ToLocalTime(const TimeZone& zone) const {
     if (Kind() == DateTimeKind::Local) {
@@ -226,7 +243,9 @@ DateTime DateTime::ToLocalTime(const TimeZone& zone) const {
     return Clamped(local, first ? KIND_LOCAL_FIRST_OF_REPEATED : KIND_LOCAL);
 }
 
-DateTime DateTime::ToUniversalTime() const { return ToUniversalTime(TimeZone::Local()); }
+DateTime DateTime::ToUniversalTime() const {
+    return ToUniversalTime(TimeZone::Local());
+}
 
 DateTime DateTime::ToUniversalTime(const TimeZone& zone) const {
     if (Kind() == DateTimeKind::Utc) {
@@ -236,7 +255,9 @@ DateTime DateTime::ToUniversalTime(const TimeZone& zone) const {
     return Clamped(Ticks() - offset, KIND_UTC);
 }
 
-int64_t DateTime::ToBinary() const { return ToBinary(TimeZone::Local()); }
+int64_t DateTime::ToBinary() const {
+    return ToBinary(TimeZone::Local());
+}
 
 int64_t DateTime::ToBinary(const TimeZone& zone) const {
     if ((data & KIND_LOCAL) == 0) {
@@ -251,13 +272,14 @@ int64_t DateTime::ToBinary(const TimeZone& zone) const {
     return static_cast<int64_t>(static_cast<uint64_t>(stored) | KIND_LOCAL);
 }
 
-DateTime DateTime::FromBinary(int64_t binary) { return FromBinary(binary, TimeZone::Local()); }
+DateTime DateTime::FromBinary(int64_t binary) {
+    return FromBinary(binary, TimeZone::Local());
+}
 
 DateTime DateTime::FromBinary(int64_t binary, const TimeZone& zone) {
     std::optional<DateTime> value = TryFromBinary(binary, zone);
     if (!value) {
-        throw std::invalid_argument("DateTime binary data out of range: " +
-                                    std::to_string(binary));
+        throw std::invalid_argument("DateTime binary data out of range: " + std::to_string(binary));
     }
     return *value;
 }
@@ -313,9 +335,12 @@ std::string DateTime::ToString() const {
 
 uint64_t DateTime::KindBits(DateTimeKind kind) {
     switch (kind) {
-        case DateTimeKind::Utc: return KIND_UTC;
-        case DateTimeKind::Local: return KIND_LOCAL;
-        case DateTimeKind::Unspecified: break;
+        case DateTimeKind::Utc:
+            return KIND_UTC;
+        case DateTimeKind::Local:
+            return KIND_LOCAL;
+        case DateTimeKind::Unspecified:
+            break;
     }
     return 0;
 }

@@ -2,12 +2,12 @@
 // or unspecified) and the 64-bit binary form that save files keep.
 #pragma once
 
+#include "engine/time/TimeSpan.h"
+
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "engine/time/TimeSpan.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t MIN_TICKS = 0;
     static constexpr int64_t MAX_TICKS = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
     static constexpr int64_t UNIX_EPOCH_TICKS = 621'355'968'000'000'000;
@@ -101,7 +101,7 @@ public:
     // "yyyy-MM-dd HH:mm:ss.fff", for logs.
     std::string ToString() const;
 
-private:
+  private:
     static constexpr uint64_t TICKS_MASK = 0x3FFF'FFFF'FFFF'FFFFull;
     static constexpr uint64_t KIND_UTC = 0x4000'0000'0000'0000ull;
     static constexpr uint64_t KIND_LOCAL = 0x8000'0000'0000'0000ull;

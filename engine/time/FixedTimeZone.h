@@ -6,7 +6,7 @@
 namespace engine {
 
 class FixedTimeZone : public TimeZone {
-public:
+  public:
     explicit FixedTimeZone(TimeSpan offset = TimeSpan::Zero) : offset(offset) {}
 
     ZoneOffset OffsetAtUtc(int64_t utcTicks) const override;
@@ -14,7 +14,7 @@ public:
     TimeSpan Offset() const { return offset; }
     void SetOffset(TimeSpan value) { offset = value; }
 
-private:
+  private:
     TimeSpan offset;
 };
 

@@ -1,8 +1,9 @@
+// Offsets of the machine's zone from localtime_r.
 #include "engine/time/SystemTimeZone.h"
 
-#include <ctime>
-
 #include "engine/time/DateTime.h"
+
+#include <ctime>
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class SystemTimeZone : public TimeZone {
-public:
+  public:
     ZoneOffset OffsetAtUtc(int64_t utcTicks) const override;
 };
 

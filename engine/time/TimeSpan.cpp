@@ -1,3 +1,4 @@
+// Conversions and saturating arithmetic of TimeSpan.
 #include "engine/time/TimeSpan.h"
 
 #include <cmath>
@@ -42,24 +43,36 @@ TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     return FromUnits(milliseconds, TICKS_PER_MILLISECOND);
 }
 
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TICKS_PER_SECOND); }
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, TICKS_PER_SECOND);
+}
 
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TICKS_PER_MINUTE); }
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, TICKS_PER_MINUTE);
+}
 
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TICKS_PER_HOUR); }
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, TICKS_PER_HOUR);
+}
 
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TICKS_PER_DAY); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, TICKS_PER_DAY);
+}
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const {
     return TimeSpan(SaturatingAdd(ticks, other.ticks));
 }
 
-TimeSpan TimeSpan::operator-(TimeSpan other) const { return *this + (-other); }
+TimeSpan TimeSpan::operator-(TimeSpan other) const {
+    return *this + (-other);
+}
 
 TimeSpan TimeSpan::operator-() const {
     return TimeSpan(ticks == INT64_MIN ? INT64_MAX : -ticks);
 }
 
-TimeSpan TimeSpan::Duration() const { return ticks < 0 ? -*this : *this; }
+TimeSpan TimeSpan::Duration() const {
+    return ticks < 0 ? -*this : *this;
+}
 
 }  // namespace engine

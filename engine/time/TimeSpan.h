@@ -7,7 +7,7 @@
 namespace engine {
 
 class TimeSpan {
-public:
+  public:
     static constexpr int64_t TICKS_PER_MILLISECOND = 10'000;
     static constexpr int64_t TICKS_PER_SECOND = TICKS_PER_MILLISECOND * 1000;
     static constexpr int64_t TICKS_PER_MINUTE = TICKS_PER_SECOND * 60;
@@ -44,9 +44,7 @@ public:
     double TotalHours() const { return static_cast<double>(ticks) / TICKS_PER_HOUR; }
     double TotalMinutes() const { return static_cast<double>(ticks) / TICKS_PER_MINUTE; }
     double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
-    double TotalMilliseconds() const {
-        return static_cast<double>(ticks) / TICKS_PER_MILLISECOND;
-    }
+    double TotalMilliseconds() const { return static_cast<double>(ticks) / TICKS_PER_MILLISECOND; }
 
     // Sums and differences saturate instead of overflowing.
     TimeSpan operator+(TimeSpan other) const;
@@ -56,7 +54,7 @@ public:
 
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-private:
+  private:
     static TimeSpan FromUnits(double value, int64_t ticksPerUnit);
 
     int64_t ticks = 0;

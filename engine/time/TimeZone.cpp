@@ -1,8 +1,9 @@
+// Resolving local wall-clock times to offsets, and the installed local zone.
 #include "engine/time/TimeZone.h"
 
-#include <algorithm>
-
 #include "engine/time/SystemTimeZone.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -55,6 +56,8 @@ const TimeZone& TimeZone::Local() {
     return installed ? *installed : systemZone;
 }
 
-void TimeZone::SetLocal(const TimeZone* zone) { InstalledZone() = zone; }
+void TimeZone::SetLocal(const TimeZone* zone) {
+    InstalledZone() = zone;
+}
 
 }  // namespace engine

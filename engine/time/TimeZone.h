@@ -1,9 +1,9 @@
 // The rules that turn UTC instants into local wall-clock times and back; one zone is the local one.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/time/TimeSpan.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -13,7 +13,7 @@ struct ZoneOffset {
 };
 
 class TimeZone {
-public:
+  public:
     virtual ~TimeZone() = default;
 
     virtual ZoneOffset OffsetAtUtc(int64_t utcTicks) const = 0;

@@ -12,6 +12,17 @@ namespace {
 static_assert(GMP_NUMB_BITS == 64, "limbs are read as 64-bit words");
 
 constexpr int DOUBLE_MANTISSA_BITS = 53;
+constexpr double LOG10_OF_2 = 0.30102999566398119521;
+// Far wider than the estimate's rounding error, yet rarely met away from a power of ten.
+constexpr double BOUNDARY_MARGIN = 1e-9;
+
+int FloorLog10OfWord(std::uint64_t value) {
+    int floor = 0;
+    for (std::uint64_t power = 10; floor < 19 && value >= power; power *= 10) {
+        ++floor;
+    }
+    return floor;
+}
 constexpr int DROPPED_BITS = 64 - DOUBLE_MANTISSA_BITS;
 
 // Whether any of the lowest `count` limbs is not zero.
@@ -28,7 +39,8 @@ bool AnyLowLimbSet(const mpz_class& value, std::size_t count) {
 double MagnitudeToDouble(const mpz_class& value) {
     const std::size_t limbs = mpz_size(value.get_mpz_t());
     const auto limb = [&](std::size_t i) {
-        return static_cast<std::uint64_t>(mpz_getlimbn(value.get_mpz_t(), static_cast<mp_size_t>(i)));
+        return static_cast<std::uint64_t>(
+            mpz_getlimbn(value.get_mpz_t(), static_cast<mp_size_t>(i)));
     };
     if (limbs <= 1) {
         return static_cast<double>(limb(0));
@@ -65,15 +77,21 @@ mpz_class BigIntegerMath::FromDouble(double value) {
 }
 
 int BigIntegerMath::FloorLog10(const mpz_class& positive) {
-    const double nearest = ToDouble(positive);
-    if (std::isfinite(nearest)) {
-        return static_cast<int>(std::floor(std::log10(nearest)));
+    if (mpz_size(positive.get_mpz_t()) <= 1) {
+        return FloorLog10OfWord(positive.get_ui());
     }
-    // The decimal digit count is exact or one too many.
-    const auto digits = static_cast<unsigned long>(mpz_sizeinbase(positive.get_mpz_t(), 10));
+    long exponent = 0;
+    const double fraction = mpz_get_d_2exp(&exponent, positive.get_mpz_t());
+    const double estimate = std::log10(fraction) + static_cast<double>(exponent) * LOG10_OF_2;
+    const double nearestInteger = std::round(estimate);
+    if (std::fabs(estimate - nearestInteger) > BOUNDARY_MARGIN) {
+        return static_cast<int>(std::floor(estimate));
+    }
+    // Too close to a power of ten for the estimate to tell which side the value is on.
     mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, digits - 1);
-    return static_cast<int>(positive < power ? digits - 2 : digits - 1);
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(nearestInteger));
+    const int floor = static_cast<int>(nearestInteger);
+    return positive < power ? floor - 1 : floor;
 }
 
 }  // namespace BrevaneUtils::Boilerplates

@@ -7,14 +7,12 @@
 namespace BrevaneUtils::Boilerplates {
 
 class BigIntegerMath {
-public:
+  public:
     // Nearest double (ties to even); infinite when the value is beyond the double range.
     static double ToDouble(const mpz_class& value);
     // The integer part of a finite double, exactly; 0 for a value that is not finite.
     static mpz_class FromDouble(double value);
-    // floor(log10(value)) of a positive value, with log10 taken in double precision on the
-    // value's nearest double, so a value too close to a power of ten to be told apart from it
-    // in a double counts as that power. Beyond the double range it is exact.
+    // floor(log10(value)) of a positive value, exactly.
     static int FloorLog10(const mpz_class& positive);
 };
 

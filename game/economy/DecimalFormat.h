@@ -7,7 +7,7 @@
 namespace BrevaneUtils::Boilerplates {
 
 class DecimalFormat {
-public:
+  public:
     // Appends `value` taken to 15 significant digits, then rounded at the second decimal with
     // halves away from zero (1.005 gives 1.01, 2.999 gives 3).
     static void AppendUpToTwoDecimals(std::string& out, double value, char decimalSeparator);

@@ -27,7 +27,9 @@ mpz_class PowerOfThousand(int magnitude) {
     return power;
 }
 
-double PowerOfThousandAsDouble(int magnitude) { return std::pow(10.0, 3 * magnitude); }
+double PowerOfThousandAsDouble(int magnitude) {
+    return std::pow(10.0, 3 * magnitude);
+}
 
 // shortNumber x 1000^magnitude, truncated, for a product beyond the double range.
 mpz_class ExactProduct(double shortNumber, int magnitude) {
@@ -43,7 +45,7 @@ double ExactMantissa(const mpz_class& value, int magnitude) {
 
 void AppendShortest(std::string& out, float value) {
     std::array<char, 32> buffer{};
-    const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     out.append(buffer.data(), end);
 }
 
@@ -57,10 +59,18 @@ void ThrowOnZero(bool isZero) {
 
 Economy::~Economy() = default;
 
-void Economy::AddToEconomy(const Economy& amount) { AddToEconomy(amount.internalNumber); }
-void Economy::AddToEconomy(const mpz_class& amount) { internalNumber += amount; }
-void Economy::AddToEconomy(std::uint32_t amount) { internalNumber += amount; }
-void Economy::AddToEconomy(std::uint64_t amount) { internalNumber += amount; }
+void Economy::AddToEconomy(const Economy& amount) {
+    AddToEconomy(amount.internalNumber);
+}
+void Economy::AddToEconomy(const mpz_class& amount) {
+    internalNumber += amount;
+}
+void Economy::AddToEconomy(std::uint32_t amount) {
+    internalNumber += amount;
+}
+void Economy::AddToEconomy(std::uint64_t amount) {
+    internalNumber += amount;
+}
 
 void Economy::SubtractFromEconomy(const Economy& amount) {
     SubtractFromEconomy(amount.internalNumber);
@@ -77,15 +87,29 @@ void Economy::SubtractFromEconomy(const mpz_class& amount) {
     }
 }
 
-void Economy::SubtractFromEconomy(std::uint32_t amount) { internalNumber -= amount; }
-void Economy::SubtractFromEconomy(std::uint64_t amount) { internalNumber -= amount; }
+void Economy::SubtractFromEconomy(std::uint32_t amount) {
+    internalNumber -= amount;
+}
+void Economy::SubtractFromEconomy(std::uint64_t amount) {
+    internalNumber -= amount;
+}
 
-void Economy::MultiplyEconomy(const Economy& factor) { MultiplyEconomy(factor.internalNumber); }
-void Economy::MultiplyEconomy(const mpz_class& factor) { internalNumber *= factor; }
-void Economy::MultiplyEconomy(std::uint32_t factor) { internalNumber *= factor; }
-void Economy::MultiplyEconomy(std::uint64_t factor) { internalNumber *= factor; }
+void Economy::MultiplyEconomy(const Economy& factor) {
+    MultiplyEconomy(factor.internalNumber);
+}
+void Economy::MultiplyEconomy(const mpz_class& factor) {
+    internalNumber *= factor;
+}
+void Economy::MultiplyEconomy(std::uint32_t factor) {
+    internalNumber *= factor;
+}
+void Economy::MultiplyEconomy(std::uint64_t factor) {
+    internalNumber *= factor;
+}
 
-void Economy::DivideEconomy(const Economy& divisor) { DivideEconomy(divisor.internalNumber); }
+void Economy::DivideEconomy(const Economy& divisor) {
+    DivideEconomy(divisor.internalNumber);
+}
 void Economy::DivideEconomy(std::uint32_t divisor) {
     DivideEconomy(static_cast<std::uint64_t>(divisor));
 }
@@ -103,9 +127,15 @@ void Economy::DivideEconomy(std::uint64_t divisor) {
 bool Economy::IsValueGreater(const Economy& other) const {
     return IsValueGreater(other.internalNumber);
 }
-bool Economy::IsValueGreater(const mpz_class& other) const { return other > internalNumber; }
-bool Economy::IsValueGreater(std::uint32_t other) const { return other > internalNumber; }
-bool Economy::IsValueGreater(std::uint64_t other) const { return other > internalNumber; }
+bool Economy::IsValueGreater(const mpz_class& other) const {
+    return other > internalNumber;
+}
+bool Economy::IsValueGreater(std::uint32_t other) const {
+    return other > internalNumber;
+}
+bool Economy::IsValueGreater(std::uint64_t other) const {
+    return other > internalNumber;
+}
 
 bool Economy::IsValueGreaterThanEqualTo(const mpz_class& other) const {
     return other >= internalNumber;
@@ -146,7 +176,8 @@ void Economy::ConvertToHumanScale() {
 
 void Economy::AppendNumber(std::string& out) {
     ConvertToHumanScale();
-    DecimalFormat::AppendUpToTwoDecimals(out, shortNumber, DecimalFormat::CultureDecimalSeparator());
+    DecimalFormat::AppendUpToTwoDecimals(out, shortNumber,
+                                         DecimalFormat::CultureDecimalSeparator());
 }
 
 std::string Economy::GetFormattedString() {

@@ -2,11 +2,11 @@
 // shortNumber x 1000^magnitude, with the short and long texts shown to the user.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <gmpxx.h>
 
 namespace BrevaneUtils::Boilerplates {
 
@@ -14,7 +14,7 @@ namespace BrevaneUtils::Boilerplates {
 // arithmetic changes only the integer, ConvertToHumanScale refreshes the human scale from it
 // and ConvertFromHumanScale rebuilds the integer from the human scale.
 class Economy {
-public:
+  public:
     double shortNumber = 0;
     int magnitude = 0;
 
@@ -73,7 +73,7 @@ public:
     // The target gets the integer and both human-scale fields.
     void DeepCopyTo(Economy& target) const;
 
-private:
+  private:
     int highestLimit = 100;
     mpz_class internalNumber;
 

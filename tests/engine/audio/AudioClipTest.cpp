@@ -1,7 +1,7 @@
 // Clip construction: float conversion, lengths and refusal of malformed sample data.
-#include "engine/audio/AudioClip.h"
-
 #include "LogCapture.h"
+
+#include "engine/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
 

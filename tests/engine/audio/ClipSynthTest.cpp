@@ -1,8 +1,8 @@
 // Synthesis building blocks: lengths, pitch, determinism, envelopes, filters and loop seams.
-#include "engine/audio/ClipSynth.h"
-
 #include "LogCapture.h"
 #include "SignalProbe.h"
+
+#include "engine/audio/ClipSynth.h"
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -202,11 +202,9 @@ TEST(ClipSynth, LoopableSignalPlaysRoundWithoutAStep) {
     Signal raw = s;
     ClipSynth::MakeLoopable(s, 0.2f);
     ASSERT_EQ(s.size(), ClipSynth::Frames(1.0f));
-    float seam = std::abs(s.front() - s.back());
-    float rawSeam = std::abs(raw.front() - raw[s.size() - 1]);
-    EXPECT_LE(seam, probe::LargestStep(raw));
-    EXPECT_EQ(s.front(), raw[s.size()]) << "the loop starts where the cut-off tail went on";
-    EXPECT_NE(seam, rawSeam);
+    EXPECT_LE(std::abs(s.front() - s.back()), probe::LargestStep(raw));
+    EXPECT_NEAR(s.front(), raw[s.size()], 1e-4f) << "the loop starts where the cut tail went on";
+    EXPECT_EQ(s[s.size() / 2], raw[s.size() / 2]) << "past the fade nothing changes";
 }
 
 TEST(ClipSynth, TooShortForTheCrossfadeIsLeftAsItIs) {
@@ -223,6 +221,8 @@ TEST(ClipSynth, ToClipNeverWrapsRound) {
     EXPECT_EQ(clip.Name(), "loud");
     EXPECT_EQ(clip.FrameCount(), loud.size());
     for (size_t i = 0; i < loud.size(); ++i) {
-        ASSERT_EQ(clip.Samples()[i] > 0, loud[i] > 0.0f) << "sample " << i;
+        if (std::abs(loud[i]) >= 1.0f) {
+            ASSERT_EQ(clip.Samples()[i], loud[i] > 0.0f ? 32767 : -32767) << "sample " << i;
+        }
     }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level >= engine::LogLevel::Warning) {

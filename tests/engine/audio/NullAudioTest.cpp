@@ -1,7 +1,7 @@
 // The silent device's bookkeeping: what plays, looped or not, at which volume, until when.
-#include "engine/audio/NullAudio.h"
-
 #include "LogCapture.h"
+
+#include "engine/audio/NullAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ AudioClip ClipOfSeconds(const char* name, float seconds) {
 }
 
 class NullAudioTest : public testing::Test {
-protected:
+  protected:
     NullAudio audio;
     ClipId hit = audio.LoadClip(ClipOfSeconds("Hit", 0.5f));
     ClipId crowd = audio.LoadClip(ClipOfSeconds("Crowd", 2.0f));

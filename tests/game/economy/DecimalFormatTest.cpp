@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using BrevaneUtils::Boilerplates::DecimalFormat;
@@ -23,24 +24,25 @@ TEST_P(DecimalFormatTest, AtMostTwoDecimalsWithoutTrailingZeros) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecimalFormatTest,
     testing::Values(DecimalCase{0, "0"}, DecimalCase{1, "1"}, DecimalCase{1.5, "1.5"},
-                    DecimalCase{1.25, "1.25"}, DecimalCase{1.005, "1.01"},
-                    DecimalCase{2.999, "3"}, DecimalCase{999.999, "1000"},
-                    DecimalCase{9.995, "10"}, DecimalCase{0.05, "0.05"},
-                    DecimalCase{0.005, "0.01"}, DecimalCase{0.0049, "0"},
+                    DecimalCase{1.25, "1.25"}, DecimalCase{1.005, "1.01"}, DecimalCase{2.999, "3"},
+                    DecimalCase{999.999, "1000"}, DecimalCase{9.995, "10"},
+                    DecimalCase{0.05, "0.05"}, DecimalCase{0.005, "0.01"}, DecimalCase{0.0049, "0"},
                     DecimalCase{0.0004, "0"}, DecimalCase{-1.005, "-1.01"},
                     DecimalCase{-0.001, "0"}, DecimalCase{-2.5, "-2.5"},
                     DecimalCase{123456789012.345678, "123456789012.35"},
                     // Only 15 significant digits are shown; the rest of the integer is zeros.
                     DecimalCase{1e20, "100000000000000000000"},
                     DecimalCase{12345678901234567890.0, "12345678901234600000"},
-                    DecimalCase{1.7976931348623157e308, "17976931348623200000000000000000000000000"
-                                                        "00000000000000000000000000000000000000000"
-                                                        "00000000000000000000000000000000000000000"
-                                                        "00000000000000000000000000000000000000000"
-                                                        "00000000000000000000000000000000000000000"
-                                                        "00000000000000000000000000000000000000000"
-                                                        "00000000000000000000000000000000000000000"
-                                                        "00000000000000000000000000000000"}));
+                    DecimalCase{1.7976931348623157e308,
+                                "179769313486232" + std::string(294, '0')}));
+
+TEST(DecimalFormatSeparatorTest, NumbersThatAreNotFiniteHaveTheirSymbols) {
+    std::string text;
+    DecimalFormat::AppendUpToTwoDecimals(text, INFINITY, '.');
+    DecimalFormat::AppendUpToTwoDecimals(text, -INFINITY, '.');
+    DecimalFormat::AppendUpToTwoDecimals(text, NAN, '.');
+    EXPECT_EQ(text, "\u221e-\u221eNaN");
+}
 
 TEST(DecimalFormatSeparatorTest, UsesTheGivenSeparator) {
     std::string text;

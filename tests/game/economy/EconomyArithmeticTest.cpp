@@ -1,9 +1,9 @@
 // Arithmetic, comparisons and copies of economy values.
-#include "game/economy/Economy.h"
+#include "tests/game/economy/EconomyTestValues.h"
 
+#include "game/economy/Economy.h"
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
-#include "tests/game/economy/EconomyTestValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The short, long and top-bar texts of economy values.
-#include "game/economy/Economy.h"
-
-#include "game/economy/Money.h"
 #include "tests/game/economy/EconomyTestValues.h"
+
+#include "game/economy/Economy.h"
+#include "game/economy/Money.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{Pow10(9), "1b"}, FormatCase{Pow10(12) * 42, "42t"},
                     // Halves go away from zero after taking 15 significant digits, so doubles
                     // just below the half (1.005, 1.115) still round up.
-                    FormatCase{1005, "1.01k"}, FormatCase{1115, "1.12k"},
-                    FormatCase{1245, "1.25k"}, FormatCase{1004, "1k"}, FormatCase{2999, "3k"},
+                    FormatCase{1005, "1.01k"}, FormatCase{1115, "1.12k"}, FormatCase{1245, "1.25k"},
+                    FormatCase{1004, "1k"}, FormatCase{2999, "3k"},
                     // Rounding never bumps the magnitude.
                     FormatCase{Pow10(6) - 1, "1000k"}, FormatCase{Pow10(9) - 1, "1000m"},
                     FormatCase{Pow10(33) * 5, "5dc"}, FormatCase{Pow10(123), "1qtdgt"},
                     FormatCase{Pow10(300), "1stonks"}, FormatCase{Pow10(303), "1000stonks"},
                     FormatCase{Pow10(310) * 25, "250000000000stonks"},
-                    // A double cannot tell 10^18 - 1 from 10^18.
-                    FormatCase{Pow10(18) - 1, "1qi"},
+                    // The magnitude comes from the integer, though its nearest double is 10^18.
+                    FormatCase{Pow10(18) - 1, "1000qa"}, FormatCase{Pow10(15) - 1, "1000t"},
                     FormatCase{-1, "-1"}, FormatCase{-123456, "-123456"}));
 
 TEST(EconomyFormatTest, LongFormHasAnOpenSizeTagBeforeTheLongName) {
@@ -82,29 +82,28 @@ TEST_P(LongNameTest, UsesTheLongNameOfTheMagnitude) {
     EXPECT_EQ(money.GetFormattedStringLongForm(0), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LongNameTest,
-    testing::Values(FormatCase{Pow10(6) - 1, "1000 <size=-0>Thousand"},
-                    FormatCase{Pow10(39) * 12345, "12.35 <size=-0>Duodecil"},
-                    FormatCase{Pow10(123), "1 <size=-0>QTDuoTriGin"},
-                    FormatCase{Pow10(126), "1 <size=-0>uqtdgt"},
-                    FormatCase{Pow10(303), "1000 <size=-0>stonks"},
-                    FormatCase{-2500, "-2500 <size=-0>"}));
+INSTANTIATE_TEST_SUITE_P(Cases, LongNameTest,
+                         testing::Values(FormatCase{Pow10(6) - 1, "1000 <size=-0>Thousand"},
+                                         FormatCase{Pow10(36) * 12345, "12.35 <size=-0>Duodecil"},
+                                         FormatCase{Pow10(123), "1 <size=-0>QTDuoTriGin"},
+                                         FormatCase{Pow10(126), "1 <size=-0>uqtdgt"},
+                                         FormatCase{Pow10(303), "1000 <size=-0>stonks"},
+                                         FormatCase{-2500, "-2500 <size=-0>"}));
 
 // A numpunct facet with a comma, as a device set to such a culture has.
 class CommaDecimalPoint : public std::numpunct<char> {
-protected:
+  protected:
     char do_decimal_point() const override { return ','; }
 };
 
 class CultureSeparatorTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimalPoint));
     }
     void TearDown() override { std::locale::global(previous); }
 
-private:
+  private:
     std::locale previous;
 };
 

@@ -1,9 +1,9 @@
 // Conversions between an economy value's integer and its human scale.
-#include "game/economy/Economy.h"
+#include "tests/game/economy/EconomyTestValues.h"
 
 #include "game/economy/BigIntegerMath.h"
+#include "game/economy/Economy.h"
 #include "game/economy/Money.h"
-#include "tests/game/economy/EconomyTestValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,133 @@
+#include "engine/app/Application.h"
+
+#include "engine/app/Input.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AppDataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/render/null/NullRenderer.h"
+
+namespace engine {
+
+namespace {
+// The clear colour behind everything, a deep night-blue.
+constexpr Color CLEAR_COLOR = Color::Hex(0x0b1a2e);
+}  // namespace
+
+Application::Application(const LaunchOptions& options) : launchOptions(options) { current = this; }
+
+Application::~Application() {
+    Engine::Reset();
+    if (current == this) current = nullptr;
+}
+
+bool Application::Initialise() {
+    LogLevel level = LogLevel::Info;
+    if (Log::ParseLevel(launchOptions.logLevel, level)) Log::SetLevel(level);
+    if (launchOptions.seed) Random::InitState(*launchOptions.seed);
+    std::string error;
+    if (!AppDataFolder::Initialise(launchOptions.dataDir, error)) {
+        Log::Error("Cannot use the data folder: " + error);
+        return false;
+    }
+    PlayerPrefs::Open(AppDataFolder::Path());
+    return OpenPlatform();
+}
+
+bool Application::OpenPlatform() {
+    if (!launchOptions.headless) {
+        std::string error;
+        auto sdl = SdlPlatform::Create({}, error);
+        std::unique_ptr<Gles3Renderer> gl = sdl ? Gles3Renderer::Create() : nullptr;
+        if (sdl && gl) {
+            platformBackend = std::move(sdl);
+            rendererBackend = std::move(gl);
+            audioBackend = std::make_unique<SdlMixerAudio>();
+            return true;
+        }
+        Log::Warning("No window could be opened (" + (error.empty() ? "no GLES 3 renderer" : error) +
+                     "); running headless");
+    }
+    platformBackend = std::make_unique<HeadlessPlatform>();
+    rendererBackend = std::make_unique<NullRenderer>();
+    audioBackend = std::make_unique<NullAudio>();
+    return true;
+}
+
+int Application::Run() {
+    lastFrameSeconds = platformBackend->RealTimeSeconds();
+    while (!quitting && !Engine::QuitRequested() && !LimitReached()) Step();
+    Engine::SendApplicationQuit();
+    PlayerPrefs::Save();
+    return exitStatus;
+}
+
+bool Application::LimitReached() const {
+    if (launchOptions.frames && framesRun >= *launchOptions.frames) return true;
+    if (launchOptions.seconds && Time::realtimeSinceStartupAsDouble() >= *launchOptions.seconds) {
+        return true;
+    }
+    return false;
+}
+
+void Application::Step() {
+    Input::BeginFrame();
+    HandleEvents();
+    double now = platformBackend->RealTimeSeconds();
+    double delta = now - lastFrameSeconds;
+    lastFrameSeconds = now;
+    Engine::Frame(delta, [this] { Render(); });
+    platformBackend->SwapBuffers();
+    ++framesRun;
+}
+
+void Application::HandleEvents() {
+    events.clear();
+    platformBackend->PollEvents(events);
+    for (const InputEvent& event : events) {
+        switch (event.type) {
+            case InputEventType::PointerDown:
+            case InputEventType::PointerMove:
+            case InputEventType::PointerUp:
+            case InputEventType::Wheel: pointerEvents.Invoke(event); break;
+            case InputEventType::Pause: Engine::SendApplicationPause(true); break;
+            case InputEventType::Resume: Engine::SendApplicationPause(false); break;
+            case InputEventType::Quit: quitting = true; break;
+            default: Input::Handle(event); break;
+        }
+    }
+}
+
+void Application::Render() {
+    PixelSize size = platformBackend->DrawableSize();
+    Letterbox box = platformBackend->GetLetterbox();
+    Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,
+                      box.Viewport().height};
+    rendererBackend->BeginFrame(size.width, size.height, viewport, CLEAR_COLOR);
+    drawLayers.Invoke(*rendererBackend);
+    rendererBackend->EndFrame();
+    TakeScreenshotIfDue();
+}
+
+void Application::TakeScreenshotIfDue() {
+    if (launchOptions.screenshotFile.empty() || screenshotTaken) return;
+    if (Time::realtimeSinceStartupAsDouble() < launchOptions.screenshotAt) return;
+    screenshotTaken = true;
+    if (Screenshot::Capture(*rendererBackend, launchOptions.screenshotFile)) {
+        Log::Info("Screenshot written to " + launchOptions.screenshotFile);
+    } else {
+        Log::Error("The screenshot could not be written to " + launchOptions.screenshotFile);
+        exitStatus = 1;
+    }
+    quitting = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// The folder for the save file, PlayerPrefs and logs: per user by default (SDL's preference
+// path), or the folder given with --data-dir.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AppDataFolder {
+  public:
+    static constexpr const char* ORGANISATION = "Brevane";
+    static constexpr const char* APPLICATION = "CreaseAndCoin";
+
+    // Uses dataDir, or the per-user folder when it is empty, creating it when missing.
+    // On failure the folder in use is unchanged and error says why.
+    static bool Initialise(const std::string& dataDir, std::string& error);
+
+    // The folder in use, without a trailing separator. Picks the per-user folder on first use
+    // when Initialise was not called.
+    static const std::string& Path();
+    // Path() + "/" + name.
+    static std::string PathOf(std::string_view name);
+
+    // Where the per-user folder is; empty when the system cannot say.
+    static std::string DefaultPath();
+
+  private:
+    static std::string& Folder();
+    static bool Prepare(const std::string& folder, std::string& error);
+    static void UseFallback();
+};
+
+}  // namespace engine

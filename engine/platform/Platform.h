@@ -1,0 +1,48 @@
+// What the frame loop needs from the machine: events, a monotonic clock, the drawable and its
+// letterbox, presenting frames, and a few device settings. Backends: sdl/ and headless/.
+#pragma once
+
+#include "engine/platform/InputEvent.h"
+#include "engine/platform/Letterbox.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5,
+};
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Appends the events that arrived since the last call. Called once at the start of every
+    // frame.
+    virtual void PollEvents(std::vector<InputEvent>& events) = 0;
+    // Seconds since the platform started, never going back.
+    virtual double RealTimeSeconds() const = 0;
+    // The expected length of one frame (the display's refresh period, or the headless step).
+    virtual double FrameDeltaHint() const = 0;
+    virtual bool IsHeadless() const = 0;
+
+    virtual PixelSize WindowSize() const = 0;
+    // The size in pixels of what is drawn into; larger than the window on high-density screens.
+    virtual PixelSize DrawableSize() const = 0;
+    Letterbox GetLetterbox() const { return Letterbox(DrawableSize()); }
+    virtual void SwapBuffers() = 0;
+
+    virtual void SetOrientation(ScreenOrientation orientation) = 0;
+    // Keeps the screen from dimming or sleeping while true.
+    virtual void SetNeverSleep(bool neverSleep) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    // Delivers a Quit event with the next PollEvents, as if the user had closed the window.
+    virtual void RequestQuit() = 0;
+};
+
+}  // namespace engine

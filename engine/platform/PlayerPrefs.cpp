@@ -1,0 +1,157 @@
+// The preference store's values, its JSON file and recovery from a bad one.
+#include "engine/platform/PlayerPrefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/AppDataFolder.h"
+#include "engine/platform/AtomicFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+void PlayerPrefs::Open(const std::string& folder) {
+    Store().Load(folder);
+}
+
+std::string PlayerPrefs::FilePath() {
+    return Store().path;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    Values& values = Store().values;
+    auto found = values.find(key);
+    if (found == values.end() || !std::holds_alternative<int>(found->second)) {
+        return defaultValue;
+    }
+    return std::get<int>(found->second);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Store().values.insert_or_assign(std::string(key), value);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    Values& values = Store().values;
+    auto found = values.find(key);
+    if (found == values.end() || !std::holds_alternative<std::string>(found->second)) {
+        return std::string(defaultValue);
+    }
+    return std::get<std::string>(found->second);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Store().values.insert_or_assign(std::string(key), std::string(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Store().values.contains(key);
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Values& values = Store().values;
+    auto found = values.find(key);
+    if (found != values.end()) {
+        values.erase(found);
+    }
+}
+
+void PlayerPrefs::DeleteAll() {
+    Store().values.clear();
+    Save();
+}
+
+bool PlayerPrefs::Save() {
+    return Store().Write();
+}
+
+PlayerPrefs& PlayerPrefs::Store() {
+    static PlayerPrefs store;
+    if (!store.opened) {
+        store.Load(AppDataFolder::Path());
+    }
+    return store;
+}
+
+void PlayerPrefs::Load(const std::string& folder) {
+    opened = true;
+    writeBlocked = false;
+    values.clear();
+    path = folder + "/" + FILE_NAME;
+    std::error_code code;
+    if (!fs::exists(fs::symlink_status(path, code))) {
+        return;
+    }
+    std::string text;
+    std::string reason;
+    Values parsed;
+    if (!AtomicFile::Read(path, text, reason, MAX_FILE_BYTES) || !ParseInto(text, parsed, reason)) {
+        SetAside(reason);
+        return;
+    }
+    values = std::move(parsed);
+}
+
+bool PlayerPrefs::ParseInto(const std::string& text, Values& parsed, std::string& reason) const {
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        reason = "not a JSON object";
+        return false;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            parsed.emplace(key, value.get<std::string>());
+        } else if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+                   value <= std::numeric_limits<int>::max()) {
+            parsed.emplace(key, value.get<int>());
+        } else {
+            reason = "key '" + key + "' holds neither a string nor an int";
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlayerPrefs::SetAside(const std::string& reason) {
+    std::string aside;
+    std::error_code code;
+    for (int n = 1; aside.empty() || fs::exists(fs::symlink_status(aside, code)); ++n) {
+        aside = path + ".corrupt-" + std::to_string(n);
+    }
+    fs::rename(path, aside, code);
+    if (code) {
+        writeBlocked = true;
+        Log::Error("PlayerPrefs: cannot move the unreadable store '" + path + "' aside (" +
+                   code.message() + "); preferences will not be saved this run");
+        return;
+    }
+    Log::Warning("PlayerPrefs: the store '" + path + "' is unreadable (" + reason + "); kept as '" +
+                 aside + "', starting empty");
+}
+
+bool PlayerPrefs::Write() {
+    if (writeBlocked) {
+        Log::Error("PlayerPrefs: not saving over the unreadable store '" + path + "'");
+        return false;
+    }
+    Json json = Json::object();
+    for (const auto& entry : values) {
+        std::visit([&json, &entry](const auto& held) { json[entry.first] = held; }, entry.second);
+    }
+    // Bytes that are not UTF-8 are replaced rather than failing the whole save.
+    std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
+    std::string error;
+    if (!AtomicFile::Write(path, text, error)) {
+        Log::Error("PlayerPrefs: " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

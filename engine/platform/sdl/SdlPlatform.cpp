@@ -1,0 +1,200 @@
+// Window, context, event pump and device settings on SDL2.
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr double WINDOW_SHARE_OF_DISPLAY = 0.9;
+
+void RequestContext(int depthBits, int stencilBits) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
+}
+
+// Portrait window at the requested height, shrunk to fit the usable area of the display.
+PixelSize WindowSizeFor(const SdlPlatformOptions& options) {
+    SDL_Rect usable{0, 0, Letterbox::LOGICAL_WIDTH, Letterbox::LOGICAL_HEIGHT};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        Log::Debug(std::string("No display bounds, using the logical size: ") + SDL_GetError());
+    }
+    int height = options.windowHeight > 0 ? options.windowHeight
+                                          : static_cast<int>(usable.h * WINDOW_SHARE_OF_DISPLAY);
+    height = std::max(height, 1);
+    int width = std::max(height * Letterbox::LOGICAL_WIDTH / Letterbox::LOGICAL_HEIGHT, 1);
+    if (options.windowHeight <= 0 && width > usable.w) {
+        width = std::max(usable.w, 1);
+        height = std::max(width * Letterbox::LOGICAL_HEIGHT / Letterbox::LOGICAL_WIDTH, 1);
+    }
+    return {width, height};
+}
+
+const char* OrientationHint(ScreenOrientation orientation) {
+    switch (orientation) {
+        case ScreenOrientation::Portrait:
+            return "Portrait";
+        case ScreenOrientation::PortraitUpsideDown:
+            return "PortraitUpsideDown";
+        case ScreenOrientation::LandscapeLeft:
+            return "LandscapeLeft";
+        case ScreenOrientation::LandscapeRight:
+            return "LandscapeRight";
+        case ScreenOrientation::AutoRotation:
+            break;
+    }
+    return "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options,
+                                                 std::string& error) {
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    if (!platform->Open(options, error)) {
+        return nullptr;
+    }
+    return platform;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (context != nullptr) {
+        SDL_GL_DeleteContext(context);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    if (videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted = true;
+    startCounter = SDL_GetPerformanceCounter();
+    if (!OpenWindow(options, error) || !OpenContext(error)) {
+        return false;
+    }
+    if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
+        Log::Debug(std::string("No vsync, frames are paced by the clock: ") + SDL_GetError());
+        paceFrames = true;
+    }
+    translator.SetGeometry(WindowSize(), DrawableSize());
+    return true;
+}
+
+bool SdlPlatform::OpenWindow(const SdlPlatformOptions& options, std::string& error) {
+    RequestContext(24, 8);
+    PixelSize size = WindowSizeFor(options);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                              size.height, flags);
+    if (window == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+// Asks for 24-bit depth with stencil first, then settles for 16-bit depth alone.
+bool SdlPlatform::OpenContext(std::string& error) {
+    context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        std::string first = SDL_GetError();
+        RequestContext(16, 0);
+        context = SDL_GL_CreateContext(window);
+        if (context == nullptr) {
+            error = "cannot create an OpenGL ES 3.0 context (" + first +
+                    "); the driver must support OpenGL ES 3.0, or run with --headless";
+            return false;
+        }
+        Log::Warning("OpenGL ES 3.0 context with a 16-bit depth buffer and no stencil");
+    }
+    return true;
+}
+
+void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
+    translator.SetGeometry(WindowSize(), DrawableSize());
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        translator.Translate(event, events);
+    }
+    if (quitRequested) {
+        quitRequested = false;
+        events.push_back(InputEvent::Of(InputEventType::Quit));
+    }
+}
+
+double SdlPlatform::RealTimeSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double SdlPlatform::FrameDeltaHint() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) {
+        return 1.0 / 60.0;
+    }
+    return 1.0 / mode.refresh_rate;
+}
+
+PixelSize SdlPlatform::WindowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return size;
+}
+
+PixelSize SdlPlatform::DrawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
+}
+
+void SdlPlatform::SwapBuffers() {
+    SDL_GL_SwapWindow(window);
+    if (paceFrames) {
+        WaitForFrameEnd();
+    }
+}
+
+// Without vsync the loop would spin flat out; this holds each frame to the display's period.
+void SdlPlatform::WaitForFrameEnd() {
+    double remaining = lastSwapSeconds + FrameDeltaHint() - RealTimeSeconds();
+    if (remaining > 0) {
+        SDL_Delay(static_cast<Uint32>(remaining * 1000));
+    }
+    lastSwapSeconds = RealTimeSeconds();
+}
+
+// Only a mobile build rotates; on the desktop the hint is set and has no effect.
+void SdlPlatform::SetOrientation(ScreenOrientation orientation) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, OrientationHint(orientation));
+}
+
+void SdlPlatform::SetNeverSleep(bool neverSleep) {
+    if (neverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void SdlPlatform::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("Cannot open URL " + url + ": " + SDL_GetError());
+    }
+}
+
+}  // namespace engine

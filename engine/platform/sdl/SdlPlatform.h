@@ -1,0 +1,69 @@
+// The desktop platform: an SDL2 window titled "Crease & Coin" showing the portrait logical
+// space scaled to fit, with an OpenGL ES 3.0 context, vsync, and SDL's input.
+#pragma once
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlEventTranslator.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct SdlPlatformOptions {
+    // Window height in screen coordinates; 0 for 90 % of the display's usable height.
+    int windowHeight = 0;
+    // Waits for the display on every swap; where the driver cannot, swaps are paced by the
+    // clock instead. False runs flat out.
+    bool vsync = true;
+    bool hidden = false;
+};
+
+class SdlPlatform : public Platform {
+  public:
+    static constexpr const char* TITLE = "Crease & Coin";
+
+    // Opens the window and its context; nullptr, with error saying why, when that fails.
+    static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options,
+                                               std::string& error);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    void PollEvents(std::vector<InputEvent>& events) override;
+    double RealTimeSeconds() const override;
+    double FrameDeltaHint() const override;
+    bool IsHeadless() const override { return false; }
+
+    PixelSize WindowSize() const override;
+    PixelSize DrawableSize() const override;
+    void SwapBuffers() override;
+
+    void SetOrientation(ScreenOrientation orientation) override;
+    void SetNeverSleep(bool neverSleep) override;
+    void OpenUrl(const std::string& url) override;
+    void RequestQuit() override { quitRequested = true; }
+
+    SDL_Window* Window() const { return window; }
+
+  private:
+    SdlPlatform() = default;
+    bool Open(const SdlPlatformOptions& options, std::string& error);
+    bool OpenWindow(const SdlPlatformOptions& options, std::string& error);
+    bool OpenContext(std::string& error);
+    void WaitForFrameEnd();
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoStarted = false;
+    bool quitRequested = false;
+    bool paceFrames = false;
+    double lastSwapSeconds = 0;
+    uint64_t startCounter = 0;
+    SdlEventTranslator translator;
+};
+
+}  // namespace engine

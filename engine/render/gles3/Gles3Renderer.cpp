@@ -1,0 +1,453 @@
+// The OpenGL ES 3.0 renderer: lit meshes, then the 2D UI batched through one shape shader.
+#include "engine/render/gles3/Gles3Renderer.h"
+
+#include <cstddef>
+
+#include "engine/core/Log.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/gles3/ShaderSources.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int INDICES_PER_QUAD = 6;
+constexpr int MESH_FLOATS = 10;
+
+// Filtering straight-alpha texels bleeds dark fringes, so RGBA pixels go up premultiplied.
+std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
+    std::vector<uint8_t> out(pixels.begin(), pixels.end());
+    for (size_t i = 0; i + 3 < out.size(); i += 4) {
+        unsigned alpha = out[i + 3];
+        for (size_t c = 0; c < 3; ++c) {
+            out[i + c] = static_cast<uint8_t>((out[i + c] * alpha + 127) / 255);
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> UploadPixels(TextureFormat format, std::span<const uint8_t> pixels) {
+    return format == TextureFormat::RGBA8 ? Premultiplied(pixels)
+                                          : std::vector<uint8_t>(pixels.begin(), pixels.end());
+}
+
+GLenum PixelFormat(TextureFormat format) {
+    return format == TextureFormat::A8 ? GL_RED : GL_RGBA;
+}
+
+GLint InternalFormat(TextureFormat format) {
+    return format == TextureFormat::A8 ? GL_R8 : GL_RGBA8;
+}
+
+void QuadAttribute(GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void MeshAttribute(GLuint location, GLint size, size_t firstFloat) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, MESH_FLOATS * sizeof(float),
+                          reinterpret_cast<const void*>(firstFloat * sizeof(float)));
+}
+
+std::vector<float> Interleave(const MeshData& data) {
+    std::vector<float> out;
+    out.reserve(data.positions.size() * MESH_FLOATS);
+    for (size_t i = 0; i < data.positions.size(); ++i) {
+        const Vec3& p = data.positions[i];
+        const Vec3& n = data.normals[i];
+        Color c = data.colors.empty() ? Color{} : data.colors[i];
+        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+    }
+    return out;
+}
+
+// The inverse transpose of the model's upper 3x3, column-major, so normals survive scaling.
+void NormalMatrix(const Mat4& model, float out[9]) {
+    Mat4 inverse = model.Inverse();
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            out[column * 3 + row] = inverse.m[row][column];
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Gles3Renderer> Gles3Renderer::Create() {
+    std::unique_ptr<Gles3Renderer> renderer(new Gles3Renderer());
+    if (!renderer->Init()) {
+        return nullptr;
+    }
+    return renderer;
+}
+
+bool Gles3Renderer::Init() {
+    std::string error;
+    if (!quadProgram.Build(shaders::QUAD_VERTEX, shaders::QUAD_FRAGMENT, error) ||
+        !meshProgram.Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, error)) {
+        Log::Error("renderer shaders failed: " + error);
+        return false;
+    }
+    InitQuadBuffers();
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    GLenum status = glGetError();
+    if (status != GL_NO_ERROR) {
+        Log::Error("renderer set-up failed with GL error " + std::to_string(status));
+        return false;
+    }
+    Log::Info(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+void Gles3Renderer::InitQuadBuffers() {
+    glGenVertexArrays(1, &quadVertexArray);
+    glGenBuffers(1, &quadVertexBuffer);
+    glGenBuffers(1, &quadIndexBuffer);
+    glBindVertexArray(quadVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer);
+    QuadAttribute(0, 2, offsetof(QuadVertex, x));
+    QuadAttribute(1, 2, offsetof(QuadVertex, localX));
+    QuadAttribute(2, 2, offsetof(QuadVertex, u));
+    QuadAttribute(3, 4, offsetof(QuadVertex, color));
+    QuadAttribute(4, 4, offsetof(QuadVertex, outline));
+    QuadAttribute(5, 4, offsetof(QuadVertex, shape));
+    QuadAttribute(6, 2, offsetof(QuadVertex, kind));
+    glBindVertexArray(0);
+}
+
+Gles3Renderer::~Gles3Renderer() {
+    textures.ForEach([](GlTexture& t) { glDeleteTextures(1, &t.name); });
+    meshes.ForEach([](GlMesh& m) {
+        glDeleteVertexArrays(1, &m.vertexArray);
+        glDeleteBuffers(1, &m.vertexBuffer);
+        glDeleteBuffers(1, &m.indexBuffer);
+    });
+    glDeleteTextures(1, &whiteTexture);
+    glDeleteVertexArrays(1, &quadVertexArray);
+    glDeleteBuffers(1, &quadVertexBuffer);
+    glDeleteBuffers(1, &quadIndexBuffer);
+}
+
+void Gles3Renderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
+                               Color clear) {
+    stats = {};
+    batch.Clear();
+    meshDraws.clear();
+    inFrame = true;
+    frameWidth = std::max(0, drawableWidth);
+    frameHeight = std::max(0, drawableHeight);
+    viewport = letterbox;
+    batch.SetPixelsPerUnit(std::min(letterbox.w / UI_WIDTH, letterbox.h / UI_HEIGHT));
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, frameWidth, frameHeight);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(letterbox.x, frameHeight - letterbox.y - letterbox.h, letterbox.w, letterbox.h);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Gles3Renderer::EndFrame() {
+    if (!inFrame) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetGlViewport(viewport);
+    DrawMeshes();
+    DrawQuads();
+    inFrame = false;
+}
+
+bool Gles3Renderer::Accepting(const char* call) {
+    if (!inFrame && !warnedOutsideFrame) {
+        Log::Warning(std::string(call) + " called outside a frame; ignored");
+        warnedOutsideFrame = true;
+    }
+    return inFrame;
+}
+
+void Gles3Renderer::WarnMissing(const char* message) {
+    if (!warnedMissing) {
+        Log::Warning(message);
+        warnedMissing = true;
+    }
+}
+
+const Gles3Renderer::GlTexture* Gles3Renderer::FindTexture(TextureId texture) {
+    const GlTexture* found = textures.Find(texture);
+    if (found == nullptr) {
+        WarnMissing("a draw names a texture that does not exist; skipped");
+    }
+    return found;
+}
+
+void Gles3Renderer::SetGlViewport(const Viewport& v) const {
+    glViewport(v.x, frameHeight - v.y - v.h, v.w, v.h);
+}
+
+std::optional<ScissorBox> Gles3Renderer::Scissor(const std::optional<Rect>& clip) const {
+    if (!clip) {
+        return std::nullopt;
+    }
+    float sx = viewport.w / UI_WIDTH;
+    float sy = viewport.h / UI_HEIGHT;
+    int left = static_cast<int>(std::lround(viewport.x + clip->x * sx));
+    int right = static_cast<int>(std::lround(viewport.x + clip->Right() * sx));
+    int top = static_cast<int>(std::lround(viewport.y + clip->y * sy));
+    int bottom = static_cast<int>(std::lround(viewport.y + clip->Bottom() * sy));
+    return ScissorBox{left, frameHeight - bottom, std::max(0, right - left),
+                     std::max(0, bottom - top)};
+}
+
+void Gles3Renderer::DrawRect(const RectDraw& def) {
+    if (Accepting("DrawRect")) {
+        ++stats.rects;
+        batch.AddRect(def, Scissor(def.clip));
+    }
+}
+
+void Gles3Renderer::DrawEllipse(const EllipseDraw& def) {
+    if (Accepting("DrawEllipse")) {
+        ++stats.ellipses;
+        batch.AddEllipse(def, Scissor(def.clip));
+    }
+}
+
+void Gles3Renderer::DrawTexture(const TextureDraw& def) {
+    if (!Accepting("DrawTexture")) {
+        return;
+    }
+    if (const GlTexture* t = FindTexture(def.texture)) {
+        ++stats.textures;
+        batch.AddTexture(def, t->name, t->info.format == TextureFormat::A8, Scissor(def.clip));
+    }
+}
+
+void Gles3Renderer::DrawGlyphs(const GlyphDraw& def) {
+    if (!Accepting("DrawGlyphs") || def.quads.empty()) {
+        return;
+    }
+    if (const GlTexture* t = FindTexture(def.texture)) {
+        stats.glyphs += static_cast<int>(def.quads.size());
+        batch.AddGlyphs(def, t->name, Scissor(def.clip));
+    }
+}
+
+TextureId Gles3Renderer::CreateTexture(int width, int height, TextureFormat format,
+                                       std::span<const uint8_t> pixels) {
+    if (!TextureRules::CheckCreate(width, height, format, pixels.size())) {
+        return {};
+    }
+    std::vector<uint8_t> data =
+        pixels.empty() ? std::vector<uint8_t>(static_cast<size_t>(width) * height *
+                                              TextureRules::BytesPerPixel(format))
+                       : UploadPixels(format, pixels);
+    GlTexture texture{0, {width, height, format}};
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, InternalFormat(format), width, height, 0, PixelFormat(format),
+                 GL_UNSIGNED_BYTE, data.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return textures.Add(texture);
+}
+
+bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                                  std::span<const uint8_t> pixels) {
+    const GlTexture* t = textures.Find(texture);
+    if (t == nullptr) {
+        Log::Warning("UpdateTexture on a texture that does not exist");
+        return false;
+    }
+    if (!TextureRules::CheckUpdate(t->info, x, y, width, height, pixels.size())) {
+        return false;
+    }
+    std::vector<uint8_t> data = UploadPixels(t->info.format, pixels);
+    glBindTexture(GL_TEXTURE_2D, t->name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelFormat(t->info.format),
+                    GL_UNSIGNED_BYTE, data.data());
+    return true;
+}
+
+void Gles3Renderer::DestroyTexture(TextureId texture) {
+    if (GlTexture* t = textures.Find(texture)) {
+        glDeleteTextures(1, &t->name);
+        textures.Remove(texture);
+    }
+}
+
+void Gles3Renderer::SetCamera(const Mat4& view, const Mat4& projection, Vec3 light) {
+    viewProjection = projection * view;
+    Vec3 normalized = light.Normalized();
+    lightDir = normalized == Vec3::Zero() ? Vec3{0, -1, 0} : normalized;
+}
+
+MeshId Gles3Renderer::CreateMesh(const MeshData& data) {
+    std::string problem = data.Problem();
+    if (!problem.empty()) {
+        Log::Warning("CreateMesh refused: " + problem);
+        return {};
+    }
+    std::vector<float> vertices = Interleave(data);
+    GlMesh mesh;
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertexBuffer);
+    glGenBuffers(1, &mesh.indexBuffer);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    MeshAttribute(0, 3, 0);
+    MeshAttribute(1, 3, 3);
+    MeshAttribute(2, 4, 6);
+    glBindVertexArray(0);
+    return meshes.Add(mesh);
+}
+
+void Gles3Renderer::DestroyMesh(MeshId mesh) {
+    if (GlMesh* m = meshes.Find(mesh)) {
+        glDeleteVertexArrays(1, &m->vertexArray);
+        glDeleteBuffers(1, &m->vertexBuffer);
+        glDeleteBuffers(1, &m->indexBuffer);
+        meshes.Remove(mesh);
+    }
+}
+
+void Gles3Renderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
+    if (!Accepting("DrawMesh")) {
+        return;
+    }
+    if (meshes.Find(mesh) == nullptr) {
+        WarnMissing("DrawMesh names a mesh that does not exist; skipped");
+        return;
+    }
+    ++stats.meshes;
+    meshDraws.push_back({mesh, model, color, viewProjection, lightDir});
+}
+
+void Gles3Renderer::DrawMeshes() {
+    if (meshDraws.empty()) {
+        return;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    meshProgram.Use();
+    glUniform1f(meshProgram.Uniform("uAmbient"), AMBIENT);
+    for (const MeshDraw& draw : meshDraws) {
+        const GlMesh* mesh = meshes.Find(draw.mesh);
+        if (mesh == nullptr) {
+            continue;
+        }
+        float normal[9];
+        NormalMatrix(draw.model, normal);
+        glUniformMatrix4fv(meshProgram.Uniform("uViewProjection"), 1, GL_FALSE,
+                           &draw.viewProjection.m[0][0]);
+        glUniformMatrix4fv(meshProgram.Uniform("uModel"), 1, GL_FALSE, &draw.model.m[0][0]);
+        glUniformMatrix3fv(meshProgram.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
+        glUniform4f(meshProgram.Uniform("uColor"), draw.color.r, draw.color.g, draw.color.b,
+                    draw.color.a);
+        glUniform3f(meshProgram.Uniform("uLightDirection"), draw.lightDir.x, draw.lightDir.y,
+                    draw.lightDir.z);
+        glBindVertexArray(mesh->vertexArray);
+        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Gles3Renderer::UploadQuadIndices(int quadCount) {
+    if (quadCount <= quadIndexCapacity) {
+        return;
+    }
+    quadIndexCapacity = std::max(quadCount, quadIndexCapacity * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(static_cast<size_t>(quadIndexCapacity) * INDICES_PER_QUAD);
+    for (uint32_t q = 0; q < static_cast<uint32_t>(quadIndexCapacity); ++q) {
+        uint32_t v = q * QuadBatch::VERTICES_PER_QUAD;
+        indices.insert(indices.end(), {v, v + 1, v + 2, v + 2, v + 1, v + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+void Gles3Renderer::DrawQuads() {
+    if (batch.QuadCount() == 0) {
+        return;
+    }
+    quadProgram.Use();
+    glUniform2f(quadProgram.Uniform("uLogicalSize"), UI_WIDTH, UI_HEIGHT);
+    glUniform1i(quadProgram.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(quadVertexArray);
+    const std::vector<QuadVertex>& vertices = batch.Vertices();
+    glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    UploadQuadIndices(batch.QuadCount());
+    for (const QuadRange& range : batch.Ranges()) {
+        if (range.quadCount == 0) {
+            continue;
+        }
+        glBindTexture(GL_TEXTURE_2D, range.texture != 0 ? range.texture : whiteTexture);
+        if (range.scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(range.scissor->x, range.scissor->y, range.scissor->w, range.scissor->h);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        auto offset = static_cast<size_t>(range.firstQuad) * INDICES_PER_QUAD * sizeof(uint32_t);
+        glDrawElements(GL_TRIANGLES, range.quadCount * INDICES_PER_QUAD, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+        ++stats.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+bool Gles3Renderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    width = frameWidth;
+    height = frameHeight;
+    if (width <= 0 || height <= 0) {
+        rgba.clear();
+        return false;
+    }
+    rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    Screenshot::FlipRows(rgba, width, height);
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        rgba[i] = 255;
+    }
+    return true;
+}
+
+}  // namespace engine

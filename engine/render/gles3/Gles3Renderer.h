@@ -1,0 +1,107 @@
+// The OpenGL ES 3.0 renderer: lit meshes, then the 2D UI batched through one shape shader.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/HandlePool.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureRules.h"
+#include "engine/render/gles3/GlProgram.h"
+#include "engine/render/gles3/QuadBatch.h"
+
+namespace engine {
+
+class Gles3Renderer final : public Renderer {
+public:
+    // Light that reaches faces turned away from the light.
+    static constexpr float AMBIENT = 0.35f;
+
+    // Needs a current OpenGL ES 3.0 context (the platform layer makes it). Null, with a log
+    // line, when the context cannot run the shaders.
+    static std::unique_ptr<Gles3Renderer> Create();
+    Gles3Renderer(const Gles3Renderer&) = delete;
+    Gles3Renderer& operator=(const Gles3Renderer&) = delete;
+    // The context must still be current.
+    ~Gles3Renderer() override;
+
+    void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
+                    Color clear) override;
+    void EndFrame() override;
+
+    void DrawRect(const RectDraw& def) override;
+    void DrawEllipse(const EllipseDraw& def) override;
+    void DrawTexture(const TextureDraw& def) override;
+    void DrawGlyphs(const GlyphDraw& def) override;
+
+    TextureId CreateTexture(int width, int height, TextureFormat format,
+                            std::span<const uint8_t> pixels) override;
+    bool UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                       std::span<const uint8_t> pixels) override;
+    void DestroyTexture(TextureId texture) override;
+
+    void SetCamera(const Mat4& view, const Mat4& projection, Vec3 lightDir) override;
+    MeshId CreateMesh(const MeshData& data) override;
+    void DestroyMesh(MeshId mesh) override;
+    void DrawMesh(MeshId mesh, const Mat4& model, Color color) override;
+
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    const RenderStats& Stats() const override { return stats; }
+
+private:
+    struct GlTexture {
+        GLuint name = 0;
+        TextureInfo info;
+    };
+    struct GlMesh {
+        GLuint vertexArray = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+        GLsizei indexCount = 0;
+    };
+    struct MeshDraw {
+        MeshId mesh;
+        Mat4 model;
+        Color color;
+        Mat4 viewProjection;
+        Vec3 lightDir;
+    };
+
+    Gles3Renderer() = default;
+    bool Init();
+    void InitQuadBuffers();
+    bool Accepting(const char* call);
+    void WarnMissing(const char* message);
+    const GlTexture* FindTexture(TextureId texture);
+    std::optional<ScissorBox> Scissor(const std::optional<Rect>& clip) const;
+    void SetGlViewport(const Viewport& v) const;
+    void DrawMeshes();
+    void DrawQuads();
+    void UploadQuadIndices(int quadCount);
+
+    GlProgram quadProgram;
+    GlProgram meshProgram;
+    GLuint quadVertexArray = 0;
+    GLuint quadVertexBuffer = 0;
+    GLuint quadIndexBuffer = 0;
+    int quadIndexCapacity = 0;
+    GLuint whiteTexture = 0;
+    QuadBatch batch;
+    std::vector<MeshDraw> meshDraws;
+    HandlePool<TextureId, GlTexture> textures;
+    HandlePool<MeshId, GlMesh> meshes;
+    RenderStats stats;
+    bool inFrame = false;
+    bool warnedOutsideFrame = false;
+    bool warnedMissing = false;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    Viewport viewport;
+    Mat4 viewProjection;
+    Vec3 lightDir{0, -1, 0};
+};
+
+}  // namespace engine

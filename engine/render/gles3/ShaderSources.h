@@ -1,0 +1,115 @@
+// GLSL ES 3.00 sources of the two programs: the 2D shape shader and the lit mesh shader.
+#pragma once
+
+namespace engine::shaders {
+
+inline constexpr const char* QUAD_VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aOutline;
+layout(location = 5) in vec4 aShape;
+layout(location = 6) in vec2 aKind;
+uniform vec2 uLogicalSize;
+out vec2 vLocal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+flat out vec4 vShape;
+flat out vec2 vKind;
+void main() {
+    vLocal = aLocal;
+    vUv = aUv;
+    vColor = aColor;
+    vOutline = aOutline;
+    vShape = aShape;
+    vKind = aKind;
+    vec2 ndc = vec2(aPosition.x / uLogicalSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uLogicalSize.y * 2.0);
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+// Shapes are signed distance fields in their own local space, so corners stay round and edges
+// stay one pixel soft under rotation and squash (fwidth measures in screen pixels).
+inline constexpr const char* QUAD_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+flat in vec4 vShape;
+flat in vec2 vKind;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+
+float RoundedRect(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+// First-order distance to an ellipse: its implicit function over the gradient's length.
+float Ellipse(vec2 p, vec2 radii) {
+    vec2 r = max(radii, vec2(1e-4));
+    float k = length(p / r);
+    vec2 gradient = p / (r * r * max(k, 1e-4));
+    return (k - 1.0) / max(length(gradient), 1e-4);
+}
+
+vec4 Premultiply(vec4 c) {
+    c = clamp(c, 0.0, 1.0);
+    return vec4(c.rgb * c.a, c.a);
+}
+
+void main() {
+    vec4 color = Premultiply(vColor);
+    if (vKind.y > 1.5) {
+        color *= texture(uTexture, vUv).r;
+    } else if (vKind.y > 0.5) {
+        color = texture(uTexture, vUv) * color;
+    }
+    if (vKind.x > 0.5) {
+        float d = vKind.x > 1.5 ? Ellipse(vLocal, vShape.xy) : RoundedRect(vLocal, vShape.xy, vShape.z);
+        float soft = max(fwidth(d), 1e-3);
+        if (vShape.w > 0.0) {
+            color = mix(color, Premultiply(vOutline), clamp(0.5 + (d + vShape.w) / soft, 0.0, 1.0));
+        }
+        color *= clamp(0.5 - d / soft, 0.0, 1.0);
+    }
+    fragColor = color;
+}
+)";
+
+inline constexpr const char* MESH_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* MESH_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform float uAmbient;
+out vec4 fragColor;
+void main() {
+    float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+    vec4 c = clamp(vColor * uColor, 0.0, 1.0);
+    vec3 lit = c.rgb * (uAmbient + (1.0 - uAmbient) * lambert);
+    fragColor = vec4(lit * c.a, c.a);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,37 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+template <typename Visit>
+void ForEachGroup(const GameObject& object, Visit visit) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+            if (group->enabled()) visit(*group);
+        }
+    }
+}
+
+}  // namespace
+
+float CanvasGroup::AlphaAt(const GameObject& object) {
+    float alpha = 1;
+    ForEachGroup(object, [&](const CanvasGroup& g) { alpha *= g.alpha; });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const GameObject& object) {
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { result = result && g.interactable; });
+    return result;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const GameObject& object) {
+    bool result = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { result = result && g.blocksRaycasts; });
+    return result;
+}
+
+}  // namespace engine

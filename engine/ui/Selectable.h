@@ -1,0 +1,46 @@
+// Base of the widgets a user operates: interactable state, and press and disabled feedback
+// shown on a target graphic (a darker tint and a slight shrink while pressed).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    static constexpr Color PRESSED_TINT{0.78f, 0.78f, 0.78f, 1};
+    static constexpr Color DISABLED_TINT{0.78f, 0.78f, 0.78f, 0.5f};
+    static constexpr float PRESSED_SCALE = 0.96f;
+
+    // The graphic that shows the state; Awake picks the object's own when none is set.
+    Ref<Graphic> targetGraphic;
+    Color normalTint{1, 1, 1, 1};
+    Color pressedTint = PRESSED_TINT;
+    Color disabledTint = DISABLED_TINT;
+    float pressedScale = PRESSED_SCALE;
+
+    bool interactable() const { return interactableSelf; }
+    void SetInteractable(bool value);
+    // Its own switch, the canvas groups above it and whether it is active and enabled.
+    bool IsInteractable() const;
+    bool IsPressed() const { return pressed; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
+
+protected:
+    void ApplyState();
+
+private:
+    bool interactableSelf = true;
+    bool pressed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/ui/UiSystem.h"
+
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine {
+namespace {
+
+template <typename Handler>
+bool Handles(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+    }
+    return false;
+}
+
+// The object or nearest ancestor with an enabled component that implements the interface.
+template <typename Handler>
+GameObject* FindHandler(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent()) {
+        if (Handles<Handler>(*o)) return o;
+    }
+    return nullptr;
+}
+
+// Calls every enabled handler on the object; one that goes away meanwhile is skipped.
+template <typename Handler, typename Call>
+void Send(const Ref<GameObject>& target, Call call) {
+    GameObject* object = target.Get();
+    if (!object) return;
+    std::vector<Ref<Component>> handlers;
+    for (const auto& c : object->components()) {
+        if (dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get());
+    }
+    for (const Ref<Component>& ref : handlers) {
+        Component* c = ref.Get();
+        if (c && c->isActiveAndEnabled()) call(*dynamic_cast<Handler*>(c));
+    }
+}
+
+GameObject* FindDragHandler(GameObject* from, const PointerEventData& data) {
+    for (GameObject* o = from; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* handler = dynamic_cast<IDragHandler*>(c.get());
+            if (handler && c->isActiveAndEnabled() && handler->CanBeginDrag(data)) return o;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UiSystem& UiSystem::Instance() {
+    static UiSystem* instance = new UiSystem();
+    return *instance;
+}
+
+void UiSystem::Reset() {
+    press = {};
+    pointer = {};
+    pressFrame = -1;
+    pointerEvents.Clear();
+}
+
+bool UiSystem::PointerDownThisFrame() const { return pressFrame == Time::frameCount(); }
+
+void UiSystem::UpdateLayout() {
+    std::vector<Ref<ScrollRect>> scrolls;
+    CanvasWalker::ForEachUiObject([&](GameObject& object) {
+        for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+            if (group->enabled()) group->Arrange();
+        }
+        for (ScrollRect* scroll : object.GetComponents<ScrollRect>()) {
+            if (scroll->enabled()) scrolls.emplace_back(scroll);
+        }
+    });
+    // Limits after layout, so a list that shrank is pulled back into view.
+    for (const Ref<ScrollRect>& scroll : scrolls) {
+        if (scroll) scroll->EnforceBounds();
+    }
+}
+
+void UiSystem::Render(Renderer& renderer, TextRenderer* text) {
+    UpdateLayout();
+    UiDrawContext context{renderer, text};
+    for (Canvas* layer : CanvasWalker::Layers()) {
+        CanvasWalker::Walk(*layer, [&](GameObject& object, const WidgetState& state) {
+            if (state.alpha <= 0) return;
+            for (Graphic* graphic : object.GetComponents<Graphic>()) {
+                if (graphic->enabled()) graphic->Draw(context, state);
+            }
+        });
+    }
+}
+
+RaycastHit UiSystem::Raycast(Vec2 point) {
+    std::vector<Canvas*> layers = CanvasWalker::Layers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        Graphic* top = nullptr;
+        CanvasWalker::Walk(**it, [&](GameObject& object, const WidgetState& state) {
+            if (!state.blocksRaycasts || !state.InsideClip(point)) return;
+            for (Graphic* graphic : object.GetComponents<Graphic>()) {
+                if (graphic->enabled() && graphic->raycastTarget &&
+                    state.geometry.Contains(point)) {
+                    top = graphic;
+                }
+            }
+        });
+        if (top) return {top, top->gameObject(), *it};
+    }
+    return {};
+}
+
+void UiSystem::Dispatch(const PointerEvent& event) {
+    if (event.type != PointerEventType::Wheel) pointer = event.position;
+    pointerEvents.Invoke(event);
+    switch (event.type) {
+        case PointerEventType::Down:
+            OnDown(event.position);
+            break;
+        case PointerEventType::Move:
+            OnMove(event.position);
+            break;
+        case PointerEventType::Up:
+            OnUp(event.position);
+            break;
+        case PointerEventType::Wheel:
+            OnWheel(event.wheel);
+            break;
+    }
+}
+
+void UiSystem::OnDown(Vec2 at) {
+    // A press that never saw its release ends before the new one starts.
+    if (press.down) OnUp(press.data.position);
+    UpdateLayout();
+    RaycastHit hit = Raycast(at);
+    press = {};
+    press.down = true;
+    press.clickable = true;
+    // Events come before the frame that will read them.
+    pressFrame = Time::frameCount() + 1;
+    press.data.position = press.data.pressPosition = at;
+    press.data.pressRaycast = press.data.currentRaycast = hit.object;
+    press.downTarget = FindHandler<IPointerDownHandler>(hit.object.Get());
+    press.clickTarget = FindHandler<IPointerClickHandler>(hit.object.Get());
+    Send<IPointerDownHandler>(press.downTarget,
+                              [&](IPointerDownHandler& h) { h.OnPointerDown(press.data); });
+}
+
+void UiSystem::OnMove(Vec2 at) {
+    if (!press.down) return;
+    press.data.delta = at - press.data.position;
+    press.data.position = at;
+    if (!press.dragging) TryBeginDrag();
+    if (press.dragging) Send<IDragHandler>(press.dragTarget, [&](IDragHandler& h) {
+        h.OnDrag(press.data);
+    });
+}
+
+void UiSystem::TryBeginDrag() {
+    if ((press.data.position - press.data.pressPosition).Length() < DRAG_THRESHOLD) return;
+    GameObject* target = FindDragHandler(press.data.pressRaycast.Get(), press.data);
+    if (!target) return;
+    press.dragging = press.data.dragging = true;
+    press.dragTarget = target;
+    press.clickable = false;
+    // The pressed widget lets go when something else takes the drag (a button in a list).
+    if (press.downTarget.Get() != target) {
+        Send<IPointerUpHandler>(press.downTarget,
+                                [&](IPointerUpHandler& h) { h.OnPointerUp(press.data); });
+        press.downTarget.Reset();
+    }
+    Send<IDragHandler>(press.dragTarget, [&](IDragHandler& h) { h.OnBeginDrag(press.data); });
+}
+
+void UiSystem::OnUp(Vec2 at) {
+    if (!press.down) return;
+    if (at != press.data.position) OnMove(at);
+    press.data.delta = {};
+    RaycastHit hit = Raycast(at);
+    press.data.currentRaycast = hit.object;
+    Send<IPointerUpHandler>(press.downTarget,
+                            [&](IPointerUpHandler& h) { h.OnPointerUp(press.data); });
+    bool sameTarget = FindHandler<IPointerClickHandler>(hit.object.Get()) == press.clickTarget.Get();
+    if (press.clickable && press.clickTarget && sameTarget) {
+        Send<IPointerClickHandler>(press.clickTarget,
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(press.data); });
+    }
+    if (press.dragging) {
+        Send<IDragHandler>(press.dragTarget, [&](IDragHandler& h) { h.OnEndDrag(press.data); });
+    }
+    press = {};
+}
+
+void UiSystem::OnWheel(Vec2 amount) {
+    RaycastHit hit = Raycast(pointer);
+    PointerEventData data;
+    data.position = data.pressPosition = pointer;
+    data.scrollDelta = amount;
+    data.currentRaycast = hit.object;
+    Ref<GameObject> target = FindHandler<IScrollHandler>(hit.object.Get());
+    Send<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "game/scenes/SceneCatalog.h"
+
+#include "game/framework/ScenesManager.h"
+#include "game/scenes/BootScene.h"
+
+using BrevaneUtils::System::ScenesManager;
+
+std::vector<engine::SceneDefinition> SceneCatalog::BuildList() {
+    return {
+        {BOOT_SCENE, BootScene::Build},
+        {ScenesManager::MENU_SCENE, nullptr},
+        {ScenesManager::STADIUM_SCENE, nullptr},
+        {ScenesManager::TUTORIAL_SCENE, nullptr},
+        {ScenesManager::SIMULATION_SCENE, nullptr},
+    };
+}

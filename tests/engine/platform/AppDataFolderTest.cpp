@@ -1,0 +1,67 @@
+// Choosing and creating the app data folder.
+#include "TempFolder.h"
+
+#include "engine/platform/AppDataFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(AppDataFolder, OverrideIsCreatedAndUsed) {
+    test::TempFolder folder;
+    std::string error;
+    std::string wanted = folder.File("a/b/data/");
+    ASSERT_TRUE(AppDataFolder::Initialise(wanted, error)) << error;
+    EXPECT_EQ(AppDataFolder::Path(), folder.File("a/b/data"));
+    EXPECT_TRUE(std::filesystem::is_directory(AppDataFolder::Path()));
+    EXPECT_EQ(AppDataFolder::PathOf("save.bin"), folder.File("a/b/data/save.bin"));
+}
+
+TEST(AppDataFolder, RelativeOverrideBecomesAbsolute) {
+    test::TempFolder folder;
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    std::string error;
+    bool ok = AppDataFolder::Initialise("rel/../data", error);
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(AppDataFolder::Path(), (std::filesystem::canonical(folder.Path()) / "data").string());
+}
+
+TEST(AppDataFolder, AFileInTheWayIsRefusedAndThePathKept) {
+    test::TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(AppDataFolder::Initialise(folder.File("good"), error)) << error;
+    folder.WriteFile("blocker", "x");
+    EXPECT_FALSE(AppDataFolder::Initialise(folder.File("blocker"), error));
+    EXPECT_THAT(error, HasSubstr("blocker"));
+    EXPECT_FALSE(AppDataFolder::Initialise(folder.File("blocker/inner"), error));
+    EXPECT_EQ(AppDataFolder::Path(), folder.File("good"));
+}
+
+// SDL puts the per-user folder under XDG_DATA_HOME; pointing that at a scratch folder keeps the
+// test away from the real home folder.
+TEST(AppDataFolder, DefaultIsPerUserAndNamedAfterTheGame) {
+    test::TempFolder folder;
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    std::string saved = previous ? previous : "";
+    setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+    std::string path = AppDataFolder::DefaultPath();
+    if (previous) {
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(path, folder.File("Brevane/CreaseAndCoin/"));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+}  // namespace
+}  // namespace engine

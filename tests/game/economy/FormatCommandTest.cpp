@@ -1,0 +1,59 @@
+// The format command of crease-tool.
+#include "app/crease-tool/FormatCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Captures what the command prints while it runs.
+class FormatCommandTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        previousOut = std::cout.rdbuf(out.rdbuf());
+        previousErr = std::cerr.rdbuf(err.rdbuf());
+    }
+    void TearDown() override {
+        std::cout.rdbuf(previousOut);
+        std::cerr.rdbuf(previousErr);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+
+  private:
+    std::streambuf* previousOut = nullptr;
+    std::streambuf* previousErr = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FormatCommandTest, PrintsTheThreeTextsWithVisibleLineBreaks) {
+    EXPECT_EQ(RunFormatCommand({"1500000"}), 0);
+    EXPECT_EQ(out.str(), "1.5m\n1.5 <size=-10>Million\n1.5\\n <size=-10>Million\n");
+}
+
+TEST_F(FormatCommandTest, TakesTheSizeAndNegativeAmounts) {
+    EXPECT_EQ(RunFormatCommand({"-250", "7.5"}), 0);
+    EXPECT_EQ(out.str(), "-250\n-250 <size=-7.5>\n-250\\n <size=-7.5>\n");
+}
+
+TEST_F(FormatCommandTest, BadArgumentsExitWithTwoAndSayWhy) {
+    const std::vector<std::vector<std::string>> cases = {{"abc"},      {"1.5"},
+                                                         {""},         {"-"},
+                                                         {"12a"},      {"+5"},
+                                                         {" 5"},       {},
+                                                         {"5", "big"}, {"5", ""},
+                                                         {"5", "7x"},  {"5", "nan"},
+                                                         {"5", "inf"}, {"5", "10", "extra"}};
+    for (const auto& args : cases) {
+        err.str("");
+        EXPECT_EQ(RunFormatCommand(args), 2) << testing::PrintToString(args);
+        EXPECT_NE(err.str().find("usage: crease-tool format"), std::string::npos);
+    }
+    EXPECT_EQ(out.str(), "");
+}
