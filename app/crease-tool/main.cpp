@@ -1,5 +1,6 @@
 // crease-tool: support commands for the game's data, one per first argument.
 #include "app/crease-tool/FormatCommand.h"
+#include "app/crease-tool/SaveCommand.h"
 
 #include <iostream>
 #include <string>
@@ -12,11 +13,6 @@ constexpr int BAD_ARGUMENTS = 2;
 int Usage() {
     std::cerr << "usage: crease-tool format AMOUNT [SIZE]\n"
               << "       crease-tool save dump|check\n";
-    return BAD_ARGUMENTS;
-}
-
-int RunSaveCommand(const std::vector<std::string>&) {
-    std::cerr << "save: not available yet\n";
     return BAD_ARGUMENTS;
 }
 

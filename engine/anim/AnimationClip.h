@@ -15,7 +15,7 @@ struct AnimationClip {
     std::string name;
     float length = 1;
     bool loop = false;
-    std::vector<AnimationEvent> events;
+    std::vector<AnimationEvent> events{};
 };
 
 }  // namespace engine

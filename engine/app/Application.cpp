@@ -14,18 +14,46 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/Gles3Renderer.h"
 #include "engine/render/null/NullRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+#include <SDL.h>
+
+#include <filesystem>
 
 namespace engine {
 
 namespace {
+
 // The clear colour behind everything, a deep night-blue.
 constexpr Color CLEAR_COLOR = Color::Hex(0x0b1a2e);
+
+// The fonts the build copied beside the program, or those of the build tree.
+std::string FontFolder() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path beside = std::filesystem::path(base) / "assets" / "fonts";
+        SDL_free(base);
+        if (std::filesystem::exists(beside / "DejaVuSans.ttf")) return beside.string();
+    }
+    return CREASE_FONT_DIR;
+}
+
+PointerEvent ToPointerEvent(const InputEvent& event) {
+    switch (event.type) {
+        case InputEventType::PointerDown: return PointerEvent::Down(event.position);
+        case InputEventType::PointerUp: return PointerEvent::Up(event.position);
+        case InputEventType::Wheel: return PointerEvent::Wheel(event.scroll);
+        default: return PointerEvent::Move(event.position);
+    }
+}
+
 }  // namespace
 
 Application::Application(const LaunchOptions& options) : launchOptions(options) { current = this; }
 
 Application::~Application() {
     Engine::Reset();
+    // The text renderer's textures belong to the renderer: both go, in that order.
+    textRenderer.reset();
     if (current == this) current = nullptr;
 }
 
@@ -39,7 +67,19 @@ bool Application::Initialise() {
         return false;
     }
     PlayerPrefs::Open(AppDataFolder::Path());
-    return OpenPlatform();
+    if (!OpenPlatform()) return false;
+    OpenUi();
+    return true;
+}
+
+void Application::OpenUi() {
+    UiSystem& ui = UiSystem::Instance();
+    std::string folder = FontFolder();
+    if (!ui.LoadFonts(folder + "/DejaVuSans.ttf", folder + "/DejaVuSans-Bold.ttf")) {
+        Log::Warning("No fonts in " + folder + ": labels will not be drawn");
+        return;
+    }
+    textRenderer = std::make_unique<TextRenderer>(*rendererBackend, ui.Atlas());
 }
 
 bool Application::OpenPlatform() {
@@ -97,7 +137,7 @@ void Application::HandleEvents() {
             case InputEventType::PointerDown:
             case InputEventType::PointerMove:
             case InputEventType::PointerUp:
-            case InputEventType::Wheel: pointerEvents.Invoke(event); break;
+            case InputEventType::Wheel: UiSystem::Instance().Dispatch(ToPointerEvent(event)); break;
             case InputEventType::Pause: Engine::SendApplicationPause(true); break;
             case InputEventType::Resume: Engine::SendApplicationPause(false); break;
             case InputEventType::Quit: quitting = true; break;
@@ -112,7 +152,10 @@ void Application::Render() {
     Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,
                       box.Viewport().height};
     rendererBackend->BeginFrame(size.width, size.height, viewport, CLEAR_COLOR);
-    drawLayers.Invoke(*rendererBackend);
+    drawScene.Invoke(*rendererBackend);
+    UiSystem& ui = UiSystem::Instance();
+    ui.SetPixelsPerUnit(box.Scale());
+    ui.Render(*rendererBackend, textRenderer.get());
     rendererBackend->EndFrame();
     TakeScreenshotIfDue();
 }

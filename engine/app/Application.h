@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/TextRenderer.h"
 
 namespace engine {
 
@@ -36,16 +37,15 @@ public:
     bool IsHeadless() const { return platformBackend->IsHeadless(); }
     int64_t FramesRun() const { return framesRun; }
 
-    // Pointer and wheel events for the UI, in logical coordinates.
-    Event<const InputEvent&>& PointerEvents() { return pointerEvents; }
-    // Draws the 2D layers on top of the 3D scene, once per frame.
-    Event<Renderer&>& DrawLayers() { return drawLayers; }
+    // Draws the 3D scene under the UI, once per frame.
+    Event<Renderer&>& DrawScene() { return drawScene; }
 
     // The application of this run, for services that reach the device (orientation, URLs).
     static Application* Current() { return current; }
 
 private:
     bool OpenPlatform();
+    void OpenUi();
     void HandleEvents();
     void Render();
     void TakeScreenshotIfDue();
@@ -55,8 +55,8 @@ private:
     std::unique_ptr<Platform> platformBackend;
     std::unique_ptr<Renderer> rendererBackend;
     std::unique_ptr<AudioDevice> audioBackend;
-    Event<const InputEvent&> pointerEvents;
-    Event<Renderer&> drawLayers;
+    std::unique_ptr<TextRenderer> textRenderer;
+    Event<Renderer&> drawScene;
     std::vector<InputEvent> events;
     double lastFrameSeconds = 0;
     int64_t framesRun = 0;

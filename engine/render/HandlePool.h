@@ -9,7 +9,7 @@ namespace engine {
 // Handle is TextureId or MeshId. Index 0 is never handed out: a zero handle means none.
 template <typename Handle, typename Item>
 class HandlePool {
-public:
+  public:
     Handle Add(Item item) {
         uint32_t slot = TakeFreeSlot();
         slots[slot].item = std::move(item);
@@ -49,7 +49,7 @@ public:
 
     int Count() const { return static_cast<int>(slots.size() - freeSlots.size()); }
 
-private:
+  private:
     struct Slot {
         Item item{};
         uint32_t generation = 1;

@@ -1,11 +1,11 @@
 // Triangle mesh data handed to the renderer: positions, normals, optional colours, indices.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace engine {
 

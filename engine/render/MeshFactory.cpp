@@ -1,9 +1,9 @@
 // Generated meshes, centred on the origin with Y up: the parts the stadium and figures are made of.
 #include "engine/render/MeshFactory.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
+
+#include <string>
 
 namespace engine {
 
@@ -35,11 +35,14 @@ uint32_t AddVertex(MeshData& mesh, Vec3 position, Vec3 normal) {
     return static_cast<uint32_t>(mesh.positions.size() - 1);
 }
 
-// Winds the triangle to face its vertices' normals and drops it when it has no area (poles).
+// Winds the triangle to face its vertices' normals and drops it when it is a sliver of no
+// area (the quads that meet at a pole).
 void AddTriangle(MeshData& mesh, uint32_t i0, uint32_t i1, uint32_t i2) {
     const auto& p = mesh.positions;
-    Vec3 face = Vec3::Cross(p[i1] - p[i0], p[i2] - p[i0]);
-    if (face.Length() < 1e-10f) {
+    Vec3 e1 = p[i1] - p[i0];
+    Vec3 e2 = p[i2] - p[i0];
+    Vec3 face = Vec3::Cross(e1, e2);
+    if (face.Length() <= 1e-5f * e1.Length() * e2.Length()) {
         return;
     }
     Vec3 normal = mesh.normals[i0] + mesh.normals[i1] + mesh.normals[i2];

@@ -7,7 +7,7 @@ namespace engine {
 
 // Sizes below zero and segment counts below the minimum are raised to it (with a warning).
 class MeshFactory {
-public:
+  public:
     // A plane on XZ facing +Y, split into subdivisions x subdivisions squares.
     static MeshData Plane(float width, float depth, int subdivisions = 1);
     static MeshData Box(Vec3 size);

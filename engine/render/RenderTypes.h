@@ -1,12 +1,12 @@
 // Records shared by every renderer backend: rectangles, handles and the definitions of 2D draws.
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/render/Affine2.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
-
-#include "engine/core/Math.h"
-#include "engine/render/Affine2.h"
 
 namespace engine {
 
@@ -19,7 +19,9 @@ struct Rect {
     constexpr float Right() const { return x + w; }
     constexpr float Bottom() const { return y + h; }
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+    }
     constexpr bool operator==(const Rect&) const = default;
     // The axis-aligned bounds of this rectangle carried through a transform.
     Rect Transformed(const Affine2& t) const {

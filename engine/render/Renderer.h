@@ -1,13 +1,13 @@
 // The renderer interface: one frame of 3D meshes under a camera, then the 2D UI on top.
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderTypes.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -16,7 +16,7 @@ namespace engine {
 // called, with depth testing and lambert-plus-ambient light. Draws outside a frame are ignored.
 // Colours are straight alpha; blending is premultiplied inside the backends.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Clears the drawable: black outside the letterbox, `clear` inside it.

@@ -1,10 +1,10 @@
 // Screenshots: RGBA pixels written to a PNG file.
 #include "engine/render/Screenshot.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+
+#include <algorithm>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -16,8 +16,8 @@ bool Screenshot::WritePng(const std::string& path, const std::vector<uint8_t>& r
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         Log::Error("screenshot " + path + ": " + std::to_string(rgba.size()) +
-                   " bytes do not make a " + std::to_string(width) + "x" +
-                   std::to_string(height) + " image");
+                   " bytes do not make a " + std::to_string(width) + "x" + std::to_string(height) +
+                   " image");
         return false;
     }
     if (stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) == 0) {

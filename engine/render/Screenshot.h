@@ -10,7 +10,7 @@ namespace engine {
 class Renderer;
 
 class Screenshot {
-public:
+  public:
     // Rows top first, as Renderer::ReadPixels gives them. False (and a log line) on failure.
     static bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int width,
                          int height);

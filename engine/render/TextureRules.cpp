@@ -1,9 +1,9 @@
 // Checks of texture sizes and pixel data that every backend applies the same way.
 #include "engine/render/TextureRules.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
+
+#include <string>
 
 namespace engine {
 
@@ -14,7 +14,9 @@ size_t RegionBytes(int w, int h, TextureFormat format) {
            static_cast<size_t>(TextureRules::BytesPerPixel(format));
 }
 
-std::string SizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+std::string SizeText(int w, int h) {
+    return std::to_string(w) + "x" + std::to_string(h);
+}
 
 }  // namespace
 
@@ -31,8 +33,7 @@ bool TextureRules::CheckCreate(int w, int h, TextureFormat format, size_t bytes)
     return true;
 }
 
-bool TextureRules::CheckUpdate(const TextureInfo& info, int x, int y, int w, int h,
-                               size_t bytes) {
+bool TextureRules::CheckUpdate(const TextureInfo& info, int x, int y, int w, int h, size_t bytes) {
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > info.width || y + h > info.height) {
         Log::Warning("texture update " + SizeText(w, h) + " at " + std::to_string(x) + "," +
                      std::to_string(y) + " falls outside " + SizeText(info.width, info.height));

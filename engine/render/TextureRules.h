@@ -1,9 +1,9 @@
 // Checks of texture sizes and pixel data that every backend applies the same way.
 #pragma once
 
-#include <cstddef>
-
 #include "engine/render/RenderTypes.h"
+
+#include <cstddef>
 
 namespace engine {
 
@@ -14,7 +14,7 @@ struct TextureInfo {
 };
 
 class TextureRules {
-public:
+  public:
     static constexpr int MAX_SIZE = 4096;
 
     static int BytesPerPixel(TextureFormat format) { return format == TextureFormat::A8 ? 1 : 4; }

@@ -10,7 +10,7 @@
 namespace engine::nrbf {
 
 class ByteCursor {
-public:
+  public:
     explicit ByteCursor(std::span<const uint8_t> bytes) : bytes(bytes) {}
 
     size_t Offset() const { return offset; }
@@ -26,7 +26,7 @@ public:
 
     const std::string& Error() const { return error; }
 
-private:
+  private:
     bool Need(size_t count, const char* what);
     uint64_t Little(size_t count);
     bool Varint(uint32_t& out);

@@ -41,7 +41,8 @@ ClassBuilder& ClassBuilder::PrimitiveArray(std::string member, PrimitiveType typ
                                            const std::vector<T>& values) {
     std::vector<Value> elements;
     elements.reserve(values.size());
-    for (T value : values) elements.emplace_back(std::in_place_type<T>, value);
+    for (T value : values)
+        elements.emplace_back(std::in_place_type<T>, value);
     NodeRef array = graph.AddArray(TypeInfo::Primitive(type), std::move(elements));
     return Member(std::move(member), TypeInfo::PrimitiveArray(type), array);
 }
@@ -61,7 +62,8 @@ ClassBuilder& ClassBuilder::Int64Array(std::string member, const std::vector<int
 ClassBuilder& ClassBuilder::StringArray(std::string member, const std::vector<std::string>& texts) {
     std::vector<Value> elements;
     elements.reserve(texts.size());
-    for (const std::string& text : texts) elements.push_back(graph.InternString(text));
+    for (const std::string& text : texts)
+        elements.push_back(graph.InternString(text));
     NodeRef array = graph.AddArray(TypeInfo::String(), std::move(elements));
     return Member(std::move(member), TypeInfo::StringArray(), array);
 }

@@ -2,17 +2,17 @@
 // sets its value, so the layout and the values cannot drift apart.
 #pragma once
 
+#include "engine/serialization/Graph.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/serialization/Graph.h"
-
 namespace engine::nrbf {
 
 class ClassBuilder {
-public:
+  public:
     // An empty library name makes a system class (one of the core library).
     ClassBuilder(Graph& graph, std::string className, std::string libraryName);
 
@@ -32,7 +32,7 @@ public:
 
     NodeRef Build();
 
-private:
+  private:
     template <typename T>
     ClassBuilder& PrimitiveArray(std::string member, PrimitiveType type,
                                  const std::vector<T>& values);

@@ -2,18 +2,18 @@
 // the capacity), `_size` and `_version`.
 #pragma once
 
+#include "engine/serialization/Graph.h"
+#include "engine/serialization/Result.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/serialization/Graph.h"
-#include "engine/serialization/Result.h"
-
 namespace engine::nrbf {
 
 class GenericList {
-public:
+  public:
     // "System.Collections.Generic.List`1[[X, library]]".
     static std::string TypeName(std::string_view elementClass, std::string_view library);
     static bool IsListType(std::string_view className);

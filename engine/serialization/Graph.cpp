@@ -10,11 +10,14 @@ NodeRef Graph::Add(Node node) {
     return NodeRef{static_cast<uint32_t>(nodes.size() - 1)};
 }
 
-NodeRef Graph::AddString(std::string text) { return Add(StringObject{std::move(text)}); }
+NodeRef Graph::AddString(std::string text) {
+    return Add(StringObject{std::move(text)});
+}
 
 NodeRef Graph::InternString(std::string_view text) {
     auto found = interned.find(text);
-    if (found != interned.end()) return found->second;
+    if (found != interned.end())
+        return found->second;
     NodeRef ref = AddString(std::string(text));
     interned.emplace(std::string(text), ref);
     return ref;
@@ -31,7 +34,8 @@ NodeRef Graph::AddArray(TypeInfo elementType, std::vector<Value> elements) {
 std::shared_ptr<const ClassLayout> Graph::ShareLayout(ClassLayout layout) {
     auto same = std::find_if(layouts.begin(), layouts.end(),
                              [&](const auto& known) { return *known == layout; });
-    if (same != layouts.end()) return *same;
+    if (same != layouts.end())
+        return *same;
     layouts.push_back(std::make_shared<const ClassLayout>(std::move(layout)));
     return layouts.back();
 }
@@ -39,7 +43,8 @@ std::shared_ptr<const ClassLayout> Graph::ShareLayout(ClassLayout layout) {
 template <typename T>
 const T* Graph::NodeAt(const Value& value) const {
     const NodeRef* ref = std::get_if<NodeRef>(&value);
-    if (ref == nullptr || !Contains(*ref)) return nullptr;
+    if (ref == nullptr || !Contains(*ref))
+        return nullptr;
     return std::get_if<T>(&At(*ref));
 }
 
@@ -48,7 +53,9 @@ const ClassObject* Graph::ClassAt(const Value& value) const {
     return object != nullptr && object->layout ? object : nullptr;
 }
 
-const ArrayObject* Graph::ArrayAt(const Value& value) const { return NodeAt<ArrayObject>(value); }
+const ArrayObject* Graph::ArrayAt(const Value& value) const {
+    return NodeAt<ArrayObject>(value);
+}
 
 const StringObject* Graph::StringAt(const Value& value) const {
     return NodeAt<StringObject>(value);

@@ -3,6 +3,8 @@
 // record and then references.
 #pragma once
 
+#include "engine/serialization/NrbfTypes.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,12 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/serialization/NrbfTypes.h"
-
 namespace engine::nrbf {
 
 class Graph {
-public:
+  public:
     NodeRef Add(Node node);
     NodeRef AddString(std::string text);
     // One string node per text, the way .NET literals are one object each.
@@ -39,7 +39,7 @@ public:
     const ArrayObject* ArrayAt(const Value& value) const;
     const StringObject* StringAt(const Value& value) const;
 
-private:
+  private:
     template <typename T>
     const T* NodeAt(const Value& value) const;
 

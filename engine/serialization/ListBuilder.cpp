@@ -1,11 +1,11 @@
 // Construction of List<T> objects with the capacity and version a grown list has.
 #include "engine/serialization/ListBuilder.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "engine/serialization/ClassBuilder.h"
 #include "engine/serialization/GenericList.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace engine::nrbf {
 
@@ -30,7 +30,8 @@ NodeRef ListBuilder::FromAdditions(const std::string& elementClass, const std::s
 NodeRef ListBuilder::SharedEmptyArray(const TypeInfo& elementType) {
     auto known = std::find_if(emptyArrays.begin(), emptyArrays.end(),
                               [&](const auto& entry) { return entry.first == elementType; });
-    if (known != emptyArrays.end()) return known->second;
+    if (known != emptyArrays.end())
+        return known->second;
     NodeRef array = graph.AddArray(elementType, {});
     emptyArrays.emplace_back(elementType, array);
     return array;

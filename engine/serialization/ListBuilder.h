@@ -1,16 +1,16 @@
 // Adds .NET List<T> objects to a graph as a list that had its elements added one by one looks.
 #pragma once
 
+#include "engine/serialization/Graph.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/serialization/Graph.h"
-
 namespace engine::nrbf {
 
 class ListBuilder {
-public:
+  public:
     explicit ListBuilder(Graph& graph) : graph(graph) {}
 
     // A new List<X> after adding `elements` in order: `_items` has the grown capacity with nulls
@@ -19,7 +19,7 @@ public:
     NodeRef FromAdditions(const std::string& elementClass, const std::string& library,
                           std::vector<Value> elements);
 
-private:
+  private:
     NodeRef SharedEmptyArray(const TypeInfo& elementType);
 
     Graph& graph;

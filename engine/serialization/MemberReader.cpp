@@ -1,9 +1,9 @@
 // Checked member access for decoding class objects into typed records.
 #include "engine/serialization/MemberReader.h"
 
-#include <algorithm>
-
 #include "engine/serialization/GenericList.h"
+
+#include <algorithm>
 
 namespace engine::nrbf {
 
@@ -32,9 +32,11 @@ const Value* MemberReader::Find(std::string_view member) {
 template <typename T>
 bool MemberReader::Primitive(std::string_view member, PrimitiveType type, T& out) {
     const Value* value = Find(member);
-    if (value == nullptr) return false;
+    if (value == nullptr)
+        return false;
     const T* held = std::get_if<T>(value);
-    if (held == nullptr) return Fail(member, "expected " + std::string(PrimitiveName(type)));
+    if (held == nullptr)
+        return Fail(member, "expected " + std::string(PrimitiveName(type)));
     out = *held;
     return true;
 }
@@ -61,13 +63,15 @@ bool MemberReader::Double(std::string_view member, double& out) {
 
 bool MemberReader::String(std::string_view member, std::string& out) {
     const Value* value = Find(member);
-    if (value == nullptr) return false;
+    if (value == nullptr)
+        return false;
     if (std::holds_alternative<Null>(*value)) {
         out.clear();
         return true;
     }
     const StringObject* text = graph.StringAt(*value);
-    if (text == nullptr) return Fail(member, "expected a string");
+    if (text == nullptr)
+        return Fail(member, "expected a string");
     out = text->text;
     return true;
 }
@@ -75,9 +79,11 @@ bool MemberReader::String(std::string_view member, std::string& out) {
 const ArrayObject* MemberReader::ArrayMember(std::string_view member, const Value& value,
                                              bool& ok) {
     ok = true;
-    if (std::holds_alternative<Null>(value)) return nullptr;
+    if (std::holds_alternative<Null>(value))
+        return nullptr;
     const ArrayObject* array = graph.ArrayAt(value);
-    if (array == nullptr) ok = Fail(member, "expected an array");
+    if (array == nullptr)
+        ok = Fail(member, "expected an array");
     return array;
 }
 
@@ -85,18 +91,21 @@ template <typename T>
 bool MemberReader::PrimitiveArray(std::string_view member, PrimitiveType type,
                                   std::vector<T>& out) {
     const Value* value = Find(member);
-    if (value == nullptr) return false;
+    if (value == nullptr)
+        return false;
     bool ok = false;
     const ArrayObject* array = ArrayMember(member, *value, ok);
     out.clear();
-    if (array == nullptr) return ok;
+    if (array == nullptr)
+        return ok;
     if (array->elementType != TypeInfo::Primitive(type)) {
         return Fail(member, "expected an array of " + std::string(PrimitiveName(type)));
     }
     out.reserve(array->elements.size());
     for (const Value& element : array->elements) {
         const T* held = std::get_if<T>(&element);
-        if (held == nullptr) return Fail(member, "element of the wrong type");
+        if (held == nullptr)
+            return Fail(member, "element of the wrong type");
         out.push_back(*held);
     }
     return true;
@@ -116,9 +125,11 @@ bool MemberReader::Int64Array(std::string_view member, std::vector<int64_t>& out
 
 bool MemberReader::StringArray(std::string_view member, std::vector<std::string>& out) {
     std::optional<std::vector<Value>> elements;
-    if (!Array(member, elements)) return false;
+    if (!Array(member, elements))
+        return false;
     out.clear();
-    if (!elements) return true;
+    if (!elements)
+        return true;
     out.reserve(elements->size());
     for (const Value& element : *elements) {
         const StringObject* text = graph.StringAt(element);
@@ -132,21 +143,26 @@ bool MemberReader::StringArray(std::string_view member, std::vector<std::string>
 
 bool MemberReader::Array(std::string_view member, std::optional<std::vector<Value>>& out) {
     const Value* value = Find(member);
-    if (value == nullptr) return false;
+    if (value == nullptr)
+        return false;
     bool ok = false;
     const ArrayObject* array = ArrayMember(member, *value, ok);
     out.reset();
-    if (array != nullptr) out = array->elements;
+    if (array != nullptr)
+        out = array->elements;
     return ok;
 }
 
 bool MemberReader::List(std::string_view member, std::optional<std::vector<Value>>& out) {
     out.reset();
     const ClassObject* list = nullptr;
-    if (!ClassMember(member, list)) return false;
-    if (list == nullptr) return true;
+    if (!ClassMember(member, list))
+        return false;
+    if (list == nullptr)
+        return true;
     auto elements = GenericList::Elements(graph, *list);
-    if (!elements) return Fail(member, elements.Error());
+    if (!elements)
+        return Fail(member, elements.Error());
     out = elements.Take();
     return true;
 }
@@ -154,15 +170,18 @@ bool MemberReader::List(std::string_view member, std::optional<std::vector<Value
 bool MemberReader::ClassMember(std::string_view member, const ClassObject*& out) {
     out = nullptr;
     const Value* value = Find(member);
-    if (value == nullptr) return false;
-    if (std::holds_alternative<Null>(*value)) return true;
+    if (value == nullptr)
+        return false;
+    if (std::holds_alternative<Null>(*value))
+        return true;
     out = graph.ClassAt(*value);
     return out != nullptr || Fail(member, "expected an object");
 }
 
 bool MemberReader::Object(std::string_view member, std::string_view className,
                           const ClassObject*& out) {
-    if (!ClassMember(member, out)) return false;
+    if (!ClassMember(member, out))
+        return false;
     if (out != nullptr && out->layout->name != className) {
         out = nullptr;
         return Fail(member, "expected a " + std::string(className));

@@ -2,18 +2,18 @@
 // and the member; the first one is kept in the error text shared by a whole decoding.
 #pragma once
 
+#include "engine/serialization/Graph.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/serialization/Graph.h"
-
 namespace engine::nrbf {
 
 class MemberReader {
-public:
+  public:
     MemberReader(const Graph& graph, const ClassObject& object, std::string& error);
 
     bool Boolean(std::string_view member, bool& out);
@@ -37,7 +37,7 @@ public:
     bool Fail(std::string_view member, std::string_view problem);
     const std::string& ClassName() const { return object.layout->name; }
 
-private:
+  private:
     const Value* Find(std::string_view member);
     bool ClassMember(std::string_view member, const ClassObject*& out);
     template <typename T>

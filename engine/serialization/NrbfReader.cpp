@@ -1,10 +1,10 @@
 // The record-by-record reader of object graphs.
 #include "engine/serialization/NrbfReader.h"
 
+#include "engine/serialization/ByteCursor.h"
+
 #include <string>
 #include <unordered_map>
-
-#include "engine/serialization/ByteCursor.h"
 
 namespace engine::nrbf {
 
@@ -40,27 +40,29 @@ bool IsObjectRecord(uint8_t type) {
 }
 
 class DepthGuard {
-public:
+  public:
     explicit DepthGuard(int& depth) : depth(depth) { ++depth; }
     ~DepthGuard() { --depth; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
 
-private:
+  private:
     int& depth;
 };
 
 class ReadSession {
-public:
+  public:
     explicit ReadSession(std::span<const uint8_t> bytes)
         : in(bytes), slotBudget(SLOTS_PER_BYTE * bytes.size() + BASE_SLOTS) {}
 
     Result<Graph> Run();
 
-private:
+  private:
     bool ReadHeader(int32_t& rootId);
     bool ReadRecords();
     bool Resolve(int32_t rootId);
+    bool CheckKinds();
+    bool Fits(const TypeInfo& type, const Value& value) const;
     bool ReadLibrary();
     bool ReadObject(uint8_t type, NodeRef& out);
     bool ReadClass(bool withTypes, bool system, NodeRef& out);
@@ -99,12 +101,14 @@ private:
 
 Result<Graph> ReadSession::Run() {
     int32_t rootId = 0;
-    if (ReadHeader(rootId) && ReadRecords() && Resolve(rootId)) return Result<Graph>::Ok(std::move(graph));
+    if (ReadHeader(rootId) && ReadRecords() && Resolve(rootId))
+        return Result<Graph>::Ok(std::move(graph));
     return Result<Graph>::Fail(error.empty() ? in.Error() : error);
 }
 
 bool ReadSession::Fail(const std::string& message) {
-    if (error.empty()) error = message + " (offset " + std::to_string(in.Offset()) + ")";
+    if (error.empty())
+        error = message + " (offset " + std::to_string(in.Offset()) + ")";
     return false;
 }
 
@@ -113,26 +117,34 @@ bool ReadSession::ReadHeader(int32_t& rootId) {
     int32_t headerId = 0;
     int32_t major = 0;
     int32_t minor = 0;
-    if (!in.U8(type)) return false;
+    if (!in.U8(type))
+        return false;
     if (type != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) {
         return Fail("not a serialized object stream: no header");
     }
-    if (!in.I32(rootId) || !in.I32(headerId) || !in.I32(major) || !in.I32(minor)) return false;
-    if (major != MAJOR_VERSION || minor != MINOR_VERSION) return Fail("unsupported format version");
+    if (!in.I32(rootId) || !in.I32(headerId) || !in.I32(major) || !in.I32(minor))
+        return false;
+    if (major != MAJOR_VERSION || minor != MINOR_VERSION)
+        return Fail("unsupported format version");
     return true;
 }
 
 bool ReadSession::ReadRecords() {
     for (;;) {
-        if (in.Remaining() == 0) return Fail("no message end");
+        if (in.Remaining() == 0)
+            return Fail("no message end");
         uint8_t type = 0;
         NodeRef node;
-        if (!in.U8(type)) return false;
-        if (type == static_cast<uint8_t>(RecordType::MessageEnd)) return true;
+        if (!in.U8(type))
+            return false;
+        if (type == static_cast<uint8_t>(RecordType::MessageEnd))
+            return true;
         if (type == static_cast<uint8_t>(RecordType::BinaryLibrary)) {
-            if (!ReadLibrary()) return false;
+            if (!ReadLibrary())
+                return false;
         } else if (IsObjectRecord(type)) {
-            if (!ReadObject(type, node)) return false;
+            if (!ReadObject(type, node))
+                return false;
         } else {
             return Fail("unexpected record type " + std::to_string(type));
         }
@@ -142,19 +154,61 @@ bool ReadSession::ReadRecords() {
 bool ReadSession::Resolve(int32_t rootId) {
     for (size_t i = 0; i < defined.size(); ++i) {
         if (!defined[i]) {
-            return Fail("reference to object " + std::to_string(idOfNode[i]) + ", which is missing");
+            return Fail("reference to object " + std::to_string(idOfNode[i]) +
+                        ", which is missing");
         }
     }
+    if (!CheckKinds())
+        return false;
     auto root = nodeOfId.find(rootId);
-    if (root == nodeOfId.end()) return Fail("the root object is missing");
+    if (root == nodeOfId.end())
+        return Fail("the root object is missing");
     graph.SetRoot(root->second);
     return true;
+}
+
+// Once every reference is resolved: each value must be of a kind its declared type allows.
+bool ReadSession::CheckKinds() {
+    for (size_t i = 0; i < graph.Size(); ++i) {
+        const Node& node = graph.At(NodeRef{static_cast<uint32_t>(i)});
+        if (const auto* object = std::get_if<ClassObject>(&node)) {
+            const auto& members = object->layout->members;
+            for (size_t m = 0; m < members.size(); ++m) {
+                if (!Fits(members[m].type, object->values[m])) {
+                    return Fail(object->layout->name + "." + members[m].name +
+                                ": a value of the wrong kind");
+                }
+            }
+        } else if (const auto* array = std::get_if<ArrayObject>(&node)) {
+            for (const Value& element : array->elements) {
+                if (!Fits(array->elementType, element)) {
+                    return Fail("array " + std::to_string(idOfNode[i]) +
+                                ": an element of the wrong kind");
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool ReadSession::Fits(const TypeInfo& type, const Value& value) const {
+    if (type.binaryType == BinaryType::Primitive || std::holds_alternative<Null>(value)) {
+        return true;
+    }
+    if (const NodeRef* ref = std::get_if<NodeRef>(&value)) {
+        return FitsDeclaredType(type, graph.At(*ref));
+    }
+    return type.binaryType == BinaryType::Object;
 }
 
 bool ReadSession::ReadLibrary() {
     int32_t id = 0;
     std::string name;
-    if (!in.I32(id) || !in.String(name)) return false;
+    if (!in.I32(id) || !in.String(name))
+        return false;
+    // An empty name would make the library's classes look like system classes.
+    if (name.empty())
+        return Fail("library " + std::to_string(id) + " has no name");
     if (!libraries.emplace(id, std::move(name)).second) {
         return Fail("library " + std::to_string(id) + " declared twice");
     }
@@ -163,7 +217,8 @@ bool ReadSession::ReadLibrary() {
 
 bool ReadSession::ReadObject(uint8_t type, NodeRef& out) {
     DepthGuard guard(depth);
-    if (depth > MAX_DEPTH) return Fail("objects nested too deeply");
+    if (depth > MAX_DEPTH)
+        return Fail("objects nested too deeply");
     switch (static_cast<RecordType>(type)) {
         case RecordType::ClassWithId:
             return ReadClassWithId(out);
@@ -191,8 +246,10 @@ bool ReadSession::ReadObject(uint8_t type, NodeRef& out) {
 bool ReadSession::ReadClass(bool withTypes, bool system, NodeRef& out) {
     int32_t id = 0;
     ClassLayout layout;
-    if (!in.I32(id) || !in.String(layout.name) || !ReadMemberInfo(layout, withTypes)) return false;
-    if (!system && !ReadLibraryName(layout.libraryName)) return false;
+    if (!in.I32(id) || !in.String(layout.name) || !ReadMemberInfo(layout, withTypes))
+        return false;
+    if (!system && !ReadLibraryName(layout.libraryName))
+        return false;
     auto shared = std::make_shared<const ClassLayout>(std::move(layout));
     return ReadValues(shared, id, out);
 }
@@ -200,7 +257,8 @@ bool ReadSession::ReadClass(bool withTypes, bool system, NodeRef& out) {
 bool ReadSession::ReadClassWithId(NodeRef& out) {
     int32_t id = 0;
     int32_t metadataId = 0;
-    if (!in.I32(id) || !in.I32(metadataId)) return false;
+    if (!in.I32(id) || !in.I32(metadataId))
+        return false;
     auto metadata = layoutOfObject.find(metadataId);
     if (metadata == layoutOfObject.end()) {
         return Fail("ClassWithId refers to unknown class object " + std::to_string(metadataId));
@@ -210,29 +268,36 @@ bool ReadSession::ReadClassWithId(NodeRef& out) {
 
 bool ReadSession::ReadMemberInfo(ClassLayout& layout, bool withTypes) {
     int32_t count = 0;
-    if (!in.I32(count)) return false;
+    if (!in.I32(count))
+        return false;
     // Every member name takes at least one byte.
     if (count < 0 || static_cast<size_t>(count) > in.Remaining()) {
         return Fail("member count out of range");
     }
     layout.members.resize(static_cast<size_t>(count));
     for (MemberInfo& member : layout.members) {
-        if (!in.String(member.name)) return false;
+        if (!in.String(member.name))
+            return false;
     }
-    if (!withTypes) return true;
+    if (!withTypes)
+        return true;
     for (MemberInfo& member : layout.members) {
-        if (!ReadBinaryType(member.type)) return false;
+        if (!ReadBinaryType(member.type))
+            return false;
     }
     for (MemberInfo& member : layout.members) {
-        if (!ReadAdditionalInfo(member.type)) return false;
+        if (!ReadAdditionalInfo(member.type))
+            return false;
     }
     return true;
 }
 
 bool ReadSession::ReadBinaryType(TypeInfo& type) {
     uint8_t code = 0;
-    if (!in.U8(code)) return false;
-    if (code > MAX_BINARY_TYPE) return Fail("unknown binary type " + std::to_string(code));
+    if (!in.U8(code))
+        return false;
+    if (code > MAX_BINARY_TYPE)
+        return Fail("unknown binary type " + std::to_string(code));
     type.binaryType = static_cast<BinaryType>(code);
     return true;
 }
@@ -254,16 +319,19 @@ bool ReadSession::ReadAdditionalInfo(TypeInfo& type) {
 
 bool ReadSession::ReadLibraryName(std::string& name) {
     int32_t id = 0;
-    if (!in.I32(id)) return false;
+    if (!in.I32(id))
+        return false;
     auto library = libraries.find(id);
-    if (library == libraries.end()) return Fail("unknown library " + std::to_string(id));
+    if (library == libraries.end())
+        return Fail("unknown library " + std::to_string(id));
     name = library->second;
     return true;
 }
 
 bool ReadSession::CheckPrimitive(uint8_t code, PrimitiveType& out) {
     auto type = static_cast<PrimitiveType>(code);
-    if (PrimitiveSize(type) == 0) return Fail("unsupported primitive type " + std::to_string(code));
+    if (PrimitiveSize(type) == 0)
+        return Fail("unsupported primitive type " + std::to_string(code));
     out = type;
     return true;
 }
@@ -274,10 +342,12 @@ bool ReadSession::ReadValues(const std::shared_ptr<const ClassLayout>& layout, i
         return Fail("object " + std::to_string(id) + " defined twice");
     }
     // Every value takes at least one byte.
-    if (layout->members.size() > in.Remaining()) return Fail("class values cut short");
+    if (layout->members.size() > in.Remaining())
+        return Fail("class values cut short");
     std::vector<Value> values(layout->members.size());
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!ReadMember(layout->members[i].type, values[i])) return false;
+        if (!ReadMember(layout->members[i].type, values[i]))
+            return false;
     }
     return Define(id, ClassObject{layout, std::move(values)}, out);
 }
@@ -285,7 +355,8 @@ bool ReadSession::ReadValues(const std::shared_ptr<const ClassLayout>& layout, i
 bool ReadSession::ReadString(NodeRef& out) {
     int32_t id = 0;
     std::string text;
-    if (!in.I32(id) || !in.String(text)) return false;
+    if (!in.I32(id) || !in.String(text))
+        return false;
     return Define(id, StringObject{std::move(text)}, out);
 }
 
@@ -294,19 +365,23 @@ bool ReadSession::ReadPrimitiveArray(NodeRef& out) {
     int32_t length = 0;
     uint8_t code = 0;
     PrimitiveType type = PrimitiveType::None;
-    if (!in.I32(id) || !in.I32(length) || !in.U8(code) || !CheckPrimitive(code, type)) return false;
+    if (!in.I32(id) || !in.I32(length) || !in.U8(code) || !CheckPrimitive(code, type))
+        return false;
     std::vector<Value> elements;
-    if (!ReadRawElements(type, length, elements)) return false;
+    if (!ReadRawElements(type, length, elements))
+        return false;
     return Define(id, ArrayObject{TypeInfo::Primitive(type), std::move(elements)}, out);
 }
 
 bool ReadSession::ReadSingleArray(BinaryType elementType, NodeRef& out) {
     int32_t id = 0;
     int32_t length = 0;
-    if (!in.I32(id) || !in.I32(length)) return false;
+    if (!in.I32(id) || !in.I32(length))
+        return false;
     TypeInfo type{elementType, PrimitiveType::None, {}, {}};
     std::vector<Value> elements;
-    if (!ReadItems(length, elements)) return false;
+    if (!ReadItems(length, elements))
+        return false;
     return Define(id, ArrayObject{std::move(type), std::move(elements)}, out);
 }
 
@@ -316,14 +391,21 @@ bool ReadSession::ReadBinaryArray(NodeRef& out) {
     int32_t rank = 0;
     int32_t length = 0;
     int32_t lowerBound = 0;
-    if (!in.I32(id) || !in.U8(arrayType) || !in.I32(rank)) return false;
-    if (arrayType > MAX_ARRAY_TYPE) return Fail("unknown array type " + std::to_string(arrayType));
-    if (rank != 1) return Fail("unsupported array of rank " + std::to_string(rank));
-    if (!in.I32(length)) return false;
-    if (arrayType >= FIRST_OFFSET_ARRAY_TYPE && !in.I32(lowerBound)) return false;
-    if (lowerBound != 0) return Fail("unsupported array with a lower bound");
+    if (!in.I32(id) || !in.U8(arrayType) || !in.I32(rank))
+        return false;
+    if (arrayType > MAX_ARRAY_TYPE)
+        return Fail("unknown array type " + std::to_string(arrayType));
+    if (rank != 1)
+        return Fail("unsupported array of rank " + std::to_string(rank));
+    if (!in.I32(length))
+        return false;
+    if (arrayType >= FIRST_OFFSET_ARRAY_TYPE && !in.I32(lowerBound))
+        return false;
+    if (lowerBound != 0)
+        return Fail("unsupported array with a lower bound");
     TypeInfo type;
-    if (!ReadBinaryType(type) || !ReadAdditionalInfo(type)) return false;
+    if (!ReadBinaryType(type) || !ReadAdditionalInfo(type))
+        return false;
     std::vector<Value> elements;
     bool read = type.binaryType == BinaryType::Primitive
                     ? ReadRawElements(type.primitiveType, length, elements)
@@ -338,7 +420,8 @@ bool ReadSession::ReadRawElements(PrimitiveType type, int32_t length, std::vecto
     }
     out.resize(static_cast<size_t>(length));
     for (Value& element : out) {
-        if (!ReadRaw(type, element)) return false;
+        if (!ReadRaw(type, element))
+            return false;
     }
     return true;
 }
@@ -353,16 +436,20 @@ bool ReadSession::ReadItems(int32_t length, std::vector<Value>& out) {
     while (out.size() < count) {
         Value item;
         size_t nullRun = 0;
-        if (!ReadItem(item, &nullRun)) return false;
-        if (nullRun > count - out.size()) return Fail("null run past the end of the array");
-        if (nullRun == 0) out.push_back(item);
+        if (!ReadItem(item, &nullRun))
+            return false;
+        if (nullRun > count - out.size())
+            return Fail("null run past the end of the array");
+        if (nullRun == 0)
+            out.push_back(item);
         out.resize(out.size() + nullRun);
     }
     return true;
 }
 
 bool ReadSession::ReadMember(const TypeInfo& type, Value& out) {
-    if (type.binaryType == BinaryType::Primitive) return ReadRaw(type.primitiveType, out);
+    if (type.binaryType == BinaryType::Primitive)
+        return ReadRaw(type.primitiveType, out);
     return ReadItem(out, nullptr);
 }
 
@@ -370,10 +457,12 @@ bool ReadSession::ReadMember(const TypeInfo& type, Value& out) {
 bool ReadSession::ReadItem(Value& out, size_t* nullRun) {
     for (;;) {
         uint8_t type = 0;
-        if (!in.U8(type)) return false;
+        if (!in.U8(type))
+            return false;
         switch (static_cast<RecordType>(type)) {
             case RecordType::BinaryLibrary:
-                if (!ReadLibrary()) return false;
+                if (!ReadLibrary())
+                    return false;
                 continue;
             case RecordType::ObjectNull:
             case RecordType::ObjectNullMultiple256:
@@ -381,7 +470,8 @@ bool ReadSession::ReadItem(Value& out, size_t* nullRun) {
                 return ReadNullRun(type, nullRun, out);
             case RecordType::MemberReference: {
                 int32_t id = 0;
-                if (!in.I32(id)) return false;
+                if (!in.I32(id))
+                    return false;
                 out = RefTo(id);
                 return true;
             }
@@ -393,9 +483,11 @@ bool ReadSession::ReadItem(Value& out, size_t* nullRun) {
             default:
                 break;
         }
-        if (!IsObjectRecord(type)) return Fail("unexpected record type " + std::to_string(type));
+        if (!IsObjectRecord(type))
+            return Fail("unexpected record type " + std::to_string(type));
         NodeRef node;
-        if (!ReadObject(type, node)) return false;
+        if (!ReadObject(type, node))
+            return false;
         out = node;
         return true;
     }
@@ -404,19 +496,23 @@ bool ReadSession::ReadItem(Value& out, size_t* nullRun) {
 bool ReadSession::ReadNullRun(uint8_t type, size_t* nullRun, Value& out) {
     out = Null{};
     if (type == static_cast<uint8_t>(RecordType::ObjectNull)) {
-        if (nullRun != nullptr) *nullRun = 1;
+        if (nullRun != nullptr)
+            *nullRun = 1;
         return true;
     }
-    if (nullRun == nullptr) return Fail("a run of nulls outside an array");
+    if (nullRun == nullptr)
+        return Fail("a run of nulls outside an array");
     int32_t count = 0;
     uint8_t shortCount = 0;
     if (type == static_cast<uint8_t>(RecordType::ObjectNullMultiple256)) {
-        if (!in.U8(shortCount)) return false;
+        if (!in.U8(shortCount))
+            return false;
         count = shortCount;
     } else if (!in.I32(count)) {
         return false;
     }
-    if (count <= 0) return Fail("empty run of nulls");
+    if (count <= 0)
+        return Fail("empty run of nulls");
     *nullRun = static_cast<size_t>(count);
     return true;
 }
@@ -429,23 +525,28 @@ bool ReadSession::ReadRaw(PrimitiveType type, Value& out) {
     double real = 0;
     switch (type) {
         case PrimitiveType::Boolean:
-            if (!in.U8(flag)) return false;
+            if (!in.U8(flag))
+                return false;
             out = flag != 0;
             return true;
         case PrimitiveType::Int32:
-            if (!in.I32(int32)) return false;
+            if (!in.I32(int32))
+                return false;
             out = int32;
             return true;
         case PrimitiveType::Int64:
-            if (!in.I64(int64)) return false;
+            if (!in.I64(int64))
+                return false;
             out = int64;
             return true;
         case PrimitiveType::Single:
-            if (!in.F32(single)) return false;
+            if (!in.F32(single))
+                return false;
             out = single;
             return true;
         case PrimitiveType::Double:
-            if (!in.F64(real)) return false;
+            if (!in.F64(real))
+                return false;
             out = real;
             return true;
         default:
@@ -463,7 +564,8 @@ bool ReadSession::Define(int32_t id, Node node, NodeRef& out) {
         return true;
     }
     out = known->second;
-    if (defined[out.index]) return Fail("object " + std::to_string(id) + " defined twice");
+    if (defined[out.index])
+        return Fail("object " + std::to_string(id) + " defined twice");
     graph.At(out) = std::move(node);
     defined[out.index] = true;
     return true;
@@ -472,7 +574,8 @@ bool ReadSession::Define(int32_t id, Node node, NodeRef& out) {
 // A reference may come before its object; the node is held open until the object arrives.
 NodeRef ReadSession::RefTo(int32_t id) {
     auto known = nodeOfId.find(id);
-    if (known != nodeOfId.end()) return known->second;
+    if (known != nodeOfId.end())
+        return known->second;
     NodeRef placeholder = graph.Add(Node{});
     nodeOfId.emplace(id, placeholder);
     idOfNode.push_back(id);
@@ -482,6 +585,8 @@ NodeRef ReadSession::RefTo(int32_t id) {
 
 }  // namespace
 
-Result<Graph> NrbfReader::Read(std::span<const uint8_t> bytes) { return ReadSession(bytes).Run(); }
+Result<Graph> NrbfReader::Read(std::span<const uint8_t> bytes) {
+    return ReadSession(bytes).Run();
+}
 
 }  // namespace engine::nrbf

@@ -3,16 +3,16 @@
 // dangling references are errors. Reading stops at MessageEnd; later bytes are ignored.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "engine/serialization/Graph.h"
 #include "engine/serialization/Result.h"
+
+#include <cstdint>
+#include <span>
 
 namespace engine::nrbf {
 
 class NrbfReader {
-public:
+  public:
     static Result<Graph> Read(std::span<const uint8_t> bytes);
 };
 

@@ -19,11 +19,16 @@ int PrimitiveSize(PrimitiveType type) {
 }
 
 PrimitiveType PrimitiveTypeOf(const Value& value) {
-    if (std::holds_alternative<bool>(value)) return PrimitiveType::Boolean;
-    if (std::holds_alternative<int32_t>(value)) return PrimitiveType::Int32;
-    if (std::holds_alternative<int64_t>(value)) return PrimitiveType::Int64;
-    if (std::holds_alternative<float>(value)) return PrimitiveType::Single;
-    if (std::holds_alternative<double>(value)) return PrimitiveType::Double;
+    if (std::holds_alternative<bool>(value))
+        return PrimitiveType::Boolean;
+    if (std::holds_alternative<int32_t>(value))
+        return PrimitiveType::Int32;
+    if (std::holds_alternative<int64_t>(value))
+        return PrimitiveType::Int64;
+    if (std::holds_alternative<float>(value))
+        return PrimitiveType::Single;
+    if (std::holds_alternative<double>(value))
+        return PrimitiveType::Double;
     return PrimitiveType::None;
 }
 
@@ -71,6 +76,26 @@ std::string_view PrimitiveName(PrimitiveType type) {
             return "String";
     }
     return "unknown";
+}
+
+bool FitsDeclaredType(const TypeInfo& type, const Node& node) {
+    switch (type.binaryType) {
+        case BinaryType::String:
+            return std::holds_alternative<StringObject>(node);
+        case BinaryType::PrimitiveArray:
+        case BinaryType::StringArray:
+        case BinaryType::ObjectArray:
+            return std::holds_alternative<ArrayObject>(node);
+        case BinaryType::SystemClass:
+        case BinaryType::Class:
+            // Typed arrays are declared by class name ("X[]").
+            return !std::holds_alternative<StringObject>(node);
+        case BinaryType::Object:
+            return true;
+        case BinaryType::Primitive:
+            return false;
+    }
+    return false;
 }
 
 }  // namespace engine::nrbf

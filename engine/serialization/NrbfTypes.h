@@ -141,5 +141,7 @@ bool HoldsPrimitive(const Value& value, PrimitiveType type);
 // The primitive type of a primitive value; None for null and references.
 PrimitiveType PrimitiveTypeOf(const Value& value);
 std::string_view PrimitiveName(PrimitiveType type);
+// Whether a member or element of this declared type may refer to this node.
+bool FitsDeclaredType(const TypeInfo& type, const Node& node);
 
 }  // namespace engine::nrbf

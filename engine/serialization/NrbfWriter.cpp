@@ -19,14 +19,16 @@ constexpr int32_t MINOR_VERSION = 0;
 constexpr size_t MAX_NULLS_SHORT_RUN = 255;
 
 class ByteSink {
-public:
+  public:
     void U8(uint8_t value) { bytes.push_back(value); }
     void Record(RecordType type) { U8(static_cast<uint8_t>(type)); }
     void U32(uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) U8(static_cast<uint8_t>(value >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            U8(static_cast<uint8_t>(value >> shift));
     }
     void U64(uint64_t value) {
-        for (int shift = 0; shift < 64; shift += 8) U8(static_cast<uint8_t>(value >> shift));
+        for (int shift = 0; shift < 64; shift += 8)
+            U8(static_cast<uint8_t>(value >> shift));
     }
     void I32(int32_t value) { U32(static_cast<uint32_t>(value)); }
     void String(std::string_view text) {
@@ -42,30 +44,10 @@ public:
     std::vector<uint8_t> bytes;
 };
 
-bool FitsDeclaredType(const TypeInfo& type, const Node& node) {
-    switch (type.binaryType) {
-        case BinaryType::String:
-            return std::holds_alternative<StringObject>(node);
-        case BinaryType::PrimitiveArray:
-        case BinaryType::StringArray:
-        case BinaryType::ObjectArray:
-            return std::holds_alternative<ArrayObject>(node);
-        case BinaryType::SystemClass:
-        case BinaryType::Class:
-            // Typed arrays are declared by class name ("X[]").
-            return !std::holds_alternative<StringObject>(node);
-        case BinaryType::Object:
-            return true;
-        case BinaryType::Primitive:
-            return false;
-    }
-    return false;
-}
-
 // Why a type cannot be written, or empty when it can.
 std::string TypeProblem(const TypeInfo& type) {
-    bool primitive = type.binaryType == BinaryType::Primitive ||
-                     type.binaryType == BinaryType::PrimitiveArray;
+    bool primitive =
+        type.binaryType == BinaryType::Primitive || type.binaryType == BinaryType::PrimitiveArray;
     if (primitive && PrimitiveSize(type.primitiveType) == 0) {
         return "unsupported primitive type " + std::string(PrimitiveName(type.primitiveType));
     }
@@ -81,12 +63,12 @@ bool IsArrayType(BinaryType type) {
 }
 
 class WriteSession {
-public:
+  public:
     explicit WriteSession(const Graph& graph) : graph(graph), ids(graph.Size(), 0) {}
 
     Result<std::vector<uint8_t>> Run();
 
-private:
+  private:
     struct Lookup {
         int32_t id;
         bool isNew;
@@ -123,7 +105,8 @@ private:
 Result<std::vector<uint8_t>> WriteSession::Run() {
     using Out = Result<std::vector<uint8_t>>;
     std::optional<NodeRef> root = graph.Root();
-    if (!root || !graph.Contains(*root)) return Out::Fail("the graph has no root");
+    if (!root || !graph.Contains(*root))
+        return Out::Fail("the graph has no root");
     Lookup rootId = LookUp(*root);
     out.Record(RecordType::SerializedStreamHeader);
     out.I32(rootId.id);
@@ -134,7 +117,8 @@ Result<std::vector<uint8_t>> WriteSession::Run() {
     while (!queue.empty()) {
         NodeRef next = queue.front();
         queue.pop_front();
-        if (!WriteNode(next)) return Out::Fail(problem);
+        if (!WriteNode(next))
+            return Out::Fail(problem);
     }
     out.Record(RecordType::MessageEnd);
     return Out::Ok(std::move(out.bytes));
@@ -143,17 +127,20 @@ Result<std::vector<uint8_t>> WriteSession::Run() {
 // Mirrors the runtime's id generator: every lookup but a repeat of the one just before uses up
 // an id number, even when the object already has an id.
 WriteSession::Lookup WriteSession::LookUp(NodeRef node) {
-    if (previous == node.index) return {ids[node.index], false};
+    if (previous == node.index)
+        return {ids[node.index], false};
     previous = node.index;
     int32_t number = nextId++;
-    if (ids[node.index] != 0) return {ids[node.index], false};
+    if (ids[node.index] != 0)
+        return {ids[node.index], false};
     ids[node.index] = number;
     return {number, true};
 }
 
 int32_t WriteSession::LibraryId(const std::string& name) {
     auto known = libraries.find(name);
-    if (known != libraries.end()) return known->second;
+    if (known != libraries.end())
+        return known->second;
     int32_t id = nextId++;
     previous.reset();
     libraries.emplace(name, id);
@@ -164,15 +151,18 @@ int32_t WriteSession::LibraryId(const std::string& name) {
 }
 
 void WriteSession::DeclareLibraries(const ClassLayout& layout) {
-    if (!layout.IsSystem()) LibraryId(layout.libraryName);
+    if (!layout.IsSystem())
+        LibraryId(layout.libraryName);
     for (const MemberInfo& member : layout.members) {
-        if (member.type.binaryType == BinaryType::Class) LibraryId(member.type.libraryName);
+        if (member.type.binaryType == BinaryType::Class)
+            LibraryId(member.type.libraryName);
     }
 }
 
 std::optional<int32_t> WriteSession::WrittenClass(const ClassLayout& layout) const {
     for (const auto& [known, id] : classes) {
-        if (known == &layout || *known == layout) return id;
+        if (known == &layout || *known == layout)
+            return id;
     }
     return std::nullopt;
 }
@@ -185,8 +175,10 @@ bool WriteSession::Problem(std::string text) {
 bool WriteSession::WriteNode(NodeRef node) {
     int32_t id = ids[node.index];
     const Node& content = graph.At(node);
-    if (const auto* object = std::get_if<ClassObject>(&content)) return WriteClass(id, *object);
-    if (const auto* array = std::get_if<ArrayObject>(&content)) return WriteArray(id, *array);
+    if (const auto* object = std::get_if<ClassObject>(&content))
+        return WriteClass(id, *object);
+    if (const auto* array = std::get_if<ArrayObject>(&content))
+        return WriteArray(id, *array);
     out.Record(RecordType::BinaryObjectString);
     out.I32(id);
     out.String(std::get<StringObject>(content).text);
@@ -194,14 +186,16 @@ bool WriteSession::WriteNode(NodeRef node) {
 }
 
 bool WriteSession::WriteClass(int32_t id, const ClassObject& object) {
-    if (!object.layout) return Problem("a class object has no layout");
+    if (!object.layout)
+        return Problem("a class object has no layout");
     const ClassLayout& layout = *object.layout;
     if (object.values.size() != layout.members.size()) {
         return Problem(layout.name + ": the values do not match the members");
     }
     for (const MemberInfo& member : layout.members) {
         std::string typeProblem = TypeProblem(member.type);
-        if (!typeProblem.empty()) return Problem(layout.name + "." + member.name + ": " + typeProblem);
+        if (!typeProblem.empty())
+            return Problem(layout.name + "." + member.name + ": " + typeProblem);
     }
     DeclareLibraries(layout);
     if (std::optional<int32_t> metadataId = WrittenClass(layout)) {
@@ -226,12 +220,15 @@ void WriteSession::WriteClassHeader(int32_t id, const ClassLayout& layout) {
     out.I32(id);
     out.String(layout.name);
     out.I32(static_cast<int32_t>(layout.members.size()));
-    for (const MemberInfo& member : layout.members) out.String(member.name);
+    for (const MemberInfo& member : layout.members)
+        out.String(member.name);
     for (const MemberInfo& member : layout.members) {
         out.U8(static_cast<uint8_t>(member.type.binaryType));
     }
-    for (const MemberInfo& member : layout.members) WriteAdditionalInfo(member.type);
-    if (!layout.IsSystem()) out.I32(libraries.at(layout.libraryName));
+    for (const MemberInfo& member : layout.members)
+        WriteAdditionalInfo(member.type);
+    if (!layout.IsSystem())
+        out.I32(libraries.at(layout.libraryName));
 }
 
 void WriteSession::WriteAdditionalInfo(const TypeInfo& type) {
@@ -255,7 +252,8 @@ void WriteSession::WriteAdditionalInfo(const TypeInfo& type) {
 bool WriteSession::WriteArray(int32_t id, const ArrayObject& array) {
     const TypeInfo& type = array.elementType;
     std::string typeProblem = TypeProblem(type);
-    if (!typeProblem.empty()) return Problem("array: " + typeProblem);
+    if (!typeProblem.empty())
+        return Problem("array: " + typeProblem);
     if (array.elements.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
         return Problem("array: too many elements");
     }
@@ -275,11 +273,12 @@ bool WriteSession::WriteArray(int32_t id, const ArrayObject& array) {
             out.I32(length);
             break;
         default:
-            if (type.binaryType == BinaryType::Class) LibraryId(type.libraryName);
+            if (type.binaryType == BinaryType::Class)
+                LibraryId(type.libraryName);
             out.Record(RecordType::BinaryArray);
             out.I32(id);
             out.U8(IsArrayType(type.binaryType) ? 1 : 0);  // jagged or single
-            out.I32(1);                                       // rank
+            out.I32(1);                                    // rank
             out.I32(length);
             out.U8(static_cast<uint8_t>(type.binaryType));
             WriteAdditionalInfo(type);
@@ -327,7 +326,8 @@ void WriteSession::WriteNulls(size_t count) {
 }
 
 bool WriteSession::WriteMember(const TypeInfo& type, const Value& value) {
-    if (type.binaryType == BinaryType::Primitive) return WritePrimitive(type.primitiveType, value);
+    if (type.binaryType == BinaryType::Primitive)
+        return WritePrimitive(type.primitiveType, value);
     return WriteReference(type, value);
 }
 
@@ -338,14 +338,17 @@ bool WriteSession::WriteReference(const TypeInfo& type, const Value& value) {
     }
     const NodeRef* ref = std::get_if<NodeRef>(&value);
     if (ref == nullptr) {
-        if (type.binaryType != BinaryType::Object) return Problem("a primitive value in a reference");
+        if (type.binaryType != BinaryType::Object)
+            return Problem("a primitive value in a reference");
         out.Record(RecordType::MemberPrimitiveTyped);
         out.U8(static_cast<uint8_t>(PrimitiveTypeOf(value)));
         return WritePrimitive(PrimitiveTypeOf(value), value);
     }
-    if (!graph.Contains(*ref)) return Problem("refers to no node");
+    if (!graph.Contains(*ref))
+        return Problem("refers to no node");
     const Node& node = graph.At(*ref);
-    if (!FitsDeclaredType(type, node)) return Problem("refers to a node of another kind");
+    if (!FitsDeclaredType(type, node))
+        return Problem("refers to a node of another kind");
     Lookup lookup = LookUp(*ref);
     const auto* text = std::get_if<StringObject>(&node);
     if (text != nullptr && lookup.isNew) {
@@ -354,7 +357,8 @@ bool WriteSession::WriteReference(const TypeInfo& type, const Value& value) {
         out.String(text->text);
         return true;
     }
-    if (lookup.isNew) queue.push_back(*ref);
+    if (lookup.isNew)
+        queue.push_back(*ref);
     out.Record(RecordType::MemberReference);
     out.I32(lookup.id);
     return true;
@@ -364,12 +368,15 @@ bool WriteSession::WritePrimitive(PrimitiveType type, const Value& value) {
     if (!HoldsPrimitive(value, type)) {
         return Problem("expected " + std::string(PrimitiveName(type)));
     }
-    if (const bool* flag = std::get_if<bool>(&value)) out.U8(*flag ? 1 : 0);
-    if (const int32_t* number = std::get_if<int32_t>(&value)) out.I32(*number);
+    if (const bool* flag = std::get_if<bool>(&value))
+        out.U8(*flag ? 1 : 0);
+    if (const int32_t* number = std::get_if<int32_t>(&value))
+        out.I32(*number);
     if (const int64_t* number = std::get_if<int64_t>(&value)) {
         out.U64(static_cast<uint64_t>(*number));
     }
-    if (const float* number = std::get_if<float>(&value)) out.U32(std::bit_cast<uint32_t>(*number));
+    if (const float* number = std::get_if<float>(&value))
+        out.U32(std::bit_cast<uint32_t>(*number));
     if (const double* number = std::get_if<double>(&value)) {
         out.U64(std::bit_cast<uint64_t>(*number));
     }

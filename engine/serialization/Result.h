@@ -9,7 +9,7 @@ namespace engine::nrbf {
 
 template <typename T>
 class Result {
-public:
+  public:
     static Result Ok(T value) {
         Result result;
         result.value.emplace(std::move(value));
@@ -28,7 +28,7 @@ public:
     T Take() { return std::move(*value); }
     const std::string& Error() const { return error; }
 
-private:
+  private:
     Result() = default;
 
     std::optional<T> value;

@@ -42,7 +42,9 @@ Font::~Font() {
     }
 }
 
-bool Font::HasGlyph(char32_t codepoint) const { return FT_Get_Char_Index(face, codepoint) != 0; }
+bool Font::HasGlyph(char32_t codepoint) const {
+    return FT_Get_Char_Index(face, codepoint) != 0;
+}
 
 const GlyphMetrics& Font::Glyph(char32_t codepoint) const {
     auto found = glyphs.find(codepoint);
@@ -89,8 +91,10 @@ GlyphBitmap Font::Rasterize(char32_t codepoint, int pixelSize) const {
     out.top = face->glyph->bitmap_top;
     out.pixels.resize(static_cast<size_t>(out.width) * out.height);
     for (int row = 0; row < out.height; ++row) {
-        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::copy(source, source + out.width, out.pixels.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
+        const unsigned char* source =
+            bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        std::copy(source, source + out.width,
+                  out.pixels.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
     }
     return out;
 }

@@ -38,7 +38,7 @@ struct GlyphBitmap {
 };
 
 class Font {
-public:
+  public:
     // Null, with a log line, when the file is missing or is not a scalable font.
     static std::unique_ptr<Font> Load(const std::string& path);
     Font(const Font&) = delete;
@@ -53,7 +53,7 @@ public:
     float Kerning(char32_t left, char32_t right) const;
     GlyphBitmap Rasterize(char32_t codepoint, int pixelSize) const;
 
-private:
+  private:
     Font() = default;
 
     std::string path;

@@ -1,21 +1,22 @@
 // Glyph bitmaps packed on demand into A8 pages, kept on the CPU for the renderer to upload.
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/core/Log.h"
+#include "engine/text/Font.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "engine/text/Font.h"
-
 namespace engine {
 
 namespace {
 
-constexpr std::array<int, 26> RASTER_SIZES{8,  10, 12, 14, 16, 18, 20,  22,  24,  28,  32,  36,  40,
-                                           44, 48, 56, 64, 72, 80, 96, 112, 128, 160, 192, 224, 256};
+constexpr std::array<int, 26> RASTER_SIZES{8,  10, 12,  14,  16,  18,  20,  22, 24,
+                                           28, 32, 36,  40,  44,  48,  56,  64, 72,
+                                           80, 96, 112, 128, 160, 192, 224, 256};
 
 // Empty pixels around each glyph so filtering never picks up a neighbour.
 constexpr int PADDING = 1;
@@ -29,7 +30,8 @@ constexpr int MIN_PAGE_SIZE = 64;
 
 size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.font);
-    h ^= std::hash<uint32_t>()(static_cast<uint32_t>(k.codepoint)) + 0x9e3779b9 + (h << 6) + (h >> 2);
+    h ^= std::hash<uint32_t>()(static_cast<uint32_t>(k.codepoint)) + 0x9e3779b9 + (h << 6) +
+         (h >> 2);
     h ^= std::hash<int>()(k.size) + 0x9e3779b9 + (h << 6) + (h >> 2);
     return h;
 }
@@ -112,8 +114,9 @@ void GlyphAtlas::Blit(int page, const AtlasRegion& at, const std::vector<uint8_t
     AtlasPage& target = pages[static_cast<size_t>(page)];
     for (int row = 0; row < at.h; ++row) {
         auto source = pixels.begin() + static_cast<std::ptrdiff_t>(row) * at.w;
-        std::copy(source, source + at.w,
-                  target.pixels.begin() + static_cast<std::ptrdiff_t>(at.y + row) * pageSize + at.x);
+        std::copy(
+            source, source + at.w,
+            target.pixels.begin() + static_cast<std::ptrdiff_t>(at.y + row) * pageSize + at.x);
     }
     if (!target.dirty) {
         target.dirty = at;

@@ -35,7 +35,7 @@ struct AtlasPage {
 
 // Fonts must outlive the atlas: glyphs are keyed by the font's address.
 class GlyphAtlas {
-public:
+  public:
     static constexpr int DEFAULT_PAGE_SIZE = 1024;
 
     explicit GlyphAtlas(int pageSize = DEFAULT_PAGE_SIZE);
@@ -54,7 +54,7 @@ public:
     std::optional<AtlasRegion> TakeDirty(int page);
     int GlyphCount() const { return static_cast<int>(glyphs.size()); }
 
-private:
+  private:
     struct Key {
         const Font* font;
         char32_t codepoint;

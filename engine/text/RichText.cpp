@@ -1,12 +1,12 @@
 // Rich-text markup to styled runs: size, colour, bold, italic, underline, uppercase, align, breaks.
 #include "engine/text/RichText.h"
 
+#include "engine/text/Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
-
-#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -89,20 +89,28 @@ char32_t Upper(char32_t c) {
     return c == 0xFF ? 0x178 : c;
 }
 
+template <typename Stack>
+void PopIfAny(Stack& stack) {
+    if (!stack.empty()) {
+        stack.pop_back();
+    }
+}
+
 // The style stacks while parsing; the current style is the top of each.
 class Parser {
-public:
+  public:
     std::vector<TextRun> Run(std::u32string_view text);
 
-private:
+  private:
     bool Apply(std::string_view tag);
     bool Open(std::string_view name, std::string_view value);
     bool Close(std::string_view name);
+    int* Flag(std::string_view name);
     void Emit(char32_t c);
     TextStyle Current() const;
 
     std::vector<TextRun> runs;
-    std::vector<SizeSpec> sizes;
+    std::vector<MarkupSize> sizes;
     std::vector<Color> colors;
     std::vector<HAlign> aligns;
     int bold = 0, italic = 0, underline = 0, uppercase = 0;
@@ -135,7 +143,7 @@ void Parser::Emit(char32_t c) {
 
 bool Parser::Open(std::string_view name, std::string_view value) {
     if (name == "size") {
-        std::optional<SizeSpec> size = RichText::ParseSize(value);
+        std::optional<MarkupSize> size = RichText::ParseSize(value);
         if (size) {
             sizes.push_back(*size);
         }
@@ -153,31 +161,42 @@ bool Parser::Open(std::string_view name, std::string_view value) {
         if (v != "left" && v != "center" && v != "right") {
             return false;
         }
-        aligns.push_back(v == "left" ? HAlign::Left : v == "center" ? HAlign::Center : HAlign::Right);
+        aligns.push_back(v == "left"     ? HAlign::Left
+                         : v == "center" ? HAlign::Center
+                                         : HAlign::Right);
         return true;
     }
     return false;
 }
 
+int* Parser::Flag(std::string_view name) {
+    if (name == "b") {
+        return &bold;
+    }
+    if (name == "i") {
+        return &italic;
+    }
+    if (name == "u") {
+        return &underline;
+    }
+    return name == "uppercase" || name == "allcaps" ? &uppercase : nullptr;
+}
+
 bool Parser::Close(std::string_view name) {
-    auto pop = [](auto& stack) {
-        if (!stack.empty()) {
-            stack.pop_back();
-        }
+    if (int* flag = Flag(name)) {
+        *flag = std::max(0, *flag - 1);
         return true;
-    };
-    auto drop = [](int& depth) {
-        depth = std::max(0, depth - 1);
-        return true;
-    };
-    if (name == "size") return pop(sizes);
-    if (name == "color") return pop(colors);
-    if (name == "align") return pop(aligns);
-    if (name == "b") return drop(bold);
-    if (name == "i") return drop(italic);
-    if (name == "u") return drop(underline);
-    if (name == "uppercase" || name == "allcaps") return drop(uppercase);
-    return false;
+    }
+    if (name == "size") {
+        PopIfAny(sizes);
+    } else if (name == "color") {
+        PopIfAny(colors);
+    } else if (name == "align") {
+        PopIfAny(aligns);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool Parser::Apply(std::string_view tag) {
@@ -199,11 +218,7 @@ bool Parser::Apply(std::string_view tag) {
         Emit('\n');
         return true;
     }
-    int* flag = name == "b"   ? &bold
-                : name == "i" ? &italic
-                : name == "u" ? &underline
-                : name == "uppercase" || name == "allcaps" ? &uppercase
-                                                           : nullptr;
+    int* flag = Flag(name);
     if (flag != nullptr) {
         ++*flag;
     }
@@ -262,7 +277,7 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     return std::nullopt;
 }
 
-std::optional<SizeSpec> RichText::ParseSize(std::string_view value) {
+std::optional<MarkupSize> RichText::ParseSize(std::string_view value) {
     bool sign = !value.empty() && (value.front() == '+' || value.front() == '-');
     float number = 0;
     const char* begin = value.data() + (sign && value.front() == '+' ? 1 : 0);
@@ -276,14 +291,15 @@ std::optional<SizeSpec> RichText::ParseSize(std::string_view value) {
     }
     std::string unit = Lower(std::string_view(rest, static_cast<size_t>(end - rest)));
     if (sign) {
-        return unit.empty() || unit == "px" ? std::optional(SizeSpec{SizeSpec::Kind::Offset, number})
-                                            : std::nullopt;
+        return unit.empty() || unit == "px"
+                   ? std::optional(MarkupSize{MarkupSize::Kind::Offset, number})
+                   : std::nullopt;
     }
     if (unit.empty() || unit == "px") {
-        return SizeSpec{SizeSpec::Kind::Absolute, number};
+        return MarkupSize{MarkupSize::Kind::Absolute, number};
     }
     if (unit == "%" || unit == "em") {
-        return SizeSpec{SizeSpec::Kind::Percent, unit == "em" ? number * 100 : number};
+        return MarkupSize{MarkupSize::Kind::Percent, unit == "em" ? number * 100 : number};
     }
     return std::nullopt;
 }

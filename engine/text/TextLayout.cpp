@@ -47,15 +47,8 @@ std::optional<GlyphQuad> ClipToBox(GlyphQuad q, float width, float height) {
     return q;
 }
 
-float PixelsPerUnit(const TextLayoutDef& def) { return std::max(def.pixelsPerUnit, 0.01f); }
-
-bool HasInk(const TextLine& line) {
-    for (const StyledChar& c : line.chars) {
-        if (!TextLines::IsBlank(c.codepoint)) {
-            return true;
-        }
-    }
-    return false;
+float PixelsPerUnit(const TextLayoutDef& def) {
+    return std::max(def.pixelsPerUnit, 0.01f);
 }
 
 float AlignedX(HAlign align, float boxWidth, float lineWidth) {
@@ -123,8 +116,8 @@ Vec2 TextLayout::Measure(const std::vector<TextRun>& runs, const TextLayoutDef& 
     return {widest, TextLines::Height(lines, lines.size(), def.lineSpacing)};
 }
 
-std::vector<TextLine> TextLayout::Lines(const std::vector<TextRun>& runs,
-                                        const TextLayoutDef& def, float scale) const {
+std::vector<TextLine> TextLayout::Lines(const std::vector<TextRun>& runs, const TextLayoutDef& def,
+                                        float scale) const {
     return TextLines::Break(TextLines::Flatten(runs, fonts, def.fontSize, scale, def.color),
                             def.wrap ? def.width : NO_WRAP);
 }
@@ -177,7 +170,7 @@ bool TextLayout::Truncate(std::vector<TextLine>& lines, const TextLayoutDef& def
     }
     bool cut = false;
     for (size_t i = visible; i < lines.size(); ++i) {
-        cut = cut || HasInk(lines[i]);
+        cut = cut || TextLines::HasInk(lines[i]);
     }
     lines.resize(visible);
     if (cut && !lines.empty()) {

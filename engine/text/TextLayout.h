@@ -1,14 +1,14 @@
 // Lays styled text into a box: wrapping, alignment, shrink-to-fit and ellipsis, glyph quads out.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/render/RenderTypes.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLines.h"
 #include "engine/text/TextTypes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -56,7 +56,7 @@ struct TextLayoutResult {
 
 // Fonts and atlas must outlive the layout.
 class TextLayout {
-public:
+  public:
     TextLayout(FontSet fonts, GlyphAtlas& atlas);
 
     TextLayoutResult Layout(std::string_view text, const TextLayoutDef& def);
@@ -67,19 +67,16 @@ public:
 
     const FontSet& Fonts() const { return fonts; }
 
-private:
+  private:
     std::vector<TextLine> Fit(const std::vector<TextRun>& runs, const TextLayoutDef& def,
                               float& scale) const;
     bool Fits(const std::vector<TextLine>& lines, const TextLayoutDef& def) const;
     std::vector<TextLine> Lines(const std::vector<TextRun>& runs, const TextLayoutDef& def,
                                 float scale) const;
     bool Truncate(std::vector<TextLine>& lines, const TextLayoutDef& def) const;
-    void Place(const std::vector<TextLine>& lines, const TextLayoutDef& def,
-               TextLayoutResult& out);
-    void PlaceLine(const TextLine& line, Vec2 pen, const TextLayoutDef& def,
-                   TextLayoutResult& out);
-    void AddGlyph(const StyledChar& c, Vec2 pen, const TextLayoutDef& def,
-                  TextLayoutResult& out);
+    void Place(const std::vector<TextLine>& lines, const TextLayoutDef& def, TextLayoutResult& out);
+    void PlaceLine(const TextLine& line, Vec2 pen, const TextLayoutDef& def, TextLayoutResult& out);
+    void AddGlyph(const StyledChar& c, Vec2 pen, const TextLayoutDef& def, TextLayoutResult& out);
     void AddUnderlines(const TextLine& line, Vec2 pen, const TextLayoutDef& def,
                        TextLayoutResult& out) const;
 

@@ -25,7 +25,7 @@ float InkRight(const StyledChar& c) {
 
 // The horizontal extent of characters set one after another from a pen at zero.
 class WidthMeter {
-public:
+  public:
     void Add(const StyledChar& c) {
         pen += TextLines::Kerning(previous ? &*previous : nullptr, c);
         if (!TextLines::IsBlank(c.codepoint)) {
@@ -51,19 +51,10 @@ public:
         return meter;
     }
 
-private:
+  private:
     float pen = 0, left = 0, right = 0;
     std::optional<StyledChar> previous;
 };
-
-bool HasInk(const TextLine& line) {
-    for (const StyledChar& c : line.chars) {
-        if (!TextLines::IsBlank(c.codepoint)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Closes the line at its last blank after a word (or, with none, before the character that
 // did not fit) and returns what moves on to the next line.
@@ -107,7 +98,9 @@ float TextLines::Kerning(const StyledChar* previous, const StyledChar& c) {
     return c.font->Kerning(previous->codepoint, c.codepoint) * c.size;
 }
 
-float TextLines::Advance(const StyledChar& c) { return c.font->Glyph(c.codepoint).advance * c.size; }
+float TextLines::Advance(const StyledChar& c) {
+    return c.font->Glyph(c.codepoint).advance * c.size;
+}
 
 std::vector<StyledChar> TextLines::Flatten(const std::vector<TextRun>& runs, const FontSet& fonts,
                                            float baseSize, float scale, Color color) {
@@ -179,6 +172,15 @@ std::vector<TextLine> TextLines::Break(const std::vector<StyledChar>& chars, flo
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+bool TextLines::HasInk(const TextLine& line) {
+    for (const StyledChar& c : line.chars) {
+        if (!IsBlank(c.codepoint)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 float TextLines::Step(const TextLine& line, float lineSpacing) {

@@ -1,11 +1,11 @@
 // Styled characters broken into measured lines; the metric half of text layout (no atlas).
 #pragma once
 
+#include "engine/text/TextTypes.h"
+
 #include <limits>
 #include <optional>
 #include <vector>
-
-#include "engine/text/TextTypes.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ struct TextLine {
 };
 
 class TextLines {
-public:
+  public:
     // The runs' characters at `baseSize` times `scale` (markup sizes scale with it).
     static std::vector<StyledChar> Flatten(const std::vector<TextRun>& runs, const FontSet& fonts,
                                            float baseSize, float scale, Color color);
@@ -56,6 +56,7 @@ public:
     static void AddEllipsis(TextLine& line, float maxWidth);
     static float Kerning(const StyledChar* previous, const StyledChar& c);
     static float Advance(const StyledChar& c);
+    static bool HasInk(const TextLine& line);
     static bool IsBlank(char32_t c) { return c == ' ' || c == 0x3000; }
     static void Finish(TextLine& line, const StyledChar* terminator);
 };

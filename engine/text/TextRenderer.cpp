@@ -17,7 +17,7 @@ TextRenderer::~TextRenderer() {
 
 TextureId TextRenderer::PageTexture(int page) const {
     return page >= 0 && page < static_cast<int>(pages.size()) ? pages[static_cast<size_t>(page)]
-                                                                : TextureId{};
+                                                              : TextureId{};
 }
 
 void TextRenderer::Sync() {

@@ -1,19 +1,19 @@
 // Draws laid-out text through the renderer, keeping the atlas pages uploaded as textures.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "engine/render/Affine2.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 
 // One per atlas and renderer; both must outlive it.
 class TextRenderer {
-public:
+  public:
     TextRenderer(Renderer& renderer, GlyphAtlas& atlas);
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -28,7 +28,7 @@ public:
     // The texture of an atlas page, none before it is uploaded.
     TextureId PageTexture(int page) const;
 
-private:
+  private:
     Renderer& renderer;
     GlyphAtlas& atlas;
     std::vector<TextureId> pages;

@@ -1,10 +1,10 @@
 // Records of the text system: alignment and overflow choices, styles and styled runs.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <optional>
 #include <string>
-
-#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ enum class TextOverflow {
 };
 
 // A font size as markup gives it: the label's own, absolute, offset from it, or a percentage.
-struct SizeSpec {
+struct MarkupSize {
     enum class Kind { Base, Absolute, Offset, Percent };
     Kind kind = Kind::Base;
     float value = 0;
@@ -46,11 +46,11 @@ struct SizeSpec {
         }
         return base;
     }
-    constexpr bool operator==(const SizeSpec&) const = default;
+    constexpr bool operator==(const MarkupSize&) const = default;
 };
 
 struct TextStyle {
-    SizeSpec size;
+    MarkupSize size;
     // None: the label's colour.
     std::optional<Color> color;
     bool bold = false;

@@ -5,7 +5,9 @@ namespace engine {
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the sequence a lead byte starts, 0 for a byte that cannot lead.
 size_t SequenceLength(unsigned char lead) {

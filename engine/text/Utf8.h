@@ -7,7 +7,7 @@
 namespace engine {
 
 class Utf8 {
-public:
+  public:
     static constexpr char32_t REPLACEMENT = 0xFFFD;
 
     static std::u32string Decode(std::string_view text);

@@ -9,6 +9,8 @@ void Image::Draw(UiDrawContext& context, const WidgetState& state) {
     rect.w *= Clamp01(fillAmount);
     if (rect.w <= 0 || rect.h <= 0) return;
     Color tint = DrawColor(state);
+    bool invisible = sprite.fill.a <= 0 && (sprite.outlineWidth <= 0 || sprite.outlineColor.a <= 0);
+    if (tint.a <= 0 || invisible) return;
     if (sprite.texture.IsValid()) {
         DrawTextured(context.renderer, rect, tint, state);
     } else if (sprite.shape == SpriteShape::Ellipse) {

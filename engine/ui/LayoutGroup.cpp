@@ -103,7 +103,7 @@ LayoutSizes LayoutGroup::Measure(Axis axis) const {
     return total;
 }
 
-void LayoutGroup::FitSelf() {
+void LayoutGroup::FitToContent() {
     auto* rt = GetComponent<RectTransform>();
     if (!rt) return;
     if (horizontalFit == FitMode::PreferredSize) {
@@ -117,7 +117,7 @@ void LayoutGroup::FitSelf() {
 void LayoutGroup::Arrange() {
     auto* rt = GetComponent<RectTransform>();
     if (!rt) return;
-    FitSelf();
+    FitToContent();
     std::vector<RectTransform*> children = LayoutChildren();
     Vec2 size = rt->size();
     Axis main = MainAxis();

@@ -41,8 +41,10 @@ public:
     // The axis children follow one another along.
     virtual Axis MainAxis() const = 0;
 
-    // Sizes itself if it fits its content, then places the children. The UI system calls this
-    // before drawing and before a press is hit-tested.
+    // Sizes itself to its content on the axes that fit it.
+    void FitToContent();
+    // Fits itself, then places the children. The UI system fits every group first, then
+    // arranges them parents first, before drawing and before a press is hit-tested.
     void Arrange();
     // Padding plus the children's needs along an axis.
     LayoutSizes Measure(Axis axis) const;
@@ -54,7 +56,6 @@ public:
     static LayoutSizes SizesOf(const RectTransform& child, Axis axis);
 
 private:
-    void FitSelf();
     void ArrangeMain(const std::vector<RectTransform*>& children, float inner, float start);
     void ArrangeCross(const std::vector<RectTransform*>& children, float inner, float start);
     bool Controls(Axis axis) const;

@@ -9,14 +9,14 @@ namespace {
 
 constexpr float STOP_SPEED = 1.0f;
 
-float Start(const Rect& r, Axis axis) { return axis == Axis::Horizontal ? r.x : r.y; }
-float Length(const Rect& r, Axis axis) { return axis == Axis::Horizontal ? r.w : r.h; }
+float SpanStart(const Rect& r, Axis axis) { return axis == Axis::Horizontal ? r.x : r.y; }
+float SpanLength(const Rect& r, Axis axis) { return axis == Axis::Horizontal ? r.w : r.h; }
 
 // How far the content's span must move to sit inside the view's (the start wins when the
 // content is the smaller one).
 float OvershootAlong(const Rect& content, const Rect& view, Axis axis) {
-    float cStart = Start(content, axis), cLength = Length(content, axis);
-    float vStart = Start(view, axis), vLength = Length(view, axis);
+    float cStart = SpanStart(content, axis), cLength = SpanLength(content, axis);
+    float vStart = SpanStart(view, axis), vLength = SpanLength(view, axis);
     if (cLength <= vLength || cStart > vStart) return vStart - cStart;
     float cEnd = cStart + cLength, vEnd = vStart + vLength;
     return cEnd < vEnd ? vEnd - cEnd : 0;
@@ -65,9 +65,9 @@ float ScrollRect::NormalizedPosition(Axis axis) const {
     RectTransform* v = View();
     if (!c || !v) return 0;
     Rect cb = c->WorldBounds(), vb = v->WorldBounds();
-    float range = Length(cb, axis) - Length(vb, axis);
+    float range = SpanLength(cb, axis) - SpanLength(vb, axis);
     if (range <= 0) return 0;
-    return Clamp01((Start(vb, axis) - Start(cb, axis)) / range);
+    return Clamp01((SpanStart(vb, axis) - SpanStart(cb, axis)) / range);
 }
 
 void ScrollRect::SetNormalizedPosition(Axis axis, float value) {
@@ -75,8 +75,8 @@ void ScrollRect::SetNormalizedPosition(Axis axis, float value) {
     RectTransform* v = View();
     if (!c || !v) return;
     Rect cb = c->WorldBounds(), vb = v->WorldBounds();
-    float range = std::max(0.0f, Length(cb, axis) - Length(vb, axis));
-    float offset = Start(vb, axis) - Start(cb, axis);
+    float range = std::max(0.0f, SpanLength(cb, axis) - SpanLength(vb, axis));
+    float offset = SpanStart(vb, axis) - SpanStart(cb, axis);
     Vec2 delta;
     SetAxisValue(delta, axis, offset - Clamp01(value) * range);
     MoveContent(delta);

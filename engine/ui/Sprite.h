@@ -14,16 +14,16 @@ namespace engine {
 enum class SpriteShape { Rectangle, Ellipse };
 
 struct Sprite {
-    std::string name;
+    std::string name{};
     SpriteShape shape = SpriteShape::Rectangle;
-    Color fill;
+    Color fill{};
     // When set, the fill runs from `fill` at the top to this at the bottom.
-    std::optional<Color> bottomFill;
+    std::optional<Color> bottomFill{};
     float cornerRadius = 0;
     float outlineWidth = 0;
-    Color outlineColor;
+    Color outlineColor{};
     // A valid texture draws instead of the shape, tinted by `fill`.
-    TextureId texture;
+    TextureId texture{};
     Rect uv{0, 0, 1, 1};
 
     bool operator==(const Sprite&) const = default;

@@ -1,8 +1,13 @@
 #include "engine/ui/UiSystem.h"
 
+#include <functional>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
@@ -44,14 +49,20 @@ void Send(const Ref<GameObject>& target, Call call) {
     }
 }
 
-GameObject* FindDragHandler(GameObject* from, const PointerEventData& data) {
+// The first drag handler up from the object that accepts the drag; only it gets the drag.
+Component* FindDragHandler(GameObject* from, const PointerEventData& data) {
     for (GameObject* o = from; o; o = o->parent()) {
         for (const auto& c : o->components()) {
             auto* handler = dynamic_cast<IDragHandler*>(c.get());
-            if (handler && c->isActiveAndEnabled() && handler->CanBeginDrag(data)) return o;
+            if (handler && c->isActiveAndEnabled() && handler->CanBeginDrag(data)) return c.get();
         }
     }
     return nullptr;
+}
+
+void SendDrag(const Ref<Component>& target, const std::function<void(IDragHandler&)>& call) {
+    Component* c = target.Get();
+    if (c && c->isActiveAndEnabled()) call(*dynamic_cast<IDragHandler*>(c));
 }
 
 }  // namespace
@@ -61,29 +72,47 @@ UiSystem& UiSystem::Instance() {
     return *instance;
 }
 
+UiSystem::UiSystem() : atlas(std::make_unique<GlyphAtlas>()) {}
+
+UiSystem::~UiSystem() = default;
+
+bool UiSystem::LoadFonts(const std::string& regularPath, const std::string& boldPath) {
+    // The atlas keys glyphs by font, and renderers hold the atlas: fonts stay for the run.
+    if (regular) {
+        if (regular->Path() != regularPath) Log::Warning("UI fonts are already loaded");
+        return true;
+    }
+    regular = Font::Load(regularPath);
+    if (!regular) return false;
+    if (!boldPath.empty()) bold = Font::Load(boldPath);
+    layout = std::make_unique<TextLayout>(FontSet{regular.get(), bold ? bold.get() : nullptr}, *atlas);
+    return true;
+}
+
 void UiSystem::Reset() {
     press = {};
     pointer = {};
     pressFrame = -1;
-    pointerEvents.Clear();
 }
 
 bool UiSystem::PointerDownThisFrame() const { return pressFrame == Time::frameCount(); }
 
 void UiSystem::UpdateLayout() {
+    std::vector<Ref<LayoutGroup>> groups;
     std::vector<Ref<ScrollRect>> scrolls;
     CanvasWalker::ForEachUiObject([&](GameObject& object) {
         for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-            if (group->enabled()) group->Arrange();
+            if (group->enabled()) groups.emplace_back(group);
         }
         for (ScrollRect* scroll : object.GetComponents<ScrollRect>()) {
             if (scroll->enabled()) scrolls.emplace_back(scroll);
         }
     });
+    // Sizes first, so a parent places a fitted child at the size it is about to take.
+    for (const Ref<LayoutGroup>& group : groups) group->FitToContent();
+    for (const Ref<LayoutGroup>& group : groups) group->Arrange();
     // Limits after layout, so a list that shrank is pulled back into view.
-    for (const Ref<ScrollRect>& scroll : scrolls) {
-        if (scroll) scroll->EnforceBounds();
-    }
+    for (const Ref<ScrollRect>& scroll : scrolls) scroll->EnforceBounds();
 }
 
 void UiSystem::Render(Renderer& renderer, TextRenderer* text) {
@@ -158,26 +187,25 @@ void UiSystem::OnMove(Vec2 at) {
     if (!press.down) return;
     press.data.delta = at - press.data.position;
     press.data.position = at;
+    if ((at - press.data.pressPosition).Length() > CLICK_SLOP) press.clickable = false;
     if (!press.dragging) TryBeginDrag();
-    if (press.dragging) Send<IDragHandler>(press.dragTarget, [&](IDragHandler& h) {
-        h.OnDrag(press.data);
-    });
+    if (press.dragging) SendDrag(press.dragHandler, [&](IDragHandler& h) { h.OnDrag(press.data); });
 }
 
 void UiSystem::TryBeginDrag() {
     if ((press.data.position - press.data.pressPosition).Length() < DRAG_THRESHOLD) return;
-    GameObject* target = FindDragHandler(press.data.pressRaycast.Get(), press.data);
-    if (!target) return;
+    Component* handler = FindDragHandler(press.data.pressRaycast.Get(), press.data);
+    if (!handler) return;
     press.dragging = press.data.dragging = true;
-    press.dragTarget = target;
+    press.dragHandler = handler;
     press.clickable = false;
     // The pressed widget lets go when something else takes the drag (a button in a list).
-    if (press.downTarget.Get() != target) {
+    if (press.downTarget.Get() != handler->gameObject()) {
         Send<IPointerUpHandler>(press.downTarget,
                                 [&](IPointerUpHandler& h) { h.OnPointerUp(press.data); });
         press.downTarget.Reset();
     }
-    Send<IDragHandler>(press.dragTarget, [&](IDragHandler& h) { h.OnBeginDrag(press.data); });
+    SendDrag(press.dragHandler, [&](IDragHandler& h) { h.OnBeginDrag(press.data); });
 }
 
 void UiSystem::OnUp(Vec2 at) {
@@ -194,7 +222,7 @@ void UiSystem::OnUp(Vec2 at) {
                                    [&](IPointerClickHandler& h) { h.OnPointerClick(press.data); });
     }
     if (press.dragging) {
-        Send<IDragHandler>(press.dragTarget, [&](IDragHandler& h) { h.OnEndDrag(press.data); });
+        SendDrag(press.dragHandler, [&](IDragHandler& h) { h.OnEndDrag(press.data); });
     }
     press = {};
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -12,8 +14,11 @@
 namespace engine {
 
 class Canvas;
+class Font;
+class GlyphAtlas;
 class Graphic;
 class Renderer;
+class TextLayout;
 class TextRenderer;
 
 struct RaycastHit {
@@ -27,10 +32,17 @@ class UiSystem {
 public:
     // How far the pointer must move from the press before a drag starts.
     static constexpr float DRAG_THRESHOLD = 8.0f;
+    // A press that wanders further than this from where it began is no click (it was a swipe).
+    static constexpr float CLICK_SLOP = 40.0f;
 
     static UiSystem& Instance();
+    UiSystem();
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
 
-    // Forgets the pointer's state and listeners; the start of a run or a test.
+    // Forgets the pointer's state (a press or drag in progress); the start of a run or a test.
+    // Listeners stay: they hold handles and go quiet once their objects are gone.
     void Reset();
 
     // Handles one event at once: call it in the frame's input phase, before Engine::Frame.
@@ -44,6 +56,19 @@ public:
     // The top-most graphic that catches the pointer at a point.
     RaycastHit Raycast(Vec2 point);
 
+    // The faces every label uses, kept for the whole run (a second call with other files keeps
+    // the first ones). False, with a log line, when the regular face does not load; an empty or
+    // missing bold face falls back to the regular one.
+    bool LoadFonts(const std::string& regularPath, const std::string& boldPath);
+    bool HasFonts() const { return static_cast<bool>(regular); }
+    // Where label glyphs are packed; a TextRenderer for the frame's renderer draws from it.
+    GlyphAtlas& Atlas() { return *atlas; }
+    // Lays out labels; null until fonts are loaded.
+    TextLayout* TextLayouter() { return layout.get(); }
+    // Drawable pixels per logical unit, so labels rasterise sharp on large windows.
+    float pixelsPerUnit() const { return pixelScale; }
+    void SetPixelsPerUnit(float value) { pixelScale = value > 0 ? value : 1; }
+
     // Every pointer event as it arrives, before the widgets see it (gestures listen here).
     Event<const PointerEvent&> pointerEvents;
 
@@ -52,7 +77,8 @@ public:
     bool IsPointerDown() const { return press.down; }
     Vec2 PointerPosition() const { return pointer; }
     GameObject* PressedObject() const { return press.data.pressRaycast.Get(); }
-    GameObject* DraggedObject() const { return press.dragTarget.Get(); }
+    // The component that took the current drag, if any.
+    Component* DragHandler() const { return press.dragHandler.Get(); }
 
 private:
     struct Press {
@@ -61,7 +87,7 @@ private:
         bool clickable = false;
         Ref<GameObject> downTarget;
         Ref<GameObject> clickTarget;
-        Ref<GameObject> dragTarget;
+        Ref<Component> dragHandler;
         PointerEventData data;
     };
 
@@ -74,6 +100,11 @@ private:
     Press press;
     Vec2 pointer;
     int64_t pressFrame = -1;
+    std::unique_ptr<Font> regular;
+    std::unique_ptr<Font> bold;
+    std::unique_ptr<GlyphAtlas> atlas;
+    std::unique_ptr<TextLayout> layout;
+    float pixelScale = 1;
 };
 
 }  // namespace engine

@@ -122,9 +122,9 @@ void Player::CalculateCostAndFollowers() {
 }
 
 void Player::InitialiseForBoot() {
+    // The integers stay as computed: rebuilding them from the human scale's double would make
+    // some prices one unit short (a rating of 89, for one).
     CalculateCostAndFollowers();
-    playerMoney.ConvertFromHumanScale();
-    playerFanFollowers.ConvertFromHumanScale();
     PlayerPerformanceToBaseConfidenceConversion();
     if (playerCurrentConfidence < 0) playerCurrentConfidence = playerBaseConfidence;
 }

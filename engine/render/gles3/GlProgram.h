@@ -1,14 +1,14 @@
 // A linked GLSL program and the uniforms the renderer sets on it.
 #pragma once
 
-#include <string>
-
 #include <GLES3/gl3.h>
+
+#include <string>
 
 namespace engine {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
@@ -19,7 +19,7 @@ public:
     void Use() const { glUseProgram(program); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(program, name); }
 
-private:
+  private:
     GLuint program = 0;
 };
 

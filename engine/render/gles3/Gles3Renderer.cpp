@@ -1,11 +1,11 @@
 // The OpenGL ES 3.0 renderer: lit meshes, then the 2D UI batched through one shape shader.
 #include "engine/render/gles3/Gles3Renderer.h"
 
-#include <cstddef>
-
 #include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/ShaderSources.h"
+
+#include <cstddef>
 
 namespace engine {
 
@@ -102,7 +102,9 @@ bool Gles3Renderer::Init() {
         Log::Error("renderer set-up failed with GL error " + std::to_string(status));
         return false;
     }
-    Log::Info(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const GLubyte* name = glGetString(GL_RENDERER);
+    Log::Info(std::string("renderer: ") +
+              (name != nullptr ? reinterpret_cast<const char*>(name) : "unnamed"));
     return true;
 }
 
@@ -211,7 +213,7 @@ std::optional<ScissorBox> Gles3Renderer::Scissor(const std::optional<Rect>& clip
     int top = static_cast<int>(std::lround(viewport.y + clip->y * sy));
     int bottom = static_cast<int>(std::lround(viewport.y + clip->Bottom() * sy));
     return ScissorBox{left, frameHeight - bottom, std::max(0, right - left),
-                     std::max(0, bottom - top)};
+                      std::max(0, bottom - top)};
 }
 
 void Gles3Renderer::DrawRect(const RectDraw& def) {
@@ -253,10 +255,10 @@ TextureId Gles3Renderer::CreateTexture(int width, int height, TextureFormat form
     if (!TextureRules::CheckCreate(width, height, format, pixels.size())) {
         return {};
     }
-    std::vector<uint8_t> data =
-        pixels.empty() ? std::vector<uint8_t>(static_cast<size_t>(width) * height *
-                                              TextureRules::BytesPerPixel(format))
-                       : UploadPixels(format, pixels);
+    std::vector<uint8_t> data = pixels.empty()
+                                    ? std::vector<uint8_t>(static_cast<size_t>(width) * height *
+                                                           TextureRules::BytesPerPixel(format))
+                                    : UploadPixels(format, pixels);
     GlTexture texture{0, {width, height, format}};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);

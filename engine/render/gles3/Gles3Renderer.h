@@ -1,22 +1,22 @@
 // The OpenGL ES 3.0 renderer: lit meshes, then the 2D UI batched through one shape shader.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <GLES3/gl3.h>
-
 #include "engine/render/HandlePool.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureRules.h"
 #include "engine/render/gles3/GlProgram.h"
 #include "engine/render/gles3/QuadBatch.h"
 
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace engine {
 
 class Gles3Renderer final : public Renderer {
-public:
+  public:
     // Light that reaches faces turned away from the light.
     static constexpr float AMBIENT = 0.35f;
 
@@ -51,7 +51,7 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     const RenderStats& Stats() const override { return stats; }
 
-private:
+  private:
     struct GlTexture {
         GLuint name = 0;
         TextureInfo info;

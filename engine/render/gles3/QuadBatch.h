@@ -1,11 +1,11 @@
 // Turns 2D draws into one vertex stream of quads, split into ranges by texture and scissor.
 #pragma once
 
+#include "engine/render/RenderTypes.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ struct QuadRange {
 };
 
 class QuadBatch {
-public:
+  public:
     // Four vertices a quad: top-left, top-right, bottom-left, bottom-right.
     static constexpr int VERTICES_PER_QUAD = 4;
 
@@ -60,7 +60,7 @@ public:
     const std::vector<QuadRange>& Ranges() const { return ranges; }
     int QuadCount() const { return static_cast<int>(vertices.size()) / VERTICES_PER_QUAD; }
 
-private:
+  private:
     struct Shape {
         Rect rect;
         Affine2 transform;

@@ -1,15 +1,17 @@
 // The renderer of headless runs: answers every call neutrally and records what a frame drew.
 #include "engine/render/null/NullRenderer.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
+
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ bool NullRenderer::Accepting(const char* call) {
     return inFrame;
 }
 
-void NullRenderer::Record(DrawRecord record) { draws.push_back(record); }
+void NullRenderer::Record(DrawRecord record) {
+    draws.push_back(record);
+}
 
 bool NullRenderer::Exists(TextureId texture) {
     if (textures.Find(texture) != nullptr) {
@@ -95,8 +99,8 @@ void NullRenderer::DrawGlyphs(const GlyphDraw& def) {
     }
     Color first = def.quads.front().color;
     Record({DrawKind::Glyphs, bounds.Transformed(def.transform),
-            first.WithAlpha(first.a * def.opacity), def.texture,
-            static_cast<int>(def.quads.size()), def.clip});
+            first.WithAlpha(first.a * def.opacity), def.texture, static_cast<int>(def.quads.size()),
+            def.clip});
 }
 
 TextureId NullRenderer::CreateTexture(int width, int height, TextureFormat format,
@@ -117,7 +121,9 @@ bool NullRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int
     return TextureRules::CheckUpdate(*info, x, y, width, height, pixels.size());
 }
 
-void NullRenderer::DestroyTexture(TextureId texture) { textures.Remove(texture); }
+void NullRenderer::DestroyTexture(TextureId texture) {
+    textures.Remove(texture);
+}
 
 void NullRenderer::SetCamera(const Mat4&, const Mat4&, Vec3) {}
 
@@ -130,7 +136,9 @@ MeshId NullRenderer::CreateMesh(const MeshData& data) {
     return meshes.Add(data.TriangleCount());
 }
 
-void NullRenderer::DestroyMesh(MeshId mesh) { meshes.Remove(mesh); }
+void NullRenderer::DestroyMesh(MeshId mesh) {
+    meshes.Remove(mesh);
+}
 
 void NullRenderer::DrawMesh(MeshId mesh, const Mat4&, Color) {
     if (!Accepting("DrawMesh")) {

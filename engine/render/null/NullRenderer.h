@@ -1,12 +1,12 @@
 // The renderer of headless runs: answers every call neutrally and records what a frame drew.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/render/HandlePool.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureRules.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct DrawRecord {
 };
 
 class NullRenderer final : public Renderer {
-public:
+  public:
     void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                     Color clear) override;
     void EndFrame() override;
@@ -56,7 +56,7 @@ public:
     int LiveTextureCount() const { return textures.Count(); }
     int LiveMeshCount() const { return meshes.Count(); }
 
-private:
+  private:
     bool Accepting(const char* call);
     void Record(DrawRecord record);
     bool Exists(TextureId texture);

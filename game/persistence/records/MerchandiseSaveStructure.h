@@ -1,11 +1,11 @@
 // Saved state of one merchandise item; the per-channel lists are indexed by advertising channel.
 #pragma once
 
+#include "game/persistence/records/MerchandiseAdvertiseInvestmentSaveStructure.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "game/persistence/records/MerchandiseAdvertiseInvestmentSaveStructure.h"
 
 struct MerchandiseSaveStructure {
     static constexpr const char* CLASS_NAME = "MerchandiseSaveStructure";

@@ -2,14 +2,14 @@
 // is absent (null in the file), which is not the same as empty.
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "game/persistence/records/MatchProgressionSaveStructure.h"
 #include "game/persistence/records/MerchandiseSaveStructure.h"
 #include "game/persistence/records/OverseerSaveStructure.h"
 #include "game/persistence/records/PlayerSaveStructure.h"
 #include "game/persistence/records/TeamSaveStructure.h"
+
+#include <optional>
+#include <vector>
 
 struct Save {
     static constexpr const char* CLASS_NAME = "Save";

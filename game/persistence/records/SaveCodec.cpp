@@ -13,6 +13,7 @@ std::vector<uint8_t> SaveCodec::Encode(const Save& save, const std::string& libr
 
 engine::nrbf::Result<Save> SaveCodec::Decode(std::span<const uint8_t> bytes) {
     auto graph = engine::nrbf::NrbfReader::Read(bytes);
-    if (!graph) return engine::nrbf::Result<Save>::Fail(graph.Error());
+    if (!graph)
+        return engine::nrbf::Result<Save>::Fail(graph.Error());
     return SaveGraphReader::Read(graph.Get());
 }

@@ -2,16 +2,16 @@
 // identical to what the game's class library writes.
 #pragma once
 
+#include "engine/serialization/Result.h"
+#include "game/persistence/records/Save.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "engine/serialization/Result.h"
-#include "game/persistence/records/Save.h"
-
 class SaveCodec {
-public:
+  public:
     static constexpr const char* DEFAULT_LIBRARY =
         "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 

@@ -15,12 +15,12 @@ using engine::nrbf::TypeInfo;
 using engine::nrbf::Value;
 
 class Builder {
-public:
+  public:
     explicit Builder(const std::string& library) : library(library), lists(graph) {}
 
     Graph Build(const Save& save);
 
-private:
+  private:
     template <typename T, typename Encode>
     Value List(const std::optional<std::vector<T>>& records, Encode encode);
     TypeInfo ListType(const char* elementClass) const;
@@ -58,10 +58,12 @@ Graph Builder::Build(const Save& save) {
 
 template <typename T, typename Encode>
 Value Builder::List(const std::optional<std::vector<T>>& records, Encode encode) {
-    if (!records) return Null{};
+    if (!records)
+        return Null{};
     std::vector<Value> elements;
     elements.reserve(records->size());
-    for (const T& record : *records) elements.push_back(encode(record));
+    for (const T& record : *records)
+        elements.push_back(encode(record));
     return lists.FromAdditions(T::CLASS_NAME, library, std::move(elements));
 }
 
@@ -74,7 +76,8 @@ TypeInfo Builder::ClassType(const std::string& className) const {
 }
 
 Value Builder::MatchProgression(const std::optional<MatchProgressionSaveStructure>& record) {
-    if (!record) return Null{};
+    if (!record)
+        return Null{};
     return ClassBuilder(graph, MatchProgressionSaveStructure::CLASS_NAME, library)
         .Int32("MatchNo", record->MatchNo)
         .Int32("SeasonNo", record->SeasonNo)

@@ -2,12 +2,12 @@
 // the named library, lists as List<T> grown by adding their entries, equal texts as one string.
 #pragma once
 
-#include <string>
-
 #include "engine/serialization/Graph.h"
 #include "game/persistence/records/Save.h"
 
+#include <string>
+
 class SaveGraphBuilder {
-public:
+  public:
     static engine::nrbf::Graph Build(const Save& save, const std::string& libraryName);
 };

@@ -4,11 +4,11 @@
 // array then is {"$id": id, "$values": [...]}), so shared and cyclic graphs print finitely.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "engine/serialization/Graph.h"
 
+#include <nlohmann/json.hpp>
+
 class SaveGraphJson {
-public:
+  public:
     static nlohmann::ordered_json ToJson(const engine::nrbf::Graph& graph);
 };

@@ -1,9 +1,9 @@
 // Mapping of the graph's class objects, lists and arrays back to save records.
 #include "game/persistence/records/SaveGraphReader.h"
 
-#include <string>
-
 #include "engine/serialization/MemberReader.h"
+
+#include <string>
 
 namespace {
 
@@ -13,12 +13,12 @@ using engine::nrbf::MemberReader;
 using engine::nrbf::Value;
 
 class Decoder {
-public:
+  public:
     explicit Decoder(const Graph& graph) : graph(graph) {}
 
     engine::nrbf::Result<Save> Run();
 
-private:
+  private:
     template <typename T>
     using ReadFn = bool (Decoder::*)(MemberReader&, T&);
 
@@ -50,7 +50,8 @@ engine::nrbf::Result<Save> Decoder::Run() {
     }
     MemberReader in(graph, *object, error);
     Save save;
-    if (!ReadSave(in, save)) return engine::nrbf::Result<Save>::Fail(error);
+    if (!ReadSave(in, save))
+        return engine::nrbf::Result<Save>::Fail(error);
     return engine::nrbf::Result<Save>::Ok(std::move(save));
 }
 
@@ -66,8 +67,10 @@ template <typename T>
 bool Decoder::List(MemberReader& in, std::string_view member, ReadFn<T> read,
                    std::optional<std::vector<T>>& out) {
     std::optional<std::vector<Value>> elements;
-    if (!in.List(member, elements)) return false;
-    if (!elements) return true;
+    if (!in.List(member, elements))
+        return false;
+    if (!elements)
+        return true;
     return Records(in, member, read, *elements, out.emplace());
 }
 
@@ -81,7 +84,8 @@ bool Decoder::Records(MemberReader& in, std::string_view member, ReadFn<T> read,
             return in.Fail(member, "entry " + std::to_string(i) + " is not a " + T::CLASS_NAME);
         }
         MemberReader entry(graph, *object, error);
-        if (!(this->*read)(entry, out.emplace_back())) return false;
+        if (!(this->*read)(entry, out.emplace_back()))
+            return false;
     }
     return true;
 }
@@ -92,7 +96,8 @@ bool Decoder::MatchProgression(MemberReader& in,
     if (!in.Object("matchProgression", MatchProgressionSaveStructure::CLASS_NAME, object)) {
         return false;
     }
-    if (object == nullptr) return true;
+    if (object == nullptr)
+        return true;
     MemberReader record(graph, *object, error);
     return Fixtures(record, out.emplace());
 }
@@ -123,10 +128,11 @@ bool Decoder::Merchandise(MemberReader& in, MerchandiseSaveStructure& out) {
 bool Decoder::Investments(MemberReader& in, MerchandiseSaveStructure& out) {
     constexpr std::string_view member = "merchandiseAdvertiseInvestment";
     std::optional<std::vector<Value>> elements;
-    if (!in.Array(member, elements)) return false;
-    if (!elements) return true;
-    return Records(in, member, &Decoder::Investment, *elements,
-                   out.merchandiseAdvertiseInvestment);
+    if (!in.Array(member, elements))
+        return false;
+    if (!elements)
+        return true;
+    return Records(in, member, &Decoder::Investment, *elements, out.merchandiseAdvertiseInvestment);
 }
 
 bool Decoder::Investment(MemberReader& in, MerchandiseAdvertiseInvestmentSaveStructure& out) {

@@ -8,6 +8,6 @@
 #include "game/persistence/records/Save.h"
 
 class SaveGraphReader {
-public:
+  public:
     static engine::nrbf::Result<Save> Read(const engine::nrbf::Graph& graph);
 };

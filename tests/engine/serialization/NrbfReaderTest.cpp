@@ -1,16 +1,16 @@
 // The reader on conforming streams the .NET writer never produces, on the reference file, and on
 // malformed input of every kind: each is read or refused with a message, never a crash.
+#include "tests/engine/serialization/StreamBytes.h"
+
 #include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfWriter.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "engine/serialization/NrbfWriter.h"
-#include "tests/engine/serialization/StreamBytes.h"
 
 namespace engine::nrbf {
 namespace {
@@ -40,8 +40,10 @@ StreamBytes ObjectHolder(std::initializer_list<const char*> members) {
     StreamBytes bytes;
     bytes.Header().Record(RecordType::SystemClassWithMembersAndTypes).I32(1).Str("C");
     bytes.I32(static_cast<int32_t>(members.size()));
-    for (const char* member : members) bytes.Str(member);
-    for (size_t i = 0; i < members.size(); ++i) bytes.Type(BinaryType::Object);
+    for (const char* member : members)
+        bytes.Str(member);
+    for (size_t i = 0; i < members.size(); ++i)
+        bytes.Type(BinaryType::Object);
     return bytes;
 }
 
@@ -137,11 +139,14 @@ TEST_P(NrbfReaderRejects, MalformedInput) {
     EXPECT_NE(read.Error().find(GetParam().error), std::string::npos) << read.Error();
 }
 
-StreamBytes Header() { return StreamBytes().Header(); }
+StreamBytes Header() {
+    return StreamBytes().Header();
+}
 
 std::vector<uint8_t> NestedArrays(int depth) {
     StreamBytes bytes = Header();
-    for (int i = 1; i <= depth; ++i) bytes.Record(RecordType::ArraySingleObject).I32(i).I32(1);
+    for (int i = 1; i <= depth; ++i)
+        bytes.Record(RecordType::ArraySingleObject).I32(i).I32(1);
     bytes.Record(RecordType::ObjectNull);
     return bytes.End().bytes;
 }
@@ -153,90 +158,204 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NoHeader", StreamBytes().End().bytes, "no header"},
         MalformedCase{"CutHeader", StreamBytes().Raw({0, 1, 0}).bytes, "unexpected end of data"},
         MalformedCase{"Version",
-                      StreamBytes().Record(RecordType::SerializedStreamHeader).I32(1).I32(-1).I32(2).I32(0).bytes,
+                      StreamBytes()
+                          .Record(RecordType::SerializedStreamHeader)
+                          .I32(1)
+                          .I32(-1)
+                          .I32(2)
+                          .I32(0)
+                          .bytes,
                       "unsupported format version"},
         MalformedCase{"NoMessageEnd", Header().bytes, "no message end"},
         MalformedCase{"UnknownRecord", Header().U8(0x42).bytes, "unexpected record type 66"},
         MalformedCase{"RecordEighteen", Header().U8(18).bytes, "unexpected record type 18"},
         MalformedCase{"ReferenceAtTop", Header().Ref(1).End().bytes, "unexpected record type 9"},
         MalformedCase{"HugeString",
-                      Header().Record(RecordType::BinaryObjectString).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).bytes,
+                      Header()
+                          .Record(RecordType::BinaryObjectString)
+                          .I32(1)
+                          .Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x07})
+                          .bytes,
                       "reading a string"},
         MalformedCase{"NegativeStringLength",
-                      Header().Record(RecordType::BinaryObjectString).I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}).bytes,
+                      Header()
+                          .Record(RecordType::BinaryObjectString)
+                          .I32(1)
+                          .Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})
+                          .bytes,
                       "negative string length"},
         MalformedCase{"VarintTooLong",
-                      Header().Record(RecordType::BinaryObjectString).I32(1).Raw({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}).bytes,
+                      Header()
+                          .Record(RecordType::BinaryObjectString)
+                          .I32(1)
+                          .Raw({0x80, 0x80, 0x80, 0x80, 0x80, 0x01})
+                          .bytes,
                       "bad string length"},
         MalformedCase{"VarintFifthByteTooBig",
-                      Header().Record(RecordType::BinaryObjectString).I32(1).Raw({0x80, 0x80, 0x80, 0x80, 0x10}).bytes,
+                      Header()
+                          .Record(RecordType::BinaryObjectString)
+                          .I32(1)
+                          .Raw({0x80, 0x80, 0x80, 0x80, 0x10})
+                          .bytes,
                       "bad string length"},
-        MalformedCase{"NegativeMemberCount",
-                      Header().Record(RecordType::SystemClassWithMembers).I32(1).Str("C").I32(-1).bytes,
-                      "member count out of range"},
+        MalformedCase{
+            "NegativeMemberCount",
+            Header().Record(RecordType::SystemClassWithMembers).I32(1).Str("C").I32(-1).bytes,
+            "member count out of range"},
         MalformedCase{"HugeMemberCount",
-                      Header().Record(RecordType::SystemClassWithMembers).I32(1).Str("C").I32(0x7FFFFFFF).bytes,
+                      Header()
+                          .Record(RecordType::SystemClassWithMembers)
+                          .I32(1)
+                          .Str("C")
+                          .I32(0x7FFFFFFF)
+                          .bytes,
                       "member count out of range"},
         MalformedCase{"NegativeArrayLength",
-                      Header().Record(RecordType::ArraySinglePrimitive).I32(1).I32(-5).Type(PrimitiveType::Int32).bytes,
+                      Header()
+                          .Record(RecordType::ArraySinglePrimitive)
+                          .I32(1)
+                          .I32(-5)
+                          .Type(PrimitiveType::Int32)
+                          .bytes,
                       "array length out of range"},
         MalformedCase{"HugePrimitiveArray",
-                      Header().Record(RecordType::ArraySinglePrimitive).I32(1).I32(0x7FFFFFFF).Type(PrimitiveType::Int64).bytes,
+                      Header()
+                          .Record(RecordType::ArraySinglePrimitive)
+                          .I32(1)
+                          .I32(0x7FFFFFFF)
+                          .Type(PrimitiveType::Int64)
+                          .bytes,
                       "array length out of range"},
         MalformedCase{"HugeSparseArray",
-                      Header().Record(RecordType::ArraySingleObject).I32(1).I32(0x7FFFFFFF)
-                          .Record(RecordType::ObjectNullMultiple).I32(0x7FFFFFFF).End().bytes,
+                      Header()
+                          .Record(RecordType::ArraySingleObject)
+                          .I32(1)
+                          .I32(0x7FFFFFFF)
+                          .Record(RecordType::ObjectNullMultiple)
+                          .I32(0x7FFFFFFF)
+                          .End()
+                          .bytes,
                       "array length out of range"},
         MalformedCase{"NegativeObjectArrayLength",
                       Header().Record(RecordType::ArraySingleString).I32(1).I32(-1).bytes,
                       "array length out of range"},
         MalformedCase{"NullRunPastTheEnd",
-                      Header().Record(RecordType::ArraySingleObject).I32(1).I32(2)
-                          .Record(RecordType::ObjectNullMultiple256).U8(3).End().bytes,
+                      Header()
+                          .Record(RecordType::ArraySingleObject)
+                          .I32(1)
+                          .I32(2)
+                          .Record(RecordType::ObjectNullMultiple256)
+                          .U8(3)
+                          .End()
+                          .bytes,
                       "null run past the end"},
         MalformedCase{"EmptyNullRun",
-                      Header().Record(RecordType::ArraySingleObject).I32(1).I32(2)
-                          .Record(RecordType::ObjectNullMultiple256).U8(0).End().bytes,
+                      Header()
+                          .Record(RecordType::ArraySingleObject)
+                          .I32(1)
+                          .I32(2)
+                          .Record(RecordType::ObjectNullMultiple256)
+                          .U8(0)
+                          .End()
+                          .bytes,
                       "empty run of nulls"},
         MalformedCase{"NegativeNullRun",
-                      Header().Record(RecordType::ArraySingleObject).I32(1).I32(2)
-                          .Record(RecordType::ObjectNullMultiple).I32(-2).End().bytes,
+                      Header()
+                          .Record(RecordType::ArraySingleObject)
+                          .I32(1)
+                          .I32(2)
+                          .Record(RecordType::ObjectNullMultiple)
+                          .I32(-2)
+                          .End()
+                          .bytes,
                       "empty run of nulls"},
-        MalformedCase{"NullRunInAMember",
-                      ObjectHolder({"m"}).Record(RecordType::ObjectNullMultiple256).U8(2).End().bytes,
-                      "a run of nulls outside an array"},
+        MalformedCase{
+            "NullRunInAMember",
+            ObjectHolder({"m"}).Record(RecordType::ObjectNullMultiple256).U8(2).End().bytes,
+            "a run of nulls outside an array"},
         MalformedCase{"Dangling", ObjectHolder({"m"}).Ref(7).End().bytes,
                       "reference to object 7, which is missing"},
         MalformedCase{"DuplicateId", ObjectHolder({"m"}).String(1, "again").End().bytes,
                       "object 1 defined twice"},
-        MalformedCase{"UnknownLibrary",
-                      Header().Record(RecordType::ClassWithMembers).I32(1).Str("C").I32(0).I32(9).End().bytes,
-                      "unknown library 9"},
+        MalformedCase{
+            "UnknownLibrary",
+            Header().Record(RecordType::ClassWithMembers).I32(1).Str("C").I32(0).I32(9).End().bytes,
+            "unknown library 9"},
+        MalformedCase{"LibraryWithoutName", Header().Library(2, "").bytes, "library 2 has no name"},
+        MalformedCase{"StringMemberToAnArray",
+                      Header()
+                          .Record(RecordType::SystemClassWithMembersAndTypes)
+                          .I32(1)
+                          .Str("C")
+                          .I32(1)
+                          .Str("s")
+                          .Type(BinaryType::String)
+                          .Ref(2)
+                          .Record(RecordType::ArraySingleObject)
+                          .I32(2)
+                          .I32(0)
+                          .End()
+                          .bytes,
+                      "C.s: a value of the wrong kind"},
+        MalformedCase{"PrimitiveInAStringArray",
+                      Header()
+                          .Record(RecordType::ArraySingleString)
+                          .I32(1)
+                          .I32(1)
+                          .Record(RecordType::MemberPrimitiveTyped)
+                          .Type(PrimitiveType::Int32)
+                          .I32(3)
+                          .End()
+                          .bytes,
+                      "array 1: an element of the wrong kind"},
         MalformedCase{"LibraryTwice", Header().Library(2, "L").Library(2, "M").bytes,
                       "library 2 declared twice"},
         MalformedCase{"UnsupportedPrimitive",
-                      Header().Record(RecordType::ArraySinglePrimitive).I32(1).I32(1).Type(PrimitiveType::Decimal).bytes,
+                      Header()
+                          .Record(RecordType::ArraySinglePrimitive)
+                          .I32(1)
+                          .I32(1)
+                          .Type(PrimitiveType::Decimal)
+                          .bytes,
                       "unsupported primitive type 5"},
         MalformedCase{"UnknownBinaryType",
-                      Header().Record(RecordType::SystemClassWithMembersAndTypes).I32(1).Str("C").I32(1).Str("m").U8(9).bytes,
+                      Header()
+                          .Record(RecordType::SystemClassWithMembersAndTypes)
+                          .I32(1)
+                          .Str("C")
+                          .I32(1)
+                          .Str("m")
+                          .U8(9)
+                          .bytes,
                       "unknown binary type 9"},
-        MalformedCase{"UnknownMetadata", Header().Record(RecordType::ClassWithId).I32(1).I32(4).End().bytes,
+        MalformedCase{"UnknownMetadata",
+                      Header().Record(RecordType::ClassWithId).I32(1).I32(4).End().bytes,
                       "unknown class object 4"},
         MalformedCase{"MissingRoot", StreamBytes().Header(5).String(1, "x").End().bytes,
                       "the root object is missing"},
-        MalformedCase{"RankTwo",
-                      Header().Record(RecordType::BinaryArray).I32(1).U8(2).I32(2).I32(1).I32(1).bytes,
-                      "unsupported array of rank 2"},
+        MalformedCase{
+            "RankTwo",
+            Header().Record(RecordType::BinaryArray).I32(1).U8(2).I32(2).I32(1).I32(1).bytes,
+            "unsupported array of rank 2"},
         MalformedCase{"UnknownArrayType",
                       Header().Record(RecordType::BinaryArray).I32(1).U8(6).I32(1).bytes,
                       "unknown array type 6"},
-        MalformedCase{"LowerBound",
-                      Header().Record(RecordType::BinaryArray).I32(1).U8(3).I32(1).I32(1).I32(4).bytes,
-                      "lower bound"},
+        MalformedCase{
+            "LowerBound",
+            Header().Record(RecordType::BinaryArray).I32(1).U8(3).I32(1).I32(1).I32(4).bytes,
+            "lower bound"},
         MalformedCase{"TooDeep", NestedArrays(100), "nested too deeply"},
         MalformedCase{"CutClassValues",
-                      Header().Record(RecordType::SystemClassWithMembersAndTypes).I32(1).Str("C").I32(1).Str("m")
-                          .Type(BinaryType::Primitive).Type(PrimitiveType::Int64).Raw({1, 2}).bytes,
+                      Header()
+                          .Record(RecordType::SystemClassWithMembersAndTypes)
+                          .I32(1)
+                          .Str("C")
+                          .I32(1)
+                          .Str("m")
+                          .Type(BinaryType::Primitive)
+                          .Type(PrimitiveType::Int64)
+                          .Raw({1, 2})
+                          .bytes,
                       "reading an Int64"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
@@ -272,7 +391,8 @@ TEST(NrbfReader, SurvivesRandomDamageToTheReferenceFile) {
                     bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at));
                     break;
                 case 2:
-                    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(random()));
+                    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                 static_cast<uint8_t>(random()));
                     break;
                 default:
                     for (int b = 0; b < 4 && at + static_cast<size_t>(b) < bytes.size(); ++b) {

@@ -1,14 +1,14 @@
 // The writer's bytes for small graphs, each showing one habit of the .NET serializer.
-#include "engine/serialization/NrbfWriter.h"
-
-#include <functional>
-#include <string>
-
-#include <gtest/gtest.h>
+#include "tests/engine/serialization/StreamBytes.h"
 
 #include "engine/serialization/ClassBuilder.h"
 #include "engine/serialization/ListBuilder.h"
-#include "tests/engine/serialization/StreamBytes.h"
+#include "engine/serialization/NrbfWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace engine::nrbf {
 namespace {
@@ -115,10 +115,11 @@ TEST(NrbfWriter, EmptyListsOfOneTypeShareTheStaticEmptyArray) {
     Graph graph;
     ListBuilder lists(graph);
     std::string listType = "System.Collections.Generic.List`1[[Item, Lib]]";
-    graph.SetRoot(ClassBuilder(graph, "Two", "Lib")
-                      .Member("a", TypeInfo::SystemClass(listType), lists.FromAdditions("Item", "Lib", {}))
-                      .Member("b", TypeInfo::SystemClass(listType), lists.FromAdditions("Item", "Lib", {}))
-                      .Build());
+    graph.SetRoot(
+        ClassBuilder(graph, "Two", "Lib")
+            .Member("a", TypeInfo::SystemClass(listType), lists.FromAdditions("Item", "Lib", {}))
+            .Member("b", TypeInfo::SystemClass(listType), lists.FromAdditions("Item", "Lib", {}))
+            .Build());
     StreamBytes expected;
     expected.Header().Library(2, "Lib");
     expected.Record(RecordType::ClassWithMembersAndTypes).I32(1).Str("Two").I32(2);
@@ -147,8 +148,10 @@ TEST_P(NrbfWriterNullRuns, WritesTrailingNullsAsOneRun) {
     elements.resize(1 + GetParam().nulls, Null{});
     graph.SetRoot(graph.AddArray(TypeInfo::Object(), std::move(elements)));
     StreamBytes expected;
-    expected.Header().Record(RecordType::ArraySingleObject).I32(1).I32(
-        static_cast<int32_t>(1 + GetParam().nulls));
+    expected.Header()
+        .Record(RecordType::ArraySingleObject)
+        .I32(1)
+        .I32(static_cast<int32_t>(1 + GetParam().nulls));
     expected.String(2, "s");
     expected.bytes.insert(expected.bytes.end(), GetParam().encoding.begin(),
                           GetParam().encoding.end());
@@ -220,13 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        .Build());
                      },
                      "C.x: expected Int32"},
-        BadGraphCase{"Dangling",
-                     [](Graph& g) {
-                         g.SetRoot(ClassBuilder(g, "C", "")
-                                       .Member("x", TypeInfo::Object(), NodeRef{99})
-                                       .Build());
-                     },
-                     "C.x: refers to no node"},
+        BadGraphCase{
+            "Dangling",
+            [](Graph& g) {
+                g.SetRoot(
+                    ClassBuilder(g, "C", "").Member("x", TypeInfo::Object(), NodeRef{99}).Build());
+            },
+            "C.x: refers to no node"},
         BadGraphCase{"ValueCount",
                      [](Graph& g) {
                          auto layout = g.ShareLayout({"C", "", {{"x", TypeInfo::Object()}}});
@@ -240,32 +243,32 @@ INSTANTIATE_TEST_SUITE_P(
                                        .Build());
                      },
                      "unsupported primitive type Decimal"},
-        BadGraphCase{"StringToObject",
-                     [](Graph& g) {
-                         NodeRef other = ClassBuilder(g, "D", "").Build();
-                         g.SetRoot(ClassBuilder(g, "C", "")
-                                       .Member("s", TypeInfo::String(), other)
-                                       .Build());
-                     },
-                     "C.s: refers to a node of another kind"},
+        BadGraphCase{
+            "StringToObject",
+            [](Graph& g) {
+                NodeRef other = ClassBuilder(g, "D", "").Build();
+                g.SetRoot(ClassBuilder(g, "C", "").Member("s", TypeInfo::String(), other).Build());
+            },
+            "C.s: refers to a node of another kind"},
         BadGraphCase{"PrimitiveInString",
                      [](Graph& g) {
                          g.SetRoot(
                              ClassBuilder(g, "C", "").Member("s", TypeInfo::String(), 4).Build());
                      },
                      "C.s: a primitive value in a reference"},
-        BadGraphCase{"ClassWithoutLibrary",
-                     [](Graph& g) {
-                         g.SetRoot(ClassBuilder(g, "C", "")
-                                       .Member("d", TypeInfo::Class("D", ""), Null{})
-                                       .Build());
-                     },
-                     "class type D has no library"},
-        BadGraphCase{"BadArrayElement",
-                     [](Graph& g) {
-                         g.SetRoot(g.AddArray(TypeInfo::Primitive(PrimitiveType::Int32), {1, true}));
-                     },
-                     "array element 1: expected Int32"}),
+        BadGraphCase{
+            "ClassWithoutLibrary",
+            [](Graph& g) {
+                g.SetRoot(
+                    ClassBuilder(g, "C", "").Member("d", TypeInfo::Class("D", ""), Null{}).Build());
+            },
+            "class type D has no library"},
+        BadGraphCase{
+            "BadArrayElement",
+            [](Graph& g) {
+                g.SetRoot(g.AddArray(TypeInfo::Primitive(PrimitiveType::Int32), {1, true}));
+            },
+            "array element 1: expected Int32"}),
     [](const testing::TestParamInfo<BadGraphCase>& info) { return info.param.name; });
 
 }  // namespace

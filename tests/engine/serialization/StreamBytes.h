@@ -1,18 +1,18 @@
 // Composes MS-NRBF byte streams field by field, for expected writer output and hand-made input.
 #pragma once
 
+#include "engine/serialization/NrbfTypes.h"
+
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
-#include "engine/serialization/NrbfTypes.h"
-
 namespace engine::nrbf::test {
 
 class StreamBytes {
-public:
+  public:
     StreamBytes& U8(uint8_t value) {
         bytes.push_back(value);
         return *this;
@@ -25,11 +25,13 @@ public:
     StreamBytes& Type(BinaryType type) { return U8(static_cast<uint8_t>(type)); }
     StreamBytes& Type(PrimitiveType type) { return U8(static_cast<uint8_t>(type)); }
     StreamBytes& U32(uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) U8(static_cast<uint8_t>(value >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            U8(static_cast<uint8_t>(value >> shift));
         return *this;
     }
     StreamBytes& U64(uint64_t value) {
-        for (int shift = 0; shift < 64; shift += 8) U8(static_cast<uint8_t>(value >> shift));
+        for (int shift = 0; shift < 64; shift += 8)
+            U8(static_cast<uint8_t>(value >> shift));
         return *this;
     }
     StreamBytes& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }

@@ -1,13 +1,13 @@
 // A test fixture holding the game's two fonts, as the build copies them.
 #pragma once
 
-#include <memory>
-#include <string>
+#include "engine/text/Font.h"
+#include "engine/text/TextTypes.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/text/Font.h"
-#include "engine/text/TextTypes.h"
+#include <memory>
+#include <string>
 
 namespace engine::test {
 
@@ -16,7 +16,7 @@ inline std::string FontPath(const std::string& file) {
 }
 
 class FontFixture : public testing::Test {
-protected:
+  protected:
     FontFixture()
         : regular(Font::Load(FontPath("DejaVuSans.ttf"))),
           bold(Font::Load(FontPath("DejaVuSans-Bold.ttf"))) {}

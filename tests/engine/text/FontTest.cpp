@@ -1,14 +1,14 @@
 // Loading fonts and reading their metrics and bitmaps.
+#include "tests/engine/text/FontFixture.h"
+
+#include "engine/core/Log.h"
 #include "engine/text/Font.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-
-#include <gtest/gtest.h>
-
-#include "engine/core/Log.h"
-#include "tests/engine/text/FontFixture.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 // Packing glyph bitmaps into atlas pages on demand.
+#include "tests/engine/text/FontFixture.h"
+
+#include "engine/core/Log.h"
 #include "engine/text/GlyphAtlas.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/core/Log.h"
-#include "tests/engine/text/FontFixture.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 // Text laid out into boxes: wrapping, alignment, shrink-to-fit and ellipsis, styles.
-#include "engine/text/TextLayout.h"
-
-#include <gtest/gtest.h>
+#include "tests/engine/text/FontFixture.h"
 
 #include "engine/core/Log.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
-#include "tests/engine/text/FontFixture.h"
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -14,7 +14,8 @@ namespace {
 const std::string ELLIPSIS = "\xE2\x80\xA6";
 
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Every glyph and underline inside the def's box.
@@ -35,7 +36,8 @@ testing::AssertionResult InsideBox(const TextLayoutResult& r, const TextLayoutDe
         }
     }
     for (const TextDecoration& u : r.underlines) {
-        if (!box.Contains({u.rect.x, u.rect.y}) || !box.Contains({u.rect.Right(), u.rect.Bottom()})) {
+        if (!box.Contains({u.rect.x, u.rect.y}) ||
+            !box.Contains({u.rect.Right(), u.rect.Bottom()})) {
             return testing::AssertionFailure() << "underline outside the box";
         }
     }
@@ -72,7 +74,7 @@ TextLayoutDef Box(float width, float height, float fontSize) {
 }
 
 class TextLayoutTest : public test::FontFixture {
-protected:
+  protected:
     TextLayoutResult Lay(std::string_view text, const TextLayoutDef& def) {
         return TextLayout(Fonts(), atlas).Layout(text, def);
     }
@@ -85,12 +87,14 @@ protected:
 
 TEST_F(TextLayoutTest, WrapsAtBlanksWithinTheWidth) {
     TextLayoutDef def = Box(150, 400, 20);
-    TextLayoutResult r = Lay("the quick brown fox jumps over the lazy dog", def);
+    std::string text = "the quick brown fox jumps over the lazy dog";
+    TextLayoutResult r = Lay(text, def);
     EXPECT_GT(r.lineCount, 2);
     EXPECT_FALSE(r.truncated);
     EXPECT_EQ(r.glyphs.size(), 35u);
-    EXPECT_EQ(r.shownText.find(" \n"), std::string::npos) << r.shownText;
-    EXPECT_NE(r.shownText.find("\n"), std::string::npos);
+    std::string joined = r.shownText;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    EXPECT_EQ(joined, text) << "each break takes the place of one blank: " << r.shownText;
     EXPECT_TRUE(InsideBox(r, def));
 }
 
@@ -220,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"Hello", 100, 5, 20, 8, false, TextOverflow::Ellipsis, false, true},
         FitCase{"Hello", 100, 5, 20, 2, false, TextOverflow::ShrinkToFit, true, false},
         FitCase{"Hello", 3, 40, 20, 8, true, TextOverflow::Ellipsis, false, true},
-        FitCase{"1.5\n <size=-10>Million", 120, 40, 24, 8, false, TextOverflow::ShrinkToFit,
-                true, false},
+        FitCase{"1.5\n <size=-10>Million", 120, 40, 24, 8, false, TextOverflow::ShrinkToFit, true,
+                false},
         FitCase{"TARGET:120\n<size=-5>YOU MADE:<size=+10> 98 <size=-10>IN <size=+10>19.4 "
                 "<size=-10>OVERS",
                 200, 60, 30, 8, true, TextOverflow::ShrinkToFit, true, false},
@@ -249,8 +253,7 @@ TEST_F(TextLayoutTest, EllipsisKeepsWhatFitsOfTheLine) {
     std::string kept = r.shownText.substr(0, r.shownText.size() - ELLIPSIS.size());
     EXPECT_EQ(std::string(LONG_LABEL).rfind(kept, 0), 0u) << kept;
     EXPECT_GE(kept.size(), 3u);
-    EXPECT_GT(Width(std::string(LONG_LABEL).substr(0, kept.size() + 1) + ELLIPSIS, 24),
-              def.width);
+    EXPECT_GT(Width(std::string(LONG_LABEL).substr(0, kept.size() + 1) + ELLIPSIS, 24), def.width);
 }
 
 TEST_F(TextLayoutTest, SizeTagsScaleTheirGlyphs) {

@@ -1,16 +1,16 @@
 // Drawing laid-out text through a renderer, with the atlas uploaded as textures.
+#include "tests/engine/text/FontFixture.h"
+
+#include "engine/render/null/NullRenderer.h"
 #include "engine/text/TextRenderer.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/render/null/NullRenderer.h"
-#include "tests/engine/text/FontFixture.h"
 
 namespace engine {
 namespace {
 
 class TextRendererTest : public test::FontFixture {
-protected:
+  protected:
     TextLayoutResult Lay(std::string_view text) {
         TextLayoutDef def;
         def.width = 300;

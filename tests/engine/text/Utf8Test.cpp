@@ -12,7 +12,8 @@ TEST(Utf8, RoundTripsAndReplacesBrokenBytes) {
     EXPECT_EQ(decoded, (std::u32string{U'a', 0xE9, 0x2026, 0x1F3CF}));
     EXPECT_EQ(Utf8::Encode(decoded), text);
     EXPECT_EQ(Utf8::Decode("\xC3"), std::u32string(1, Utf8::REPLACEMENT));
-    EXPECT_EQ(Utf8::Decode("\xC0\xAF!"), (std::u32string{Utf8::REPLACEMENT, Utf8::REPLACEMENT, '!'}));
+    EXPECT_EQ(Utf8::Decode("\xC0\xAF!"),
+              (std::u32string{Utf8::REPLACEMENT, Utf8::REPLACEMENT, '!'}));
     EXPECT_EQ(Utf8::Decode("\xED\xA0\x80"), std::u32string(1, Utf8::REPLACEMENT));
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 using JsonValue = nlohmann::ordered_json;
 
-std::string FixturePath(const char* name) { return std::string(CREASE_FIXTURE_DIR) + "/" + name; }
+std::string FixturePath(const char* name) {
+    return std::string(CREASE_FIXTURE_DIR) + "/" + name;
+}
 
 template <typename T>
 T Get(const JsonValue& json, const char* key) {
@@ -74,7 +76,8 @@ MatchProgressionSaveStructure MatchProgression(const JsonValue& json) {
 template <typename T, typename Convert>
 std::vector<T> Each(const JsonValue& list, Convert convert) {
     std::vector<T> records;
-    for (const JsonValue& entry : list) records.push_back(convert(entry));
+    for (const JsonValue& entry : list)
+        records.push_back(convert(entry));
     return records;
 }
 

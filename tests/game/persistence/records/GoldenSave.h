@@ -1,12 +1,12 @@
 // The reference save: its bytes, its graph as JSON, and that graph built as Save records.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "game/persistence/records/Save.h"
 
 #include <nlohmann/json.hpp>
 
-#include "game/persistence/records/Save.h"
+#include <cstdint>
+#include <vector>
 
 namespace golden {
 

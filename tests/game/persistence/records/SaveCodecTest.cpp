@@ -1,15 +1,15 @@
 // The save file's encoding against the reference file, round trips of every record kind, and
 // decoding of damaged files.
-#include "game/persistence/records/SaveCodec.h"
-
-#include <random>
-#include <string>
-
-#include <gtest/gtest.h>
+#include "tests/game/persistence/records/GoldenSave.h"
 
 #include "engine/serialization/GenericList.h"
 #include "engine/serialization/NrbfReader.h"
-#include "tests/game/persistence/records/GoldenSave.h"
+#include "game/persistence/records/SaveCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
 
 namespace {
 
@@ -75,7 +75,8 @@ template <typename T, typename Compare>
 void ExpectSameList(const std::optional<std::vector<T>>& a, const std::optional<std::vector<T>>& b,
                     Compare compare) {
     ASSERT_EQ(a.has_value(), b.has_value());
-    if (!a) return;
+    if (!a)
+        return;
     ASSERT_EQ(a->size(), b->size());
     for (size_t i = 0; i < a->size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(i));
@@ -89,7 +90,8 @@ void ExpectSameSave(const Save& a, const Save& b) {
     ExpectSameList(a.teamList, b.teamList, ExpectSameTeam);
     ExpectSameList(a.overseerList, b.overseerList, ExpectSameOverseer);
     ASSERT_EQ(a.matchProgression.has_value(), b.matchProgression.has_value());
-    if (a.matchProgression) ExpectSameProgression(*a.matchProgression, *b.matchProgression);
+    if (a.matchProgression)
+        ExpectSameProgression(*a.matchProgression, *b.matchProgression);
     EXPECT_TRUE(a == b);
 }
 
@@ -100,17 +102,19 @@ Save Decoded(const std::vector<uint8_t>& bytes) {
 }
 
 MerchandiseSaveStructure Item(const std::string& category, const std::string& name, int seed) {
-    MerchandiseSaveStructure item{category, name, seed % 2 == 0, 1.25f * seed, seed % 7, {}, {}, {}, {}};
+    MerchandiseSaveStructure item{category, name, seed % 2 == 0, 1.25f * seed, seed % 7, {}, {},
+                                  {},       {}};
     for (int channel = 0; channel < 5; ++channel) {
         item.merchandiseChecklistState.push_back((seed + channel) % 3 == 0);
-        item.merchandiseAdEndCampaignTimeStamp.push_back(channel == 0 ? 0 : 638500000000000000 + seed);
+        item.merchandiseAdEndCampaignTimeStamp.push_back(channel == 0 ? 0
+                                                                      : 638500000000000000 + seed);
         item.merchandiseAdExitTime.push_back(INT64_MIN + channel);
         item.merchandiseAdvertiseInvestment.push_back({0.5f * channel, channel});
     }
     return item;
 }
 
-const char* const NATIONS[] = {"India",        "Pakistan",    "Australia",  "West Indies",
+const char* const NATIONS[] = {"India",        "Pakistan",    "Australia",   "West Indies",
                                "South Africa", "New Zealand", "Afghanistan", "England"};
 
 // A save the size of a whole game: 8 teams, 160 players, 2 overseers, 30 items.
@@ -134,10 +138,13 @@ Save FullSave() {
     save.overseerList = std::vector<OverseerSaveStructure>{
         {"Player", 999.999f, 3, 51.0f, 1, 0, "India", ""},
         {"Rival Bank Über", 1.0f, 100, 0.001f, 0, 1, "West Indies", "Crescent Mills"}};
-    save.matchProgression = MatchProgressionSaveStructure{
-        3, 12, std::vector<std::string>(NATIONS + 1, NATIONS + 8), {20, 25, 30, 35, 40, 45, 50},
-        {21, 30, 0, 0, 0, 0, 0},
-        {true, true, false, false, false, false, false}};
+    save.matchProgression =
+        MatchProgressionSaveStructure{3,
+                                      12,
+                                      std::vector<std::string>(NATIONS + 1, NATIONS + 8),
+                                      {20, 25, 30, 35, 40, 45, 50},
+                                      {21, 30, 0, 0, 0, 0, 0},
+                                      {true, true, false, false, false, false, false}};
     return save;
 }
 

@@ -1,12 +1,12 @@
 // The JSON form of save graphs: the reference file's graph, and graphs with shared and cyclic
 // objects, which must print finitely.
-#include "game/persistence/records/SaveGraphJson.h"
-
-#include <gtest/gtest.h>
+#include "tests/game/persistence/records/GoldenSave.h"
 
 #include "engine/serialization/ClassBuilder.h"
 #include "engine/serialization/NrbfReader.h"
-#include "tests/game/persistence/records/GoldenSave.h"
+#include "game/persistence/records/SaveGraphJson.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ TEST(SaveGraphJson, PrintsFloatsInTheirShortestForm) {
 
 TEST(SaveGraphJson, MarksSharedAndCyclicObjects) {
     Graph graph;
-    auto layout = graph.ShareLayout({"Node", "", {{"next", TypeInfo::Object()}, {"tags", TypeInfo::Object()}}});
+    auto layout = graph.ShareLayout(
+        {"Node", "", {{"next", TypeInfo::Object()}, {"tags", TypeInfo::Object()}}});
     NodeRef tags = graph.AddArray(TypeInfo::String(), {graph.InternString("t")});
     NodeRef a = graph.AddClass(layout, {Null{}, tags});
     NodeRef b = graph.AddClass(layout, {a, tags});
@@ -44,7 +45,8 @@ TEST(SaveGraphJson, CutsOffAVeryLongChain) {
     Graph graph;
     auto layout = graph.ShareLayout({"Link", "", {{"next", TypeInfo::Object()}}});
     NodeRef next = graph.AddClass(layout, {Null{}});
-    for (int i = 0; i < 100000; ++i) next = graph.AddClass(layout, {next});
+    for (int i = 0; i < 100000; ++i)
+        next = graph.AddClass(layout, {next});
     graph.SetRoot(next);
     std::string text = SaveGraphJson::ToJson(graph).dump();
     EXPECT_NE(text.find("$truncated"), std::string::npos);

@@ -1,14 +1,13 @@
 // Shape checks when reading save records from a graph: each broken shape is refused with a
 // message naming the class and the member.
+#include "engine/serialization/ClassBuilder.h"
+#include "engine/serialization/ListBuilder.h"
 #include "game/persistence/records/SaveGraphReader.h"
-
-#include <functional>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/serialization/ClassBuilder.h"
-#include "engine/serialization/ListBuilder.h"
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -33,7 +32,8 @@ NodeRef List(Graph& g, const char* elementClass, std::vector<Value> elements) {
 // A Save with the given members; each member is declared as Object, which the reader accepts.
 void SetSave(Graph& g, std::vector<std::pair<std::string, Value>> members) {
     ClassBuilder save(g, "Save", LIB);
-    for (auto& [name, value] : members) save.Member(name, TypeInfo::Object(), value);
+    for (auto& [name, value] : members)
+        save.Member(name, TypeInfo::Object(), value);
     g.SetRoot(save.Build());
 }
 
@@ -48,7 +48,8 @@ std::vector<std::pair<std::string, Value>> EmptySaveMembers() {
 void SetSaveWith(Graph& g, const std::string& member, Value value) {
     auto members = EmptySaveMembers();
     for (auto& entry : members) {
-        if (entry.first == member) entry.second = value;
+        if (entry.first == member)
+            entry.second = value;
     }
     SetSave(g, members);
 }
@@ -101,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "PlayerSaveStructure.playerConfidence: expected Single"},
         ShapeCase{"NullPrimitive",
                   [](Graph& g) {
-                      SetSaveWith(g, "playerList",
-                                  List(g, "PlayerSaveStructure", {PlayerWithConfidence(g, Null{})}));
+                      SetSaveWith(
+                          g, "playerList",
+                          List(g, "PlayerSaveStructure", {PlayerWithConfidence(g, Null{})}));
                   },
                   "PlayerSaveStructure.playerConfidence: expected Single"},
         ShapeCase{"EntryOfAnotherClass",
@@ -115,18 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Graph& g) { SetSaveWith(g, "teamList", g.InternString("x")); },
                   "Save.teamList: expected an object"},
         ShapeCase{"ListIsAnotherClass",
-                  [](Graph& g) {
-                      SetSaveWith(g, "teamList", ClassBuilder(g, "Bag", LIB).Build());
-                  },
+                  [](Graph& g) { SetSaveWith(g, "teamList", ClassBuilder(g, "Bag", LIB).Build()); },
                   "Save.teamList: Bag is not a List"},
         ShapeCase{"ListSizeBeyondItems",
                   [](Graph& g) {
                       NodeRef items = g.AddArray(TypeInfo::Class("TeamSaveStructure", LIB), {});
-                      NodeRef list = ClassBuilder(g, "System.Collections.Generic.List`1[[TeamSaveStructure, Lib]]", "")
-                                         .Member("_items", TypeInfo::Object(), items)
-                                         .Int32("_size", 1)
-                                         .Int32("_version", 1)
-                                         .Build();
+                      NodeRef list =
+                          ClassBuilder(
+                              g, "System.Collections.Generic.List`1[[TeamSaveStructure, Lib]]", "")
+                              .Member("_items", TypeInfo::Object(), items)
+                              .Int32("_size", 1)
+                              .Int32("_version", 1)
+                              .Build();
                       SetSaveWith(g, "teamList", list);
                   },
                   "Save.teamList: System.Collections.Generic.List`1[[TeamSaveStructure, "
@@ -154,27 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
                                   }));
                   },
                   "MatchProgressionSaveStructure.MatchNationPool: expected an array of strings"},
-        ShapeCase{"NullInvestment",
-                  [](Graph& g) {
-                      NodeRef investments = g.AddArray(
-                          TypeInfo::Class("MerchandiseAdvertiseInvestmentSaveStructure", LIB),
-                          {Null{}});
-                      NodeRef item = ClassBuilder(g, "MerchandiseSaveStructure", LIB)
-                                         .String("merchandiseCategory", "Bat")
-                                         .String("merchandiseName", "Willow")
-                                         .Boolean("merchandiseLaunched", false)
-                                         .Single("merchandiseTotalLifetimeSalesMoneyShortNumber", 0)
-                                         .Int32("merchandiseTotalLifetimeSalesMoneyMagnitude", 0)
-                                         .BooleanArray("merchandiseChecklistState", {})
-                                         .Int64Array("merchandiseAdEndCampaignTimeStamp", {})
-                                         .Int64Array("merchandiseAdExitTime", {})
-                                         .Member("merchandiseAdvertiseInvestment",
-                                                 TypeInfo::Object(), investments)
-                                         .Build();
-                      SetSaveWith(g, "merchandiseList", List(g, "MerchandiseSaveStructure", {item}));
-                  },
-                  "MerchandiseSaveStructure.merchandiseAdvertiseInvestment: entry 0 is not a "
-                  "MerchandiseAdvertiseInvestmentSaveStructure"}),
+        ShapeCase{
+            "NullInvestment",
+            [](Graph& g) {
+                NodeRef investments = g.AddArray(
+                    TypeInfo::Class("MerchandiseAdvertiseInvestmentSaveStructure", LIB), {Null{}});
+                NodeRef item =
+                    ClassBuilder(g, "MerchandiseSaveStructure", LIB)
+                        .String("merchandiseCategory", "Bat")
+                        .String("merchandiseName", "Willow")
+                        .Boolean("merchandiseLaunched", false)
+                        .Single("merchandiseTotalLifetimeSalesMoneyShortNumber", 0)
+                        .Int32("merchandiseTotalLifetimeSalesMoneyMagnitude", 0)
+                        .BooleanArray("merchandiseChecklistState", {})
+                        .Int64Array("merchandiseAdEndCampaignTimeStamp", {})
+                        .Int64Array("merchandiseAdExitTime", {})
+                        .Member("merchandiseAdvertiseInvestment", TypeInfo::Object(), investments)
+                        .Build();
+                SetSaveWith(g, "merchandiseList", List(g, "MerchandiseSaveStructure", {item}));
+            },
+            "MerchandiseSaveStructure.merchandiseAdvertiseInvestment: entry 0 is not a "
+            "MerchandiseAdvertiseInvestmentSaveStructure"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST(SaveGraphReader, ReadsNullTextsAndArraysAsEmpty) {

@@ -1,0 +1,106 @@
+// Reading, writing, backing up and setting aside the save file.
+#include "game/persistence/SaveFileStore.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "game/persistence/records/SaveCodec.h"
+
+namespace BrevaneUtils::System::SaveSystem {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsOnDisk(const std::string& file) {
+    std::error_code code;
+    return fs::exists(fs::symlink_status(file, code));
+}
+
+std::optional<Save> Decode(const std::vector<uint8_t>& bytes, std::string& reason) {
+    if (bytes.empty()) {
+        reason = "the file is empty";
+        return std::nullopt;
+    }
+    auto decoded = SaveCodec::Decode(bytes);
+    if (!decoded) {
+        reason = decoded.Error();
+        return std::nullopt;
+    }
+    return decoded.Take();
+}
+
+}  // namespace
+
+SaveFileStore::SaveFileStore(std::string path) : path(std::move(path)) {}
+
+bool SaveFileStore::Exists() const { return IsOnDisk(path) || IsOnDisk(BackupPath()); }
+
+std::optional<Save> SaveFileStore::Load() const {
+    if (auto save = ReadOrSetAside(path)) return save;
+    auto backup = ReadOrSetAside(BackupPath());
+    if (backup) engine::Log::Warning("Save: loaded the backup '" + BackupPath() + "'");
+    return backup;
+}
+
+std::optional<Save> SaveFileStore::ReadOrSetAside(const std::string& file) const {
+    if (!IsOnDisk(file)) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!engine::AtomicFile::Read(file, bytes, reason)) {
+        SetAside(file, reason);
+        return std::nullopt;
+    }
+    auto save = Decode(bytes, reason);
+    if (!save) SetAside(file, reason);
+    return save;
+}
+
+bool SaveFileStore::Write(const Save& save, const std::string& libraryName) const {
+    const std::vector<uint8_t> bytes = SaveCodec::Encode(save, libraryName);
+    if (bytes.empty()) {
+        engine::Log::Error("Save: the state could not be encoded; the file on disk is kept");
+        return false;
+    }
+    KeepAsBackup();
+    std::string error;
+    if (!engine::AtomicFile::Write(path, bytes, error)) {
+        engine::Log::Error("Save: cannot write '" + path + "': " + error);
+        return false;
+    }
+    return true;
+}
+
+void SaveFileStore::KeepAsBackup() const {
+    if (!IsOnDisk(path)) return;
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!engine::AtomicFile::Read(path, bytes, reason) || !Decode(bytes, reason)) {
+        SetAside(path, reason);
+        return;
+    }
+    std::string error;
+    if (!engine::AtomicFile::Write(BackupPath(), bytes, error)) {
+        engine::Log::Warning("Save: cannot keep a backup at '" + BackupPath() + "': " + error);
+    }
+}
+
+void SaveFileStore::SetAside(const std::string& file, const std::string& reason) {
+    std::string aside;
+    for (int n = 1; aside.empty() || IsOnDisk(aside); ++n) {
+        aside = file + SET_ASIDE_SUFFIX + std::to_string(n);
+    }
+    std::error_code code;
+    fs::rename(file, aside, code);
+    if (code) {
+        engine::Log::Error("Save: '" + file + "' does not read as a save (" + reason +
+                           ") and cannot be moved aside: " + code.message());
+        return;
+    }
+    engine::Log::Warning("Save: '" + file + "' does not read as a save (" + reason +
+                         "); kept as '" + aside + "'");
+}
+
+}  // namespace BrevaneUtils::System::SaveSystem

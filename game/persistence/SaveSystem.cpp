@@ -1,0 +1,109 @@
+// Loading at boot, saving on pause and quit, and the first-run set-up.
+#include "game/persistence/SaveSystem.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AppDataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/framework/GlobalDefines.h"
+#include "game/persistence/PreferenceKeyStrings.h"
+#include "game/persistence/SeasonPreferences.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+
+namespace BrevaneUtils::System::SaveSystem {
+
+using engine::Log;
+using engine::PlayerPrefs;
+
+std::string SaveSystem::SavePath() const {
+    return engine::AppDataFolder::Path() + FILE_NAME + fileNameExtension;
+}
+
+void SaveSystem::OnStart() {
+    Log::Info("SaveSystem start getting called");
+    if (engine::Application* app = engine::Application::Current()) {
+        app->platform().SetNeverSleep(true);
+    }
+    if (!AddToRegistry.Empty()) AddToRegistry.Invoke(saveRegistry);
+    registryCount = saveRegistry.Count();
+    LoadGame();
+}
+
+void SaveSystem::LoadGame() {
+    Log::Info("Loading Data.....");
+    const SaveFileStore store(SavePath());
+    if (!store.Exists()) {
+        Log::Info("No Save Data found");
+        SetUpFirstRun();
+        return;
+    }
+    std::optional<Save> save = store.Load();
+    if (!save) {
+        Log::Warning("No readable save; starting as a first run");
+        SetUpFirstRun();
+        return;
+    }
+    SetLaunchFlagsForReturningUser();
+    Apply(*save);
+    Log::Info("Loaded Data");
+}
+
+void SaveSystem::Apply(const Save& save) {
+    for (ISaveable* saveable : saveRegistry) saveable->Deserialize(save);
+    SeasonPreferences::Restore(save);
+}
+
+void SaveSystem::SetUpFirstRun() {
+    PlayerPrefs::DeleteAll();
+    if (GlobalDefines* flags = GlobalDefines::Instance()) {
+        flags->enableTutorial = false;
+        flags->launchMenuSceneFromMainMenu = false;
+        flags->launchMenuSceneFromSponsorSelect = false;
+    }
+    OverseerManager* overseers = OverseerManager::Instance();
+    Overseer* user = overseers ? overseers->playerOverseer : nullptr;
+    if (!user) {
+        Log::Error("First run: there is no user's overseer to set up");
+        return;
+    }
+    user->money.SetToZero();
+    user->fanFollowers.SetToZero();
+    user->fanFollowers.AddToEconomy(FIRST_RUN_FOLLOWERS);
+}
+
+void SaveSystem::SetLaunchFlagsForReturningUser() {
+    GlobalDefines* flags = GlobalDefines::Instance();
+    if (!flags) return;
+    flags->enableTutorial = false;
+    const bool reselectSponsor = PlayerPrefs::GetInt(PreferenceKeyStrings::ReselectSponsor,
+                                                     PreferenceKeyStrings::ReselectSponsor_DEFAULT) ==
+                                 1;
+    flags->launchMenuSceneFromMainMenu = !reselectSponsor;
+    flags->launchMenuSceneFromSponsorSelect = reselectSponsor;
+}
+
+bool SaveSystem::SaveGame() {
+    Log::Info("Saving Data.....");
+    Save save;
+    for (ISaveable* saveable : saveRegistry) saveable->Serialize(save);
+    FillMissingParts(save);
+    if (!SaveFileStore(SavePath()).Write(save, libraryName)) return false;
+    Log::Info("Saved Data");
+    return true;
+}
+
+void SaveSystem::FillMissingParts(Save& save) {
+    if (!save.merchandiseList) save.merchandiseList.emplace();
+    if (!save.playerList) save.playerList.emplace();
+    if (!save.teamList) save.teamList.emplace();
+    if (!save.overseerList) save.overseerList.emplace();
+    if (!save.matchProgression) save.matchProgression = SeasonPreferences::Read();
+}
+
+void SaveSystem::SaveAndQuit() {
+    SaveGame();
+    engine::Engine::RequestQuit();
+}
+
+}  // namespace BrevaneUtils::System::SaveSystem

@@ -1,0 +1,29 @@
+// Human-scale pairs to and from economy values.
+#include "game/persistence/SavedAmount.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+using BrevaneUtils::Boilerplates::Economy;
+
+void SavedAmount::Store(Economy& amount, float& shortNumber, int32_t& magnitude) {
+    amount.ConvertToHumanScale();
+    shortNumber = static_cast<float>(amount.shortNumber);
+    magnitude = amount.magnitude;
+}
+
+void SavedAmount::Restore(Economy& amount, float shortNumber, int32_t magnitude,
+                          std::string_view what) {
+    const bool valid = std::isfinite(shortNumber) && shortNumber >= 0 && magnitude >= 0 &&
+                       magnitude <= HIGHEST_MAGNITUDE;
+    if (!valid) {
+        engine::Log::Warning("Save: " + std::string(what) + " holds no amount (" +
+                             std::to_string(shortNumber) + ", " + std::to_string(magnitude) +
+                             "); restored as 0");
+    }
+    amount.shortNumber = valid ? shortNumber : 0;
+    amount.magnitude = valid ? magnitude : 0;
+    amount.ConvertFromHumanScale();
+}

@@ -1,0 +1,63 @@
+// Buying and releasing players, and the overseer's money.
+#include "game/roster/Overseer.h"
+
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
+#include "game/roster/Team.h"
+#include "game/roster/UIOverseerEngine.h"
+
+using BrevaneUtils::Boilerplates::HashSet;
+using BrevaneUtils::Boilerplates::Money;
+
+namespace {
+
+void RefreshTopBar() {
+    if (UIOverseerEngine* ui = UIOverseerEngine::Instance()) ui->DisplayTopBarData();
+}
+
+}  // namespace
+
+Overseer::~Overseer() { OverseerManager::AddToRegistry.Remove(this); }
+
+bool Overseer::BuyPlayerFromAvailableRoster(Player* player) {
+    // Only a player waiting in the own team's roster can be bought, never another nation's.
+    if (!assignedTeam || player->isSelected || assignedTeam->IsPlayingXIFull() ||
+        !assignedTeam->availableRoster.Contains(player) ||
+        money.IsValueGreater(player->playerMoney)) {
+        return false;
+    }
+    assignedTeam->TransferFromAvailableRosterToPlayingXI(player);
+    SubtractFromOverseerMoney(player->playerMoney);
+    fanFollowers.AddToEconomy(player->playerFanFollowers);
+    return true;
+}
+
+bool Overseer::RemovePlayerFromCurrentRoster(Player* player) {
+    if (!assignedTeam || !assignedTeam->IsInPlayingXI(player)) return false;
+    AddToOverseerMoney(player->playerMoney);
+    fanFollowers.SubtractFromEconomy(player->playerFanFollowers);
+    assignedTeam->TransferFromPlayingXIToAvailableRoster(player);
+    return true;
+}
+
+void Overseer::AddToOverseerMoney(const Money& earnings) {
+    money.AddToEconomy(earnings);
+    RefreshTopBar();
+}
+
+bool Overseer::SubtractFromOverseerMoney(const Money& cost) {
+    const bool affordable = !money.IsValueGreater(cost);
+    if (affordable) money.SubtractFromEconomy(cost);
+    RefreshTopBar();
+    return affordable;
+}
+
+void Overseer::AddToMediatorRegistry(HashSet<Overseer*>& registry) { registry.Add(this); }
+
+void Overseer::AwakeCallback() {
+    OverseerManager::AddToRegistry.Add(this, [this](HashSet<Overseer*>& r) {
+        AddToMediatorRegistry(r);
+    });
+}
+
+void Overseer::OnDisableCallback() { OverseerManager::AddToRegistry.Remove(this); }

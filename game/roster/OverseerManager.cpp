@@ -1,0 +1,131 @@
+// Boot initialisation of the overseers, their part of the save file, and saving on pause and
+// quit.
+#include "game/roster/OverseerManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/persistence/SavedAmount.h"
+#include "game/roster/NationalityHelper.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/Team.h"
+#include "game/roster/TeamsManager.h"
+
+using BrevaneUtils::Boilerplates::HashSet;
+using BrevaneUtils::System::SaveSystem::ISaveable;
+using BrevaneUtils::System::SaveSystem::SaveSystem;
+using engine::Log;
+
+namespace {
+
+bool IsControlMode(int32_t value) {
+    return value == static_cast<int32_t>(ControlMode::Player) ||
+           value == static_cast<int32_t>(ControlMode::AI);
+}
+
+}  // namespace
+
+engine::Routine OverseerManager::ScriptInit() {
+    ExecuteActionOnEntireRegistry();
+    co_await engine::NextFrame();
+}
+
+void OverseerManager::ExecuteActionOnEntireRegistry() {
+    for (Overseer* overseer : registry) {
+        overseer->money.ConvertFromHumanScale();
+        overseer->fanFollowers.ConvertFromHumanScale();
+        if (overseer->controlMode == ControlMode::Player) playerOverseer = overseer;
+    }
+}
+
+void OverseerManager::OnEnable() {
+    Singleton::OnEnable();
+    SaveSystem::AddToRegistry.Add(this, [this](HashSet<ISaveable*>& r) { AddToSaveRegistry(r); });
+}
+
+void OverseerManager::OnDisable() { Log::Info("Disable called"); }
+
+// Stays a saveable while disabled, as quitting saves, but never once it is gone.
+void OverseerManager::OnDestroy() { LeaveSaveRegistry(); }
+
+void OverseerManager::LeaveSaveRegistry() {
+    while (SaveSystem::AddToRegistry.Contains(this)) SaveSystem::AddToRegistry.Remove(this);
+}
+
+bool OverseerManager::IsMenuActive() {
+    const engine::Scene* active = engine::Engine::Scenes().GetActiveScene();
+    return active && active->name() == MENU_SCENE;
+}
+
+void OverseerManager::OnApplicationPause(bool paused) {
+    if (!paused) {
+        Log::Info("Resumed");
+        return;
+    }
+    if (!IsMenuActive()) return;
+    Log::Info("Paused");
+    if (SaveSystem* saves = SaveSystem::Instance()) saves->SaveGame();
+}
+
+void OverseerManager::OnApplicationQuit() {
+    Log::Info("QUIT CALLED");
+    if (SaveSystem* saves = SaveSystem::Instance()) saves->SaveAndQuit();
+    LeaveSaveRegistry();
+}
+
+void OverseerManager::AddToSaveRegistry(HashSet<ISaveable*>& saveRegistry) {
+    saveRegistry.Add(this);
+}
+
+void OverseerManager::Serialize(Save& saveFile) {
+    auto& list = saveFile.overseerList.emplace();
+    for (Overseer* overseer : registry) {
+        OverseerSaveStructure& entry = list.emplace_back();
+        entry.overseerIdentifier = overseer->overseerIdentifier;
+        // An overseer that owns no team yet saves an empty team name.
+        entry.overseerAssignedTeam = NationalityHelper::NationalityToString(
+            overseer->assignedTeam ? overseer->assignedTeam->teamNationality : Nationality::None);
+        entry.overseerControlMode = static_cast<int32_t>(overseer->controlMode);
+        entry.overseerSponsorName = overseer->sponsorName;
+        SavedAmount::Store(overseer->money, entry.overseerMoneyShortNumber,
+                           entry.overseerMoneyMagnitude);
+        SavedAmount::Store(overseer->fanFollowers, entry.overseerFanFollowersShortNumber,
+                           entry.overseerFanFollowersMagnitude);
+    }
+}
+
+void OverseerManager::Deserialize(const Save& saveFile) {
+    if (!saveFile.overseerList) return;
+    for (const OverseerSaveStructure& entry : *saveFile.overseerList) {
+        for (Overseer* overseer : registry) {
+            if (overseer->overseerIdentifier == entry.overseerIdentifier) Restore(*overseer, entry);
+        }
+    }
+}
+
+void OverseerManager::Restore(Overseer& overseer, const OverseerSaveStructure& entry) {
+    TeamsManager* teams = TeamsManager::Instance();
+    overseer.assignedTeam =
+        teams ? teams->GetTeamFromNationality(
+                    NationalityHelper::StringToNationality(entry.overseerAssignedTeam))
+              : nullptr;
+    if (IsControlMode(entry.overseerControlMode)) {
+        overseer.controlMode = static_cast<ControlMode>(entry.overseerControlMode);
+    } else {
+        Log::Warning("Save: overseer '" + entry.overseerIdentifier + "' has no control mode " +
+                     std::to_string(entry.overseerControlMode) + "; keeping its own");
+    }
+    if (overseer.controlMode == ControlMode::Player) playerOverseer = &overseer;
+    RestoreSponsor(overseer, entry.overseerSponsorName);
+    SavedAmount::Restore(overseer.money, entry.overseerMoneyShortNumber,
+                         entry.overseerMoneyMagnitude, entry.overseerIdentifier + " money");
+    SavedAmount::Restore(overseer.fanFollowers, entry.overseerFanFollowersShortNumber,
+                         entry.overseerFanFollowersMagnitude,
+                         entry.overseerIdentifier + " followers");
+}
+
+void OverseerManager::RestoreSponsor(Overseer& overseer, const std::string& savedName) const {
+    // A name that matches no sponsor (the empty one included) leaves the overseer without one.
+    const bool found = !savedName.empty() && sponsorLookup && sponsorLookup(savedName, overseer);
+    overseer.sponsorName = found ? savedName : std::string();
+}

@@ -1,0 +1,49 @@
+// The user's club as the menu screens reach it.
+#include "game/roster/UIOverseerEngine.h"
+
+#include "game/framework/GlobalDefines.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
+#include "game/roster/Team.h"
+
+namespace {
+
+Overseer* User() {
+    OverseerManager* manager = OverseerManager::Instance();
+    return manager ? manager->playerOverseer : nullptr;
+}
+
+}  // namespace
+
+void UIOverseerEngine::DisplayTopBarData() {}
+
+void UIOverseerEngine::LaunchMainMenuDirectly() { DisplayTopBarData(); }
+
+void UIOverseerEngine::LaunchSponsorSelectionDirectly() { DisplayTopBarData(); }
+
+bool UIOverseerEngine::BuyPlayer(Player* player) {
+    Overseer* user = User();
+    return user && user->BuyPlayerFromAvailableRoster(player);
+}
+
+bool UIOverseerEngine::CanBuyPlayer(const Player* player) const {
+    const Overseer* user = User();
+    if (!user || !user->assignedTeam) return false;
+    return player->playerMoney.IsValueGreater(user->money) && !user->assignedTeam->IsPlayingXIFull();
+}
+
+bool UIOverseerEngine::RemovePlayer(Player* player) {
+    Overseer* user = User();
+    return user && user->RemovePlayerFromCurrentRoster(player);
+}
+
+void UIOverseerEngine::SetTeamOfUser(Team* team) {
+    if (Overseer* user = User()) user->assignedTeam = team;
+}
+
+void UIOverseerEngine::Start() {
+    DisplayTopBarData();
+    GlobalDefines* flags = GlobalDefines::Instance();
+    if (flags && flags->launchMenuSceneFromMainMenu) LaunchMainMenuDirectly();
+}

@@ -1,0 +1,10 @@
+#include "game/services/AnalyticsService.h"
+
+#include "game/services/AnalyticsRecord.h"
+
+AnalyticsResult AnalyticsService::CustomEvent(const std::string& eventName,
+                                              const AnalyticsParameters& parameters) {
+    if (eventName.empty()) return AnalyticsResult::InvalidData;
+    return file.Append(AnalyticsRecord::Make(eventName, parameters)) ? AnalyticsResult::Ok
+                                                                     : AnalyticsResult::WriteFailed;
+}

@@ -1,0 +1,33 @@
+#include "game/ui/SoundLibrary.h"
+
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/core/AssetDatabase.h"
+#include "game/ui/SoundBank.h"
+
+SoundLibrary* SoundLibrary::ForCurrentDevice() {
+    engine::Application* app = engine::Application::Current();
+    if (!app) return nullptr;
+    auto* library = engine::AssetDatabase::Find<SoundLibrary>(ASSET_NAME);
+    if (!library) {
+        auto created = std::make_unique<SoundLibrary>();
+        created->SetName(ASSET_NAME);
+        library = engine::AssetDatabase::Add(std::move(created));
+    }
+    if (library->loadedDevice != &app->audio()) library->LoadInto(app->audio());
+    return library;
+}
+
+engine::ClipId SoundLibrary::Get(std::string_view name) const {
+    auto it = clips.find(name);
+    return it == clips.end() ? engine::ClipId{} : it->second;
+}
+
+void SoundLibrary::LoadInto(engine::AudioDevice& device) {
+    clips.clear();
+    for (const engine::AudioClip& clip : SoundBank::Build()) {
+        clips[clip.Name()] = device.LoadClip(clip);
+    }
+    loadedDevice = &device;
+}

@@ -1,0 +1,28 @@
+// The game's made sounds loaded into the running audio device once, found by name.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/ScriptableObject.h"
+
+class SoundLibrary : public engine::ScriptableObject {
+public:
+    static constexpr const char* ASSET_NAME = "SoundLibrary";
+
+    // The library of the current application's device, loading the clips on first use (and
+    // again when the device has changed); none when no application runs.
+    static SoundLibrary* ForCurrentDevice();
+
+    // No clip for an unknown name.
+    engine::ClipId Get(std::string_view name) const;
+
+private:
+    void LoadInto(engine::AudioDevice& device);
+
+    // Only compared, never followed: tells whether the clips belong to the running device.
+    const void* loadedDevice = nullptr;
+    std::map<std::string, engine::ClipId, std::less<>> clips;
+};

@@ -1,0 +1,175 @@
+// The GLES 3 renderer on a real context (a hidden SDL window); skipped without a display.
+#include "tests/engine/text/FontFixture.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/render/MeshFactory.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextRenderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+// Two thirds of the logical UI, so logical coordinates scale on the way to pixels.
+constexpr int WIDTH = 360;
+constexpr int HEIGHT = 640;
+constexpr float SCALE = WIDTH / UI_WIDTH;
+const Color BACKGROUND{0.1f, 0.1f, 0.15f, 1};
+
+struct Pixels {
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+
+    // The pixel under a logical UI point.
+    const uint8_t* At(Vec2 logical) const {
+        int x = static_cast<int>(logical.x * SCALE), y = static_cast<int>(logical.y * SCALE);
+        return &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    }
+    int Differing(const Rect& logical, int threshold) const {
+        int count = 0;
+        for (float y = logical.y; y < logical.Bottom(); y += 1 / SCALE) {
+            for (float x = logical.x; x < logical.Right(); x += 1 / SCALE) {
+                const uint8_t* p = At({x, y});
+                count +=
+                    std::abs(p[0] - 26) + std::abs(p[1] - 26) + std::abs(p[2] - 38) > threshold;
+            }
+        }
+        return count;
+    }
+};
+
+bool IsBackground(const uint8_t* p) {
+    return std::abs(p[0] - 26) < 4 && std::abs(p[1] - 26) < 4 && std::abs(p[2] - 38) < 4;
+}
+
+// The display connection and the GL driver keep allocations for the life of the process, which
+// the leak checker of sanitizer builds would report; they are not the engine's.
+void IgnoreDriverAllocations(bool ignore) {
+#if defined(__SANITIZE_ADDRESS__)
+    ignore ? __lsan_disable() : __lsan_enable();
+#else
+    (void)ignore;
+#endif
+}
+
+class Gles3RendererTest : public test::FontFixture {
+  protected:
+    void SetUp() override {
+        test::FontFixture::SetUp();
+        IgnoreDriverAllocations(true);
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "no DISPLAY";
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            GTEST_SKIP() << "no video: " << SDL_GetError();
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window = SDL_CreateWindow("render test", 0, 0, WIDTH, HEIGHT,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+        if (context == nullptr) {
+            GTEST_SKIP() << "no GLES 3 context: " << SDL_GetError();
+        }
+        renderer = Gles3Renderer::Create();
+        ASSERT_NE(renderer, nullptr);
+    }
+
+    void TearDown() override {
+        renderer.reset();
+        if (context != nullptr) {
+            SDL_GL_DeleteContext(context);
+        }
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        IgnoreDriverAllocations(false);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<Gles3Renderer> renderer;
+};
+
+TEST_F(Gles3RendererTest, DrawsMeshShapesAndTextThenWritesAScreenshot) {
+    GlyphAtlas atlas;
+    TextLayoutDef label;
+    label.width = 460;
+    label.height = 80;
+    label.fontSize = 48;
+    label.pixelsPerUnit = SCALE;
+    label.color = {1, 1, 1, 1};
+    TextLayoutResult text = TextLayout(Fonts(), atlas).Layout("Crease <b>&</b> Coin", label);
+    MeshId box = renderer->CreateMesh(MeshFactory::Box({1, 1, 1}));
+    RectDraw red;
+    red.rect = {100, 100, 200, 120};
+    red.color = {1, 0, 0, 1};
+    red.cornerRadius = 30;
+    RectDraw clipped;
+    clipped.rect = {100, 860, 200, 80};
+    clipped.color = {0, 1, 0, 1};
+    clipped.clip = Rect{100, 860, 100, 80};
+    {
+        TextRenderer textRenderer(*renderer, atlas);
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        renderer->SetCamera(Mat4::LookAt({0, 0, 5}, {0, 0, 0}, Vec3::Up()),
+                            Mat4::Perspective(40, UI_WIDTH / UI_HEIGHT, 0.1f, 50), {0, 0, -1});
+        renderer->DrawRect(red);
+        renderer->DrawRect(clipped);
+        textRenderer.Draw(text, Affine2::Translate({40, 400}));
+        renderer->DrawMesh(box, Mat4::Translate({0, -0.6f, 0}), {0.2f, 0.4f, 1, 1});
+        renderer->EndFrame();
+    }
+    EXPECT_EQ(renderer->Stats().rects, 2);
+    EXPECT_EQ(renderer->Stats().glyphs, static_cast<int>(text.glyphs.size()));
+    EXPECT_GT(renderer->Stats().drawCalls, 0);
+
+    Pixels shot;
+    ASSERT_TRUE(renderer->ReadPixels(shot.rgba, shot.width, shot.height));
+    ASSERT_EQ(shot.width, WIDTH);
+    ASSERT_EQ(shot.height, HEIGHT);
+    const uint8_t* centre = shot.At(red.rect.Center());
+    EXPECT_GT(centre[0], 240);
+    EXPECT_LT(centre[1], 15);
+    EXPECT_LT(centre[2], 15);
+    EXPECT_TRUE(IsBackground(shot.At({102, 102}))) << "the rounded corner is cut away";
+    EXPECT_TRUE(IsBackground(shot.At({20, 20})));
+    EXPECT_GT(shot.At({150, 900})[1], 240);
+    EXPECT_TRUE(IsBackground(shot.At({250, 900}))) << "outside the clip";
+    EXPECT_GT(shot.Differing({40, 400, 460, 80}, 100), 200) << "text pixels";
+    const uint8_t* cube = shot.At({270, 650});
+    EXPECT_GT(cube[2], 100) << "the lit box faces the camera";
+    EXPECT_LT(cube[0], cube[2]);
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("crease-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::path file = folder / "frame.png";
+    ASSERT_TRUE(Screenshot::WritePng(file.string(), shot.rgba, shot.width, shot.height));
+    std::ifstream png(file, std::ios::binary);
+    std::string signature(8, '\0');
+    png.read(signature.data(), 8);
+    EXPECT_EQ(signature, std::string("\x89PNG\r\n\x1A\n"));
+    if (std::getenv("CREASE_KEEP_SCREENSHOT") == nullptr) {
+        std::filesystem::remove_all(folder);
+    }
+}
+
+}  // namespace
+}  // namespace engine

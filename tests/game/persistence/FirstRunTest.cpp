@@ -1,0 +1,75 @@
+// A start without a save file, and the launch flags of a returning user.
+#include "engine/platform/PlayerPrefs.h"
+#include "game/persistence/PreferenceKeyStrings.h"
+#include "tests/engine/platform/TempFolder.h"
+#include "tests/game/roster/RosterWorld.h"
+
+namespace roster_test {
+namespace {
+
+using engine::PlayerPrefs;
+
+TEST(FirstRunTest, StartsWithNoMoneyAndFiftyOneThousandFansAndWipesThePreferences) {
+    engine::test::TempFolder folder;
+    PlayerPrefs::Open(folder.Path());
+    PlayerPrefs::SetInt(PreferenceKeyStrings::SFX, 0);
+    PlayerPrefs::SetInt(PreferenceKeyStrings::MatchNo, 4);
+    PlayerPrefs::Save();
+
+    RosterWorld world(folder.Path());
+    world.User()->money.AddToEconomy(uint32_t{999});
+    world.Boot();
+    EXPECT_EQ(world.User()->money.InternalNumber(), 0);
+    EXPECT_EQ(world.User()->fanFollowers.InternalNumber(), 51000);
+    EXPECT_FALSE(PlayerPrefs::HasKey(PreferenceKeyStrings::SFX));
+    EXPECT_FALSE(PlayerPrefs::HasKey(PreferenceKeyStrings::MatchNo));
+    EXPECT_FALSE(world.flags->enableTutorial);
+    EXPECT_FALSE(world.flags->launchMenuSceneFromMainMenu);
+    EXPECT_FALSE(world.flags->launchMenuSceneFromSponsorSelect);
+}
+
+TEST(FirstRunTest, TheAuthoredSelectionFillsEachXIAndTheRestWaitsForTheAuction) {
+    engine::test::TempFolder folder;
+    RosterWorld world(folder.Path());
+    world.Boot();
+    for (const Player* player : world.data.players) {
+        const Team* team = world.TeamOf(player->playerNationality);
+        ASSERT_NE(team, nullptr);
+        EXPECT_EQ(team->IsInPlayingXI(player), player->isSelected) << player->playerName;
+        EXPECT_EQ(team->availableRoster.Contains(const_cast<Player*>(player)), !player->isSelected)
+            << player->playerName;
+    }
+}
+
+struct ReturningCase {
+    int reselectSponsor;
+    bool mainMenu;
+    bool sponsorSelect;
+};
+
+class ReturningUserTest : public testing::TestWithParam<ReturningCase> {};
+
+TEST_P(ReturningUserTest, LaunchFlagsFollowTheSponsorReselection) {
+    engine::test::TempFolder folder;
+    {
+        RosterWorld first(folder.Path());
+        first.Boot();
+        first.flags->enableTutorial = true;
+        ASSERT_TRUE(first.managers.saveSystem->SaveGame());
+    }
+    PlayerPrefs::SetInt(PreferenceKeyStrings::ReselectSponsor, GetParam().reselectSponsor);
+    PlayerPrefs::Save();
+    RosterWorld second(folder.Path());
+    second.Boot();
+    EXPECT_FALSE(second.flags->enableTutorial);
+    EXPECT_EQ(second.flags->launchMenuSceneFromMainMenu, GetParam().mainMenu);
+    EXPECT_EQ(second.flags->launchMenuSceneFromSponsorSelect, GetParam().sponsorSelect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Preference, ReturningUserTest,
+                         testing::Values(ReturningCase{0, true, false},
+                                         ReturningCase{1, false, true},
+                                         ReturningCase{2, true, false}));
+
+}  // namespace
+}  // namespace roster_test

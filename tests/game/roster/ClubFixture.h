@@ -1,0 +1,57 @@
+// A small club without data files: one team, a user's overseer that owns it, and players made
+// to order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
+#include "game/roster/Team.h"
+
+#include <gtest/gtest.h>
+
+namespace roster_test {
+
+class ClubFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        manager = engine::GameObject::Create("OverseerManager")->AddComponent<OverseerManager>();
+        manager->playerOverseer = &user;
+        user.controlMode = ControlMode::Player;
+        user.assignedTeam = &team;
+        team.teamNationality = Nationality::India;
+        team.OnEnableCallback();
+    }
+    void TearDown() override {
+        team.OnDisableCallback();
+        engine::Engine::Reset();
+    }
+
+    // A priced player of the team's nation, waiting in its available roster.
+    Player* AddPlayer(float performance, Nationality nationality = Nationality::India) {
+        auto& player = players.emplace_back(std::make_unique<Player>());
+        player->playerName = "Player " + std::to_string(players.size());
+        player->playerPerformance = performance;
+        player->playerNationality = nationality;
+        player->InitialiseForBoot();
+        if (nationality == team.teamNationality) team.AddToAvailableRoster(player.get());
+        return player.get();
+    }
+
+    static void SetAmount(BrevaneUtils::Boilerplates::Economy& amount, const mpz_class& value) {
+        amount.SetToZero();
+        amount.AddToEconomy(value);
+    }
+
+    OverseerManager* manager = nullptr;
+    Overseer user;
+    Team team;
+    std::vector<std::unique_ptr<Player>> players;
+};
+
+}  // namespace roster_test
