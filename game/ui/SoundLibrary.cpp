@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "game/ui/SoundBank.h"
+#include "game/ui/SoundManager.h"
 
 SoundLibrary* SoundLibrary::ForCurrentDevice() {
     engine::Application* app = engine::Application::Current();
@@ -30,4 +31,15 @@ void SoundLibrary::LoadInto(engine::AudioDevice& device) {
         clips[clip.Name()] = device.LoadClip(clip);
     }
     loadedDevice = &device;
+}
+
+void SoundLibrary::Wire(SoundManager& manager) const {
+    manager.MoneyEarned = Get("MoneyEarned");
+    manager.MoneySpent = Get("MoneySpent");
+    manager.BGM_Music_1 = Get("MenuMusic");
+    manager.BatHitSounds = {Get("BatHit1"), Get("BatHit2"), Get("BatHit3")};
+    manager.WicketHitSounds = {Get("WicketHit")};
+    manager.AudienceCheerList = {Get("Cheer")};
+    manager.AudienceDisappointedList = {Get("Disappointment")};
+    manager.AudienceLoopList = {Get("CrowdLoop")};
 }

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/ScriptableObject.h"
 
+class SoundManager;
+
 class SoundLibrary : public engine::ScriptableObject {
 public:
     static constexpr const char* ASSET_NAME = "SoundLibrary";
@@ -18,6 +20,8 @@ public:
 
     // No clip for an unknown name.
     engine::ClipId Get(std::string_view name) const;
+    // Gives a sound manager the game's clips (the scene data of every scene with sound).
+    void Wire(SoundManager& manager) const;
 
 private:
     void LoadInto(engine::AudioDevice& device);

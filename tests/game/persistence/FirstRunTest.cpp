@@ -17,7 +17,7 @@ TEST(FirstRunTest, StartsWithNoMoneyAndFiftyOneThousandFansAndWipesThePreference
     PlayerPrefs::Save();
 
     RosterWorld world(folder.Path());
-    world.User()->money.AddToEconomy(uint32_t{999});
+    world.FindOverseer("PlayerOverseer")->money.AddToEconomy(uint32_t{999});
     world.Boot();
     EXPECT_EQ(world.User()->money.InternalNumber(), 0);
     EXPECT_EQ(world.User()->fanFollowers.InternalNumber(), 51000);
