@@ -15,6 +15,9 @@ enum class SliderDirection { LeftToRight, RightToLeft, TopToBottom, BottomToTop 
 
 class Slider : public Selectable, public IDragHandler {
 public:
+    // A slider follows the pointer, so it must not shrink under it.
+    Slider() { pressedScale = 1; }
+
     // Stretched from the start of its parent to the value.
     Ref<RectTransform> fillRect;
     // Placed at the value along its parent.

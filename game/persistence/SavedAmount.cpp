@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/economy/BigIntegerMath.h"
 
+using BrevaneUtils::Boilerplates::BigIntegerMath;
 using BrevaneUtils::Boilerplates::Economy;
 
 void SavedAmount::Store(Economy& amount, float& shortNumber, int32_t& magnitude) {
@@ -26,4 +28,10 @@ void SavedAmount::Restore(Economy& amount, float shortNumber, int32_t magnitude,
     amount.shortNumber = valid ? shortNumber : 0;
     amount.magnitude = valid ? magnitude : 0;
     amount.ConvertFromHumanScale();
+    // To the nearest unit, not down: truncating would let an amount lose a unit on every save.
+    const double product = amount.shortNumber * std::pow(10.0, 3 * amount.magnitude);
+    if (std::isfinite(product)) {
+        const mpz_class nearest = BigIntegerMath::FromDouble(std::round(product));
+        amount.AddToEconomy(mpz_class(nearest - amount.InternalNumber()));
+    }
 }

@@ -13,7 +13,7 @@ public:
     // Refreshes the amount's human scale and hands out its pair.
     static void Store(BrevaneUtils::Boilerplates::Economy& amount, float& shortNumber,
                       int32_t& magnitude);
-    // Rebuilds the amount from a stored pair. A pair that is no amount (negative, not a finite
+    // Rebuilds the amount from a stored pair, to the nearest unit. A pair that is no amount (negative, not a finite
     // number, a magnitude out of range) is logged under `what` and gives 0.
     static void Restore(BrevaneUtils::Boilerplates::Economy& amount, float shortNumber,
                         int32_t magnitude, std::string_view what);

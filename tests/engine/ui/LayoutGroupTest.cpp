@@ -93,7 +93,7 @@ TEST_F(LayoutGroupTest, ControlledRowSharesTheSpareRoomByFlexibility) {
 }
 
 TEST_F(LayoutGroupTest, ForcedExpansionSpreadsChildrenThatKeepTheirSize) {
-    auto* layout = MakeGroup<HorizontalLayoutGroup>({300, 50});
+    MakeGroup<HorizontalLayoutGroup>({300, 50});
     std::vector<RectTransform*> children = {Child("A", {50, 50}), Child("B", {50, 50}),
                                             Child("C", {50, 50})};
     UiSystem::Instance().UpdateLayout();

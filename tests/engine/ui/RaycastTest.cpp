@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Blocker"},
         RaycastCase{"masked_out",
                     [](RaycastScene& s) {
-                        Image* window = Panel(s.backCanvas, "Window", {50, 50}, {100, 100});
+                        Image* window = UiFixture::Panel(s.backCanvas, "Window", {50, 50}, {100, 100});
                         window->raycastTarget = false;
                         window->gameObject()->AddComponent<RectMask>();
                         s.target->gameObject()->SetParent(window->gameObject());

@@ -88,6 +88,8 @@ TEST_P(TurnTable, RotationOutOfThePlaneSquashes) {
     const TurnCase& c = GetParam();
     GameObject* canvas = CanvasObject("Canvas");
     Image* card = Panel(canvas, "Card", SCREEN_CENTRE, {200, 100});
+    card->rectTransform()->pivot = {0.5f, 0.5f};
+    card->rectTransform()->SetUiPosition(SCREEN_CENTRE);
     card->transform()->SetLocalEulerAngles(c.euler);
     Rect r = card->rectTransform()->WorldBounds();
     EXPECT_NEAR(r.w, c.width, 1e-2f);

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false, true},
         FitCase{"big_tag_shrinks", "<size=+40>HUGE</size> text", 20, {120, 40}, true,
                 TextOverflow::ShrinkToFit, true, false},
-        FitCase{"one_long_word", "Supercalifragilisticexpialidocious", 30, {90, 30}, true,
+        FitCase{"one_long_word", "Supercalifragilisticexpialidocious", 30, {90, 40}, true,
                 TextOverflow::Ellipsis, false, true},
         FitCase{"too_many_lines", "1\n2\n3\n4\n5\n6\n7\n8", 24, {60, 60}, true,
                 TextOverflow::Ellipsis, false, true}),

@@ -23,7 +23,7 @@ inline std::string UiFontPath(const std::string& file) {
 }
 
 class UiFixture : public testing::Test {
-protected:
+public:
     void SetUp() override {
         Engine::Reset();
         ASSERT_TRUE(UiSystem::Instance().LoadFonts(UiFontPath("DejaVuSans.ttf"),
@@ -55,6 +55,7 @@ protected:
         return UiFactory::CreateCanvas(name, sortOrder)->gameObject();
     }
 
+protected:
     std::unique_ptr<UiDriver> driver;
 };
 

@@ -1,0 +1,200 @@
+// How each saveable writes its part of the record graph and reads it back.
+#include "game/persistence/SavedAmount.h"
+#include "tests/engine/platform/TempFolder.h"
+#include "tests/game/roster/RosterWorld.h"
+
+namespace roster_test {
+namespace {
+
+class SaveMappingTest : public testing::Test {
+protected:
+    void SetUp() override { world.Boot(); }
+
+    Player* FirstOf(Nationality nationality) const {
+        for (Player* player : world.data.players) {
+            if (player->playerNationality == nationality) return player;
+        }
+        return nullptr;
+    }
+
+    engine::test::TempFolder folder;
+    RosterWorld world{folder.Path()};
+};
+
+class PlayerRestoreTest : public SaveMappingTest,
+                          public testing::WithParamInterface<Nationality> {};
+
+TEST_P(PlayerRestoreTest, APlayerOfEveryNationIsFoundByNameAndNation) {
+    Player* player = FirstOf(GetParam());
+    ASSERT_NE(player, nullptr);
+    Save save;
+    save.playerList.emplace().push_back({NationalityHelper::NationalityToString(GetParam()),
+                                         player->playerName, 33.5f,
+                                         static_cast<int32_t>(PlayerInjuryLevel::LevelThree),
+                                         !player->isSelected});
+    const bool selected = player->isSelected;
+    world.managers.playerPool->Deserialize(save);
+    EXPECT_EQ(player->playerCurrentConfidence, 33.5f);
+    EXPECT_EQ(player->injuryLevel, PlayerInjuryLevel::LevelThree);
+    EXPECT_EQ(player->isSelected, !selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nations, PlayerRestoreTest,
+                         testing::Values(Nationality::India, Nationality::Pakistan,
+                                         Nationality::Australia, Nationality::WestIndies,
+                                         Nationality::England, Nationality::SouthAfrica,
+                                         Nationality::NewZealand, Nationality::Afghanistan));
+
+TEST_F(SaveMappingTest, ANegativeOrUnreadableSavedConfidenceRestoresTheBase) {
+    Player* player = FirstOf(Nationality::SouthAfrica);
+    for (float saved : {-10.0f, -0.5f, std::numeric_limits<float>::quiet_NaN()}) {
+        player->playerCurrentConfidence = 7;
+        Save save;
+        save.playerList.emplace().push_back({"South Africa", player->playerName, saved, 0, false});
+        world.managers.playerPool->Deserialize(save);
+        EXPECT_EQ(player->playerCurrentConfidence, player->playerBaseConfidence) << saved;
+    }
+}
+
+TEST_F(SaveMappingTest, EntriesThatMatchNothingAreIgnored) {
+    Player* player = FirstOf(Nationality::NewZealand);
+    const float confidence = player->playerCurrentConfidence;
+    Save save;
+    auto& list = save.playerList.emplace();
+    list.push_back({"Australia", player->playerName, 99, 2, true});   // another nation
+    list.push_back({"NewZealand", player->playerName, 99, 2, true});  // not a display name
+    list.push_back({"New Zealand", "Nobody At All", 99, 2, true});
+    world.managers.playerPool->Deserialize(save);
+    EXPECT_EQ(player->playerCurrentConfidence, confidence);
+    EXPECT_EQ(player->injuryLevel, PlayerInjuryLevel::NoInjury);
+}
+
+TEST_F(SaveMappingTest, AnUnknownSavedInjuryLevelRestoresNoInjury) {
+    Player* player = FirstOf(Nationality::India);
+    Save save;
+    save.playerList.emplace().push_back({"India", player->playerName, 30, 7, false});
+    world.managers.playerPool->Deserialize(save);
+    EXPECT_EQ(player->injuryLevel, PlayerInjuryLevel::NoInjury);
+}
+
+TEST_F(SaveMappingTest, AnAbsentPartLeavesEverythingAsItIs) {
+    Overseer* user = world.User();
+    const mpz_class fans = user->fanFollowers.InternalNumber();
+    const Save empty;
+    world.managers.overseers->Deserialize(empty);
+    world.managers.teams->Deserialize(empty);
+    world.managers.playerPool->Deserialize(empty);
+    EXPECT_EQ(user->fanFollowers.InternalNumber(), fans);
+}
+
+TEST_F(SaveMappingTest, AnOverseerWithoutATeamSavesAnEmptyTeamNameAndRestoresNone) {
+    Overseer* user = world.User();
+    user->assignedTeam = nullptr;
+    Save save;
+    world.managers.overseers->Serialize(save);
+    ASSERT_TRUE(save.overseerList);
+    const auto& entry = *std::find_if(save.overseerList->begin(), save.overseerList->end(),
+                                      [](const auto& e) { return e.overseerControlMode == 0; });
+    EXPECT_EQ(entry.overseerAssignedTeam, "");
+    user->assignedTeam = world.TeamOf(Nationality::India);
+    world.managers.overseers->Deserialize(save);
+    EXPECT_EQ(user->assignedTeam, nullptr);
+}
+
+struct SponsorCase {
+    const char* name;
+    const char* savedName;
+    bool lookupSet;
+    const char* restored;
+};
+
+class SponsorRestoreTest : public SaveMappingTest,
+                           public testing::WithParamInterface<SponsorCase> {};
+
+TEST_P(SponsorRestoreTest, OnlyASponsorThatExistsIsSignedAgain) {
+    const SponsorCase& c = GetParam();
+    Overseer* signedTo = nullptr;
+    if (c.lookupSet) {
+        world.managers.overseers->sponsorLookup = [&signedTo](const std::string& name,
+                                                              Overseer& overseer) {
+            if (name != "Willow Works") return false;
+            signedTo = &overseer;
+            return true;
+        };
+    }
+    Overseer* user = world.User();
+    user->sponsorName = c.savedName;
+    Save save;
+    world.managers.overseers->Serialize(save);
+    user->sponsorName = "stale";
+    world.managers.overseers->Deserialize(save);
+    EXPECT_EQ(user->sponsorName, c.restored);
+    EXPECT_EQ(signedTo, std::string(c.restored).empty() ? nullptr : user);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SponsorRestoreTest,
+    testing::Values(SponsorCase{"Known", "Willow Works", true, "Willow Works"},
+                    SponsorCase{"Unknown", "Gone Ltd", true, ""},
+                    SponsorCase{"NoneChosen", "", true, ""},
+                    SponsorCase{"NoSponsorsYet", "Willow Works", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveMappingTest, ASavedUserOverseerBecomesTheUsersClub) {
+    Overseer* rival = world.FindOverseer("RivalOverseer");
+    Save save;
+    world.managers.overseers->Serialize(save);
+    for (auto& entry : *save.overseerList) {
+        entry.overseerControlMode = entry.overseerIdentifier == "RivalOverseer" ? 0 : 1;
+    }
+    world.managers.overseers->Deserialize(save);
+    EXPECT_EQ(world.User(), rival);
+}
+
+TEST_F(SaveMappingTest, TeamsSaveFollowersAndChannelsAndRestoreTheMultiplier) {
+    Team* pakistan = world.TeamOf(Nationality::Pakistan);
+    Save save;
+    world.managers.teams->Serialize(save);
+    ASSERT_EQ(save.teamList->size(), 8u);
+    for (auto& entry : *save.teamList) {
+        EXPECT_EQ(entry.teamChecklistState.size(), 5u);
+        if (entry.teamNationality != "Pakistan") continue;
+        entry.teamChecklistState = {false, true, true};  // a short list: the rest unbought
+        entry.teamFollowerCountShortNumber = 7.25f;
+        entry.teamFollowerCountMagnitude = 2;
+    }
+    world.managers.teams->Deserialize(save);
+    EXPECT_EQ(pakistan->teamFanFollowers.InternalNumber(), 7250000);
+    EXPECT_TRUE(pakistan->teamAdvertisingChecklist[Advertise::PrintMedia]);
+    EXPECT_TRUE(pakistan->teamAdvertisingChecklist[Advertise::TVAds]);
+    EXPECT_FALSE(pakistan->teamAdvertisingChecklist[Advertise::Celebs]);
+    EXPECT_EQ(pakistan->AdvertisePercentage(), 1 + 5 + 10);
+}
+
+struct AmountCase {
+    float shortNumber;
+    int32_t magnitude;
+    const char* restored;
+};
+
+class SavedAmountTest : public testing::TestWithParam<AmountCase> {};
+
+TEST_P(SavedAmountTest, RestoresTheFloatTimesItsPowerOfAThousand) {
+    BrevaneUtils::Boilerplates::Money amount;
+    SavedAmount::Restore(amount, GetParam().shortNumber, GetParam().magnitude, "test");
+    EXPECT_EQ(amount.InternalNumber(), mpz_class(GetParam().restored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, SavedAmountTest,
+    testing::Values(
+        AmountCase{51, 1, "51000"},
+        // 123.456789 needs more than 24 bits: the float is 123.456787109375.
+        AmountCase{123.456789f, 2, "123456787"},
+        // 1.234 is 1.2339999675750732 as a float: 1233999.97 is nearest 1234000, not 1233999.
+        AmountCase{1.234f, 2, "1234000"},
+        AmountCase{-5, 1, "0"}, AmountCase{std::numeric_limits<float>::infinity(), 1, "0"},
+        AmountCase{5, -1, "0"}, AmountCase{5, 101, "0"}));
+
+}  // namespace
+}  // namespace roster_test
