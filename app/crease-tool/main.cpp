@@ -12,7 +12,7 @@ constexpr int BAD_ARGUMENTS = 2;
 
 int Usage() {
     std::cerr << "usage: crease-tool format AMOUNT [SIZE]\n"
-              << "       crease-tool save dump|check\n";
+              << "       crease-tool save dump|check FILE\n";
     return BAD_ARGUMENTS;
 }
 

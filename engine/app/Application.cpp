@@ -147,6 +147,8 @@ void Application::HandleEvents() {
 }
 
 void Application::Render() {
+    // Nothing sees a headless frame: the UI lays itself out when it is pressed.
+    if (platformBackend->IsHeadless()) return;
     PixelSize size = platformBackend->DrawableSize();
     Letterbox box = platformBackend->GetLetterbox();
     Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,

@@ -3,7 +3,8 @@
 namespace engine {
 
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable())
+        onClick.Invoke();
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerEventData& data) override;

@@ -10,7 +10,7 @@ namespace engine {
 // parent's tree unless `overrideSorting` is set; then its subtree becomes a layer of its own at
 // `sortOrder`, above or below the other layers, and takes pointer input at that height too.
 class Canvas : public Component {
-public:
+  public:
     int sortOrder = 0;
     bool overrideSorting = false;
 

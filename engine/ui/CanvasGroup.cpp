@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/WidgetParts.h"
 
 namespace engine {
 namespace {
@@ -8,8 +9,9 @@ namespace {
 template <typename Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
     for (const GameObject* o = &object; o; o = o->parent()) {
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (group->enabled()) visit(*group);
+        for (CanvasGroup* group : WidgetParts::Of(*o).groups) {
+            if (group->enabled())
+                visit(*group);
         }
     }
 }

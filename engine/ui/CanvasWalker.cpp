@@ -1,20 +1,24 @@
 #include "engine/ui/CanvasWalker.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/WidgetParts.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
 
-bool Present(const GameObject& object) { return object.activeSelf() && !object.IsPendingDestroy(); }
+bool Present(const GameObject& object) {
+    return object.activeSelf() && !object.IsPendingDestroy();
+}
 
 void ForEachRoot(const std::function<void(GameObject&)>& visit) {
     for (Scene* scene : Engine::Scenes().LoadedScenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) visit(*root);
+        for (GameObject* root : scene->GetRootGameObjects())
+            visit(*root);
     }
 }
 
@@ -22,11 +26,12 @@ void ForEachRoot(const std::function<void(GameObject&)>& visit) {
 
 WidgetState CanvasWalker::Enter(const GameObject& object, const WidgetState& parent) {
     WidgetState state = parent;
-    if (auto* rt = object.GetComponent<RectTransform>()) {
-        state.geometry = rt->GeometryIn(parent.geometry);
-    }
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    const WidgetParts& parts = WidgetParts::Of(object);
+    if (parts.rect)
+        state.geometry = parts.rect->GeometryIn(parent.geometry);
+    for (CanvasGroup* group : parts.groups) {
+        if (!group->enabled())
+            continue;
         state.alpha *= group->alpha;
         state.interactable = state.interactable && group->interactable;
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
@@ -35,8 +40,9 @@ WidgetState CanvasWalker::Enter(const GameObject& object, const WidgetState& par
 }
 
 WidgetState CanvasWalker::ForChildren(const GameObject& object, const WidgetState& own) {
-    auto* mask = object.GetComponent<RectMask>();
-    if (!mask || !mask->enabled()) return own;
+    RectMask* mask = WidgetParts::Of(object).mask;
+    if (!mask || !mask->enabled())
+        return own;
     WidgetState state = own;
     Rect bounds = own.geometry.Bounds();
     state.clip = own.clip ? Rect::Intersect(*own.clip, bounds) : bounds;
@@ -45,7 +51,8 @@ WidgetState CanvasWalker::ForChildren(const GameObject& object, const WidgetStat
 
 WidgetState CanvasWalker::StateOf(const GameObject& object) {
     std::vector<const GameObject*> chain;
-    for (const GameObject* o = object.parent(); o; o = o->parent()) chain.push_back(o);
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        chain.push_back(o);
     WidgetState state;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         state = ForChildren(**it, Enter(**it, state));
@@ -55,17 +62,21 @@ WidgetState CanvasWalker::StateOf(const GameObject& object) {
 
 Canvas* CanvasWalker::LayerOf(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent()) {
-        auto* canvas = o->GetComponent<Canvas>();
-        if (canvas && canvas->enabled() && canvas->IsLayer()) return canvas;
+        Canvas* canvas = WidgetParts::Of(*o).canvas;
+        if (canvas && canvas->enabled() && canvas->IsLayer())
+            return canvas;
     }
     return nullptr;
 }
 
 void CanvasWalker::Collect(GameObject& object, bool underCanvas, std::vector<Canvas*>& out) {
-    if (!Present(object)) return;
-    if (auto* canvas = object.GetComponent<Canvas>()) {
-        if (!canvas->enabled()) return;
-        if (!underCanvas || canvas->overrideSorting) out.push_back(canvas);
+    if (!Present(object))
+        return;
+    if (Canvas* canvas = WidgetParts::Of(object).canvas) {
+        if (!canvas->enabled())
+            return;
+        if (!underCanvas || canvas->overrideSorting)
+            out.push_back(canvas);
         underCanvas = true;
     }
     for (size_t i = 0; i < object.childCount(); ++i) {
@@ -83,9 +94,11 @@ std::vector<Canvas*> CanvasWalker::Layers() {
 
 void CanvasWalker::Visit(GameObject& object, const WidgetState& parent, const Visitor& visit,
                          bool layerRoot) {
-    if (!Present(object)) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && !layerRoot) {
-        if (!canvas->enabled() || canvas->overrideSorting) return;
+    if (!Present(object))
+        return;
+    if (Canvas* canvas = WidgetParts::Of(object).canvas; canvas && !layerRoot) {
+        if (!canvas->enabled() || canvas->overrideSorting)
+            return;
     }
     WidgetState own = Enter(object, parent);
     visit(object, own);
@@ -98,19 +111,26 @@ void CanvasWalker::Visit(GameObject& object, const WidgetState& parent, const Vi
 void CanvasWalker::Walk(Canvas& layer, const Visitor& visit) {
     GameObject& object = *layer.gameObject();
     WidgetState above;
-    if (GameObject* parent = object.parent()) above = ForChildren(*parent, StateOf(*parent));
+    if (GameObject* parent = object.parent())
+        above = ForChildren(*parent, StateOf(*parent));
     Visit(object, above, visit, true);
 }
 
-void CanvasWalker::ForEachUiObject(const std::function<void(GameObject&)>& visit) {
+void CanvasWalker::ForEachUiObject(const std::vector<Canvas*>& layers,
+                                   const std::function<void(GameObject&)>& visit) {
     std::function<void(GameObject&)> recurse = [&](GameObject& object) {
-        if (!Present(object)) return;
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
+        if (!Present(object))
+            return;
+        Canvas* canvas = WidgetParts::Of(object).canvas;
+        if (canvas && !canvas->enabled())
+            return;
         visit(object);
-        for (size_t i = 0; i < object.childCount(); ++i) recurse(*object.GetChild(i));
+        for (size_t i = 0; i < object.childCount(); ++i)
+            recurse(*object.GetChild(i));
     };
-    for (Canvas* layer : Layers()) {
-        if (layer->IsRoot()) recurse(*layer->gameObject());
+    for (Canvas* layer : layers) {
+        if (layer->IsRoot())
+            recurse(*layer->gameObject());
     }
 }
 

@@ -3,18 +3,18 @@
 // hit-testing and the test driver all see the tree through it, so they agree on what is on top.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/WidgetState.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 
 class Canvas;
 
 class CanvasWalker {
-public:
+  public:
     using Visitor = std::function<void(GameObject& object, const WidgetState& state)>;
 
     // The layers of the loaded scenes, bottom first. Inactive objects and disabled canvases
@@ -27,9 +27,10 @@ public:
     // The layer an object is drawn in; null when no enabled canvas is above it.
     static Canvas* LayerOf(const GameObject& object);
     // Every active object under an enabled root canvas, parents first, nested layers included.
-    static void ForEachUiObject(const std::function<void(GameObject&)>& visit);
+    static void ForEachUiObject(const std::vector<Canvas*>& layers,
+                                const std::function<void(GameObject&)>& visit);
 
-private:
+  private:
     static WidgetState Enter(const GameObject& object, const WidgetState& parent);
     static WidgetState ForChildren(const GameObject& object, const WidgetState& own);
     static void Visit(GameObject& object, const WidgetState& parent, const Visitor& visit,

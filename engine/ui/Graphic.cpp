@@ -1,10 +1,13 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetParts.h"
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return WidgetParts::Of(*gameObject()).rect;
+}
 
 Color Graphic::DrawColor(const WidgetState& state) const {
     Color c = Multiply(color, stateTint);

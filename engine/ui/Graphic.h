@@ -8,6 +8,7 @@
 namespace engine {
 
 class Renderer;
+class RectTransform;
 class TextRenderer;
 
 // What a graphic draws with; `text` is null where no fonts are loaded.
@@ -17,14 +18,14 @@ struct UiDrawContext {
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color;
     // Whether the pointer stops at this graphic. Transparent graphics still catch it.
     bool raycastTarget = true;
     // Set by the Selectable that shows its state on this graphic (pressed, disabled).
     Color stateTint;
 
-    class RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const;
     // The colour to draw with: own colour, state tint and the groups' alpha.
     Color DrawColor(const WidgetState& state) const;
     virtual void Draw(UiDrawContext& context, const WidgetState& state) = 0;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
+  public:
     Axis MainAxis() const override { return Axis::Horizontal; }
 };
 

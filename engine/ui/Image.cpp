@@ -7,10 +7,12 @@ namespace engine {
 void Image::Draw(UiDrawContext& context, const WidgetState& state) {
     Rect rect = state.geometry.rect;
     rect.w *= Clamp01(fillAmount);
-    if (rect.w <= 0 || rect.h <= 0) return;
+    if (rect.w <= 0 || rect.h <= 0)
+        return;
     Color tint = DrawColor(state);
     bool invisible = sprite.fill.a <= 0 && (sprite.outlineWidth <= 0 || sprite.outlineColor.a <= 0);
-    if (tint.a <= 0 || invisible) return;
+    if (tint.a <= 0 || invisible)
+        return;
     if (sprite.texture.IsValid()) {
         DrawTextured(context.renderer, rect, tint, state);
     } else if (sprite.shape == SpriteShape::Ellipse) {
@@ -46,7 +48,8 @@ void Image::DrawEllipse(Renderer& renderer, const Rect& rect, Color tint,
 void Image::DrawRect(Renderer& renderer, const Rect& rect, Color tint,
                      const WidgetState& state) const {
     std::optional<Color> bottom;
-    if (sprite.bottomFill) bottom = Multiply(*sprite.bottomFill, tint);
+    if (sprite.bottomFill)
+        bottom = Multiply(*sprite.bottomFill, tint);
     renderer.DrawRect({.rect = rect,
                        .color = Multiply(sprite.fill, tint),
                        .bottomColor = bottom,

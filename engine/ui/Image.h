@@ -7,20 +7,19 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     Sprite sprite;
     // The share of the width drawn from the left, for bars; clamped to [0, 1].
     float fillAmount = 1;
 
     void Draw(UiDrawContext& context, const WidgetState& state) override;
 
-private:
+  private:
     void DrawTextured(Renderer& renderer, const Rect& rect, Color tint,
                       const WidgetState& state) const;
     void DrawEllipse(Renderer& renderer, const Rect& rect, Color tint,
                      const WidgetState& state) const;
-    void DrawRect(Renderer& renderer, const Rect& rect, Color tint,
-                  const WidgetState& state) const;
+    void DrawRect(Renderer& renderer, const Rect& rect, Color tint, const WidgetState& state) const;
 };
 
 }  // namespace engine

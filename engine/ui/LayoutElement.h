@@ -6,7 +6,7 @@
 namespace engine {
 
 class LayoutElement : public Component {
-public:
+  public:
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;

@@ -1,23 +1,30 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetParts.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
 
-Axis Other(Axis axis) { return axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal; }
+Axis Other(Axis axis) {
+    return axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
+}
 
-LayoutElement* ElementOf(const RectTransform& child) {
-    auto* element = child.GetComponent<LayoutElement>();
+float Length(const Rect& r, Axis axis) {
+    return axis == Axis::Horizontal ? r.w : r.h;
+}
+
+LayoutElement* ElementOf(const GameObject& object) {
+    LayoutElement* element = WidgetParts::Of(object).element;
     return element && element->enabled() ? element : nullptr;
 }
 
-LayoutGroup* GroupOf(const RectTransform& child) {
-    auto* group = child.GetComponent<LayoutGroup>();
+LayoutGroup* GroupOf(const GameObject& object) {
+    LayoutGroup* group = WidgetParts::Of(object).layout;
     return group && group->enabled() ? group : nullptr;
 }
 
@@ -34,6 +41,19 @@ void Place(RectTransform& child, Axis axis, float position, float size) {
 
 float Spacing(size_t count, float spacing) {
     return count > 1 ? spacing * static_cast<float>(count - 1) : 0;
+}
+
+void ApplyElement(const LayoutElement& e, Axis axis, LayoutSizes& sizes) {
+    bool horizontal = axis == Axis::Horizontal;
+    float min = horizontal ? e.minWidth : e.minHeight;
+    float preferred = horizontal ? e.preferredWidth : e.preferredHeight;
+    float flexible = horizontal ? e.flexibleWidth : e.flexibleHeight;
+    if (min >= 0)
+        sizes.min = min;
+    if (preferred >= 0)
+        sizes.preferred = preferred;
+    if (flexible >= 0)
+        sizes.flexible = flexible;
 }
 
 }  // namespace
@@ -54,48 +74,60 @@ float LayoutGroup::PaddingTotal(Axis axis) const {
     return axis == Axis::Horizontal ? padding.left + padding.right : padding.top + padding.bottom;
 }
 
+float LayoutGroup::Inner(Axis axis, const Rect& ownRect) const {
+    return Length(ownRect, axis) - PaddingTotal(axis);
+}
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> result;
     for (const auto& child : gameObject()->children()) {
-        if (!child->activeSelf() || child->IsPendingDestroy()) continue;
-        auto* rt = child->GetComponent<RectTransform>();
-        if (!rt) continue;
-        LayoutElement* element = ElementOf(*rt);
-        if (element && element->ignoreLayout) continue;
+        if (!child->activeSelf() || child->IsPendingDestroy())
+            continue;
+        RectTransform* rt = WidgetParts::Of(*child).rect;
+        if (!rt)
+            continue;
+        LayoutElement* element = ElementOf(*child);
+        if (element && element->ignoreLayout)
+            continue;
         result.push_back(rt);
     }
     return result;
 }
 
-LayoutSizes LayoutGroup::SizesOf(const RectTransform& child, Axis axis) {
+LayoutSizes LayoutGroup::SizesOf(const RectTransform& child, Axis axis, const Rect& parentRect) {
     LayoutSizes sizes;
-    if (LayoutGroup* group = GroupOf(child)) {
-        sizes = group->Measure(axis);
+    const GameObject& object = *child.gameObject();
+    if (LayoutGroup* group = GroupOf(object)) {
+        sizes = group->MeasureIn(axis, child.RectIn(parentRect));
     } else {
-        sizes.preferred = AxisValue(child.size(), axis);
+        sizes.preferred = AxisValue(child.SizeIn(parentRect), axis);
     }
-    if (LayoutElement* e = ElementOf(child)) {
-        bool horizontal = axis == Axis::Horizontal;
-        float min = horizontal ? e->minWidth : e->minHeight;
-        float preferred = horizontal ? e->preferredWidth : e->preferredHeight;
-        float flexible = horizontal ? e->flexibleWidth : e->flexibleHeight;
-        if (min >= 0) sizes.min = min;
-        if (preferred >= 0) sizes.preferred = preferred;
-        if (flexible >= 0) sizes.flexible = flexible;
-    }
+    if (LayoutElement* e = ElementOf(object))
+        ApplyElement(*e, axis, sizes);
     sizes.preferred = std::max(sizes.preferred, sizes.min);
     return sizes;
 }
 
 LayoutSizes LayoutGroup::Measure(Axis axis) const {
+    auto* rt = WidgetParts::Of(*gameObject()).rect;
+    return MeasureIn(axis, rt ? rt->rect() : Rect{});
+}
+
+LayoutSizes LayoutGroup::MeasureIn(Axis axis, const Rect& ownRect) const {
     std::vector<RectTransform*> children = LayoutChildren();
     LayoutSizes total;
     bool along = axis == MainAxis();
     for (RectTransform* child : children) {
-        LayoutSizes s = SizesOf(*child, axis);
-        total.min = along ? total.min + s.min : std::max(total.min, s.min);
-        total.preferred = along ? total.preferred + s.preferred : std::max(total.preferred, s.preferred);
-        total.flexible = along ? total.flexible + s.flexible : std::max(total.flexible, s.flexible);
+        LayoutSizes s = SizesOf(*child, axis, ownRect);
+        if (along) {
+            total.min += s.min;
+            total.preferred += s.preferred;
+            total.flexible += s.flexible;
+        } else {
+            total.min = std::max(total.min, s.min);
+            total.preferred = std::max(total.preferred, s.preferred);
+            total.flexible = std::max(total.flexible, s.flexible);
+        }
     }
     float extra = PaddingTotal(axis) + (along ? Spacing(children.size(), spacing) : 0);
     total.min += extra;
@@ -104,8 +136,9 @@ LayoutSizes LayoutGroup::Measure(Axis axis) const {
 }
 
 void LayoutGroup::FitToContent() {
-    auto* rt = GetComponent<RectTransform>();
-    if (!rt) return;
+    RectTransform* rt = WidgetParts::Of(*gameObject()).rect;
+    if (!rt)
+        return;
     if (horizontalFit == FitMode::PreferredSize) {
         rt->SetSizeWithCurrentAnchors(Axis::Horizontal, Measure(Axis::Horizontal).preferred);
     }
@@ -115,74 +148,86 @@ void LayoutGroup::FitToContent() {
 }
 
 void LayoutGroup::Arrange() {
-    auto* rt = GetComponent<RectTransform>();
-    if (!rt) return;
+    RectTransform* rt = WidgetParts::Of(*gameObject()).rect;
+    if (!rt)
+        return;
     FitToContent();
+    Rect own = rt->rect();
     std::vector<RectTransform*> children = LayoutChildren();
-    Vec2 size = rt->size();
-    Axis main = MainAxis();
-    Axis cross = Other(main);
-    ArrangeMain(children, AxisValue(size, main) - PaddingTotal(main), PaddingBefore(main));
-    ArrangeCross(children, AxisValue(size, cross) - PaddingTotal(cross), PaddingBefore(cross));
+    ArrangeMain(children, own);
+    ArrangeCross(children, own);
 }
 
-void LayoutGroup::ArrangeMain(const std::vector<RectTransform*>& children, float inner,
-                              float start) {
+LayoutGroup::Slots LayoutGroup::MainLengths(const std::vector<RectTransform*>& children,
+                                            float inner, const Rect& ownRect) const {
     Axis axis = MainAxis();
     std::vector<LayoutSizes> sizes;
-    float totalMin = 0, totalPreferred = 0, totalFlexible = 0;
+    LayoutSizes total;
     for (RectTransform* child : children) {
-        LayoutSizes s = SizesOf(*child, axis);
-        if (Expands(axis)) s.flexible = std::max(s.flexible, 1.0f);
-        totalMin += s.min;
-        totalPreferred += s.preferred;
-        totalFlexible += s.flexible;
+        LayoutSizes s = SizesOf(*child, axis, ownRect);
+        if (Expands(axis))
+            s.flexible = std::max(s.flexible, 1.0f);
+        total.min += s.min;
+        total.preferred += s.preferred;
+        total.flexible += s.flexible;
         sizes.push_back(s);
     }
-    float gaps = Spacing(children.size(), spacing);
-    std::vector<float> lengths;
-    float used = gaps;
-    for (size_t i = 0; i < children.size(); ++i) {
-        float length = AxisValue(children[i]->size(), axis);
-        if (Controls(axis)) {
-            float room = inner - gaps;
-            if (room >= totalPreferred) {
-                float share = totalFlexible > 0 ? sizes[i].flexible / totalFlexible : 0;
-                length = sizes[i].preferred + (room - totalPreferred) * share;
-            } else {
-                float span = totalPreferred - totalMin;
-                float t = span > 0 ? Clamp01((room - totalMin) / span) : 0;
-                length = Lerp(sizes[i].min, sizes[i].preferred, t);
-            }
+    float room = inner - Spacing(children.size(), spacing);
+    Slots slots;
+    slots.used = Spacing(children.size(), spacing);
+    for (const LayoutSizes& s : sizes) {
+        float length = s.preferred;
+        if (Controls(axis) && room >= total.preferred) {
+            float share = total.flexible > 0 ? s.flexible / total.flexible : 0;
+            length += (room - total.preferred) * share;
+        } else if (Controls(axis)) {
+            float span = total.preferred - total.min;
+            length = Lerp(s.min, s.preferred, span > 0 ? Clamp01((room - total.min) / span) : 0);
         }
-        lengths.push_back(length);
-        used += length;
+        slots.lengths.push_back(length);
+        slots.used += length;
+    }
+    return slots;
+}
+
+void LayoutGroup::ArrangeMain(const std::vector<RectTransform*>& children, const Rect& ownRect) {
+    Axis axis = MainAxis();
+    float inner = Inner(axis, ownRect);
+    Slots slots = MainLengths(children, inner, ownRect);
+    if (!Controls(axis)) {
+        // Children keep their own size along the axis.
+        slots.used = Spacing(children.size(), spacing);
+        for (size_t i = 0; i < children.size(); ++i) {
+            slots.lengths[i] = AxisValue(children[i]->SizeIn(ownRect), axis);
+            slots.used += slots.lengths[i];
+        }
     }
     // Children that keep their size can still be spread out over the spare room.
     float slotExtra = 0;
-    if (!Controls(axis) && Expands(axis) && inner > used && !children.empty()) {
-        slotExtra = (inner - used) / static_cast<float>(children.size());
-        used = inner;
+    if (!Controls(axis) && Expands(axis) && inner > slots.used && !children.empty()) {
+        slotExtra = (inner - slots.used) / static_cast<float>(children.size());
+        slots.used = inner;
     }
     float fraction = AnchorFraction(childAlignment, axis);
-    float pos = start + (inner - used) * fraction;
+    float pos = PaddingBefore(axis) + (inner - slots.used) * fraction;
     for (size_t i = 0; i < children.size(); ++i) {
-        Place(*children[i], axis, pos + slotExtra * fraction, lengths[i]);
-        pos += lengths[i] + slotExtra + spacing;
+        Place(*children[i], axis, pos + slotExtra * fraction, slots.lengths[i]);
+        pos += slots.lengths[i] + slotExtra + spacing;
     }
 }
 
-void LayoutGroup::ArrangeCross(const std::vector<RectTransform*>& children, float inner,
-                               float start) {
+void LayoutGroup::ArrangeCross(const std::vector<RectTransform*>& children, const Rect& ownRect) {
     Axis axis = Other(MainAxis());
+    float inner = Inner(axis, ownRect);
     float fraction = AnchorFraction(childAlignment, axis);
     for (RectTransform* child : children) {
-        float length = AxisValue(child->size(), axis);
+        float length = AxisValue(child->SizeIn(ownRect), axis);
         if (Controls(axis)) {
-            LayoutSizes s = SizesOf(*child, axis);
-            length = Expands(axis) ? std::max(inner, s.min) : std::clamp(s.preferred, s.min, std::max(inner, s.min));
+            LayoutSizes s = SizesOf(*child, axis, ownRect);
+            float room = std::max(inner, s.min);
+            length = Expands(axis) ? room : std::clamp(s.preferred, s.min, room);
         }
-        Place(*child, axis, start + (inner - length) * fraction, length);
+        Place(*child, axis, PaddingBefore(axis) + (inner - length) * fraction, length);
     }
 }
 

@@ -3,10 +3,11 @@
 // content of a scroll view).
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -25,7 +26,7 @@ struct LayoutSizes {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     Padding padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -46,22 +47,30 @@ public:
     // Fits itself, then places the children. The UI system fits every group first, then
     // arranges them parents first, before drawing and before a press is hit-tested.
     void Arrange();
-    // Padding plus the children's needs along an axis.
+    // Padding plus the children's needs along an axis, for the group's own rectangle.
     LayoutSizes Measure(Axis axis) const;
+    LayoutSizes MeasureIn(Axis axis, const Rect& ownRect) const;
     // The active children that take part, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
 
-    // What a widget asks along an axis: its layout element, else its group's measure, else its
-    // current size.
-    static LayoutSizes SizesOf(const RectTransform& child, Axis axis);
+    // What a child asks along an axis: its layout element, else its own group's measure, else
+    // the size it has in its parent's rectangle.
+    static LayoutSizes SizesOf(const RectTransform& child, Axis axis, const Rect& parentRect);
 
-private:
-    void ArrangeMain(const std::vector<RectTransform*>& children, float inner, float start);
-    void ArrangeCross(const std::vector<RectTransform*>& children, float inner, float start);
+  private:
+    struct Slots {
+        std::vector<float> lengths;
+        float used = 0;
+    };
+    Slots MainLengths(const std::vector<RectTransform*>& children, float inner,
+                      const Rect& ownRect) const;
+    void ArrangeMain(const std::vector<RectTransform*>& children, const Rect& ownRect);
+    void ArrangeCross(const std::vector<RectTransform*>& children, const Rect& ownRect);
     bool Controls(Axis axis) const;
     bool Expands(Axis axis) const;
     float PaddingBefore(Axis axis) const;
     float PaddingTotal(Axis axis) const;
+    float Inner(Axis axis, const Rect& ownRect) const;
 };
 
 }  // namespace engine

@@ -24,20 +24,20 @@ struct PointerEventData {
 };
 
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& data) = 0;
 };
 
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& data) = 0;
 };
 
 // A press and release over the same handler, with no drag in between.
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
@@ -46,7 +46,7 @@ public:
 // hierarchy that accepts it (CanBeginDrag) receives the whole drag, so a list that refuses lets
 // its scroll view take over.
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual bool CanBeginDrag(const PointerEventData& /*data*/) const { return true; }
     virtual void OnBeginDrag(const PointerEventData& data) = 0;
@@ -55,7 +55,7 @@ public:
 };
 
 class IScrollHandler {
-public:
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(const PointerEventData& data) = 0;
 };

@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/WidgetParts.h"
 
 namespace engine {
 
 std::optional<Vec2> RectGeometry::ToLocal(Vec2 ui) const {
     std::optional<Affine2> inverse = Invert(world);
-    if (!inverse) return std::nullopt;
+    if (!inverse)
+        return std::nullopt;
     return inverse->Apply(ui);
 }
 
@@ -40,7 +42,8 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 RectTransform* RectTransform::ParentRect() const {
     for (GameObject* o = gameObject()->parent(); o; o = o->parent()) {
-        if (auto* rt = o->GetComponent<RectTransform>()) return rt;
+        if (RectTransform* rt = WidgetParts::Of(*o).rect)
+            return rt;
     }
     return nullptr;
 }
@@ -50,7 +53,9 @@ RectGeometry RectTransform::ParentGeometry() const {
     return parent ? parent->Geometry() : RectGeometry::Screen();
 }
 
-RectGeometry RectTransform::Geometry() const { return GeometryIn(ParentGeometry()); }
+RectGeometry RectTransform::Geometry() const {
+    return GeometryIn(ParentGeometry());
+}
 
 Vec2 RectTransform::SizeIn(const Rect& parent) const {
     return {parent.w * (anchorMax.x - anchorMin.x) + sizeDelta.x,
@@ -63,11 +68,14 @@ Vec2 RectTransform::AnchorReference(const Rect& parent) const {
     return low + (high - low).Scale(pivot);
 }
 
+Rect RectTransform::RectIn(const Rect& parent) const {
+    Vec2 size = SizeIn(parent);
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
 RectGeometry RectTransform::GeometryIn(const RectGeometry& parent) const {
-    Vec2 size = SizeIn(parent.rect);
     Vec2 pivotAt = AnchorReference(parent.rect) + anchoredPosition();
-    Rect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    return {local, parent.world * Affine2::Translate(pivotAt) * LocalLinear()};
+    return {RectIn(parent.rect), parent.world * Affine2::Translate(pivotAt) * LocalLinear()};
 }
 
 Vec2 RectTransform::size() const {
@@ -80,12 +88,15 @@ Vec2 RectTransform::WorldCenter() const {
     return g.ToUi(g.rect.Center());
 }
 
-Vec2 RectTransform::UiPosition() const { return Geometry().world.Apply({0, 0}); }
+Vec2 RectTransform::UiPosition() const {
+    return Geometry().world.Apply({0, 0});
+}
 
 void RectTransform::SetUiPosition(Vec2 point) {
     RectGeometry parent = ParentGeometry();
     std::optional<Vec2> local = parent.ToLocal(point);
-    if (!local) return;
+    if (!local)
+        return;
     SetAnchoredPosition(*local - AnchorReference(parent.rect));
 }
 
@@ -93,6 +104,8 @@ Affine2 RectTransform::LocalLinear() const {
     Transform* t = transform();
     Quat q = t->localRotation();
     Vec3 s = t->localScale() * feedbackScale;
+    if (q == Quat::Identity())
+        return Affine2::Scale({s.x, s.y});
     // An orthographic look along z: each local axis keeps only its on-screen part.
     Vec3 xAxis = q * Vec3{1, 0, 0};
     Vec3 yAxis = q * Vec3{0, 1, 0};

@@ -2,11 +2,11 @@
 // game object's scale and rotation applied about the pivot.
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Component.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -29,7 +29,7 @@ struct RectGeometry {
 // position, so position tweens move widgets. A rotation about X draws as a vertical squash (and
 // about Y as a horizontal one), as a flat card turning in 3D looks from the front.
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -63,10 +63,12 @@ public:
 
     // Scale and rotation about the pivot, projected onto the screen.
     Affine2 LocalLinear() const;
-
-private:
-    Vec2 AnchorReference(const Rect& parent) const;
+    // The size and the own-space rectangle it would have in a parent rectangle.
     Vec2 SizeIn(const Rect& parent) const;
+    Rect RectIn(const Rect& parent) const;
+
+  private:
+    Vec2 AnchorReference(const Rect& parent) const;
 };
 
 }  // namespace engine

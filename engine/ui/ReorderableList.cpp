@@ -15,7 +15,8 @@ GameObject* ReorderableList::Content() const {
 std::vector<GameObject*> ReorderableList::Elements() const {
     std::vector<GameObject*> result;
     for (const auto& child : Content()->children()) {
-        if (!child->IsPendingDestroy()) result.push_back(child.get());
+        if (!child->IsPendingDestroy())
+            result.push_back(child.get());
     }
     return result;
 }
@@ -23,8 +24,10 @@ std::vector<GameObject*> ReorderableList::Elements() const {
 int ReorderableList::IndexAmongElements(const GameObject* object) const {
     int index = 0;
     for (GameObject* element : Elements()) {
-        if (element == object) return index;
-        if (element->name() != PLACEHOLDER_NAME) ++index;
+        if (element == object)
+            return index;
+        if (element->name() != PLACEHOLDER_NAME)
+            ++index;
     }
     return -1;
 }
@@ -32,7 +35,8 @@ int ReorderableList::IndexAmongElements(const GameObject* object) const {
 GameObject* ReorderableList::ElementAt(GameObject* object) const {
     GameObject* list = Content();
     for (GameObject* o = object; o; o = o->parent()) {
-        if (o->parent() == list) return o;
+        if (o->parent() == list)
+            return o;
     }
     return nullptr;
 }
@@ -48,10 +52,11 @@ bool ReorderableList::IsOverList(Vec2 point) const {
 }
 
 bool ReorderableList::CanBeginDrag(const PointerEventData& data) const {
-    if (!IsDraggable || dragged) return false;
+    if (!IsDraggable || dragged)
+        return false;
     GameObject* element = ElementAt(data.pressRaycast.Get());
     return element && element->name() != PLACEHOLDER_NAME &&
-           element->GetComponent<RectTransform>() && CanvasWalker::LayerOf(*element);
+           element->GetComponent<RectTransform>() && CanvasWalker::LayerOf(*Content());
 }
 
 void ReorderableList::CreatePlaceholder(GameObject& element, Vec2 size) {
@@ -71,15 +76,16 @@ void ReorderableList::CreatePlaceholder(GameObject& element, Vec2 size) {
 void ReorderableList::OnBeginDrag(const PointerEventData& data) {
     GameObject* element = ElementAt(data.pressRaycast.Get());
     auto* rt = element ? element->GetComponent<RectTransform>() : nullptr;
-    Canvas* layer = element ? CanvasWalker::LayerOf(*element) : nullptr;
-    if (!rt || !layer) return;
+    Canvas* layer = CanvasWalker::LayerOf(*Content());
+    if (!rt || !layer)
+        return;
     Vec2 size = rt->size();
     Vec2 at = rt->UiPosition();
     saved = {rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta, rt->anchoredPosition()};
     fromSibling = element->GetSiblingIndex();
     fromIndex = IndexAmongElements(element);
     CreatePlaceholder(*element, size);
-    // Floats at the end of its layer, so it draws over the rest of the list.
+    // Floats at the end of the list's layer, so it draws over the rest of the list.
     element->SetParent(layer->gameObject());
     rt->SetAnchors({0, 0}, {0, 0});
     rt->sizeDelta = size;
@@ -91,22 +97,28 @@ void ReorderableList::OnBeginDrag(const PointerEventData& data) {
 
 void ReorderableList::OnDrag(const PointerEventData& data) {
     GameObject* element = dragged.Get();
-    if (!element) return;
+    if (!element)
+        return;
     element->GetComponent<RectTransform>()->SetUiPosition(data.position + grabOffset);
-    if (IsOverList(data.position)) MovePlaceholder(data.position);
+    if (IsOverList(data.position))
+        MovePlaceholder(data.position);
 }
 
 void ReorderableList::MovePlaceholder(Vec2 point) {
     GameObject* fake = placeholder.Get();
-    if (!fake) return;
+    if (!fake)
+        return;
     Axis axis = ListAxis();
     for (GameObject* element : Elements()) {
-        if (element == fake || !element->activeSelf()) continue;
+        if (element == fake || !element->activeSelf())
+            continue;
         auto* rt = element->GetComponent<RectTransform>();
-        if (!rt || AxisValue(rt->WorldCenter(), axis) <= AxisValue(point, axis)) continue;
+        if (!rt || AxisValue(rt->WorldCenter(), axis) <= AxisValue(point, axis))
+            continue;
         size_t target = element->GetSiblingIndex();
         // Taking the placeholder out first shifts the later siblings up by one.
-        if (fake->GetSiblingIndex() < target) --target;
+        if (fake->GetSiblingIndex() < target)
+            --target;
         fake->SetSiblingIndex(target);
         return;
     }
@@ -154,13 +166,16 @@ void ReorderableList::OnEndDrag(const PointerEventData& data) {
 void ReorderableList::Refresh() {
     if (dragged) {
         // The placeholder stays a sibling until the frame ends, so it goes back first.
-        if (GameObject* fake = placeholder.Get()) fake->SetSiblingIndex(fromSibling);
+        if (GameObject* fake = placeholder.Get())
+            fake->SetSiblingIndex(fromSibling);
         Return(fromSibling);
     }
     RemovePlaceholder();
     dragged.Reset();
 }
 
-void ReorderableList::OnDisable() { Refresh(); }
+void ReorderableList::OnDisable() {
+    Refresh();
+}
 
 }  // namespace engine

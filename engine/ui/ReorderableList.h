@@ -4,13 +4,13 @@
 // element where the placeholder is.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +22,7 @@ struct ReorderableListEvent {
 };
 
 class ReorderableList : public Component, public IDragHandler {
-public:
+  public:
     static constexpr const char* PLACEHOLDER_NAME = "Fake";
 
     // The parent of the elements, usually with a layout group; none: the list's own object.
@@ -52,7 +52,7 @@ public:
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
 
-private:
+  private:
     struct SavedRect {
         Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
     };

@@ -1,23 +1,28 @@
 #include "engine/ui/ScrollRect.h"
 
-#include <cmath>
-
 #include "engine/core/Time.h"
+
+#include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr float STOP_SPEED = 1.0f;
 
-float SpanStart(const Rect& r, Axis axis) { return axis == Axis::Horizontal ? r.x : r.y; }
-float SpanLength(const Rect& r, Axis axis) { return axis == Axis::Horizontal ? r.w : r.h; }
+float SpanStart(const Rect& r, Axis axis) {
+    return axis == Axis::Horizontal ? r.x : r.y;
+}
+float SpanLength(const Rect& r, Axis axis) {
+    return axis == Axis::Horizontal ? r.w : r.h;
+}
 
 // How far the content's span must move to sit inside the view's (the start wins when the
 // content is the smaller one).
 float OvershootAlong(const Rect& content, const Rect& view, Axis axis) {
     float cStart = SpanStart(content, axis), cLength = SpanLength(content, axis);
     float vStart = SpanStart(view, axis), vLength = SpanLength(view, axis);
-    if (cLength <= vLength || cStart > vStart) return vStart - cStart;
+    if (cLength <= vLength || cStart > vStart)
+        return vStart - cStart;
     float cEnd = cStart + cLength, vEnd = vStart + vLength;
     return cEnd < vEnd ? vEnd - cEnd : 0;
 }
@@ -36,9 +41,12 @@ Vec2 ScrollRect::ContentScale() const {
 
 void ScrollRect::MoveContent(Vec2 uiDelta) {
     RectTransform* c = content.Get();
-    if (!c) return;
-    if (!horizontal) uiDelta.x = 0;
-    if (!vertical) uiDelta.y = 0;
+    if (!c)
+        return;
+    if (!horizontal)
+        uiDelta.x = 0;
+    if (!vertical)
+        uiDelta.y = 0;
     Vec2 scale = ContentScale();
     c->SetAnchoredPosition(c->anchoredPosition() + Vec2{uiDelta.x / scale.x, uiDelta.y / scale.y});
 }
@@ -46,34 +54,42 @@ void ScrollRect::MoveContent(Vec2 uiDelta) {
 Vec2 ScrollRect::Overshoot() const {
     RectTransform* c = content.Get();
     RectTransform* v = View();
-    if (!c || !v) return {};
+    if (!c || !v)
+        return {};
     Rect cb = c->WorldBounds(), vb = v->WorldBounds();
     return {horizontal ? OvershootAlong(cb, vb, Axis::Horizontal) : 0,
             vertical ? OvershootAlong(cb, vb, Axis::Vertical) : 0};
 }
 
 void ScrollRect::EnforceBounds() {
-    if (movementType != MovementType::Clamped) return;
+    if (movementType != MovementType::Clamped)
+        return;
     Vec2 over = Overshoot();
-    if (over.x != 0) speed.x = 0;
-    if (over.y != 0) speed.y = 0;
-    if (over != Vec2{}) MoveContent(over);
+    if (over.x != 0)
+        speed.x = 0;
+    if (over.y != 0)
+        speed.y = 0;
+    if (over != Vec2{})
+        MoveContent(over);
 }
 
 float ScrollRect::NormalizedPosition(Axis axis) const {
     RectTransform* c = content.Get();
     RectTransform* v = View();
-    if (!c || !v) return 0;
+    if (!c || !v)
+        return 0;
     Rect cb = c->WorldBounds(), vb = v->WorldBounds();
     float range = SpanLength(cb, axis) - SpanLength(vb, axis);
-    if (range <= 0) return 0;
+    if (range <= 0)
+        return 0;
     return Clamp01((SpanStart(vb, axis) - SpanStart(cb, axis)) / range);
 }
 
 void ScrollRect::SetNormalizedPosition(Axis axis, float value) {
     RectTransform* c = content.Get();
     RectTransform* v = View();
-    if (!c || !v) return;
+    if (!c || !v)
+        return;
     Rect cb = c->WorldBounds(), vb = v->WorldBounds();
     float range = std::max(0.0f, SpanLength(cb, axis) - SpanLength(vb, axis));
     float offset = SpanStart(vb, axis) - SpanStart(cb, axis);
@@ -91,7 +107,8 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
     float dt = Time::unscaledDeltaTime();
-    if (!c || dt <= 0) return;
+    if (!c || dt <= 0)
+        return;
     if (dragging) {
         Vec2 now = c->anchoredPosition();
         Vec2 measured = (now - lastContentPosition) / dt;
@@ -106,11 +123,13 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::Glide(float dt) {
-    if (speed == Vec2{}) return;
+    if (speed == Vec2{})
+        return;
     RectTransform* c = content.Get();
     c->SetAnchoredPosition(c->anchoredPosition() + speed * dt);
     speed = speed * std::pow(decelerationRate, dt);
-    if (speed.Length() < STOP_SPEED) speed = {};
+    if (speed.Length() < STOP_SPEED)
+        speed = {};
     EnforceBounds();
 }
 
@@ -127,19 +146,24 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
     RectTransform* c = content.Get();
-    if (!dragging || !c) return;
+    if (!dragging || !c)
+        return;
     c->SetAnchoredPosition(dragStartContent);
     MoveContent(data.position - dragStartPointer);
     EnforceBounds();
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData& /*data*/) { dragging = false; }
+void ScrollRect::OnEndDrag(const PointerEventData& /*data*/) {
+    dragging = false;
+}
 
 void ScrollRect::OnScroll(const PointerEventData& data) {
     Vec2 wheel = data.scrollDelta;
     Vec2 move{-wheel.x, wheel.y};
-    if (vertical && !horizontal && std::abs(wheel.x) > std::abs(wheel.y)) move = {0, -wheel.x};
-    if (horizontal && !vertical && std::abs(wheel.y) > std::abs(wheel.x)) move = {wheel.y, 0};
+    if (vertical && !horizontal && std::abs(wheel.x) > std::abs(wheel.y))
+        move = {0, -wheel.x};
+    if (horizontal && !vertical && std::abs(wheel.y) > std::abs(wheel.x))
+        move = {wheel.y, 0};
     speed = {};
     MoveContent(move * scrollSensitivity);
     EnforceBounds();

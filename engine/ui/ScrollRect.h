@@ -12,7 +12,7 @@ namespace engine {
 enum class MovementType { Unrestricted, Clamped };
 
 class ScrollRect : public Component, public IDragHandler, public IScrollHandler {
-public:
+  public:
     Ref<RectTransform> content;
     // None: the scroll view's own rectangle.
     Ref<RectTransform> viewport;
@@ -30,7 +30,9 @@ public:
     // 0 shows the start (top or left), 1 the end.
     float verticalNormalizedPosition() const { return NormalizedPosition(Axis::Vertical); }
     float horizontalNormalizedPosition() const { return NormalizedPosition(Axis::Horizontal); }
-    void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(Axis::Vertical, value); }
+    void SetVerticalNormalizedPosition(float value) {
+        SetNormalizedPosition(Axis::Vertical, value);
+    }
     void SetHorizontalNormalizedPosition(float value) {
         SetNormalizedPosition(Axis::Horizontal, value);
     }
@@ -45,7 +47,7 @@ public:
     void OnEndDrag(const PointerEventData& data) override;
     void OnScroll(const PointerEventData& data) override;
 
-private:
+  private:
     RectTransform* View() const;
     // Moves the content by a distance in UI space, on the axes that scroll.
     void MoveContent(Vec2 uiDelta);

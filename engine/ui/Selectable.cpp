@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetParts.h"
 
 namespace engine {
 
 void Selectable::SetInteractable(bool value) {
     interactableSelf = value;
-    if (!value) pressed = false;
+    if (!value)
+        pressed = false;
     ApplyState();
 }
 
@@ -17,19 +19,21 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    if (!targetGraphic)
+        targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyState(); }
+void Selectable::OnEnable() {
+    ApplyState();
+}
 
 void Selectable::OnDisable() {
     pressed = false;
-    if (Graphic* graphic = targetGraphic.Get()) graphic->stateTint = normalTint;
-    if (auto* rt = GetComponent<RectTransform>()) rt->feedbackScale = 1;
+    if (Graphic* graphic = targetGraphic.Get())
+        graphic->stateTint = normalTint;
+    if (auto* rt = GetComponent<RectTransform>())
+        rt->feedbackScale = 1;
 }
-
-// Canvas groups can change the state without telling the widget, so it is refreshed each frame.
-void Selectable::LateUpdate() { ApplyState(); }
 
 void Selectable::OnPointerDown(const PointerEventData& /*data*/) {
     pressed = IsInteractable();
@@ -42,12 +46,20 @@ void Selectable::OnPointerUp(const PointerEventData& /*data*/) {
 }
 
 void Selectable::ApplyState() {
-    bool active = IsInteractable();
+    ShowState(CanvasGroup::InteractableAt(*gameObject()));
+}
+
+// Canvas groups can change the state without telling the widget, so it is shown afresh as the
+// UI is drawn.
+void Selectable::ShowState(bool groupsInteractable) {
+    bool active = groupsInteractable && interactableSelf && isActiveAndEnabled();
     bool shown = pressed && active;
     if (Graphic* graphic = targetGraphic.Get()) {
         graphic->stateTint = !active ? disabledTint : shown ? pressedTint : normalTint;
     }
-    if (auto* rt = GetComponent<RectTransform>()) rt->feedbackScale = shown ? pressedScale : 1;
+    if (RectTransform* rt = WidgetParts::Of(*gameObject()).rect) {
+        rt->feedbackScale = shown ? pressedScale : 1;
+    }
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     static constexpr Color PRESSED_TINT{0.78f, 0.78f, 0.78f, 1};
     static constexpr Color DISABLED_TINT{0.78f, 0.78f, 0.78f, 0.5f};
     static constexpr float PRESSED_SCALE = 0.96f;
@@ -28,17 +28,20 @@ public:
     bool IsInteractable() const;
     bool IsPressed() const { return pressed; }
 
+    // Shows the state on the target graphic; the UI system calls it as it draws, with what the
+    // canvas groups above allow.
+    void ShowState(bool groupsInteractable);
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
 
-protected:
+  protected:
     void ApplyState();
 
-private:
+  private:
     bool interactableSelf = true;
     bool pressed = false;
 };

@@ -16,16 +16,23 @@ void Slider::SetMaxValue(float value) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 float Slider::normalizedValue() const {
-    if (high <= low) return 0;
+    if (high <= low)
+        return 0;
     return Clamp01((current - low) / (high - low));
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Lerp(low, high, Clamp01(value))); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Lerp(low, high, Clamp01(value)));
+}
 
 float Slider::Clamp(float value) const {
     float v = high >= low ? std::clamp(value, low, high) : low;
@@ -37,10 +44,13 @@ void Slider::Set(float value, bool notify) {
     bool changed = next != current;
     current = next;
     UpdateVisuals();
-    if (changed && notify) onValueChanged.Invoke(current);
+    if (changed && notify)
+        onValueChanged.Invoke(current);
 }
 
-void Slider::Start() { UpdateVisuals(); }
+void Slider::Start() {
+    UpdateVisuals();
+}
 
 Axis Slider::axis() const {
     bool horizontal =
@@ -69,19 +79,23 @@ void Slider::UpdateVisuals() {
 
 RectGeometry Slider::TrackGeometry() const {
     RectTransform* part = fillRect ? fillRect.Get() : handleRect.Get();
-    if (part && part->ParentRect()) return part->ParentRect()->Geometry();
+    if (part && part->ParentRect())
+        return part->ParentRect()->Geometry();
     auto* own = GetComponent<RectTransform>();
     return own ? own->Geometry() : RectGeometry::Screen();
 }
 
 void Slider::SetFromPointer(Vec2 point) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable())
+        return;
     RectGeometry track = TrackGeometry();
     std::optional<Vec2> local = track.ToLocal(point);
-    if (!local) return;
+    if (!local)
+        return;
     float start = axis() == Axis::Horizontal ? track.rect.x : track.rect.y;
     float length = axis() == Axis::Horizontal ? track.rect.w : track.rect.h;
-    if (length <= 0) return;
+    if (length <= 0)
+        return;
     float n = Clamp01((AxisValue(*local, axis()) - start) / length);
     SetNormalizedValue(reversed() ? 1 - n : n);
 }
@@ -91,8 +105,12 @@ void Slider::OnPointerDown(const PointerEventData& data) {
     SetFromPointer(data.position);
 }
 
-void Slider::OnBeginDrag(const PointerEventData& data) { SetFromPointer(data.position); }
+void Slider::OnBeginDrag(const PointerEventData& data) {
+    SetFromPointer(data.position);
+}
 
-void Slider::OnDrag(const PointerEventData& data) { SetFromPointer(data.position); }
+void Slider::OnDrag(const PointerEventData& data) {
+    SetFromPointer(data.position);
+}
 
 }  // namespace engine

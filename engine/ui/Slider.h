@@ -2,19 +2,19 @@
 // on it sets the value from the pointer while it is interactable. Display bars turn that off.
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
+
+#include <optional>
 
 namespace engine {
 
 enum class SliderDirection { LeftToRight, RightToLeft, TopToBottom, BottomToTop };
 
 class Slider : public Selectable, public IDragHandler {
-public:
+  public:
     // A slider follows the pointer, so it must not shrink under it.
     Slider() { pressedScale = 1; }
 
@@ -45,7 +45,7 @@ public:
     void OnEndDrag(const PointerEventData& /*data*/) override {}
     bool CanBeginDrag(const PointerEventData& /*data*/) const override { return IsInteractable(); }
 
-private:
+  private:
     void Set(float value, bool notify);
     float Clamp(float value) const;
     void UpdateVisuals();

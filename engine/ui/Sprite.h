@@ -3,11 +3,11 @@
 // can ask which one an image shows.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
+
+#include <optional>
+#include <string>
 
 namespace engine {
 

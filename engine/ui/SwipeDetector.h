@@ -3,16 +3,16 @@
 // "DownLeft", "DownRight"). It reads the raw pointer, so swipes that start on a button count.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/UiTypes.h"
 
+#include <string>
+
 namespace engine {
 
 class SwipeDetector : public Component {
-public:
+  public:
     static constexpr float DEFAULT_MIN_DISTANCE = 60.0f;
 
     float minDistance = DEFAULT_MIN_DISTANCE;
@@ -24,7 +24,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void OnPointer(const PointerEvent& event);
 
     bool pressed = false;

@@ -25,7 +25,8 @@ std::string Text::PlainText() const {
 std::vector<TextRun> Text::Runs() const {
     std::vector<TextRun> runs = richText ? RichText::Parse(text) : RichText::Plain(text);
     if (bold) {
-        for (TextRun& run : runs) run.style.bold = true;
+        for (TextRun& run : runs)
+            run.style.bold = true;
     }
     return runs;
 }
@@ -51,19 +52,22 @@ TextLayoutDef Text::Def(Vec2 box, float pixelsPerUnit, Color tint) const {
 std::optional<TextLayoutResult> Text::Layout() const {
     TextLayout* layout = UiSystem::Instance().TextLayouter();
     auto* rt = rectTransform();
-    if (!layout || !rt) return std::nullopt;
+    if (!layout || !rt)
+        return std::nullopt;
     return layout->Layout(Runs(), Def(rt->size(), UiSystem::Instance().pixelsPerUnit(), color));
 }
 
 std::optional<Vec2> Text::PreferredSize(float width) const {
     TextLayout* layout = UiSystem::Instance().TextLayouter();
-    if (!layout) return std::nullopt;
+    if (!layout)
+        return std::nullopt;
     return layout->Measure(Runs(), Def({width, 0}, 1, color));
 }
 
 const TextLayoutResult* Text::Cached(Vec2 box, float pixelsPerUnit, Color tint) {
     TextLayout* layout = UiSystem::Instance().TextLayouter();
-    if (!layout) return nullptr;
+    if (!layout)
+        return nullptr;
     TextLayoutDef def = Def(box, pixelsPerUnit, tint);
     if (!cacheKey || cacheKey->text != text || cacheKey->bold != bold ||
         !SameDef(cacheKey->def, def)) {
@@ -75,11 +79,13 @@ const TextLayoutResult* Text::Cached(Vec2 box, float pixelsPerUnit, Color tint) 
 
 void Text::Draw(UiDrawContext& context, const WidgetState& state) {
     const Rect& box = state.geometry.rect;
-    if (!context.text || text.empty() || box.w <= 0 || box.h <= 0) return;
+    if (!context.text || text.empty() || box.w <= 0 || box.h <= 0)
+        return;
     Color tint = DrawColor(state);
     const TextLayoutResult* laid =
         Cached({box.w, box.h}, UiSystem::Instance().pixelsPerUnit(), tint);
-    if (!laid) return;
+    if (!laid)
+        return;
     Affine2 toUi = state.geometry.world * Affine2::Translate({box.x, box.y});
     context.text->Draw(*laid, toUi, state.clip, tint.a);
 }

@@ -3,17 +3,17 @@
 // never spills out of it.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/Graphic.h"
 
+#include <optional>
+#include <string>
+
 namespace engine {
 
 class Text : public Graphic {
-public:
+  public:
     static constexpr float DEFAULT_FONT_SIZE = 24;
 
     Text() { raycastTarget = false; }
@@ -40,7 +40,7 @@ public:
 
     void Draw(UiDrawContext& context, const WidgetState& state) override;
 
-private:
+  private:
     TextLayoutDef Def(Vec2 box, float pixelsPerUnit, Color tint) const;
     std::vector<TextRun> Runs() const;
     const TextLayoutResult* Cached(Vec2 box, float pixelsPerUnit, Color tint);

@@ -4,16 +4,23 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
+void Toggle::SetIsOn(bool value) {
+    Set(value, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    Set(value, false);
+}
 
 void Toggle::SetGroup(ToggleGroup* value) {
-    if (ToggleGroup* old = toggleGroup.Get()) old->Unregister(this);
+    if (ToggleGroup* old = toggleGroup.Get())
+        old->Unregister(this);
     toggleGroup = value;
-    if (!value) return;
+    if (!value)
+        return;
     value->Register(this);
-    if (on) value->NotifyToggleOn(this);
+    if (on)
+        value->NotifyToggleOn(this);
 }
 
 void Toggle::OnEnable() {
@@ -22,25 +29,31 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnPointerClick(const PointerEventData& /*data*/) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable())
+        return;
     ToggleGroup* g = toggleGroup.Get();
     // The last one on in a group that must keep one stays on.
-    if (on && g && !g->allowSwitchOff) return;
+    if (on && g && !g->allowSwitchOff)
+        return;
     SetIsOn(!on);
 }
 
 void Toggle::Set(bool value, bool notify) {
-    if (on == value) return;
+    if (on == value)
+        return;
     on = value;
     if (on) {
-        if (ToggleGroup* g = toggleGroup.Get()) g->NotifyToggleOn(this);
+        if (ToggleGroup* g = toggleGroup.Get())
+            g->NotifyToggleOn(this);
     }
     ShowGraphic();
-    if (notify) onValueChanged.Invoke(on);
+    if (notify)
+        onValueChanged.Invoke(on);
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* g = graphic.Get()) g->SetEnabled(on);
+    if (Graphic* g = graphic.Get())
+        g->SetEnabled(on);
 }
 
 }  // namespace engine

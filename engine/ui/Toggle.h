@@ -4,14 +4,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class ToggleGroup;
-
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     // Enabled while the toggle is on.
     Ref<Graphic> graphic;
     UiEvent<bool> onValueChanged;
@@ -25,7 +24,7 @@ public:
     void OnEnable() override;
     void OnPointerClick(const PointerEventData& data) override;
 
-private:
+  private:
     void Set(bool value, bool notify);
     void ShowGraphic();
 

@@ -1,8 +1,8 @@
 #include "engine/ui/ToggleGroup.h"
 
-#include <algorithm>
-
 #include "engine/ui/Toggle.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -19,16 +19,20 @@ void ToggleGroup::Unregister(Toggle* toggle) {
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle) {
     for (const Ref<Toggle>& other : toggles) {
-        if (other && other.Get() != toggle && other->isOn()) other->SetIsOn(false);
+        if (other && other.Get() != toggle && other->isOn())
+            other->SetIsOn(false);
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
     for (const Ref<Toggle>& t : toggles) {
-        if (t && t->isOn()) on.push_back(t.Get());
+        if (t && t->isOn())
+            on.push_back(t.Get());
     }
     return on;
 }

@@ -2,17 +2,17 @@
 // until another is switched on.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
+#include <vector>
 
 namespace engine {
 
 class Toggle;
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
 
     void Register(Toggle* toggle);
@@ -22,7 +22,7 @@ public:
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
 
-private:
+  private:
     std::vector<Ref<Toggle>> toggles;
 };
 

@@ -3,16 +3,16 @@
 // never loses what the layout wired to it.
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <vector>
-
-#include "engine/core/Event.h"
 
 namespace engine {
 
 template <typename... Args>
 class UiEvent {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
     using Key = typename Event<Args...>::Key;
 
@@ -29,7 +29,7 @@ public:
         runtime.Invoke(args...);
     }
 
-private:
+  private:
     Event<Args...> persistent;
     Event<Args...> runtime;
 };

@@ -54,13 +54,17 @@ RectDef RectDef::Stretch(Padding inset) {
 }
 
 RectDef RectDef::At(Vec2 anchor, Vec2 position, Vec2 size) {
-    return {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = position,
+    return {.anchorMin = anchor,
+            .anchorMax = anchor,
+            .pivot = anchor,
+            .position = position,
             .size = size};
 }
 
 void UiFactory::Place(GameObject& object, const RectDef& rect) {
     auto* rt = object.GetComponent<RectTransform>();
-    if (!rt) rt = object.AddComponent<RectTransform>();
+    if (!rt)
+        rt = object.AddComponent<RectTransform>();
     rt->SetAnchors(rect.anchorMin, rect.anchorMax);
     rt->pivot = rect.pivot;
     rt->sizeDelta = rect.size;
@@ -106,7 +110,8 @@ Button* UiFactory::CreateButton(GameObject* parent, const ButtonDef& def) {
     AddImage(*object, def.sprite, def.color, true);
     auto* button = object->AddComponent<Button>();
     button->SetInteractable(def.interactable);
-    if (def.onClick) button->onClick.AddPersistentListener(def.onClick);
+    if (def.onClick)
+        button->onClick.AddPersistentListener(def.onClick);
     if (!def.label.empty()) {
         CreateText(object, {.name = "Label",
                             .text = def.label,
@@ -143,31 +148,33 @@ Slider* UiFactory::CreateSlider(GameObject* parent, const SliderDef& def) {
 Toggle* UiFactory::CreateToggle(GameObject* parent, const ToggleDef& def) {
     GameObject* object = CreateUiObject(parent, def.name, def.rect);
     Image* box = CreateImage(object, "Background", RectDef::Stretch(), def.box);
-    Image* check =
-        CreateImage(box->gameObject(), "Checkmark", RectDef::Stretch(Padding::All(8)),
-                    def.checkmark, false);
+    Image* check = CreateImage(box->gameObject(), "Checkmark", RectDef::Stretch(Padding::All(8)),
+                               def.checkmark, false);
     auto* toggle = object->AddComponent<Toggle>();
     toggle->targetGraphic = box;
     toggle->graphic = check;
     toggle->SetIsOnWithoutNotify(def.isOn);
     check->SetEnabled(def.isOn);
-    if (def.group) toggle->SetGroup(def.group);
+    if (def.group)
+        toggle->SetGroup(def.group);
     return toggle;
 }
 
 ScrollRect* UiFactory::CreateScrollView(GameObject* parent, const ScrollViewDef& def) {
     Image* root = CreateImage(parent, def.name, def.rect, def.background);
     GameObject* view = root->gameObject();
-    Image* viewport = CreateImage(view, "Viewport", RectDef::Stretch(), Sprite{.fill = {0, 0, 0, 0}});
+    Image* viewport =
+        CreateImage(view, "Viewport", RectDef::Stretch(), Sprite{.fill = {0, 0, 0, 0}});
     viewport->gameObject()->AddComponent<RectMask>();
     bool vertical = def.axis == Axis::Vertical;
-    RectDef contentRect = vertical ? RectDef{.anchorMin = {0, 0}, .anchorMax = {1, 0},
-                                             .pivot = {0.5f, 0}, .size = {0, 0}}
-                                   : RectDef{.anchorMin = {0, 0}, .anchorMax = {0, 1},
-                                             .pivot = {0, 0.5f}, .size = {0, 0}};
+    RectDef contentRect =
+        vertical
+            ? RectDef{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 0}}
+            : RectDef{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {0, 0}};
     GameObject* content = CreateUiObject(viewport->gameObject(), "Content", contentRect);
-    LayoutGroup* group = vertical ? static_cast<LayoutGroup*>(content->AddComponent<VerticalLayoutGroup>())
-                                  : content->AddComponent<HorizontalLayoutGroup>();
+    LayoutGroup* group =
+        vertical ? static_cast<LayoutGroup*>(content->AddComponent<VerticalLayoutGroup>())
+                 : content->AddComponent<HorizontalLayoutGroup>();
     ConfigureContent(*group, def);
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = content->GetComponent<RectTransform>();

@@ -2,12 +2,12 @@
 // UiFactory::CreateButton(panel, {.name = "Ok", .rect = RectDef::At(...), .label = "OK"}).
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/text/TextTypes.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTypes.h"
+
+#include <functional>
+#include <string>
 
 namespace engine {
 
@@ -109,7 +109,7 @@ struct ScrollViewDef {
 };
 
 class UiFactory {
-public:
+  public:
     // An object with a RectTransform placed by `rect`; at the scene's root when parent is null.
     static GameObject* CreateUiObject(GameObject* parent, const std::string& name,
                                       const RectDef& rect);

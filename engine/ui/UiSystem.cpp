@@ -1,8 +1,5 @@
 #include "engine/ui/UiSystem.h"
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/text/Font.h"
@@ -13,6 +10,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -20,7 +21,8 @@ namespace {
 template <typename Handler>
 bool Handles(const GameObject& object) {
     for (const auto& c : object.components()) {
-        if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get()))
+            return true;
     }
     return false;
 }
@@ -29,7 +31,8 @@ bool Handles(const GameObject& object) {
 template <typename Handler>
 GameObject* FindHandler(GameObject* from) {
     for (GameObject* o = from; o; o = o->parent()) {
-        if (Handles<Handler>(*o)) return o;
+        if (Handles<Handler>(*o))
+            return o;
     }
     return nullptr;
 }
@@ -38,14 +41,17 @@ GameObject* FindHandler(GameObject* from) {
 template <typename Handler, typename Call>
 void Send(const Ref<GameObject>& target, Call call) {
     GameObject* object = target.Get();
-    if (!object) return;
+    if (!object)
+        return;
     std::vector<Ref<Component>> handlers;
     for (const auto& c : object->components()) {
-        if (dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get()))
+            handlers.emplace_back(c.get());
     }
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.Get();
-        if (c && c->isActiveAndEnabled()) call(*dynamic_cast<Handler*>(c));
+        if (c && c->isActiveAndEnabled())
+            call(*dynamic_cast<Handler*>(c));
     }
 }
 
@@ -54,7 +60,8 @@ Component* FindDragHandler(GameObject* from, const PointerEventData& data) {
     for (GameObject* o = from; o; o = o->parent()) {
         for (const auto& c : o->components()) {
             auto* handler = dynamic_cast<IDragHandler*>(c.get());
-            if (handler && c->isActiveAndEnabled() && handler->CanBeginDrag(data)) return c.get();
+            if (handler && c->isActiveAndEnabled() && handler->CanBeginDrag(data))
+                return c.get();
         }
     }
     return nullptr;
@@ -62,12 +69,14 @@ Component* FindDragHandler(GameObject* from, const PointerEventData& data) {
 
 void SendDrag(const Ref<Component>& target, const std::function<void(IDragHandler&)>& call) {
     Component* c = target.Get();
-    if (c && c->isActiveAndEnabled()) call(*dynamic_cast<IDragHandler*>(c));
+    if (c && c->isActiveAndEnabled())
+        call(*dynamic_cast<IDragHandler*>(c));
 }
 
 }  // namespace
 
 UiSystem& UiSystem::Instance() {
+    // Never destroyed: widgets may reach it while static destructors run.
     static UiSystem* instance = new UiSystem();
     return *instance;
 }
@@ -79,13 +88,17 @@ UiSystem::~UiSystem() = default;
 bool UiSystem::LoadFonts(const std::string& regularPath, const std::string& boldPath) {
     // The atlas keys glyphs by font, and renderers hold the atlas: fonts stay for the run.
     if (regular) {
-        if (regular->Path() != regularPath) Log::Warning("UI fonts are already loaded");
+        if (regular->Path() != regularPath)
+            Log::Warning("UI fonts are already loaded");
         return true;
     }
     regular = Font::Load(regularPath);
-    if (!regular) return false;
-    if (!boldPath.empty()) bold = Font::Load(boldPath);
-    layout = std::make_unique<TextLayout>(FontSet{regular.get(), bold ? bold.get() : nullptr}, *atlas);
+    if (!regular)
+        return false;
+    if (!boldPath.empty())
+        bold = Font::Load(boldPath);
+    layout =
+        std::make_unique<TextLayout>(FontSet{regular.get(), bold ? bold.get() : nullptr}, *atlas);
     return true;
 }
 
@@ -95,59 +108,80 @@ void UiSystem::Reset() {
     pressFrame = -1;
 }
 
-bool UiSystem::PointerDownThisFrame() const { return pressFrame == Time::frameCount(); }
+bool UiSystem::PointerDownThisFrame() const {
+    return pressFrame == Time::frameCount();
+}
 
 void UiSystem::UpdateLayout() {
+    WidgetPartsCache::Walk walk(partsCache);
+    Layout(CanvasWalker::Layers());
+}
+
+void UiSystem::Layout(const std::vector<Canvas*>& layers) {
     std::vector<Ref<LayoutGroup>> groups;
     std::vector<Ref<ScrollRect>> scrolls;
-    CanvasWalker::ForEachUiObject([&](GameObject& object) {
-        for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-            if (group->enabled()) groups.emplace_back(group);
-        }
-        for (ScrollRect* scroll : object.GetComponents<ScrollRect>()) {
-            if (scroll->enabled()) scrolls.emplace_back(scroll);
-        }
+    CanvasWalker::ForEachUiObject(layers, [&](GameObject& object) {
+        const WidgetParts& parts = WidgetParts::Of(object);
+        if (parts.layout && parts.layout->enabled())
+            groups.emplace_back(parts.layout);
+        if (parts.scroll && parts.scroll->enabled())
+            scrolls.emplace_back(parts.scroll);
     });
     // Sizes first, so a parent places a fitted child at the size it is about to take.
-    for (const Ref<LayoutGroup>& group : groups) group->FitToContent();
-    for (const Ref<LayoutGroup>& group : groups) group->Arrange();
+    for (const Ref<LayoutGroup>& group : groups)
+        group->FitToContent();
+    for (const Ref<LayoutGroup>& group : groups)
+        group->Arrange();
     // Limits after layout, so a list that shrank is pulled back into view.
-    for (const Ref<ScrollRect>& scroll : scrolls) scroll->EnforceBounds();
+    for (const Ref<ScrollRect>& scroll : scrolls)
+        scroll->EnforceBounds();
 }
 
 void UiSystem::Render(Renderer& renderer, TextRenderer* text) {
-    UpdateLayout();
+    // Neither layout nor drawing adds or removes components, so one walk serves both.
+    WidgetPartsCache::Walk walk(partsCache);
+    std::vector<Canvas*> layers = CanvasWalker::Layers();
+    Layout(layers);
     UiDrawContext context{renderer, text};
-    for (Canvas* layer : CanvasWalker::Layers()) {
+    for (Canvas* layer : layers) {
         CanvasWalker::Walk(*layer, [&](GameObject& object, const WidgetState& state) {
-            if (state.alpha <= 0) return;
-            for (Graphic* graphic : object.GetComponents<Graphic>()) {
-                if (graphic->enabled()) graphic->Draw(context, state);
+            const WidgetParts& parts = WidgetParts::Of(object);
+            for (Selectable* selectable : parts.selectables)
+                selectable->ShowState(state.interactable);
+            if (state.alpha <= 0)
+                return;
+            for (Graphic* graphic : parts.graphics) {
+                if (graphic->enabled())
+                    graphic->Draw(context, state);
             }
         });
     }
 }
 
 RaycastHit UiSystem::Raycast(Vec2 point) {
+    WidgetPartsCache::Walk walk(partsCache);
     std::vector<Canvas*> layers = CanvasWalker::Layers();
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         Graphic* top = nullptr;
         CanvasWalker::Walk(**it, [&](GameObject& object, const WidgetState& state) {
-            if (!state.blocksRaycasts || !state.InsideClip(point)) return;
-            for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (!state.blocksRaycasts || !state.InsideClip(point))
+                return;
+            for (Graphic* graphic : WidgetParts::Of(object).graphics) {
                 if (graphic->enabled() && graphic->raycastTarget &&
                     state.geometry.Contains(point)) {
                     top = graphic;
                 }
             }
         });
-        if (top) return {top, top->gameObject(), *it};
+        if (top)
+            return {top, top->gameObject(), *it};
     }
     return {};
 }
 
 void UiSystem::Dispatch(const PointerEvent& event) {
-    if (event.type != PointerEventType::Wheel) pointer = event.position;
+    if (event.type != PointerEventType::Wheel)
+        pointer = event.position;
     pointerEvents.Invoke(event);
     switch (event.type) {
         case PointerEventType::Down:
@@ -166,8 +200,9 @@ void UiSystem::Dispatch(const PointerEvent& event) {
 }
 
 void UiSystem::OnDown(Vec2 at) {
-    // A press that never saw its release ends before the new one starts.
-    if (press.down) OnUp(press.data.position);
+    // A press that never saw its release (a lost event) is cancelled, not clicked.
+    if (press.down)
+        CancelPress();
     UpdateLayout();
     RaycastHit hit = Raycast(at);
     press = {};
@@ -184,18 +219,24 @@ void UiSystem::OnDown(Vec2 at) {
 }
 
 void UiSystem::OnMove(Vec2 at) {
-    if (!press.down) return;
+    if (!press.down)
+        return;
     press.data.delta = at - press.data.position;
     press.data.position = at;
-    if ((at - press.data.pressPosition).Length() > CLICK_SLOP) press.clickable = false;
-    if (!press.dragging) TryBeginDrag();
-    if (press.dragging) SendDrag(press.dragHandler, [&](IDragHandler& h) { h.OnDrag(press.data); });
+    if ((at - press.data.pressPosition).Length() > CLICK_SLOP)
+        press.clickable = false;
+    if (!press.dragging)
+        TryBeginDrag();
+    if (press.dragging)
+        SendDrag(press.dragHandler, [&](IDragHandler& h) { h.OnDrag(press.data); });
 }
 
 void UiSystem::TryBeginDrag() {
-    if ((press.data.position - press.data.pressPosition).Length() < DRAG_THRESHOLD) return;
+    if ((press.data.position - press.data.pressPosition).Length() < DRAG_THRESHOLD)
+        return;
     Component* handler = FindDragHandler(press.data.pressRaycast.Get(), press.data);
-    if (!handler) return;
+    if (!handler)
+        return;
     press.dragging = press.data.dragging = true;
     press.dragHandler = handler;
     press.clickable = false;
@@ -209,18 +250,31 @@ void UiSystem::TryBeginDrag() {
 }
 
 void UiSystem::OnUp(Vec2 at) {
-    if (!press.down) return;
-    if (at != press.data.position) OnMove(at);
+    if (!press.down)
+        return;
+    if (at != press.data.position)
+        OnMove(at);
     press.data.delta = {};
     RaycastHit hit = Raycast(at);
     press.data.currentRaycast = hit.object;
     Send<IPointerUpHandler>(press.downTarget,
                             [&](IPointerUpHandler& h) { h.OnPointerUp(press.data); });
-    bool sameTarget = FindHandler<IPointerClickHandler>(hit.object.Get()) == press.clickTarget.Get();
+    bool sameTarget =
+        FindHandler<IPointerClickHandler>(hit.object.Get()) == press.clickTarget.Get();
     if (press.clickable && press.clickTarget && sameTarget) {
         Send<IPointerClickHandler>(press.clickTarget,
                                    [&](IPointerClickHandler& h) { h.OnPointerClick(press.data); });
     }
+    if (press.dragging) {
+        SendDrag(press.dragHandler, [&](IDragHandler& h) { h.OnEndDrag(press.data); });
+    }
+    press = {};
+}
+
+void UiSystem::CancelPress() {
+    press.data.delta = {};
+    Send<IPointerUpHandler>(press.downTarget,
+                            [&](IPointerUpHandler& h) { h.OnPointerUp(press.data); });
     if (press.dragging) {
         SendDrag(press.dragHandler, [&](IDragHandler& h) { h.OnEndDrag(press.data); });
     }

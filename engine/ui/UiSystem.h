@@ -2,14 +2,16 @@
 // events into presses, clicks, drags and scrolls on the widgets they hit.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/ui/WidgetParts.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,7 +31,7 @@ struct RaycastHit {
 };
 
 class UiSystem {
-public:
+  public:
     // How far the pointer must move from the press before a drag starts.
     static constexpr float DRAG_THRESHOLD = 8.0f;
     // A press that wanders further than this from where it began is no click (it was a swipe).
@@ -69,6 +71,9 @@ public:
     float pixelsPerUnit() const { return pixelScale; }
     void SetPixelsPerUnit(float value) { pixelScale = value > 0 ? value : 1; }
 
+    // The UI components of objects, for the walks over the widget trees.
+    WidgetPartsCache& Parts() { return partsCache; }
+
     // Every pointer event as it arrives, before the widgets see it (gestures listen here).
     Event<const PointerEvent&> pointerEvents;
 
@@ -80,7 +85,7 @@ public:
     // The component that took the current drag, if any.
     Component* DragHandler() const { return press.dragHandler.Get(); }
 
-private:
+  private:
     struct Press {
         bool down = false;
         bool dragging = false;
@@ -91,11 +96,13 @@ private:
         PointerEventData data;
     };
 
+    void Layout(const std::vector<Canvas*>& layers);
     void OnDown(Vec2 at);
     void OnMove(Vec2 at);
     void OnUp(Vec2 at);
     void OnWheel(Vec2 amount);
     void TryBeginDrag();
+    void CancelPress();
 
     Press press;
     Vec2 pointer;
@@ -105,6 +112,7 @@ private:
     std::unique_ptr<GlyphAtlas> atlas;
     std::unique_ptr<TextLayout> layout;
     float pixelScale = 1;
+    WidgetPartsCache partsCache;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 // Records shared by the widget toolkit: pointer input, axes, alignment, padding and colour maths.
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -51,17 +51,22 @@ struct Padding {
     static constexpr Padding All(float p) { return {p, p, p, p}; }
 };
 
-inline float AxisValue(Vec2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
+inline float AxisValue(Vec2 v, Axis axis) {
+    return axis == Axis::Horizontal ? v.x : v.y;
+}
 inline void SetAxisValue(Vec2& v, Axis axis, float value) {
     (axis == Axis::Horizontal ? v.x : v.y) = value;
 }
 
-inline Color Multiply(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
+inline Color Multiply(Color p, Color q) {
+    return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
+}
 
 // The inverse of an affine transform; none when it collapses an axis (a card turned edge-on).
 inline std::optional<Affine2> Invert(const Affine2& t) {
     float det = t.a * t.d - t.b * t.c;
-    if (std::abs(det) < 1e-9f) return std::nullopt;
+    if (std::abs(det) < 1e-9f)
+        return std::nullopt;
     float ia = t.d / det, ib = -t.b / det, ic = -t.c / det, id = t.a / det;
     return Affine2{ia, ib, ic, id, -(ia * t.tx + ic * t.ty), -(ib * t.tx + id * t.ty)};
 }

@@ -6,7 +6,7 @@
 namespace engine {
 
 class VerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     Axis MainAxis() const override { return Axis::Vertical; }
 };
 

@@ -1,10 +1,10 @@
 // What a widget inherits from the tree above it when it is drawn or hit-tested.
 #pragma once
 
-#include <optional>
-
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -21,8 +21,10 @@ struct WidgetState {
     // Whether any of the rectangle's bounds can show through the clip.
     bool ShowsAny() const {
         Rect bounds = geometry.Bounds();
-        if (bounds.w <= 0 || bounds.h <= 0) return false;
-        if (!clip) return true;
+        if (bounds.w <= 0 || bounds.h <= 0)
+            return false;
+        if (!clip)
+            return true;
         Rect overlap = Rect::Intersect(bounds, *clip);
         return overlap.w > 0 && overlap.h > 0;
     }

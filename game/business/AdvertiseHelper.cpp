@@ -31,6 +31,7 @@ std::string AdvertiseHelper::ToString(Advertise advertise) {
 }
 
 int AdvertiseHelper::GetCampaignEndTime(Advertise advertise) {
-    if (!IsChannel(advertise)) return UNKNOWN_CHANNEL_SECONDS;
+    if (!IsChannel(advertise))
+        return UNKNOWN_CHANNEL_SECONDS;
     return LONGEST_CAMPAIGN_SECONDS - CAMPAIGN_STEP_SECONDS * static_cast<int>(advertise);
 }

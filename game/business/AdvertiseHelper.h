@@ -14,7 +14,7 @@ enum class Advertise : int32_t {
 };
 
 class AdvertiseHelper {
-public:
+  public:
     static constexpr int CHANNEL_COUNT = 5;
 
     // 0 for a value that is no channel.

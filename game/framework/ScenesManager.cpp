@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "game/framework/GlobalDefines.h"
+#include "game/roster/UIOverseerEngine.h"
 
 namespace BrevaneUtils::System {
 
@@ -46,6 +47,15 @@ void ScenesManager::OnSceneLoaded(engine::Scene& scene) {
 
 void ScenesManager::OnMenuLoaded() {
     SetOrientation(engine::ScreenOrientation::Portrait);
+    GlobalDefines* flags = GlobalDefines::Instance();
+    UIOverseerEngine* club = UIOverseerEngine::Instance();
+    if (flags && club) {
+        if (flags->launchMenuSceneFromMainMenu) {
+            club->LaunchMainMenuDirectly();
+        } else if (flags->launchMenuSceneFromSponsorSelect) {
+            club->LaunchSponsorSelectionDirectly();
+        }
+    }
     engine::Log::Info("Initiated Ad Reward Handler Move this to a better location");
 }
 

@@ -7,7 +7,7 @@
 namespace BrevaneUtils::System::SaveSystem {
 
 class ISaveable {
-public:
+  public:
     virtual ~ISaveable() = default;
     virtual void AddToSaveRegistry(Boilerplates::HashSet<ISaveable*>& registry) = 0;
     virtual void Serialize(Save& saveFile) = 0;

@@ -5,7 +5,7 @@
 #include <string>
 
 class PreferenceKeyStrings {
-public:
+  public:
     static constexpr const char* SFX = "SFX";
     static constexpr int SFX_DEFAULT = 1;
     static constexpr const char* VFX = "VFX";
@@ -22,6 +22,9 @@ public:
     static constexpr int ShowAdvertisingButtonFlash_DEFAULT = 0;
     static constexpr const char* GoBackToMerchandiseAdvertising = "GoBackToMerchandiseAdvertising";
     static constexpr int GoBackToMerchandiseAdvertising_DEFAULT = 0;
+    // 1 once the hub's business of that level (the index) is launched.
+    static constexpr const char* BusinessLaunched_ = "BusinessLaunched_";
+    static constexpr int BusinessLaunched_DEFAULT = 0;
 
     static constexpr const char* NewSaveMethodUsed = "NewSaveMethodUsed";
     static constexpr int NewSaveMethodUsed_DEFAULT = 0;

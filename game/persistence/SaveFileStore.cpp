@@ -1,12 +1,12 @@
 // Reading, writing, backing up and setting aside the save file.
 #include "game/persistence/SaveFileStore.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/persistence/records/SaveCodec.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace BrevaneUtils::System::SaveSystem {
 
@@ -36,17 +36,22 @@ std::optional<Save> Decode(const std::vector<uint8_t>& bytes, std::string& reaso
 
 SaveFileStore::SaveFileStore(std::string path) : path(std::move(path)) {}
 
-bool SaveFileStore::Exists() const { return IsOnDisk(path) || IsOnDisk(BackupPath()); }
+bool SaveFileStore::Exists() const {
+    return IsOnDisk(path) || IsOnDisk(BackupPath());
+}
 
 std::optional<Save> SaveFileStore::Load() const {
-    if (auto save = ReadOrSetAside(path)) return save;
+    if (auto save = ReadOrSetAside(path))
+        return save;
     auto backup = ReadOrSetAside(BackupPath());
-    if (backup) engine::Log::Warning("Save: loaded the backup '" + BackupPath() + "'");
+    if (backup)
+        engine::Log::Warning("Save: loaded the backup '" + BackupPath() + "'");
     return backup;
 }
 
 std::optional<Save> SaveFileStore::ReadOrSetAside(const std::string& file) const {
-    if (!IsOnDisk(file)) return std::nullopt;
+    if (!IsOnDisk(file))
+        return std::nullopt;
     std::vector<uint8_t> bytes;
     std::string reason;
     if (!engine::AtomicFile::Read(file, bytes, reason)) {
@@ -54,7 +59,8 @@ std::optional<Save> SaveFileStore::ReadOrSetAside(const std::string& file) const
         return std::nullopt;
     }
     auto save = Decode(bytes, reason);
-    if (!save) SetAside(file, reason);
+    if (!save)
+        SetAside(file, reason);
     return save;
 }
 
@@ -74,7 +80,8 @@ bool SaveFileStore::Write(const Save& save, const std::string& libraryName) cons
 }
 
 void SaveFileStore::KeepAsBackup() const {
-    if (!IsOnDisk(path)) return;
+    if (!IsOnDisk(path))
+        return;
     std::vector<uint8_t> bytes;
     std::string reason;
     if (!engine::AtomicFile::Read(path, bytes, reason) || !Decode(bytes, reason)) {

@@ -3,15 +3,15 @@
 // is tried instead.
 #pragma once
 
+#include "game/persistence/records/Save.h"
+
 #include <optional>
 #include <string>
-
-#include "game/persistence/records/Save.h"
 
 namespace BrevaneUtils::System::SaveSystem {
 
 class SaveFileStore {
-public:
+  public:
     static constexpr const char* BACKUP_SUFFIX = ".bak";
     static constexpr const char* SET_ASIDE_SUFFIX = ".corrupt-";
 
@@ -28,7 +28,7 @@ public:
     // False, with the old file untouched, when the new one cannot be written.
     bool Write(const Save& save, const std::string& libraryName) const;
 
-private:
+  private:
     // The save in the file; a file that is there but does not read is logged and set aside.
     std::optional<Save> ReadOrSetAside(const std::string& file) const;
     void KeepAsBackup() const;

@@ -25,7 +25,8 @@ void SaveSystem::OnStart() {
     if (engine::Application* app = engine::Application::Current()) {
         app->platform().SetNeverSleep(true);
     }
-    if (!AddToRegistry.Empty()) AddToRegistry.Invoke(saveRegistry);
+    if (!AddToRegistry.Empty())
+        AddToRegistry.Invoke(saveRegistry);
     registryCount = saveRegistry.Count();
     LoadGame();
 }
@@ -50,7 +51,8 @@ void SaveSystem::LoadGame() {
 }
 
 void SaveSystem::Apply(const Save& save) {
-    for (ISaveable* saveable : saveRegistry) saveable->Deserialize(save);
+    for (ISaveable* saveable : saveRegistry)
+        saveable->Deserialize(save);
     SeasonPreferences::Restore(save);
 }
 
@@ -74,11 +76,12 @@ void SaveSystem::SetUpFirstRun() {
 
 void SaveSystem::SetLaunchFlagsForReturningUser() {
     GlobalDefines* flags = GlobalDefines::Instance();
-    if (!flags) return;
+    if (!flags)
+        return;
     flags->enableTutorial = false;
-    const bool reselectSponsor = PlayerPrefs::GetInt(PreferenceKeyStrings::ReselectSponsor,
-                                                     PreferenceKeyStrings::ReselectSponsor_DEFAULT) ==
-                                 1;
+    const bool reselectSponsor =
+        PlayerPrefs::GetInt(PreferenceKeyStrings::ReselectSponsor,
+                            PreferenceKeyStrings::ReselectSponsor_DEFAULT) == 1;
     flags->launchMenuSceneFromMainMenu = !reselectSponsor;
     flags->launchMenuSceneFromSponsorSelect = reselectSponsor;
 }
@@ -86,19 +89,26 @@ void SaveSystem::SetLaunchFlagsForReturningUser() {
 bool SaveSystem::SaveGame() {
     Log::Info("Saving Data.....");
     Save save;
-    for (ISaveable* saveable : saveRegistry) saveable->Serialize(save);
+    for (ISaveable* saveable : saveRegistry)
+        saveable->Serialize(save);
     FillMissingParts(save);
-    if (!SaveFileStore(SavePath()).Write(save, libraryName)) return false;
+    if (!SaveFileStore(SavePath()).Write(save, libraryName))
+        return false;
     Log::Info("Saved Data");
     return true;
 }
 
 void SaveSystem::FillMissingParts(Save& save) {
-    if (!save.merchandiseList) save.merchandiseList.emplace();
-    if (!save.playerList) save.playerList.emplace();
-    if (!save.teamList) save.teamList.emplace();
-    if (!save.overseerList) save.overseerList.emplace();
-    if (!save.matchProgression) save.matchProgression = SeasonPreferences::Read();
+    if (!save.merchandiseList)
+        save.merchandiseList.emplace();
+    if (!save.playerList)
+        save.playerList.emplace();
+    if (!save.teamList)
+        save.teamList.emplace();
+    if (!save.overseerList)
+        save.overseerList.emplace();
+    if (!save.matchProgression)
+        save.matchProgression = SeasonPreferences::Read();
 }
 
 void SaveSystem::SaveAndQuit() {

@@ -1,8 +1,6 @@
 // Gathers the saveable managers and writes or reads the one save file of the club state.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Event.h"
 #include "game/framework/HashSet.h"
 #include "game/framework/Singleton.h"
@@ -10,10 +8,12 @@
 #include "game/persistence/SaveFileStore.h"
 #include "game/persistence/records/SaveCodec.h"
 
+#include <string>
+
 namespace BrevaneUtils::System::SaveSystem {
 
 class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
-public:
+  public:
     using AddToRegistryCallback = engine::Event<Boilerplates::HashSet<ISaveable*>&>;
 
     static constexpr const char* FILE_NAME = "/save";
@@ -38,7 +38,7 @@ public:
     bool SaveGame();
     void SaveAndQuit();
 
-private:
+  private:
     Boilerplates::HashSet<ISaveable*> saveRegistry;
 
     void SetUpFirstRun();

@@ -1,11 +1,11 @@
 // Human-scale pairs to and from economy values.
 #include "game/persistence/SavedAmount.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/core/Log.h"
 #include "game/economy/BigIntegerMath.h"
+
+#include <cmath>
+#include <string>
 
 using BrevaneUtils::Boilerplates::BigIntegerMath;
 using BrevaneUtils::Boilerplates::Economy;

@@ -1,11 +1,11 @@
 // Reading and writing the season keys.
 #include "game/persistence/SeasonPreferences.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
+
+#include <algorithm>
 
 using engine::PlayerPrefs;
 using Keys = PreferenceKeyStrings;
@@ -13,8 +13,8 @@ using Keys = PreferenceKeyStrings;
 namespace {
 
 int FixtureCount() {
-    const int count = PlayerPrefs::GetInt(Keys::MatchNationPoolCount,
-                                          Keys::MatchNationPoolCount_DEFAULT);
+    const int count =
+        PlayerPrefs::GetInt(Keys::MatchNationPoolCount, Keys::MatchNationPoolCount_DEFAULT);
     if (count < 0 || count > SeasonPreferences::MAX_FIXTURES) {
         engine::Log::Warning("Season keys: a fixture count of " + std::to_string(count) +
                              " cannot be right; reading none");
@@ -72,6 +72,7 @@ void SeasonPreferences::Write(const MatchProgressionSaveStructure& season) {
 MatchProgressionSaveStructure SeasonPreferences::Restore(const Save& saveFile) {
     const bool keysInUse =
         PlayerPrefs::GetInt(Keys::NewSaveMethodUsed, Keys::NewSaveMethodUsed_DEFAULT) != 0;
-    if (saveFile.matchProgression && !keysInUse) Write(*saveFile.matchProgression);
+    if (saveFile.matchProgression && !keysInUse)
+        Write(*saveFile.matchProgression);
     return Read();
 }

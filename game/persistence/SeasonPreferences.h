@@ -6,7 +6,7 @@
 #include "game/persistence/records/Save.h"
 
 class SeasonPreferences {
-public:
+  public:
     // More fixtures than a season could ever hold mean a damaged store.
     static constexpr int MAX_FIXTURES = 64;
 

@@ -14,13 +14,15 @@ constexpr std::array<std::string_view, 8> DISPLAY_NAMES = {
 
 std::string NationalityHelper::NationalityToString(Nationality nationality) {
     const auto index = static_cast<size_t>(nationality);
-    if (index >= DISPLAY_NAMES.size()) return {};
+    if (index >= DISPLAY_NAMES.size())
+        return {};
     return std::string(DISPLAY_NAMES[index]);
 }
 
 Nationality NationalityHelper::StringToNationality(std::string_view text) {
     for (size_t i = 0; i < DISPLAY_NAMES.size(); ++i) {
-        if (DISPLAY_NAMES[i] == text) return static_cast<Nationality>(i);
+        if (DISPLAY_NAMES[i] == text)
+            return static_cast<Nationality>(i);
     }
     return Nationality::None;
 }

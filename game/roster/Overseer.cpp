@@ -1,6 +1,7 @@
 // Buying and releasing players, and the overseer's money.
 #include "game/roster/Overseer.h"
 
+#include "game/business/Sponsor.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
@@ -12,12 +13,15 @@ using BrevaneUtils::Boilerplates::Money;
 namespace {
 
 void RefreshTopBar() {
-    if (UIOverseerEngine* ui = UIOverseerEngine::Instance()) ui->DisplayTopBarData();
+    if (UIOverseerEngine* ui = UIOverseerEngine::Instance())
+        ui->DisplayTopBarData();
 }
 
 }  // namespace
 
-Overseer::~Overseer() { OverseerManager::AddToRegistry.Remove(this); }
+Overseer::~Overseer() {
+    OverseerManager::AddToRegistry.Remove(this);
+}
 
 bool Overseer::BuyPlayerFromAvailableRoster(Player* player) {
     // Only a player waiting in the own team's roster can be bought, never another nation's.
@@ -33,7 +37,8 @@ bool Overseer::BuyPlayerFromAvailableRoster(Player* player) {
 }
 
 bool Overseer::RemovePlayerFromCurrentRoster(Player* player) {
-    if (!assignedTeam || !assignedTeam->IsInPlayingXI(player)) return false;
+    if (!assignedTeam || !assignedTeam->IsInPlayingXI(player))
+        return false;
     AddToOverseerMoney(player->playerMoney);
     fanFollowers.SubtractFromEconomy(player->playerFanFollowers);
     assignedTeam->TransferFromPlayingXIToAvailableRoster(player);
@@ -47,17 +52,29 @@ void Overseer::AddToOverseerMoney(const Money& earnings) {
 
 bool Overseer::SubtractFromOverseerMoney(const Money& cost) {
     const bool affordable = !money.IsValueGreater(cost);
-    if (affordable) money.SubtractFromEconomy(cost);
+    if (affordable)
+        money.SubtractFromEconomy(cost);
     RefreshTopBar();
     return affordable;
 }
 
-void Overseer::AddToMediatorRegistry(HashSet<Overseer*>& registry) { registry.Add(this); }
-
-void Overseer::AwakeCallback() {
-    OverseerManager::AddToRegistry.Add(this, [this](HashSet<Overseer*>& r) {
-        AddToMediatorRegistry(r);
-    });
+bool Overseer::BuySponsorForTeam(Sponsor& offered) {
+    if (fanFollowers.IsValueGreater(offered.sponsorFollowerUnlock))
+        return false;
+    AddToOverseerMoney(offered.sponsorMoney);
+    sponsor = &offered;
+    return true;
 }
 
-void Overseer::OnDisableCallback() { OverseerManager::AddToRegistry.Remove(this); }
+void Overseer::AddToMediatorRegistry(HashSet<Overseer*>& registry) {
+    registry.Add(this);
+}
+
+void Overseer::AwakeCallback() {
+    OverseerManager::AddToRegistry.Add(this,
+                                       [this](HashSet<Overseer*>& r) { AddToMediatorRegistry(r); });
+}
+
+void Overseer::OnDisableCallback() {
+    OverseerManager::AddToRegistry.Remove(this);
+}

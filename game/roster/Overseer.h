@@ -1,27 +1,28 @@
 // A club owner: money, followers, the national team it owns and the sponsor it signed.
 #pragma once
 
-#include <string>
-
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
 #include "game/framework/IMediatorComponent.h"
 #include "game/framework/MonoScriptableObject.h"
 #include "game/roster/RosterTypes.h"
 
+#include <string>
+
 class Player;
+class Sponsor;
 class Team;
 
 class Overseer : public BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObject,
                  public BrevaneUtils::Boilerplates::IMediatorComponent<Overseer> {
-public:
+  public:
     std::string overseerIdentifier;
     BrevaneUtils::Boilerplates::Money money;
     BrevaneUtils::Boilerplates::Followers fanFollowers;
     ControlMode controlMode = ControlMode::AI;
     Team* assignedTeam = nullptr;
-    // The signed sponsor's name; empty while none is signed.
-    std::string sponsorName;
+    // None until a sponsor is signed.
+    Sponsor* sponsor = nullptr;
 
     ~Overseer() override;
 
@@ -30,6 +31,8 @@ public:
     void AddToOverseerMoney(const BrevaneUtils::Boilerplates::Money& earnings);
     // Never below 0: a cost beyond the money subtracts nothing and gives false.
     bool SubtractFromOverseerMoney(const BrevaneUtils::Boilerplates::Money& cost);
+    // Takes the sponsor's payment when the club has at least the sponsor's follower threshold.
+    bool BuySponsorForTeam(Sponsor& offered);
 
     void AddToMediatorRegistry(BrevaneUtils::Boilerplates::HashSet<Overseer*>& registry) override;
     void AwakeCallback() override;

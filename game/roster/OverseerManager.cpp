@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/business/Sponsor.h"
+#include "game/business/SponsorManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/persistence/SavedAmount.h"
 #include "game/roster/NationalityHelper.h"
@@ -34,7 +36,8 @@ void OverseerManager::ExecuteActionOnEntireRegistry() {
     for (Overseer* overseer : registry) {
         overseer->money.ConvertFromHumanScale();
         overseer->fanFollowers.ConvertFromHumanScale();
-        if (overseer->controlMode == ControlMode::Player) playerOverseer = overseer;
+        if (overseer->controlMode == ControlMode::Player)
+            playerOverseer = overseer;
     }
 }
 
@@ -43,13 +46,18 @@ void OverseerManager::OnEnable() {
     SaveSystem::AddToRegistry.Add(this, [this](HashSet<ISaveable*>& r) { AddToSaveRegistry(r); });
 }
 
-void OverseerManager::OnDisable() { Log::Info("Disable called"); }
+void OverseerManager::OnDisable() {
+    Log::Info("Disable called");
+}
 
 // Stays a saveable while disabled, as quitting saves, but never once it is gone.
-void OverseerManager::OnDestroy() { LeaveSaveRegistry(); }
+void OverseerManager::OnDestroy() {
+    LeaveSaveRegistry();
+}
 
 void OverseerManager::LeaveSaveRegistry() {
-    while (SaveSystem::AddToRegistry.Contains(this)) SaveSystem::AddToRegistry.Remove(this);
+    while (SaveSystem::AddToRegistry.Contains(this))
+        SaveSystem::AddToRegistry.Remove(this);
 }
 
 bool OverseerManager::IsMenuActive() {
@@ -62,14 +70,17 @@ void OverseerManager::OnApplicationPause(bool paused) {
         Log::Info("Resumed");
         return;
     }
-    if (!IsMenuActive()) return;
+    if (!IsMenuActive())
+        return;
     Log::Info("Paused");
-    if (SaveSystem* saves = SaveSystem::Instance()) saves->SaveGame();
+    if (SaveSystem* saves = SaveSystem::Instance())
+        saves->SaveGame();
 }
 
 void OverseerManager::OnApplicationQuit() {
     Log::Info("QUIT CALLED");
-    if (SaveSystem* saves = SaveSystem::Instance()) saves->SaveAndQuit();
+    if (SaveSystem* saves = SaveSystem::Instance())
+        saves->SaveAndQuit();
     LeaveSaveRegistry();
 }
 
@@ -86,7 +97,7 @@ void OverseerManager::Serialize(Save& saveFile) {
         entry.overseerAssignedTeam = NationalityHelper::NationalityToString(
             overseer->assignedTeam ? overseer->assignedTeam->teamNationality : Nationality::None);
         entry.overseerControlMode = static_cast<int32_t>(overseer->controlMode);
-        entry.overseerSponsorName = overseer->sponsorName;
+        entry.overseerSponsorName = overseer->sponsor ? overseer->sponsor->sponsorName : "";
         SavedAmount::Store(overseer->money, entry.overseerMoneyShortNumber,
                            entry.overseerMoneyMagnitude);
         SavedAmount::Store(overseer->fanFollowers, entry.overseerFanFollowersShortNumber,
@@ -95,10 +106,12 @@ void OverseerManager::Serialize(Save& saveFile) {
 }
 
 void OverseerManager::Deserialize(const Save& saveFile) {
-    if (!saveFile.overseerList) return;
+    if (!saveFile.overseerList)
+        return;
     for (const OverseerSaveStructure& entry : *saveFile.overseerList) {
         for (Overseer* overseer : registry) {
-            if (overseer->overseerIdentifier == entry.overseerIdentifier) Restore(*overseer, entry);
+            if (overseer->overseerIdentifier == entry.overseerIdentifier)
+                Restore(*overseer, entry);
         }
     }
 }
@@ -115,7 +128,8 @@ void OverseerManager::Restore(Overseer& overseer, const OverseerSaveStructure& e
         Log::Warning("Save: overseer '" + entry.overseerIdentifier + "' has no control mode " +
                      std::to_string(entry.overseerControlMode) + "; keeping its own");
     }
-    if (overseer.controlMode == ControlMode::Player) playerOverseer = &overseer;
+    if (overseer.controlMode == ControlMode::Player)
+        playerOverseer = &overseer;
     RestoreSponsor(overseer, entry.overseerSponsorName);
     SavedAmount::Restore(overseer.money, entry.overseerMoneyShortNumber,
                          entry.overseerMoneyMagnitude, entry.overseerIdentifier + " money");
@@ -124,8 +138,12 @@ void OverseerManager::Restore(Overseer& overseer, const OverseerSaveStructure& e
                          entry.overseerIdentifier + " followers");
 }
 
-void OverseerManager::RestoreSponsor(Overseer& overseer, const std::string& savedName) const {
-    // A name that matches no sponsor (the empty one included) leaves the overseer without one.
-    const bool found = !savedName.empty() && sponsorLookup && sponsorLookup(savedName, overseer);
-    overseer.sponsorName = found ? savedName : std::string();
+void OverseerManager::RestoreSponsor(Overseer& overseer, const std::string& savedName) {
+    // A name that matches no sponsor (the empty one saved before any deal included) leaves the
+    // overseer without one.
+    SponsorManager* sponsors = SponsorManager::Instance();
+    overseer.sponsor =
+        sponsors && !savedName.empty() ? sponsors->GetSponsorFromName(savedName) : nullptr;
+    if (overseer.sponsor)
+        overseer.sponsor->overseerToBeSponsored = &overseer;
 }

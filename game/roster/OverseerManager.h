@@ -2,26 +2,20 @@
 // application is paused in the menu or quits.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "game/framework/Mediator.h"
 #include "game/persistence/ISaveable.h"
+
+#include <string>
 
 class Overseer;
 
 class OverseerManager : public BrevaneUtils::Boilerplates::Mediator<Overseer, OverseerManager>,
                         public BrevaneUtils::System::SaveSystem::ISaveable {
-public:
-    // Signs the sponsor of that name to the overseer; false when no sponsor has the name.
-    using SponsorLookup = std::function<bool(const std::string& sponsorName, Overseer& overseer)>;
-
+  public:
     static constexpr const char* MENU_SCENE = "Menu";
 
     // The user's club.
     Overseer* playerOverseer = nullptr;
-    // Set by the owner of the sponsors; while unset no saved sponsor can be restored.
-    SponsorLookup sponsorLookup;
 
     engine::Routine ScriptInit() override;
     void ExecuteActionOnEntireRegistry() override;
@@ -32,14 +26,13 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    void AddToSaveRegistry(
-        BrevaneUtils::Boilerplates::HashSet<ISaveable*>& saveRegistry) override;
+    void AddToSaveRegistry(BrevaneUtils::Boilerplates::HashSet<ISaveable*>& saveRegistry) override;
     void Serialize(Save& saveFile) override;
     void Deserialize(const Save& saveFile) override;
 
-private:
+  private:
     void Restore(Overseer& overseer, const OverseerSaveStructure& entry);
-    void RestoreSponsor(Overseer& overseer, const std::string& savedName) const;
+    static void RestoreSponsor(Overseer& overseer, const std::string& savedName);
     void LeaveSaveRegistry();
     static bool IsMenuActive();
 };

@@ -1,13 +1,13 @@
 // Star grade, price, followers and confidence band of a player.
 #include "game/roster/Player.h"
 
+#include "engine/core/Log.h"
+#include "game/roster/PlayerPoolManager.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-
-#include "engine/core/Log.h"
-#include "game/roster/PlayerPoolManager.h"
 
 using BrevaneUtils::Boilerplates::Economy;
 using BrevaneUtils::Boilerplates::HashSet;
@@ -19,8 +19,7 @@ constexpr int PERFORMANCE_PER_STAR = 25;
 constexpr int CONFIDENCE_PER_STAR = 20;
 constexpr int MAXIMUM_STARS = 4;
 // Each grade's multiplier is 501 times the one below.
-constexpr std::array<uint64_t, MAXIMUM_STARS> PRICE_MULTIPLIERS = {25, 12525, 6275025,
-                                                                   3143787525};
+constexpr std::array<uint64_t, MAXIMUM_STARS> PRICE_MULTIPLIERS = {25, 12525, 6275025, 3143787525};
 constexpr std::array<uint64_t, MAXIMUM_STARS> FOLLOWER_MULTIPLIERS = {65, 15869, 3874302,
                                                                       945874490};
 constexpr uint64_t PRICE_PER_PERFORMANCE = 2000;
@@ -48,7 +47,9 @@ Money CareCost(int64_t performance, int64_t gap, int64_t severity) {
 
 }  // namespace
 
-Player::~Player() { PlayerPoolManager::AddToRegistry.Remove(this); }
+Player::~Player() {
+    PlayerPoolManager::AddToRegistry.Remove(this);
+}
 
 int Player::PlayerPerformanceToStarConversion() const {
     return static_cast<int>(std::ceil(playerPerformance / PERFORMANCE_PER_STAR));
@@ -87,8 +88,8 @@ float Player::BoostConfidenceCompletely() {
 }
 
 int Player::ConfidenceGap() const {
-    const float ceiling = static_cast<float>(static_cast<int>(playerBaseConfidence) +
-                                             CONFIDENCE_MIN_MAX_VARIANCE);
+    const float ceiling =
+        static_cast<float>(static_cast<int>(playerBaseConfidence) + CONFIDENCE_MIN_MAX_VARIANCE);
     const int gap = static_cast<int>(ceiling - playerCurrentConfidence);
     return gap < 2 ? 1 : gap;
 }
@@ -102,7 +103,9 @@ Money Player::CalculateInjuryTreatmentCost() const {
     return CareCost(static_cast<int64_t>(playerPerformance), ConfidenceGap(), severity);
 }
 
-void Player::FixInjuries() { injuryLevel = PlayerInjuryLevel::NoInjury; }
+void Player::FixInjuries() {
+    injuryLevel = PlayerInjuryLevel::NoInjury;
+}
 
 void Player::CalculateCostAndFollowers() {
     const int stars = PlayerPerformanceToStarConversion();
@@ -126,15 +129,19 @@ void Player::InitialiseForBoot() {
     // some prices one unit short (a rating of 89, for one).
     CalculateCostAndFollowers();
     PlayerPerformanceToBaseConfidenceConversion();
-    if (playerCurrentConfidence < 0) playerCurrentConfidence = playerBaseConfidence;
+    if (playerCurrentConfidence < 0)
+        playerCurrentConfidence = playerBaseConfidence;
 }
 
-void Player::AddToMediatorRegistry(HashSet<Player*>& registry) { registry.Add(this); }
+void Player::AddToMediatorRegistry(HashSet<Player*>& registry) {
+    registry.Add(this);
+}
 
 void Player::OnEnableCallback() {
-    PlayerPoolManager::AddToRegistry.Add(this, [this](HashSet<Player*>& r) {
-        AddToMediatorRegistry(r);
-    });
+    PlayerPoolManager::AddToRegistry.Add(this,
+                                         [this](HashSet<Player*>& r) { AddToMediatorRegistry(r); });
 }
 
-void Player::OnDisableCallback() { PlayerPoolManager::AddToRegistry.Remove(this); }
+void Player::OnDisableCallback() {
+    PlayerPoolManager::AddToRegistry.Remove(this);
+}

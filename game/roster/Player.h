@@ -2,17 +2,17 @@
 // confidence band follow, and its current confidence and injury.
 #pragma once
 
-#include <string>
-
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
 #include "game/framework/IMediatorComponent.h"
 #include "game/framework/MonoScriptableObject.h"
 #include "game/roster/RosterTypes.h"
 
+#include <string>
+
 class Player : public BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObject,
                public BrevaneUtils::Boilerplates::IMediatorComponent<Player> {
-public:
+  public:
     static constexpr int CONFIDENCE_MIN_MAX_VARIANCE = 20;
 
     std::string playerName;
@@ -45,7 +45,7 @@ public:
     void OnEnableCallback() override;
     void OnDisableCallback() override;
 
-private:
+  private:
     int ConfidenceGap() const;
     float ClampToBand(float confidence) const;
 };

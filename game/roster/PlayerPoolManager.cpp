@@ -1,12 +1,12 @@
 // Boot initialisation of the pool and its part of the save file.
 #include "game/roster/PlayerPoolManager.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Player.h"
+
+#include <cmath>
 
 using BrevaneUtils::Boilerplates::HashSet;
 using BrevaneUtils::System::SaveSystem::ISaveable;
@@ -32,10 +32,13 @@ engine::Routine PlayerPoolManager::ScriptInit() {
 }
 
 void PlayerPoolManager::ExecuteActionOnEntireRegistry() {
-    for (Player* player : registry) player->InitialiseForBoot();
+    for (Player* player : registry)
+        player->InitialiseForBoot();
 }
 
-void PlayerPoolManager::OnDisable() { SaveSystem::AddToRegistry.Remove(this); }
+void PlayerPoolManager::OnDisable() {
+    SaveSystem::AddToRegistry.Remove(this);
+}
 
 void PlayerPoolManager::AddToSaveRegistry(HashSet<ISaveable*>& saveRegistry) {
     saveRegistry.Add(this);
@@ -51,8 +54,10 @@ void PlayerPoolManager::Serialize(Save& saveFile) {
 }
 
 void PlayerPoolManager::Deserialize(const Save& saveFile) {
-    if (!saveFile.playerList) return;
-    for (const PlayerSaveStructure& entry : *saveFile.playerList) Restore(entry);
+    if (!saveFile.playerList)
+        return;
+    for (const PlayerSaveStructure& entry : *saveFile.playerList)
+        Restore(entry);
 }
 
 void PlayerPoolManager::Restore(const PlayerSaveStructure& entry) {

@@ -7,19 +7,17 @@
 
 class Player;
 
-class PlayerPoolManager
-    : public BrevaneUtils::Boilerplates::Mediator<Player, PlayerPoolManager>,
-      public BrevaneUtils::System::SaveSystem::ISaveable {
-public:
+class PlayerPoolManager : public BrevaneUtils::Boilerplates::Mediator<Player, PlayerPoolManager>,
+                          public BrevaneUtils::System::SaveSystem::ISaveable {
+  public:
     engine::Routine ScriptInit() override;
     void ExecuteActionOnEntireRegistry() override;
     void OnDisable() override;
 
-    void AddToSaveRegistry(
-        BrevaneUtils::Boilerplates::HashSet<ISaveable*>& saveRegistry) override;
+    void AddToSaveRegistry(BrevaneUtils::Boilerplates::HashSet<ISaveable*>& saveRegistry) override;
     void Serialize(Save& saveFile) override;
     void Deserialize(const Save& saveFile) override;
 
-private:
+  private:
     void Restore(const PlayerSaveStructure& entry);
 };

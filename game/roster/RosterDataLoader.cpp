@@ -1,11 +1,6 @@
 // Reading and checking the roster's data files.
 #include "game/roster/RosterDataLoader.h"
 
-#include <map>
-#include <memory>
-#include <set>
-#include <utility>
-
 #include "engine/core/AssetDatabase.h"
 #include "game/framework/DataFile.h"
 #include "game/roster/NationalityHelper.h"
@@ -13,13 +8,18 @@
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
 
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
 using BrevaneUtils::Boilerplates::Economy;
 
 namespace {
 
 // The nations' names as authored: the enumeration's, not the display names.
-const std::vector<std::string_view> NATION_NAMES = {"India",   "Pakistan",    "Australia",
-                                                    "WestIndies", "England", "SouthAfrica",
+const std::vector<std::string_view> NATION_NAMES = {"India",      "Pakistan",   "Australia",
+                                                    "WestIndies", "England",    "SouthAfrica",
                                                     "NewZealand", "Afghanistan"};
 
 constexpr double HIGHEST_PERFORMANCE = 100;
@@ -40,7 +40,8 @@ Nationality ReadNation(const DataEntry& entry, std::string_view field) {
 // A nation that has a team, so its players and owners have a squad to join.
 Team* ReadTeamNation(const DataEntry& entry, std::string_view field, const Loaded& loaded) {
     auto it = loaded.teamOf.find(ReadNation(entry, field));
-    if (it == loaded.teamOf.end()) entry.Fail(field, "no team of that nation in the teams file");
+    if (it == loaded.teamOf.end())
+        entry.Fail(field, "no team of that nation in the teams file");
     return it->second;
 }
 
@@ -50,7 +51,8 @@ void ReadAmount(const DataEntry& owner, std::string_view field, Economy& amount)
     pair.OnlyFields({"shortNumber", "magnitude"});
     const double shortNumber = pair.Number("shortNumber");
     const int magnitude = pair.Int("magnitude");
-    if (shortNumber < 0) pair.Fail("shortNumber", "must not be negative");
+    if (shortNumber < 0)
+        pair.Fail("shortNumber", "must not be negative");
     if (magnitude < 0 || magnitude > HIGHEST_MAGNITUDE) {
         pair.Fail("magnitude", "must be from 0 to " + std::to_string(HIGHEST_MAGNITUDE));
     }
@@ -76,14 +78,17 @@ void ReadPlayerFields(const DataEntry& entry, Player& player, const Loaded& load
     entry.OnlyFields({"playerName", "playerPerformance", "playerCurrentConfidence", "injuryLevel",
                       "playerNationality", "isSelected"});
     player.playerName = entry.String("playerName");
-    if (player.playerName.empty()) entry.Fail("playerName", "must not be empty");
+    if (player.playerName.empty())
+        entry.Fail("playerName", "must not be empty");
     const double performance = entry.Number("playerPerformance");
     if (performance <= 0 || performance > HIGHEST_PERFORMANCE) {
         entry.Fail("playerPerformance", std::to_string(performance) + " is outside (0, 100]");
     }
     player.playerPerformance = static_cast<float>(performance);
-    const double confidence = entry.Number("playerCurrentConfidence", player.playerCurrentConfidence);
-    if (confidence > HIGHEST_CONFIDENCE) entry.Fail("playerCurrentConfidence", "above 100");
+    const double confidence =
+        entry.Number("playerCurrentConfidence", player.playerCurrentConfidence);
+    if (confidence > HIGHEST_CONFIDENCE)
+        entry.Fail("playerCurrentConfidence", "above 100");
     player.playerCurrentConfidence = static_cast<float>(confidence);
     if (entry.Has("injuryLevel")) {
         player.injuryLevel = static_cast<PlayerInjuryLevel>(
@@ -115,17 +120,20 @@ void LoadOverseers(const DataFile& file, Loaded& loaded) {
     std::set<std::string> identifiers;
     bool userFound = false;
     for (const DataEntry& entry : file.Entries("overseers", "overseerIdentifier")) {
-        entry.OnlyFields({"overseerIdentifier", "money", "fanFollowers", "controlMode",
-                          "assignedTeam"});
+        entry.OnlyFields(
+            {"overseerIdentifier", "money", "fanFollowers", "controlMode", "assignedTeam"});
         auto overseer = std::make_unique<Overseer>();
         overseer->overseerIdentifier = entry.String("overseerIdentifier");
         if (overseer->overseerIdentifier.empty() ||
             !identifiers.insert(overseer->overseerIdentifier).second) {
             entry.Fail("overseerIdentifier", "must be a unique, non-empty text");
         }
-        if (entry.Has("money")) ReadAmount(entry, "money", overseer->money);
-        if (entry.Has("fanFollowers")) ReadAmount(entry, "fanFollowers", overseer->fanFollowers);
-        overseer->controlMode = static_cast<ControlMode>(entry.OneOf("controlMode", {"Player", "AI"}));
+        if (entry.Has("money"))
+            ReadAmount(entry, "money", overseer->money);
+        if (entry.Has("fanFollowers"))
+            ReadAmount(entry, "fanFollowers", overseer->fanFollowers);
+        overseer->controlMode =
+            static_cast<ControlMode>(entry.OneOf("controlMode", {"Player", "AI"}));
         userFound = userFound || overseer->controlMode == ControlMode::Player;
         if (entry.Has("assignedTeam")) {
             overseer->assignedTeam = ReadTeamNation(entry, "assignedTeam", loaded);
@@ -133,12 +141,14 @@ void LoadOverseers(const DataFile& file, Loaded& loaded) {
         overseer->SetName(overseer->overseerIdentifier);
         loaded.overseers.push_back(std::move(overseer));
     }
-    if (!userFound) file.Fail("no overseer has the controlMode \"Player\" (the user's club)");
+    if (!userFound)
+        file.Fail("no overseer has the controlMode \"Player\" (the user's club)");
 }
 
 template <typename T>
 void Publish(std::vector<std::unique_ptr<T>>& assets, std::vector<T*>& out) {
-    for (auto& asset : assets) out.push_back(engine::AssetDatabase::Add(std::move(asset)));
+    for (auto& asset : assets)
+        out.push_back(engine::AssetDatabase::Add(std::move(asset)));
 }
 
 }  // namespace
@@ -159,4 +169,8 @@ bool RosterDataLoader::Load(const std::string& assetFolder, RosterData& out, std
     Publish(loaded.overseers, data.overseers);
     out = std::move(data);
     return true;
+}
+
+std::string RosterDataLoader::ShippedAssetFolder() {
+    return CREASE_ASSET_DIR;
 }

@@ -17,12 +17,14 @@ struct RosterData {
 };
 
 class RosterDataLoader {
-public:
+  public:
     static constexpr const char* TEAMS_FILE = "data/teams.json";
     static constexpr const char* PLAYERS_FILE = "data/players.json";
     static constexpr const char* OVERSEERS_FILE = "data/overseers.json";
 
-    // assetFolder holds data/ (CREASE_ASSET_DIR for the source tree). On failure `out` is
-    // untouched, nothing is added and error names the file, the entry and the field.
+    // assetFolder holds data/. On failure `out` is untouched, nothing is added and error names
+    // the file, the entry and the field.
     static bool Load(const std::string& assetFolder, RosterData& out, std::string& error);
+    // The source tree's asset folder (CREASE_ASSET_DIR).
+    static std::string ShippedAssetFolder();
 };

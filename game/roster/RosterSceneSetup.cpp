@@ -1,8 +1,6 @@
 // Creating the club model's boot-scene objects.
 #include "game/roster/RosterSceneSetup.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
@@ -11,6 +9,8 @@
 #include "game/roster/PlayerPoolManager.h"
 #include "game/roster/Team.h"
 #include "game/roster/TeamsManager.h"
+
+#include <string>
 
 using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 using BrevaneUtils::System::SaveSystem::SaveSystem;

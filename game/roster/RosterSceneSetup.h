@@ -23,7 +23,7 @@ struct RosterManagers {
 };
 
 class RosterSceneSetup {
-public:
+  public:
     // Call from the boot scene's builder. Adds one object per manager under bootRoot, each
     // persistent (which makes bootRoot's whole tree persistent), and appends every team, player
     // and overseer to `lifecycle` so the dispatcher forwards their callbacks.

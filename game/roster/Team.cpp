@@ -1,13 +1,13 @@
 // Squad transfers, team statistics and team advertising.
 #include "game/roster/Team.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/TeamsManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 using BrevaneUtils::Boilerplates::Followers;
 using BrevaneUtils::Boilerplates::HashSet;
@@ -26,14 +26,17 @@ const Overseer* UserOverseer() {
 template <typename Amount>
 Amount UserFollowersTimes(float factor) {
     Amount amount;
-    if (const Overseer* user = UserOverseer()) user->fanFollowers.DeepCopyTo(amount);
+    if (const Overseer* user = UserOverseer())
+        user->fanFollowers.DeepCopyTo(amount);
     amount.MultiplyEconomy(mpz_class(static_cast<long>(std::trunc(factor))));
     return amount;
 }
 
 }  // namespace
 
-Team::~Team() { TeamsManager::AddToRegistry.Remove(this); }
+Team::~Team() {
+    TeamsManager::AddToRegistry.Remove(this);
+}
 
 void Team::AddToAvailableRoster(Player* player) {
     player->isSelected = false;
@@ -45,10 +48,13 @@ void Team::AddToPlayingXI(Player* player) {
     playingXI.push_back(player);
 }
 
-bool Team::IsPlayingXIFull() const { return playingXI.size() >= PLAYING_XI_LIMIT; }
+bool Team::IsPlayingXIFull() const {
+    return playingXI.size() >= PLAYING_XI_LIMIT;
+}
 
 bool Team::TransferFromAvailableRosterToPlayingXI(Player* player) {
-    if (player->isSelected || IsPlayingXIFull()) return false;
+    if (player->isSelected || IsPlayingXIFull())
+        return false;
     player->isSelected = true;
     availableRoster.Remove(player);
     playingXI.push_back(player);
@@ -56,7 +62,8 @@ bool Team::TransferFromAvailableRosterToPlayingXI(Player* player) {
 }
 
 bool Team::TransferFromPlayingXIToAvailableRoster(Player* player) {
-    if (!player->isSelected) return false;
+    if (!player->isSelected)
+        return false;
     player->isSelected = false;
     std::erase(playingXI, player);
     return availableRoster.Add(player);
@@ -72,7 +79,8 @@ void Team::ResetLists() {
 }
 
 bool Team::AdvertiseTeam(Overseer& overseer, Advertise advertise) {
-    if (overseer.money.IsValueGreater(CalculateAdvertiseCost(advertise))) return false;
+    if (overseer.money.IsValueGreater(CalculateAdvertiseCost(advertise)))
+        return false;
     bool& bought = teamAdvertisingChecklist[advertise];
     bought = overseer.SubtractFromOverseerMoney(CalculateAdvertiseCost(advertise));
     CalculateCumulativeAdvertisingPercentage();
@@ -88,13 +96,15 @@ Money Team::CalculateAdvertiseCost(Advertise advertise) const {
 void Team::CalculateCumulativeAdvertisingPercentage() {
     cumulativeTeamAdvertisingPercentage = 1;
     for (const auto& [channel, bought] : teamAdvertisingChecklist) {
-        if (bought) cumulativeTeamAdvertisingPercentage += AdvertiseHelper::GetIncreasePercentage(channel);
+        if (bought)
+            cumulativeTeamAdvertisingPercentage += AdvertiseHelper::GetIncreasePercentage(channel);
     }
 }
 
 float Team::CalculateAveragePerformanceOfTeam() const {
     float sum = 0;
-    for (const Player* player : playingXI) sum += player->playerPerformance;
+    for (const Player* player : playingXI)
+        sum += player->playerPerformance;
     return sum / PLAYING_XI_LIMIT;
 }
 
@@ -117,13 +127,15 @@ Followers Team::CalculateProjectedFollowersGainedPerAd(float percentage) const {
 }
 
 void Team::ResetTeamAdvertisement() {
-    for (auto& [channel, bought] : teamAdvertisingChecklist) bought = false;
+    for (auto& [channel, bought] : teamAdvertisingChecklist)
+        bought = false;
 }
 
 Followers Team::CalculateCumulativeFanFollowers() const {
     Followers total;
     const Overseer* user = UserOverseer();
-    if (!user || !user->assignedTeam) return total;
+    if (!user || !user->assignedTeam)
+        return total;
     for (const Player* player : user->assignedTeam->playingXI) {
         total.AddToEconomy(player->playerFanFollowers);
     }
@@ -137,7 +149,9 @@ void Team::ClearAdvertisingChecklist() {
     }
 }
 
-void Team::AddToMediatorRegistry(HashSet<Team*>& registry) { registry.Add(this); }
+void Team::AddToMediatorRegistry(HashSet<Team*>& registry) {
+    registry.Add(this);
+}
 
 void Team::OnEnableCallback() {
     TeamsManager::AddToRegistry.Add(this, [this](HashSet<Team*>& r) { AddToMediatorRegistry(r); });

@@ -2,9 +2,7 @@
 // and the playing XI, plus the advertising channels bought for it this cycle.
 #pragma once
 
-#include <map>
-#include <vector>
-
+#include "engine/ui/Sprite.h"
 #include "game/business/AdvertiseHelper.h"
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
@@ -12,14 +10,19 @@
 #include "game/framework/MonoScriptableObject.h"
 #include "game/roster/RosterTypes.h"
 
+#include <map>
+#include <vector>
+
 class Overseer;
 class Player;
 
 class Team : public BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObject,
              public BrevaneUtils::Boilerplates::IMediatorComponent<Team> {
-public:
+  public:
     static constexpr int PLAYING_XI_LIMIT = 11;
 
+    // The flag shown on cards; painted from the nation by whoever builds the scene.
+    engine::Sprite teamSymbol;
     Nationality teamNationality = Nationality::None;
     BrevaneUtils::Boilerplates::Followers teamFanFollowers;
     // Data assets live for the whole run, so the collections hold plain pointers.
@@ -55,7 +58,7 @@ public:
     void OnEnableCallback() override;
     void OnDisableCallback() override;
 
-private:
+  private:
     float cumulativeTeamAdvertisingPercentage = 1;
 
     void ClearAdvertisingChecklist();

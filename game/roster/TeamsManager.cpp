@@ -14,7 +14,8 @@ using BrevaneUtils::System::SaveSystem::SaveSystem;
 
 Team* TeamsManager::MatchPlayerWithTeam(Player* player) {
     Team* team = GetTeamFromNationality(player->playerNationality);
-    if (!team) return nullptr;
+    if (!team)
+        return nullptr;
     if (player->isSelected) {
         team->AddToPlayingXI(player);
     } else {
@@ -25,7 +26,8 @@ Team* TeamsManager::MatchPlayerWithTeam(Player* player) {
 
 Team* TeamsManager::GetTeamFromNationality(Nationality nationality) const {
     for (Team* team : registry) {
-        if (team->teamNationality == nationality) return team;
+        if (team->teamNationality == nationality)
+            return team;
     }
     return nullptr;
 }
@@ -35,9 +37,13 @@ void TeamsManager::OnEnable() {
     SaveSystem::AddToRegistry.Add(this, [this](HashSet<ISaveable*>& r) { AddToSaveRegistry(r); });
 }
 
-void TeamsManager::OnDisable() { SaveSystem::AddToRegistry.Remove(this); }
+void TeamsManager::OnDisable() {
+    SaveSystem::AddToRegistry.Remove(this);
+}
 
-void TeamsManager::AddToSaveRegistry(HashSet<ISaveable*>& saveRegistry) { saveRegistry.Add(this); }
+void TeamsManager::AddToSaveRegistry(HashSet<ISaveable*>& saveRegistry) {
+    saveRegistry.Add(this);
+}
 
 void TeamsManager::Serialize(Save& saveFile) {
     auto& list = saveFile.teamList.emplace();
@@ -54,11 +60,14 @@ void TeamsManager::Serialize(Save& saveFile) {
 }
 
 void TeamsManager::Deserialize(const Save& saveFile) {
-    if (!saveFile.teamList) return;
+    if (!saveFile.teamList)
+        return;
     for (const TeamSaveStructure& entry : *saveFile.teamList) {
-        const Nationality nationality = NationalityHelper::StringToNationality(entry.teamNationality);
+        const Nationality nationality =
+            NationalityHelper::StringToNationality(entry.teamNationality);
         for (Team* team : registry) {
-            if (team->teamNationality == nationality) Restore(*team, entry);
+            if (team->teamNationality == nationality)
+                Restore(*team, entry);
         }
     }
 }

@@ -11,7 +11,7 @@ class Team;
 
 class TeamsManager : public BrevaneUtils::Boilerplates::Mediator<Team, TeamsManager>,
                      public BrevaneUtils::System::SaveSystem::ISaveable {
-public:
+  public:
     // The player's nation's team, the player joined to its XI when selected and to its
     // available roster otherwise; none when no team has that nation.
     Team* MatchPlayerWithTeam(Player* player);
@@ -21,11 +21,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void AddToSaveRegistry(
-        BrevaneUtils::Boilerplates::HashSet<ISaveable*>& saveRegistry) override;
+    void AddToSaveRegistry(BrevaneUtils::Boilerplates::HashSet<ISaveable*>& saveRegistry) override;
     void Serialize(Save& saveFile) override;
     void Deserialize(const Save& saveFile) override;
 
-private:
+  private:
     static void Restore(Team& team, const TeamSaveStructure& entry);
 };

@@ -1,6 +1,7 @@
 // The user's club as the menu screens reach it.
 #include "game/roster/UIOverseerEngine.h"
 
+#include "game/business/SponsorManager.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -18,9 +19,13 @@ Overseer* User() {
 
 void UIOverseerEngine::DisplayTopBarData() {}
 
-void UIOverseerEngine::LaunchMainMenuDirectly() { DisplayTopBarData(); }
+void UIOverseerEngine::LaunchMainMenuDirectly() {
+    DisplayTopBarData();
+}
 
-void UIOverseerEngine::LaunchSponsorSelectionDirectly() { DisplayTopBarData(); }
+void UIOverseerEngine::LaunchSponsorSelectionDirectly() {
+    DisplayTopBarData();
+}
 
 bool UIOverseerEngine::BuyPlayer(Player* player) {
     Overseer* user = User();
@@ -29,8 +34,10 @@ bool UIOverseerEngine::BuyPlayer(Player* player) {
 
 bool UIOverseerEngine::CanBuyPlayer(const Player* player) const {
     const Overseer* user = User();
-    if (!user || !user->assignedTeam) return false;
-    return player->playerMoney.IsValueGreater(user->money) && !user->assignedTeam->IsPlayingXIFull();
+    if (!user || !user->assignedTeam)
+        return false;
+    return player->playerMoney.IsValueGreater(user->money) &&
+           !user->assignedTeam->IsPlayingXIFull();
 }
 
 bool UIOverseerEngine::RemovePlayer(Player* player) {
@@ -39,11 +46,19 @@ bool UIOverseerEngine::RemovePlayer(Player* player) {
 }
 
 void UIOverseerEngine::SetTeamOfUser(Team* team) {
-    if (Overseer* user = User()) user->assignedTeam = team;
+    if (Overseer* user = User())
+        user->assignedTeam = team;
+}
+
+void UIOverseerEngine::SetSponsorOfUser(Sponsor* sponsor) {
+    SponsorManager* sponsors = SponsorManager::Instance();
+    if (sponsors && sponsors->DoDealWithOverseer(sponsor, User()))
+        DisplayTopBarData();
 }
 
 void UIOverseerEngine::Start() {
     DisplayTopBarData();
     GlobalDefines* flags = GlobalDefines::Instance();
-    if (flags && flags->launchMenuSceneFromMainMenu) LaunchMainMenuDirectly();
+    if (flags && flags->launchMenuSceneFromMainMenu)
+        LaunchMainMenuDirectly();
 }

@@ -4,10 +4,11 @@
 #include "game/framework/Singleton.h"
 
 class Player;
+class Sponsor;
 class Team;
 
 class UIOverseerEngine : public BrevaneUtils::Boilerplates::Singleton<UIOverseerEngine> {
-public:
+  public:
     void DisplayTopBarData();
     void LaunchMainMenuDirectly();
     void LaunchSponsorSelectionDirectly();
@@ -17,6 +18,7 @@ public:
     bool CanBuyPlayer(const Player* player) const;
     bool RemovePlayer(Player* player);
     void SetTeamOfUser(Team* team);
+    void SetSponsorOfUser(Sponsor* sponsor);
 
     void Start() override;
 };

@@ -2,14 +2,14 @@
 // failed send changes nothing in the game.
 #pragma once
 
-#include <string>
-
 #include "game/framework/Singleton.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/EventLogService.h"
 
+#include <string>
+
 class AnalyticsHelper : public BrevaneUtils::Boilerplates::Singleton<AnalyticsHelper> {
-public:
+  public:
     static constexpr const char* SEASON_EVENT = "Seasoninfo";
     static constexpr const char* SEASON_NO = "Season_no";
     static constexpr const char* MATCH_NO = "Match_no";
@@ -44,7 +44,7 @@ public:
     const AnalyticsService& customEvents() const { return analyticsService; }
     const EventLogService& eventLog() const { return eventLogService; }
 
-private:
+  private:
     // One event with one parameter to both sinks; `resultName` names it in the log line.
     void SendSingle(const char* eventName, const char* parameterName, const AnalyticsValue& value,
                     const char* resultName);

@@ -4,7 +4,8 @@
 
 AnalyticsResult AnalyticsService::CustomEvent(const std::string& eventName,
                                               const AnalyticsParameters& parameters) {
-    if (eventName.empty()) return AnalyticsResult::InvalidData;
+    if (eventName.empty())
+        return AnalyticsResult::InvalidData;
     return file.Append(AnalyticsRecord::Make(eventName, parameters)) ? AnalyticsResult::Ok
                                                                      : AnalyticsResult::WriteFailed;
 }

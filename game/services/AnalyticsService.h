@@ -2,13 +2,13 @@
 // of "analytics-custom-events.jsonl" in the app data folder.
 #pragma once
 
-#include <string>
-
 #include "game/services/AnalyticsTypes.h"
 #include "game/services/JsonLinesFile.h"
 
+#include <string>
+
 class AnalyticsService {
-public:
+  public:
     static constexpr const char* FILE_NAME = "analytics-custom-events.jsonl";
 
     AnalyticsService() : file(FILE_NAME) {}
@@ -17,6 +17,6 @@ public:
                                 const AnalyticsParameters& parameters);
     const JsonLinesFile& File() const { return file; }
 
-private:
+  private:
     JsonLinesFile file;
 };

@@ -1,15 +1,16 @@
 #include "game/services/CustomTabs.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
+    if (text.size() < prefix.size())
+        return false;
     return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) ==
                std::tolower(static_cast<unsigned char>(b));
@@ -30,7 +31,8 @@ bool CustomTabs::IsWebAddress(const std::string& url) {
         auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7f;
     });
-    if (!plain) return false;
+    if (!plain)
+        return false;
     std::string rest;
     if (StartsWithNoCase(url, "https://")) {
         rest = url.substr(8);

@@ -4,7 +4,7 @@
 #include <string>
 
 class CustomTabs {
-public:
+  public:
     // False (and a log line) when the address is refused or there is no platform to open it.
     static bool LaunchURL(const std::string& url);
     // An http or https address with a host and no spaces or control characters.

@@ -2,13 +2,13 @@
 // "analytics-event-log.jsonl" in the app data folder.
 #pragma once
 
-#include <string>
-
 #include "game/services/AnalyticsTypes.h"
 #include "game/services/JsonLinesFile.h"
 
+#include <string>
+
 class EventLogService {
-public:
+  public:
     static constexpr const char* FILE_NAME = "analytics-event-log.jsonl";
 
     EventLogService() : file(FILE_NAME) {}
@@ -17,6 +17,6 @@ public:
                   const AnalyticsValue& value);
     const JsonLinesFile& File() const { return file; }
 
-private:
+  private:
     JsonLinesFile file;
 };

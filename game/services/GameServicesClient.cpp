@@ -1,12 +1,14 @@
 #include "game/services/GameServicesClient.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
+
+#include <string>
 
 namespace {
 
-const char* OnOff(bool value) { return value ? "on" : "off"; }
+const char* OnOff(bool value) {
+    return value ? "on" : "off";
+}
 
 }  // namespace
 
@@ -28,5 +30,6 @@ void DesktopGameServicesClient::Activate() {
 
 void DesktopGameServicesClient::SignIn(SignInInteractivity, SignInResult result) {
     engine::Log::Info("Game services: sign-in is not available on this desktop");
-    if (result) result(SignInStatus::NotAvailable);
+    if (result)
+        result(SignInStatus::NotAvailable);
 }

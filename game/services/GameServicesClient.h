@@ -15,7 +15,7 @@ enum class SignInInteractivity { NoPrompt, CanPromptOnce, CanPromptAlways };
 enum class SignInStatus { Success, Canceled, Failed, NotAvailable };
 
 class GameServicesClient {
-public:
+  public:
     using SignInResult = std::function<void(SignInStatus status)>;
 
     virtual ~GameServicesClient() = default;
@@ -27,7 +27,7 @@ public:
 
 // A desktop has no game services: every step is logged and sign-in reports them unavailable.
 class DesktopGameServicesClient : public GameServicesClient {
-public:
+  public:
     void Initialise(const GameServicesConfiguration& configuration) override;
     void SetDebugLog(bool on) override;
     void Activate() override;

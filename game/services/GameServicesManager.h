@@ -1,17 +1,17 @@
 // Signs the user in to the platform's game services once, when it starts; the result is ignored.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "game/services/GameServicesClient.h"
 
+#include <memory>
+
 class GameServicesManager : public engine::Component {
-public:
+  public:
     explicit GameServicesManager(std::unique_ptr<GameServicesClient> client = nullptr);
 
     void Start() override;
 
-private:
+  private:
     std::unique_ptr<GameServicesClient> client;
 };

@@ -1,12 +1,14 @@
 #include "game/services/JsonLinesFile.h"
 
-#include <sstream>
-
 #include "engine/core/Log.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/AtomicFile.h"
 
-std::string JsonLinesFile::Path() const { return engine::AppDataFolder::PathOf(fileName); }
+#include <sstream>
+
+std::string JsonLinesFile::Path() const {
+    return engine::AppDataFolder::PathOf(fileName);
+}
 
 bool JsonLinesFile::Append(const nlohmann::json& line) {
     std::string next = Existing() + line.dump() + "\n";
@@ -24,7 +26,8 @@ std::vector<nlohmann::json> JsonLinesFile::ReadAll() const {
     std::istringstream stream(Existing());
     for (std::string raw; std::getline(stream, raw);) {
         auto parsed = nlohmann::json::parse(raw, nullptr, false);
-        if (!parsed.is_discarded()) lines.push_back(std::move(parsed));
+        if (!parsed.is_discarded())
+            lines.push_back(std::move(parsed));
     }
     return lines;
 }
@@ -33,14 +36,17 @@ std::vector<nlohmann::json> JsonLinesFile::ReadAll() const {
 std::string JsonLinesFile::Existing() const {
     std::string text;
     std::string error;
-    if (!engine::AtomicFile::Read(Path(), text, error, MAX_BYTES * 2)) return {};
-    if (!text.empty() && text.back() != '\n') text += '\n';
+    if (!engine::AtomicFile::Read(Path(), text, error, MAX_BYTES * 2))
+        return {};
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
     return text;
 }
 
 // Keeps the newest half of the limit, cut at a line boundary.
 void JsonLinesFile::TrimToLimit(std::string& text) {
-    if (text.size() <= MAX_BYTES) return;
+    if (text.size() <= MAX_BYTES)
+        return;
     size_t cut = text.size() - MAX_BYTES / 2;
     size_t lineStart = text.find('\n', cut);
     text.erase(0, lineStart == std::string::npos ? text.size() : lineStart + 1);

@@ -10,7 +10,7 @@
 #include <vector>
 
 class JsonLinesFile {
-public:
+  public:
     // Past this size the oldest lines are dropped, so the log never grows without bound.
     static constexpr std::size_t MAX_BYTES = 2 * 1024 * 1024;
 
@@ -22,7 +22,7 @@ public:
     std::vector<nlohmann::json> ReadAll() const;
     std::string Path() const;
 
-private:
+  private:
     std::string Existing() const;
     static void TrimToLimit(std::string& text);
 

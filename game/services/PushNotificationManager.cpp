@@ -16,7 +16,8 @@ void PushNotificationManager::Start() {
     service->ShowInFocusNotificationsAsSystemNotifications();
     engine::Ref<PushNotificationManager> self(this);
     service->PromptForPushNotifications([self](bool accepted) {
-        if (self) self->OnPermissionAnswered(accepted);
+        if (self)
+            self->OnPermissionAnswered(accepted);
     });
 }
 

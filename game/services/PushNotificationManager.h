@@ -1,21 +1,21 @@
 // Starts the push-notification service once, when it starts.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/core/Component.h"
 #include "game/services/PushNotificationService.h"
 
+#include <memory>
+#include <string>
+
 class PushNotificationManager : public engine::Component {
-public:
+  public:
     PushNotificationManager();
     explicit PushNotificationManager(std::string appId,
                                      std::unique_ptr<PushNotificationService> service = nullptr);
 
     void Start() override;
 
-private:
+  private:
     // A refusal is ignored.
     void OnPermissionAnswered(bool accepted);
 

@@ -4,8 +4,12 @@
 
 namespace {
 
-const char* Name(PushLogLevel level) { return level == PushLogLevel::Verbose ? "verbose" : "none"; }
-const char* OnOff(bool value) { return value ? "on" : "off"; }
+const char* Name(PushLogLevel level) {
+    return level == PushLogLevel::Verbose ? "verbose" : "none";
+}
+const char* OnOff(bool value) {
+    return value ? "on" : "off";
+}
 
 }  // namespace
 
@@ -27,5 +31,6 @@ void DesktopPushNotificationService::ShowInFocusNotificationsAsSystemNotificatio
 
 void DesktopPushNotificationService::PromptForPushNotifications(PermissionAnswer answer) {
     engine::Log::Info("Push notifications: not available on this desktop; permission not granted");
-    if (answer) answer(false);
+    if (answer)
+        answer(false);
 }

@@ -12,7 +12,7 @@ struct PushNotificationSettings {
 enum class PushLogLevel { None, Verbose };
 
 class PushNotificationService {
-public:
+  public:
     using PermissionAnswer = std::function<void(bool accepted)>;
 
     virtual ~PushNotificationService() = default;
@@ -24,7 +24,7 @@ public:
 
 // A desktop has no push service: every step is logged and permission is never granted.
 class DesktopPushNotificationService : public PushNotificationService {
-public:
+  public:
     void SetLogLevel(PushLogLevel logLevel, PushLogLevel visualLevel) override;
     void Initialise(const std::string& appId, const PushNotificationSettings& settings) override;
     void ShowInFocusNotificationsAsSystemNotifications() override;

@@ -1,11 +1,11 @@
 #include "game/services/ServiceSettings.h"
 
+#include "engine/core/AssetDatabase.h"
+#include "engine/platform/AtomicFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
-
-#include "engine/core/AssetDatabase.h"
-#include "engine/platform/AtomicFile.h"
 
 namespace {
 
@@ -38,20 +38,28 @@ bool ServiceSettings::Load(const std::string& assetFolder, ServiceSettings& out,
         return false;
     }
     ServiceSettings read;
-    if (!ReadString(root, "portalAddress", read.portalAddress, error)) return false;
-    if (!ReadString(root, "pushNotificationAppId", read.pushNotificationAppId, error)) return false;
+    if (!ReadString(root, "portalAddress", read.portalAddress, error))
+        return false;
+    if (!ReadString(root, "pushNotificationAppId", read.pushNotificationAppId, error))
+        return false;
     out.portalAddress = std::move(read.portalAddress);
     out.pushNotificationAppId = std::move(read.pushNotificationAppId);
     return true;
 }
 
 bool ServiceSettings::LoadIntoAssets(const std::string& assetFolder, std::string& error) {
-    if (Find()) return true;
+    if (Find())
+        return true;
     auto settings = std::make_unique<ServiceSettings>();
-    if (!Load(assetFolder, *settings, error)) return false;
+    if (!Load(assetFolder, *settings, error))
+        return false;
     settings->SetName(ASSET_NAME);
     engine::AssetDatabase::Add(std::move(settings));
     return true;
+}
+
+std::string ServiceSettings::ShippedAssetFolder() {
+    return CREASE_ASSET_DIR;
 }
 
 const ServiceSettings* ServiceSettings::Find() {

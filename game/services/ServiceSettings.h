@@ -2,12 +2,12 @@
 // application id, authored in data/settings.json.
 #pragma once
 
-#include <string>
-
 #include "engine/core/ScriptableObject.h"
 
+#include <string>
+
 class ServiceSettings : public engine::ScriptableObject {
-public:
+  public:
     static constexpr const char* FILE = "data/settings.json";
     static constexpr const char* ASSET_NAME = "ServiceSettings";
 
@@ -19,6 +19,8 @@ public:
     static bool Load(const std::string& assetFolder, ServiceSettings& out, std::string& error);
     // Loads the settings into the asset database (once); false with the reason on failure.
     static bool LoadIntoAssets(const std::string& assetFolder, std::string& error);
+    // The assets folder of the source tree the game was built from.
+    static std::string ShippedAssetFolder();
     // The loaded settings; none before LoadIntoAssets succeeded.
     static const ServiceSettings* Find();
 };

@@ -7,7 +7,9 @@
 
 namespace {
 
-engine::TweenManager& Tweens() { return engine::Engine::Tweens(); }
+engine::TweenManager& Tweens() {
+    return engine::Engine::Tweens();
+}
 
 void SetLocalX(engine::Transform& t, float x) {
     engine::Vec3 p = t.localPosition();
@@ -22,7 +24,8 @@ void SetLocalY(engine::Transform& t, float y) {
 }  // namespace
 
 void HUD::Open(engine::GameObject* g) {
-    if (!g) return;
+    if (!g)
+        return;
     if (CloseMe) {
         OpenInPlaceOfThis(*g);
     } else {
@@ -31,10 +34,13 @@ void HUD::Open(engine::GameObject* g) {
 }
 
 void HUD::Close(engine::GameObject* g) {
-    if (!g) return;
+    if (!g)
+        return;
     GoOut(*g, ABOVE, CLOSE_SECONDS);
-    if (isActiveAndEnabled()) StartCoroutine(HideAfter(g, CLOSE_SECONDS));
-    if (SetFade != FadeStyle::None) Fade(*g, 0);
+    if (isActiveAndEnabled())
+        StartCoroutine(HideAfter(g, CLOSE_SECONDS));
+    if (SetFade != FadeStyle::None)
+        Fade(*g, 0);
 }
 
 void HUD::OpenInPlaceOfThis(engine::GameObject& g) {
@@ -48,7 +54,8 @@ void HUD::OpenInPlaceOfThis(engine::GameObject& g) {
 void HUD::OpenOverThis(engine::GameObject& g) {
     g.SetActive(true);
     ComeIn(g, 0);
-    if (SetFade != FadeStyle::None) Fade(g, 1);
+    if (SetFade != FadeStyle::None)
+        Fade(g, 1);
 }
 
 void HUD::GoOut(engine::GameObject& panel, float fromAboveY, float duration) {
@@ -93,23 +100,25 @@ void HUD::ComeIn(engine::GameObject& g, float delay) {
 
 void HUD::Fade(engine::GameObject& g, float to) {
     auto* group = g.GetComponent<engine::CanvasGroup>();
-    if (!group) return;
+    if (!group)
+        return;
     engine::Ref<engine::CanvasGroup> ref(group);
     Tweens()
         .Value(
-            group, [ref] { return ref->alpha; }, to, FadeLength,
-            [ref](float a) { ref->alpha = a; })
+            group, [ref] { return ref->alpha; }, to, FadeLength, [ref](float a) { ref->alpha = a; })
         .SetIgnoreTimeScale();
 }
 
 engine::Routine HUD::SwapPanels(engine::Ref<engine::GameObject> g, float t) {
     co_await engine::WaitForSeconds(t * 0.5f);
-    if (g) g->SetActive(true);
+    if (g)
+        g->SetActive(true);
     co_await engine::WaitForSeconds(t * 0.5f);
     gameObject()->SetActive(false);
 }
 
 engine::Routine HUD::HideAfter(engine::Ref<engine::GameObject> g, float seconds) {
     co_await engine::WaitForSeconds(seconds);
-    if (g) g->SetActive(false);
+    if (g)
+        g->SetActive(false);
 }

@@ -9,7 +9,7 @@
 #include "game/ui/ShellTypes.h"
 
 class HUD : public engine::Component, public IOpenable, public IClosable {
-public:
+  public:
     // How far panels slide. The UI's y grows downward, so "above" is the negative side.
     static constexpr float SLIDE_DISTANCE = 69;
     static constexpr float ABOVE = -SLIDE_DISTANCE;
@@ -30,7 +30,7 @@ public:
     void Open(engine::GameObject* g) override;
     void Close(engine::GameObject* g) override;
 
-private:
+  private:
     void OpenInPlaceOfThis(engine::GameObject& g);
     void OpenOverThis(engine::GameObject& g);
     void GoOut(engine::GameObject& panel, float fromAboveY, float duration);

@@ -37,12 +37,12 @@ Image* Root(GameObject* parent, const std::string& name, RectDef rect, engine::V
     return AddImage(*engine::UiFactory::CreateUiObject(parent, name, rect), sprite);
 }
 
-Image* Part(Image& root, const std::string& name, Box b, const Sprite& sprite,
-            float rotation = 0) {
+Image* Part(Image& root, const std::string& name, Box b, const Sprite& sprite, float rotation = 0) {
     GameObject* object = engine::UiFactory::CreateUiObject(
         root.gameObject(), name,
         {.anchorMin = {b.x, b.y}, .anchorMax = {b.x + b.w, b.y + b.h}, .size = {0, 0}});
-    if (rotation != 0) object->transform()->SetLocalEulerAngles({0, 0, rotation});
+    if (rotation != 0)
+        object->transform()->SetLocalEulerAngles({0, 0, rotation});
     return AddImage(*object, sprite);
 }
 
@@ -56,7 +56,9 @@ void Glyph(Image& root, const std::string& text, float fontSize, Color color) {
     label->minFontSize = 4;
 }
 
-Sprite RoundedFill(Color fill, float radius) { return Theme::Rounded(fill, radius); }
+Sprite RoundedFill(Color fill, float radius) {
+    return Theme::Rounded(fill, radius);
+}
 
 }  // namespace
 
@@ -122,29 +124,46 @@ Image* IconFactory::MoneyStack(GameObject* parent, const std::string& name, Rect
     return root;
 }
 
-Image* IconFactory::Stadium(GameObject* parent, const std::string& name, RectDef rect,
-                            float size) {
+Image* IconFactory::BatAndBall(GameObject* parent, const std::string& name, RectDef rect,
+                               float size) {
+    constexpr float TILT = 35;
     Image* root = Root(parent, name, rect, {size, size});
-    Part(*root, "Stands", {0.02f, 0.14f, 0.96f, 0.72f}, Theme::Ring(WHITE, size * 0.11f));
-    Part(*root, "Field", {0.2f, 0.3f, 0.6f, 0.4f}, Theme::Circle(INK_SOFT));
-    Part(*root, "Pitch", {0.44f, 0.34f, 0.12f, 0.32f}, RoundedFill(WHITE, size * 0.02f));
+    Sprite blade = {.fill = Color::Hex(0xF6E2B3),
+                    .bottomFill = Color::Hex(0xD9B877),
+                    .cornerRadius = size * 0.08f,
+                    .outlineWidth = size * 0.025f,
+                    .outlineColor = Color::Hex(0x8A6A33)};
+    Part(*root, "Blade", {0.3f, 0.3f, 0.22f, 0.56f}, blade, TILT);
+    Part(*root, "Handle", {0.61f, 0.08f, 0.08f, 0.26f},
+         RoundedFill(Color::Hex(0x2B2F3A), size * 0.03f), TILT);
+    Sprite ball = Theme::Circle(Color::Hex(0xE0413C));
+    ball.outlineWidth = size * 0.025f;
+    ball.outlineColor = Color::Hex(0x8F1D1A);
+    Image* leather = Part(*root, "Ball", {0.64f, 0.62f, 0.24f, 0.24f}, ball);
+    Part(*leather, "Seam", {0.44f, 0.06f, 0.12f, 0.88f}, RoundedFill({1, 1, 1, 0.85f}, 1), -25);
     return root;
 }
 
-Image* IconFactory::Jersey(GameObject* parent, const std::string& name, RectDef rect,
-                           float size) {
+Image* IconFactory::House(GameObject* parent, const std::string& name, RectDef rect, float size) {
+    Image* root = Root(parent, name, rect, {size, size});
+    Part(*root, "Chimney", {0.64f, 0.1f, 0.12f, 0.26f}, RoundedFill(WHITE, size * 0.02f));
+    Part(*root, "Roof", {0.2f, 0.12f, 0.6f, 0.6f}, RoundedFill(WHITE, size * 0.06f), 45);
+    Part(*root, "Body", {0.2f, 0.42f, 0.6f, 0.48f}, RoundedFill(WHITE, size * 0.05f));
+    Part(*root, "Door", {0.42f, 0.6f, 0.16f, 0.3f}, RoundedFill(INK_DETAIL, size * 0.03f));
+    return root;
+}
+
+Image* IconFactory::Jersey(GameObject* parent, const std::string& name, RectDef rect, float size) {
     Image* root = Root(parent, name, rect, {size, size});
     Part(*root, "LeftSleeve", {0.04f, 0.22f, 0.34f, 0.2f}, RoundedFill(WHITE, size * 0.06f), 35);
-    Part(*root, "RightSleeve", {0.62f, 0.22f, 0.34f, 0.2f}, RoundedFill(WHITE, size * 0.06f),
-         -35);
+    Part(*root, "RightSleeve", {0.62f, 0.22f, 0.34f, 0.2f}, RoundedFill(WHITE, size * 0.06f), -35);
     Part(*root, "Body", {0.24f, 0.14f, 0.52f, 0.76f}, RoundedFill(WHITE, size * 0.08f));
     Part(*root, "Collar", {0.38f, 0.1f, 0.24f, 0.14f}, Theme::Circle(INK_DETAIL));
     Part(*root, "Stripe", {0.24f, 0.5f, 0.52f, 0.08f}, RoundedFill(INK_DETAIL, 0));
     return root;
 }
 
-Image* IconFactory::Trophy(GameObject* parent, const std::string& name, RectDef rect,
-                           float size) {
+Image* IconFactory::Trophy(GameObject* parent, const std::string& name, RectDef rect, float size) {
     Image* root = Root(parent, name, rect, {size, size});
     Part(*root, "LeftHandle", {0.08f, 0.14f, 0.28f, 0.28f}, Theme::Ring(WHITE, size * 0.07f));
     Part(*root, "RightHandle", {0.64f, 0.14f, 0.28f, 0.28f}, Theme::Ring(WHITE, size * 0.07f));
@@ -193,7 +212,8 @@ Image* IconFactory::Gear(GameObject* parent, const std::string& name, RectDef re
 }
 
 void IconFactory::SetTint(Image& icon, Color color) {
-    for (engine::Graphic* graphic : icon.gameObject()->GetComponentsInChildren<engine::Graphic>(true)) {
+    for (engine::Graphic* graphic :
+         icon.gameObject()->GetComponentsInChildren<engine::Graphic>(true)) {
         graphic->color = color;
     }
 }

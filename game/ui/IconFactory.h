@@ -2,10 +2,10 @@
 // stacks in full colour, and the navigation bar's one-colour silhouettes.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Math.h"
 #include "engine/ui/UiFactory.h"
+
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -13,7 +13,7 @@ class Image;
 }  // namespace engine
 
 class IconFactory {
-public:
+  public:
     // Each icon fills a square `size` wide placed by `rect` (whose size is replaced), with its
     // root named `name`. The root is an image (a clear one when the icon has no base shape).
     static engine::Image* Coin(engine::GameObject* parent, const std::string& name,
@@ -26,10 +26,14 @@ public:
     static engine::Image* MoneyStack(engine::GameObject* parent, const std::string& name,
                                      engine::RectDef rect, float size);
 
+    // The club badge's crossed bat and ball, in full colour.
+    static engine::Image* BatAndBall(engine::GameObject* parent, const std::string& name,
+                                     engine::RectDef rect, float size);
+
     // Silhouettes in one colour: every part is white, some see-through, so tinting the root and
     // its parts (SetTint) turns the whole icon another colour.
-    static engine::Image* Stadium(engine::GameObject* parent, const std::string& name,
-                                  engine::RectDef rect, float size);
+    static engine::Image* House(engine::GameObject* parent, const std::string& name,
+                                engine::RectDef rect, float size);
     static engine::Image* Jersey(engine::GameObject* parent, const std::string& name,
                                  engine::RectDef rect, float size);
     static engine::Image* Trophy(engine::GameObject* parent, const std::string& name,

@@ -6,13 +6,13 @@ class GameObject;
 }
 
 class IOpenable {
-public:
+  public:
     virtual ~IOpenable() = default;
     virtual void Open(engine::GameObject* g) = 0;
 };
 
 class IClosable {
-public:
+  public:
     virtual ~IClosable() = default;
     virtual void Close(engine::GameObject* g) = 0;
 };

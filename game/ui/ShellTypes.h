@@ -1,7 +1,14 @@
 // The small enumerations the UI shell shares: scale animations, panel styles and screen names.
 #pragma once
 
-enum class TextAnimationType { None = 0, ScaleUp = 1, ScaleDown = 2, ScaleUpAndDown = 3, ButtonSingleClick = 4, COUNT = 5 };
+enum class TextAnimationType {
+    None = 0,
+    ScaleUp = 1,
+    ScaleDown = 2,
+    ScaleUpAndDown = 3,
+    ButtonSingleClick = 4,
+    COUNT = 5
+};
 
 enum class PopStyle { none = 0, center = 1, sideway = 2, fromAbove = 3, custom = 4 };
 

@@ -12,10 +12,12 @@ engine::AudioDevice* Device() {
 }  // namespace
 
 void SoundChannel::SetEnabled(bool value) {
-    if (value == enabledSelf) return;
+    if (value == enabledSelf)
+        return;
     enabledSelf = value;
     if (!enabledSelf) {
-        if (engine::AudioDevice* device = Device()) device->Stop(voice);
+        if (engine::AudioDevice* device = Device())
+            device->Stop(voice);
         voice = {};
     } else if (playRequested && loop) {
         StartVoice();
@@ -24,17 +26,20 @@ void SoundChannel::SetEnabled(bool value) {
 
 void SoundChannel::Play() {
     playRequested = true;
-    if (enabledSelf) StartVoice();
+    if (enabledSelf)
+        StartVoice();
 }
 
 void SoundChannel::PlayOneShot(engine::ClipId oneShot) {
     engine::AudioDevice* device = Device();
-    if (enabledSelf && device) device->Play(oneShot, volume, false);
+    if (enabledSelf && device)
+        device->Play(oneShot, volume, false);
 }
 
 void SoundChannel::Stop() {
     playRequested = false;
-    if (engine::AudioDevice* device = Device()) device->Stop(voice);
+    if (engine::AudioDevice* device = Device())
+        device->Stop(voice);
     voice = {};
 }
 
@@ -45,7 +50,8 @@ bool SoundChannel::isPlaying() const {
 
 void SoundChannel::StartVoice() {
     engine::AudioDevice* device = Device();
-    if (!device) return;
+    if (!device)
+        return;
     device->Stop(voice);
     voice = device->Play(clip, volume, loop);
 }

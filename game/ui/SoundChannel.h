@@ -5,7 +5,7 @@
 #include "engine/audio/AudioTypes.h"
 
 class SoundChannel {
-public:
+  public:
     engine::ClipId clip;
     bool loop = false;
     float volume = 1;
@@ -19,7 +19,7 @@ public:
     void Stop();
     bool isPlaying() const;
 
-private:
+  private:
     void StartVoice();
 
     engine::VoiceId voice;

@@ -1,22 +1,24 @@
 #include "game/ui/SoundLibrary.h"
 
-#include <memory>
-
 #include "engine/app/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "game/ui/SoundBank.h"
 #include "game/ui/SoundManager.h"
 
+#include <memory>
+
 SoundLibrary* SoundLibrary::ForCurrentDevice() {
     engine::Application* app = engine::Application::Current();
-    if (!app) return nullptr;
+    if (!app)
+        return nullptr;
     auto* library = engine::AssetDatabase::Find<SoundLibrary>(ASSET_NAME);
     if (!library) {
         auto created = std::make_unique<SoundLibrary>();
         created->SetName(ASSET_NAME);
         library = engine::AssetDatabase::Add(std::move(created));
     }
-    if (library->loadedDevice != &app->audio()) library->LoadInto(app->audio());
+    if (library->loadedDevice != &app->audio())
+        library->LoadInto(app->audio());
     return library;
 }
 

@@ -1,17 +1,17 @@
 // The game's made sounds loaded into the running audio device once, found by name.
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/ScriptableObject.h"
+
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/ScriptableObject.h"
-
 class SoundManager;
 
 class SoundLibrary : public engine::ScriptableObject {
-public:
+  public:
     static constexpr const char* ASSET_NAME = "SoundLibrary";
 
     // The library of the current application's device, loading the clips on first use (and
@@ -23,7 +23,7 @@ public:
     // Gives a sound manager the game's clips (the scene data of every scene with sound).
     void Wire(SoundManager& manager) const;
 
-private:
+  private:
     void LoadInto(engine::AudioDevice& device);
 
     // Only compared, never followed: tells whether the clips belong to the running device.

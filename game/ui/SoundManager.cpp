@@ -1,11 +1,11 @@
 #include "game/ui/SoundManager.h"
 
-#include <optional>
-
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
+
+#include <optional>
 
 namespace {
 
@@ -40,8 +40,12 @@ bool SoundManager::IsOn(const std::string& key) const {
     return engine::PlayerPrefs::GetInt(key, soundIsOn) == soundIsOn;
 }
 
-bool SoundManager::GetSFXStatus() const { return IsOn(sfxProperty); }
-bool SoundManager::GetBGMStatus() const { return IsOn(bgmProperty); }
+bool SoundManager::GetSFXStatus() const {
+    return IsOn(sfxProperty);
+}
+bool SoundManager::GetBGMStatus() const {
+    return IsOn(bgmProperty);
+}
 
 void SoundManager::Flip(const std::string& key) {
     int value = engine::PlayerPrefs::GetInt(key, soundIsOn);
@@ -59,7 +63,9 @@ void SoundManager::ChangeBGM() {
     SetBGMVolume(true);
 }
 
-void SoundManager::SetSFXVolume(bool) { sfxAudioSource.SetEnabled(GetSFXStatus()); }
+void SoundManager::SetSFXVolume(bool) {
+    sfxAudioSource.SetEnabled(GetSFXStatus());
+}
 
 void SoundManager::SetBGMVolume(bool) {
     bool on = GetBGMStatus();
@@ -67,19 +73,26 @@ void SoundManager::SetBGMVolume(bool) {
     AudienceVFXSource.SetEnabled(on);
 }
 
-void SoundManager::PlayMoneyEarnedSound() { PlaySound(MoneyEarned); }
-void SoundManager::PlayMoneySpentSound() { PlaySound(MoneySpent); }
+void SoundManager::PlayMoneyEarnedSound() {
+    PlaySound(MoneyEarned);
+}
+void SoundManager::PlayMoneySpentSound() {
+    PlaySound(MoneySpent);
+}
 
 void SoundManager::PlaySound(engine::ClipId clip) {
-    if (engine::Application* app = engine::Application::Current()) app->audio().Play(clip);
+    if (engine::Application* app = engine::Application::Current())
+        app->audio().Play(clip);
 }
 
 void SoundManager::PlayBatHitSound(int i, bool random) {
-    if (auto clip = Pick(BatHitSounds, i, random, "bat hit")) sfxAudioSource.PlayOneShot(*clip);
+    if (auto clip = Pick(BatHitSounds, i, random, "bat hit"))
+        sfxAudioSource.PlayOneShot(*clip);
 }
 
 void SoundManager::PlayWicketHitSound(int i, bool random) {
-    if (auto clip = Pick(WicketHitSounds, i, random, "wicket hit")) PlaySound(*clip);
+    if (auto clip = Pick(WicketHitSounds, i, random, "wicket hit"))
+        PlaySound(*clip);
 }
 
 void SoundManager::SetBGMSourceToBGM_Music() {
@@ -90,7 +103,8 @@ void SoundManager::SetBGMSourceToBGM_Music() {
 
 void SoundManager::SetBGMSourceToAudienceLoop(int i, bool random) {
     auto clip = Pick(AudienceLoopList, i, random, "crowd loop");
-    if (!clip) return;
+    if (!clip)
+        return;
     bgmAudioSource.clip = *clip;
     bgmAudioSource.loop = true;
     bgmAudioSource.Play();
@@ -98,16 +112,21 @@ void SoundManager::SetBGMSourceToAudienceLoop(int i, bool random) {
 
 void SoundManager::PlayAudienceVFX(bool cheer, bool disappointed, int i, bool random) {
     auto chosen = Pick(AudienceCheerList, i, false, "crowd cheer");
-    if (!chosen) return;
+    if (!chosen)
+        return;
     if (random) {
-        if (cheer) chosen = Pick(AudienceCheerList, i, true, "crowd cheer").value_or(*chosen);
+        if (cheer)
+            chosen = Pick(AudienceCheerList, i, true, "crowd cheer").value_or(*chosen);
         if (disappointed) {
-            chosen = Pick(AudienceDisappointedList, i, true, "crowd disappointed").value_or(*chosen);
+            chosen =
+                Pick(AudienceDisappointedList, i, true, "crowd disappointed").value_or(*chosen);
         }
     } else {
-        if (cheer) chosen = AudienceCheerList[static_cast<size_t>(i)];
+        if (cheer)
+            chosen = AudienceCheerList[static_cast<size_t>(i)];
         if (disappointed) {
-            chosen = Pick(AudienceDisappointedList, i, false, "crowd disappointed").value_or(*chosen);
+            chosen =
+                Pick(AudienceDisappointedList, i, false, "crowd disappointed").value_or(*chosen);
         }
     }
     AudienceVFXSource.clip = *chosen;

@@ -2,15 +2,15 @@
 // the preference store and read at each query so a change holds at once and across runs.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/audio/AudioTypes.h"
 #include "game/framework/Singleton.h"
 #include "game/ui/SoundChannel.h"
 
+#include <string>
+#include <vector>
+
 class SoundManager : public BrevaneUtils::Boilerplates::Singleton<SoundManager> {
-public:
+  public:
     SoundChannel bgmAudioSource;
     SoundChannel sfxAudioSource;
     SoundChannel AudienceVFXSource;
@@ -50,7 +50,7 @@ public:
     // `i` must index the cheer list even when `random` is set.
     void PlayAudienceVFX(bool cheer, bool disappointed, int i, bool random);
 
-private:
+  private:
     void Flip(const std::string& key);
     bool IsOn(const std::string& key) const;
 };

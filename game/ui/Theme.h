@@ -6,7 +6,7 @@
 #include "engine/ui/Sprite.h"
 
 class Theme {
-public:
+  public:
     using Color = engine::Color;
 
     // Palette: deep navy grounds, pitch greens, gold for money.

@@ -2,17 +2,17 @@
 // pulse. Every animation runs as a routine of the manager, on scaled time.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "game/framework/Singleton.h"
 #include "game/ui/ShellTypes.h"
 
+#include <cstdint>
+#include <vector>
+
 class UIAnimationManager : public BrevaneUtils::Boilerplates::Singleton<UIAnimationManager> {
-public:
+  public:
     // Waits delayToAnimate, shows the object if asked, scales it by type, then hides it inTime
     // later if asked. A new call for the same object replaces the one still running on it, so a
     // box closed and at once reopened is not hidden by the old close.
@@ -24,7 +24,7 @@ public:
     void StopScaleAnimation(engine::Transform* transform);
     bool IsAnimating(const engine::Transform* transform) const;
 
-private:
+  private:
     struct ScaleRequest {
         float inTime = 0;
         TextAnimationType type = TextAnimationType::None;

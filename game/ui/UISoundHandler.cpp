@@ -6,16 +6,19 @@ void UISoundHandler::Start() {
     selfSprite = GetComponent<engine::Image>();
     CheckSFXStatus();
     CheckBGMStatus();
-    if (!showsMusic) CheckSFXStatus();
+    if (!showsMusic)
+        CheckSFXStatus();
 }
 
 void UISoundHandler::ToggleSFX() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->ChangeSFX();
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->ChangeSFX();
     CheckSFXStatus();
 }
 
 void UISoundHandler::ToggleBGM() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->ChangeBGM();
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->ChangeBGM();
     CheckBGMStatus();
 }
 
@@ -30,5 +33,6 @@ void UISoundHandler::CheckBGMStatus() {
 }
 
 void UISoundHandler::Show(bool on) {
-    if (selfSprite) selfSprite->sprite = on ? soundOnSprite : soundOffSprite;
+    if (selfSprite)
+        selfSprite->sprite = on ? soundOnSprite : soundOffSprite;
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Sprite.h"
 
 class UISoundHandler : public engine::Component {
-public:
+  public:
     engine::Sprite soundOnSprite;
     engine::Sprite soundOffSprite;
     engine::Ref<engine::Image> selfSprite;
@@ -22,6 +22,6 @@ public:
     void CheckSFXStatus();
     void CheckBGMStatus();
 
-private:
+  private:
     void Show(bool on);
 };

@@ -1,8 +1,4 @@
 // The UI's per-frame cost on a menu-sized tree: layout and drawing, and hit-testing a press.
-#include <string>
-
-#include <benchmark/benchmark.h>
-
 #include "engine/core/Engine.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +7,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace engine {
 namespace {
@@ -24,9 +24,9 @@ void BuildMenu(int cardsPerList) {
             canvas, {.name = "List" + std::to_string(list),
                      .rect = RectDef::At({0, 0}, {270.0f * list, 100}, {270, 800})});
         for (int i = 0; i < cardsPerList; ++i) {
-            Image* card = UiFactory::CreatePanel(
-                scroll->content->gameObject(),
-                {.name = "Card" + std::to_string(i), .rect = RectDef::At({0, 0}, {0, 0}, {270, 90})});
+            Image* card = UiFactory::CreatePanel(scroll->content->gameObject(),
+                                                 {.name = "Card" + std::to_string(i),
+                                                  .rect = RectDef::At({0, 0}, {0, 0}, {270, 90})});
             for (int label = 0; label < 4; ++label) {
                 UiFactory::CreateText(card->gameObject(), {.text = "Label"});
             }

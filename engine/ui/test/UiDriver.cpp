@@ -1,8 +1,5 @@
 #include "engine/ui/test/UiDriver.h"
 
-#include <cmath>
-#include <map>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextRenderer.h"
@@ -12,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
+#include <cmath>
+#include <map>
+
 namespace engine::test {
 namespace {
 
@@ -19,9 +19,11 @@ constexpr Rect SCREEN{0, 0, UI_WIDTH, UI_HEIGHT};
 
 // Depth first over the loaded scenes until the visitor says stop.
 bool ForEachObject(GameObject& object, const std::function<bool(GameObject&)>& visit) {
-    if (visit(object)) return true;
+    if (visit(object))
+        return true;
     for (size_t i = 0; i < object.childCount(); ++i) {
-        if (ForEachObject(*object.GetChild(i), visit)) return true;
+        if (ForEachObject(*object.GetChild(i), visit))
+            return true;
     }
     return false;
 }
@@ -29,14 +31,16 @@ bool ForEachObject(GameObject& object, const std::function<bool(GameObject&)>& v
 void ForEachObject(const std::function<bool(GameObject&)>& visit) {
     for (Scene* scene : Engine::Scenes().LoadedScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            if (ForEachObject(*root, visit)) return;
+            if (ForEachObject(*root, visit))
+                return;
         }
     }
 }
 
 bool IsUnder(const GameObject* object, const GameObject* ancestor) {
     for (const GameObject* o = object; o; o = o->parent()) {
-        if (o == ancestor) return true;
+        if (o == ancestor)
+            return true;
     }
     return false;
 }
@@ -45,7 +49,8 @@ bool CanvasesEnabled(const GameObject& object) {
     bool any = false;
     for (const GameObject* o = &object; o; o = o->parent()) {
         if (auto* canvas = o->GetComponent<Canvas>()) {
-            if (!canvas->enabled()) return false;
+            if (!canvas->enabled())
+                return false;
             any = true;
         }
     }
@@ -53,7 +58,8 @@ bool CanvasesEnabled(const GameObject& object) {
 }
 
 bool OnScreen(const WidgetState& state) {
-    if (state.alpha <= 0 || !state.ShowsAny()) return false;
+    if (state.alpha <= 0 || !state.ShowsAny())
+        return false;
     Rect overlap = Rect::Intersect(state.geometry.Bounds(), SCREEN);
     return overlap.w > 0 && overlap.h > 0;
 }
@@ -61,9 +67,8 @@ bool OnScreen(const WidgetState& state) {
 const std::map<std::string, Vec2>& Directions() {
     static const float d = std::sqrt(0.5f);
     static const std::map<std::string, Vec2> directions = {
-        {"Up", {0, -1}},       {"Down", {0, 1}},      {"Left", {-1, 0}},
-        {"Right", {1, 0}},     {"UpLeft", {-d, -d}},  {"UpRight", {d, -d}},
-        {"DownLeft", {-d, d}}, {"DownRight", {d, d}},
+        {"Up", {0, -1}},      {"Down", {0, 1}},     {"Left", {-1, 0}},     {"Right", {1, 0}},
+        {"UpLeft", {-d, -d}}, {"UpRight", {d, -d}}, {"DownLeft", {-d, d}}, {"DownRight", {d, d}},
     };
     return directions;
 }
@@ -92,10 +97,13 @@ void UiDriver::DrawUi() {
     nullRenderer.EndFrame();
 }
 
-void UiDriver::RunFrame() { runner(FRAME_SECONDS); }
+void UiDriver::RunFrame() {
+    runner(FRAME_SECONDS);
+}
 
 void UiDriver::Step(int frames) {
-    for (int i = 0; i < frames; ++i) RunFrame();
+    for (int i = 0; i < frames; ++i)
+        RunFrame();
 }
 
 void UiDriver::RunSeconds(double seconds) {
@@ -104,7 +112,8 @@ void UiDriver::RunSeconds(double seconds) {
 
 bool UiDriver::RunUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     for (double waited = 0; waited < timeoutSeconds; waited += FRAME_SECONDS) {
-        if (condition()) return true;
+        if (condition())
+            return true;
         RunFrame();
     }
     return condition();
@@ -117,24 +126,33 @@ GameObject* UiDriver::Find(std::string_view path) const {
     GameObject* found = nullptr;
     GameObject* inactive = nullptr;
     ForEachObject([&](GameObject& object) {
-        if (object.IsPendingDestroy() || object.name() != first) return false;
+        if (object.IsPendingDestroy() || object.name() != first)
+            return false;
         GameObject* target = rest.empty() ? &object : object.Find(rest);
-        if (!target) return false;
+        if (!target)
+            return false;
         if (target->activeInHierarchy()) {
             found = target;
             return true;
         }
-        if (!inactive) inactive = target;
+        if (!inactive)
+            inactive = target;
         return false;
     });
     return found ? found : inactive;
 }
 
-void UiDriver::Press(Vec2 point) { UiSystem::Instance().Dispatch(PointerEvent::Down(point)); }
+void UiDriver::Press(Vec2 point) {
+    UiSystem::Instance().Dispatch(PointerEvent::Down(point));
+}
 
-void UiDriver::Move(Vec2 point) { UiSystem::Instance().Dispatch(PointerEvent::Move(point)); }
+void UiDriver::Move(Vec2 point) {
+    UiSystem::Instance().Dispatch(PointerEvent::Move(point));
+}
 
-void UiDriver::Release(Vec2 point) { UiSystem::Instance().Dispatch(PointerEvent::Up(point)); }
+void UiDriver::Release(Vec2 point) {
+    UiSystem::Instance().Dispatch(PointerEvent::Up(point));
+}
 
 bool UiDriver::Click(std::string_view path) {
     GameObject* object = Find(path);
@@ -228,8 +246,10 @@ bool UiDriver::IsVisible(std::string_view path) const {
 }
 
 bool UiDriver::IsVisible(const GameObject& object) const {
-    if (!object.activeInHierarchy() || object.IsPendingDestroy()) return false;
-    if (!CanvasesEnabled(object)) return false;
+    if (!object.activeInHierarchy() || object.IsPendingDestroy())
+        return false;
+    if (!CanvasesEnabled(object))
+        return false;
     return OnScreen(CanvasWalker::StateOf(object));
 }
 
@@ -238,9 +258,11 @@ std::vector<std::string> UiDriver::VisibleTexts() const {
     for (Canvas* layer : CanvasWalker::Layers()) {
         CanvasWalker::Walk(*layer, [&](GameObject& object, const WidgetState& state) {
             auto* text = object.GetComponent<Text>();
-            if (!text || !text->enabled() || !OnScreen(state)) return;
+            if (!text || !text->enabled() || !OnScreen(state))
+                return;
             std::string shown = text->PlainText();
-            if (!shown.empty()) texts.push_back(shown);
+            if (!shown.empty())
+                texts.push_back(shown);
         });
     }
     return texts;

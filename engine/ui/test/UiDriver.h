@@ -3,14 +3,14 @@
 // gets nothing), reads what labels show, and runs frames of a fixed 1/60 s.
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/render/null/NullRenderer.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/GameObject.h"
-#include "engine/render/null/NullRenderer.h"
 
 namespace engine {
 class TextRenderer;
@@ -19,7 +19,7 @@ class TextRenderer;
 namespace engine::test {
 
 class UiDriver {
-public:
+  public:
     static constexpr double FRAME_SECONDS = 1.0 / 60.0;
     // Runs one whole frame of the given length (events already dispatched).
     using FrameRunner = std::function<void(double seconds)>;
@@ -73,7 +73,7 @@ public:
 
     NullRenderer& renderer() { return nullRenderer; }
 
-private:
+  private:
     void RunFrame();
     void DrawUi();
     void Press(Vec2 point);

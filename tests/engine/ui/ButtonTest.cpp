@@ -1,8 +1,9 @@
 // Buttons: clicks, press feedback, disabled state, listeners, and widgets that go away mid-press.
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/Selectable.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {
@@ -61,9 +62,10 @@ TEST_F(UiFixture, DisabledButtonShowsItsStateAndIgnoresClicks) {
 TEST_F(UiFixture, RemovingAllListenersKeepsTheLayoutsOwn) {
     GameObject* canvas = CanvasObject("Canvas");
     int layout = 0, runtime = 0;
-    Button* button = UiFactory::CreateButton(
-        canvas, {.name = "Ok", .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {200, 100}),
-                 .onClick = [&layout] { ++layout; }});
+    Button* button =
+        UiFactory::CreateButton(canvas, {.name = "Ok",
+                                         .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {200, 100}),
+                                         .onClick = [&layout] { ++layout; }});
     button->onClick.AddListener(&runtime, [&runtime] { ++runtime; });
     driver->Click("Ok");
     button->onClick.RemoveAllListeners();

@@ -1,20 +1,22 @@
 // What the canvases draw, and in which order: sort order, hierarchy order, override layers,
 // canvas-group alpha and the clipping of masks.
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace engine::test {
 namespace {
 
 std::vector<DrawKind> Kinds(const NullRenderer& renderer) {
     std::vector<DrawKind> kinds;
-    for (const DrawRecord& d : renderer.Draws()) kinds.push_back(d.kind);
+    for (const DrawRecord& d : renderer.Draws())
+        kinds.push_back(d.kind);
     return kinds;
 }
 

@@ -1,19 +1,20 @@
 // Layout groups: where children go in a column or a row, with padding, spacing, alignment,
 // size control, spare room and fitting the group to its content.
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace engine::test {
 namespace {
 
 class LayoutGroupTest : public UiFixture {
-protected:
+  protected:
     // A group panel with its top-left corner at (100, 100).
     template <typename Group>
     Group* MakeGroup(Vec2 size) {

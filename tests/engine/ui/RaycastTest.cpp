@@ -1,12 +1,13 @@
 // Which widget the pointer reaches: blockers, canvas groups, sort orders, override layers and
 // masks, as a table over one small scene.
-#include <functional>
-
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 namespace engine::test {
 namespace {
@@ -27,7 +28,9 @@ struct RaycastCase {
 
 class RaycastTable : public UiFixture, public testing::WithParamInterface<RaycastCase> {};
 
-Image* BlockerIn(GameObject* canvas) { return UiFixture::FullScreen(canvas, "Blocker"); }
+Image* BlockerIn(GameObject* canvas) {
+    return UiFixture::FullScreen(canvas, "Blocker");
+}
 
 Image* BlockerOnCanvas(int sortOrder) {
     return BlockerIn(UiFactory::CreateCanvas("Front", sortOrder)->gameObject());
@@ -61,26 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
         RaycastCase{"nothing_in_front", [](RaycastScene&) {}, "Target"},
         RaycastCase{"blocker_drawn_after", [](RaycastScene& s) { BlockerIn(s.backCanvas); },
                     "Blocker"},
-        RaycastCase{"blocker_drawn_before",
-                    [](RaycastScene& s) { BlockerIn(s.backCanvas)->gameObject()->SetSiblingIndex(0); },
-                    "Target"},
+        RaycastCase{
+            "blocker_drawn_before",
+            [](RaycastScene& s) { BlockerIn(s.backCanvas)->gameObject()->SetSiblingIndex(0); },
+            "Target"},
         RaycastCase{"transparent_blocker_still_blocks",
                     [](RaycastScene& s) { BlockerIn(s.backCanvas)->color.a = 0; }, "Blocker"},
         RaycastCase{"blocker_not_a_raycast_target",
                     [](RaycastScene& s) { BlockerIn(s.backCanvas)->raycastTarget = false; },
                     "Target"},
-        RaycastCase{"blocker_inactive",
-                    [](RaycastScene& s) { BlockerIn(s.backCanvas)->gameObject()->SetActive(false); },
-                    "Target"},
-        RaycastCase{"group_lets_rays_through",
-                    [](RaycastScene& s) {
-                        BlockerIn(s.backCanvas)->gameObject()->AddComponent<CanvasGroup>()
-                            ->blocksRaycasts = false;
-                    },
-                    "Target"},
+        RaycastCase{
+            "blocker_inactive",
+            [](RaycastScene& s) { BlockerIn(s.backCanvas)->gameObject()->SetActive(false); },
+            "Target"},
+        RaycastCase{
+            "group_lets_rays_through",
+            [](RaycastScene& s) {
+                BlockerIn(s.backCanvas)->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts =
+                    false;
+            },
+            "Target"},
         RaycastCase{"faded_group_still_blocks",
                     [](RaycastScene& s) {
-                        BlockerIn(s.backCanvas)->gameObject()->AddComponent<CanvasGroup>()->alpha = 0;
+                        BlockerIn(s.backCanvas)->gameObject()->AddComponent<CanvasGroup>()->alpha =
+                            0;
                     },
                     "Blocker"},
         RaycastCase{"group_on_target_lets_rays_through",
@@ -91,12 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         RaycastCase{"canvas_above", [](RaycastScene&) { BlockerOnCanvas(3); }, "Blocker"},
         RaycastCase{"canvas_below_though_later", [](RaycastScene&) { BlockerOnCanvas(-1); },
                     "Target"},
-        RaycastCase{"canvas_above_disabled",
-                    [](RaycastScene&) {
-                        BlockerOnCanvas(3)->gameObject()->parent()->GetComponent<Canvas>()->SetEnabled(
-                            false);
-                    },
-                    "Target"},
+        RaycastCase{
+            "canvas_above_disabled",
+            [](RaycastScene&) {
+                BlockerOnCanvas(3)->gameObject()->parent()->GetComponent<Canvas>()->SetEnabled(
+                    false);
+            },
+            "Target"},
         RaycastCase{"raised_above_the_blocker",
                     [](RaycastScene& s) {
                         BlockerOnCanvas(3);
@@ -115,14 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                         Raise(s.target, 2, true);
                     },
                     "Blocker"},
-        RaycastCase{"masked_out",
-                    [](RaycastScene& s) {
-                        Image* window = UiFixture::Panel(s.backCanvas, "Window", {50, 50}, {100, 100});
-                        window->raycastTarget = false;
-                        window->gameObject()->AddComponent<RectMask>();
-                        s.target->gameObject()->SetParent(window->gameObject());
-                    },
-                    ""}),
+        RaycastCase{
+            "masked_out",
+            [](RaycastScene& s) {
+                Image* window = UiFixture::Panel(s.backCanvas, "Window", {50, 50}, {100, 100});
+                window->raycastTarget = false;
+                window->gameObject()->AddComponent<RectMask>();
+                s.target->gameObject()->SetParent(window->gameObject());
+            },
+            ""}),
     [](const testing::TestParamInfo<RaycastCase>& info) { return std::string(info.param.label); });
 
 TEST_F(UiFixture, NonInteractableButtonTakesNoClickButStillCoversWhatIsBelow) {

@@ -1,9 +1,10 @@
 // A widget's rectangle from its anchors, pivot, position and size, and the squash of a card
 // turning about X.
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/core/Transform.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {
@@ -35,17 +36,37 @@ TEST_P(RectTransformTable, RectInTheCanvas) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, RectTransformTable,
     testing::Values(
-        RectCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
+        RectCase{"centre",
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f},
+                 {0, 0},
+                 {100, 50},
                  {220, 455, 100, 50}},
         RectCase{"top_left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
-        RectCase{"bottom_right", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
-                 {430, 890, 100, 50}},
-        RectCase{"stretch_with_inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60},
+        RectCase{
+            "bottom_right", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {430, 890, 100, 50}},
+        RectCase{"stretch_with_inset",
+                 {0, 0},
+                 {1, 1},
+                 {0.5f, 0.5f},
+                 {0, 0},
+                 {-40, -60},
                  {20, 30, 500, 900}},
         RectCase{"top_bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 80}, {0, 10, 540, 80}},
-        RectCase{"right_pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {100, 50},
+        RectCase{"right_pivot",
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f},
+                 {1, 0.5f},
+                 {0, 0},
+                 {100, 50},
                  {170, 455, 100, 50}},
-        RectCase{"moved_down", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {30, 100}, {60, 60},
+        RectCase{"moved_down",
+                 {0.5f, 0},
+                 {0.5f, 0},
+                 {0.5f, 0},
+                 {30, 100},
+                 {60, 60},
                  {270, 100, 60, 60}}),
     [](const testing::TestParamInfo<RectCase>& info) { return std::string(info.param.label); });
 
@@ -98,13 +119,11 @@ TEST_P(TurnTable, RotationOutOfThePlaneSquashes) {
     EXPECT_NEAR(r.Center().y, SCREEN_CENTRE.y, 1e-2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flip, TurnTable,
-                         testing::Values(TurnCase{{0, 0, 0}, 200, 100},
-                                         TurnCase{{60, 0, 0}, 200, 50},
-                                         TurnCase{{90, 0, 0}, 200, 0},
-                                         TurnCase{{-60, 0, 0}, 200, 50},
-                                         TurnCase{{0, 60, 0}, 100, 100},
-                                         TurnCase{{0, 0, 90}, 100, 200}));
+INSTANTIATE_TEST_SUITE_P(
+    Flip, TurnTable,
+    testing::Values(TurnCase{{0, 0, 0}, 200, 100}, TurnCase{{60, 0, 0}, 200, 50},
+                    TurnCase{{90, 0, 0}, 200, 0}, TurnCase{{-60, 0, 0}, 200, 50},
+                    TurnCase{{0, 60, 0}, 100, 100}, TurnCase{{0, 0, 90}, 100, 200}));
 
 TEST_F(UiFixture, EdgeOnCardCatchesNoPointerAndFlipsInWithATween) {
     GameObject* canvas = CanvasObject("Canvas");

@@ -1,13 +1,14 @@
 // Dragging list elements into a new order: the "Fake" placeholder, the order after a drop, and
 // the switches that stop dragging or dropping.
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/ReorderableList.h"
 #include "engine/ui/ScrollRect.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -16,18 +17,20 @@ constexpr float CARD_HEIGHT = 80;
 constexpr Rect LIST{70, 200, 400, 500};
 
 class ReorderableListTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         GameObject* canvas = CanvasObject("Canvas");
         list = UiFactory::CreateReorderableList(
-            canvas, {.name = "Lineup", .rect = RectDef::At({0, 0}, {LIST.x, LIST.y}, {LIST.w, LIST.h})});
+            canvas,
+            {.name = "Lineup", .rect = RectDef::At({0, 0}, {LIST.x, LIST.y}, {LIST.w, LIST.h})});
         for (int i = 0; i < 5; ++i) {
             Image* card = Panel(list->content->gameObject(), "Card" + std::to_string(i), {0, 0},
                                 {LIST.w, CARD_HEIGHT});
             // A button on the card, as the lineup's cards have.
-            UiFactory::CreateButton(card->gameObject(),
-                                    {.name = "Boost", .rect = RectDef::At({1, 0.5f}, {-10, 0}, {60, 40})});
+            UiFactory::CreateButton(
+                card->gameObject(),
+                {.name = "Boost", .rect = RectDef::At({1, 0.5f}, {-10, 0}, {60, 40})});
         }
         list->OnElementGrabbed.Add(this, [this](const ReorderableListEvent& e) {
             journal.push_back("grabbed " + e.element->name() + " " + std::to_string(e.fromIndex));
@@ -41,7 +44,8 @@ protected:
 
     std::vector<std::string> Order() const {
         std::vector<std::string> names;
-        for (GameObject* element : list->Elements()) names.push_back(element->name());
+        for (GameObject* element : list->Elements())
+            names.push_back(element->name());
         return names;
     }
     // The centre of the card at a slot of the list (slot 0 at the top).

@@ -1,9 +1,10 @@
 // Scroll views: dragging and the wheel move the content, it stays inside the viewport, a flick
 // glides on and stops, and what is scrolled away cannot be seen or pressed.
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/ScrollRect.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {
@@ -12,11 +13,12 @@ constexpr Rect VIEW{120, 280, 300, 400};
 constexpr float ITEM_HEIGHT = 100;
 
 class ScrollRectTest : public UiFixture {
-protected:
+  protected:
     void Build(int items) {
         GameObject* canvas = CanvasObject("Canvas");
         scroll = UiFactory::CreateScrollView(
-            canvas, {.name = "List", .rect = RectDef::At({0, 0}, {VIEW.x, VIEW.y}, {VIEW.w, VIEW.h})});
+            canvas,
+            {.name = "List", .rect = RectDef::At({0, 0}, {VIEW.x, VIEW.y}, {VIEW.w, VIEW.h})});
         for (int i = 0; i < items; ++i) {
             CountingButton(scroll->content->gameObject(), "Item" + std::to_string(i), {0, 0},
                            &clicks, {VIEW.w, ITEM_HEIGHT});
@@ -112,12 +114,35 @@ TEST_F(ScrollRectTest, ItemsDrawClippedToTheViewport) {
     Build(10);
     bool sawClipped = false;
     for (const DrawRecord& draw : driver->renderer().Draws()) {
-        if (draw.bounds.h != ITEM_HEIGHT) continue;
+        if (draw.bounds.h != ITEM_HEIGHT)
+            continue;
         ASSERT_TRUE(draw.clip.has_value());
         EXPECT_EQ(*draw.clip, VIEW);
         sawClipped = true;
     }
     EXPECT_TRUE(sawClipped);
+}
+
+TEST_F(UiFixture, HorizontalViewScrollsSidewaysWithinItsEnds) {
+    GameObject* canvas = CanvasObject("Canvas");
+    ScrollRect* row = UiFactory::CreateScrollView(
+        canvas, {.name = "Fixtures",
+                 .rect = RectDef::At({0, 0}, {VIEW.x, VIEW.y}, {VIEW.w, 200}),
+                 .axis = Axis::Horizontal,
+                 .spacing = 10});
+    for (int i = 0; i < 5; ++i) {
+        Panel(row->content->gameObject(), "Card" + std::to_string(i), {0, 0}, {150, 50});
+    }
+    driver->Step();
+    Rect content = row->content->WorldBounds();
+    EXPECT_FLOAT_EQ(content.w, 5 * 150 + 4 * 10);
+    EXPECT_FLOAT_EQ(content.h, 200) << "the row's height follows the view";
+
+    driver->Drag({400, 380}, {-800, 380}, 10);
+    driver->RunSeconds(2);
+    EXPECT_FLOAT_EQ(row->content->WorldBounds().Right(), VIEW.Right());
+    driver->Scroll({300, 380}, {0, 100});
+    EXPECT_FLOAT_EQ(row->content->WorldBounds().x, VIEW.x) << "the wheel scrolls a row too";
 }
 
 }  // namespace

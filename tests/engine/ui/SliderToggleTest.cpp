@@ -1,12 +1,13 @@
 // Sliders follow the pointer within their range; toggles flip and keep one on in a group.
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -14,16 +15,16 @@ namespace {
 constexpr Rect TRACK{120, 470, 300, 20};
 
 class SliderTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         GameObject* canvas = CanvasObject("Canvas");
-        slider = UiFactory::CreateSlider(canvas, {.name = "Confidence",
-                                                  .rect = RectDef::At({0, 0}, {TRACK.x, TRACK.y},
-                                                                      {TRACK.w, TRACK.h}),
-                                                  .minValue = 0,
-                                                  .maxValue = 60,
-                                                  .value = 15});
+        slider = UiFactory::CreateSlider(
+            canvas, {.name = "Confidence",
+                     .rect = RectDef::At({0, 0}, {TRACK.x, TRACK.y}, {TRACK.w, TRACK.h}),
+                     .minValue = 0,
+                     .maxValue = 60,
+                     .value = 15});
         slider->onValueChanged.AddListener(this, [this](float v) { changes.push_back(v); });
         driver->Step();
     }
@@ -65,16 +66,35 @@ TEST_F(SliderTest, DisplayBarIgnoresThePointer) {
     EXPECT_TRUE(changes.empty());
 }
 
+TEST_F(UiFixture, SliderHandleSitsAtTheValue) {
+    GameObject* canvas = CanvasObject("Canvas");
+    Slider* slider = UiFactory::CreateSlider(
+        canvas, {.rect = RectDef::At({0, 0}, {TRACK.x, TRACK.y}, {TRACK.w, TRACK.h}),
+                 .maxValue = 10,
+                 .value = 7,
+                 .handleSize = {20, 30}});
+    Vec2 centre = slider->handleRect->WorldCenter();
+    EXPECT_NEAR(centre.x, TRACK.x + TRACK.w * 0.7f, 1e-3f);
+    EXPECT_NEAR(centre.y, TRACK.Center().y, 1e-3f);
+    driver->ClickAt({TRACK.x + TRACK.w * 0.2f, TRACK.Center().y});
+    EXPECT_NEAR(slider->value(), 2, 1e-3f);
+    EXPECT_NEAR(slider->handleRect->WorldCenter().x, TRACK.x + TRACK.w * 0.2f, 1e-3f);
+}
+
 TEST_F(UiFixture, ToggleFlipsAndGroupKeepsOneOn) {
     GameObject* canvas = CanvasObject("Canvas");
     auto* group = canvas->AddComponent<ToggleGroup>();
     std::vector<bool> firstChanges;
-    Toggle* first = UiFactory::CreateToggle(
-        canvas, {.name = "Low", .rect = RectDef::At({0, 0}, {100, 100}, {48, 48}), .isOn = true,
-                 .group = group});
-    Toggle* second = UiFactory::CreateToggle(
-        canvas, {.name = "High", .rect = RectDef::At({0, 0}, {200, 100}, {48, 48}), .isOn = false,
-                 .group = group});
+    Toggle* first =
+        UiFactory::CreateToggle(canvas, {.name = "Low",
+                                         .rect = RectDef::At({0, 0}, {100, 100}, {48, 48}),
+                                         .isOn = true,
+                                         .group = group});
+    Toggle* second =
+        UiFactory::CreateToggle(canvas, {.name = "High",
+                                         .rect = RectDef::At({0, 0}, {200, 100}, {48, 48}),
+                                         .isOn = false,
+                                         .group = group});
     first->onValueChanged.AddListener(nullptr, [&](bool on) { firstChanges.push_back(on); });
 
     driver->Click("Low");

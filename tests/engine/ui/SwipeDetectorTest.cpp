@@ -1,17 +1,18 @@
 // Swipes are named by the nearest of eight directions and need a minimum distance.
-#include <string>
-#include <vector>
+#include "tests/engine/ui/UiFixture.h"
+
+#include "engine/ui/SwipeDetector.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/SwipeDetector.h"
-#include "tests/engine/ui/UiFixture.h"
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
 
 class SwipeDetectorTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         detector = GameObject::Create("Swipes")->AddComponent<SwipeDetector>();
@@ -45,15 +46,12 @@ TEST_P(SwipeAngleTable, NearestOfEightDirections) {
     EXPECT_EQ(SwipeDetector::DirectionOf(GetParam().delta), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sectors, SwipeAngleTable,
-                         testing::Values(AngleCase{{100, -30}, "Right"},
-                                         AngleCase{{100, -50}, "UpRight"},
-                                         AngleCase{{30, -100}, "Up"},
-                                         AngleCase{{-50, -100}, "UpLeft"},
-                                         AngleCase{{-100, 30}, "Left"},
-                                         AngleCase{{-100, 60}, "DownLeft"},
-                                         AngleCase{{-20, 100}, "Down"},
-                                         AngleCase{{70, 60}, "DownRight"}));
+INSTANTIATE_TEST_SUITE_P(
+    Sectors, SwipeAngleTable,
+    testing::Values(AngleCase{{100, -30}, "Right"}, AngleCase{{100, -50}, "UpRight"},
+                    AngleCase{{30, -100}, "Up"}, AngleCase{{-50, -100}, "UpLeft"},
+                    AngleCase{{-100, 30}, "Left"}, AngleCase{{-100, 60}, "DownLeft"},
+                    AngleCase{{-20, 100}, "Down"}, AngleCase{{70, 60}, "DownRight"}));
 
 TEST_F(SwipeDetectorTest, ShortMovementIsNoSwipe) {
     driver->Swipe("Left", SCREEN_CENTRE, SwipeDetector::DEFAULT_MIN_DISTANCE - 5, 3);
@@ -81,7 +79,9 @@ TEST_F(SwipeDetectorTest, DisabledOrDestroyedDetectorReportsNothing) {
     EXPECT_TRUE(reported.empty());
 }
 
-TEST_F(UiFixture, UnknownSwipeNameIsRefused) { EXPECT_FALSE(driver->Swipe("Sideways")); }
+TEST_F(UiFixture, UnknownSwipeNameIsRefused) {
+    EXPECT_FALSE(driver->Swipe("Sideways"));
+}
 
 }  // namespace
 }  // namespace engine::test

@@ -1,8 +1,9 @@
 // Labels: what they show, and that their glyphs never leave their rectangle whatever the text.
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {
@@ -57,19 +58,50 @@ TEST_P(TextFitTable, GlyphsStayInsideTheRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     Overflow, TextFitTable,
     testing::Values(
-        FitCase{"short_fits", "Sorry!", 24, {200, 40}, true, TextOverflow::ShrinkToFit, false, false},
-        FitCase{"long_shrinks", SENTENCE, 24, {200, 60}, true, TextOverflow::ShrinkToFit, true,
+        FitCase{
+            "short_fits", "Sorry!", 24, {200, 40}, true, TextOverflow::ShrinkToFit, false, false},
+        FitCase{
+            "long_shrinks", SENTENCE, 24, {200, 60}, true, TextOverflow::ShrinkToFit, true, false},
+        FitCase{"long_cut_on_one_line",
+                SENTENCE,
+                24,
+                {200, 40},
+                false,
+                TextOverflow::Ellipsis,
+                false,
+                true},
+        FitCase{"long_cut_after_lines",
+                SENTENCE,
+                24,
+                {200, 70},
+                true,
+                TextOverflow::Ellipsis,
+                false,
+                true},
+        FitCase{"big_tag_shrinks",
+                "<size=+40>HUGE</size> text",
+                20,
+                {120, 40},
+                true,
+                TextOverflow::ShrinkToFit,
+                true,
                 false},
-        FitCase{"long_cut_on_one_line", SENTENCE, 24, {200, 40}, false, TextOverflow::Ellipsis,
-                false, true},
-        FitCase{"long_cut_after_lines", SENTENCE, 24, {200, 70}, true, TextOverflow::Ellipsis,
-                false, true},
-        FitCase{"big_tag_shrinks", "<size=+40>HUGE</size> text", 20, {120, 40}, true,
-                TextOverflow::ShrinkToFit, true, false},
-        FitCase{"one_long_word", "Supercalifragilisticexpialidocious", 30, {90, 40}, true,
-                TextOverflow::Ellipsis, false, true},
-        FitCase{"too_many_lines", "1\n2\n3\n4\n5\n6\n7\n8", 24, {60, 60}, true,
-                TextOverflow::Ellipsis, false, true}),
+        FitCase{"one_long_word",
+                "Supercalifragilisticexpialidocious",
+                30,
+                {90, 40},
+                true,
+                TextOverflow::Ellipsis,
+                false,
+                true},
+        FitCase{"too_many_lines",
+                "1\n2\n3\n4\n5\n6\n7\n8",
+                24,
+                {60, 60},
+                true,
+                TextOverflow::Ellipsis,
+                false,
+                true}),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.label); });
 
 TEST_F(UiFixture, PlainTextDropsTagsAndAppliesCase) {
@@ -85,8 +117,8 @@ TEST_F(UiFixture, PlainTextDropsTagsAndAppliesCase) {
 
 TEST_F(UiFixture, LabelColourTintsOnlyTextWithoutAColourTag) {
     GameObject* canvas = CanvasObject("Canvas");
-    Text* text = UiFactory::CreateText(canvas, {.text = "<color=#FF0000>R</color>B",
-                                                .color = {0, 0, 1, 1}});
+    Text* text =
+        UiFactory::CreateText(canvas, {.text = "<color=#FF0000>R</color>B", .color = {0, 0, 1, 1}});
     driver->Step();
     ASSERT_EQ(driver->renderer().Draws().size(), 1u);
     EXPECT_EQ(driver->renderer().Draws()[0].color, (Color{1, 0, 0, 1}));

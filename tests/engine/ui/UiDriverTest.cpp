@@ -1,20 +1,21 @@
 // The test driver finds widgets as the game's tests name them and judges visibility as a user
 // would see it.
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
+#include "tests/engine/ui/UiFixture.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "tests/engine/ui/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
 
 class UiDriverTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         GameObject* canvas = CanvasObject("Menu");
@@ -65,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         VisibilityCase{"inactive", [](GameObject& p) { p.SetActive(false); }},
         VisibilityCase{"faded", [](GameObject& p) { p.AddComponent<CanvasGroup>()->alpha = 0; }},
         VisibilityCase{"scaled_to_nothing",
-                       [](GameObject& p) { p.transform()->SetLocalScale({0, 0, 0}); }},
+                       [](GameObject& p) {
+                           p.transform()->SetLocalScale({0, 0, 0});
+                       }},
         VisibilityCase{"off_screen",
                        [](GameObject& p) {
                            p.GetComponent<RectTransform>()->SetAnchoredPosition({2000, 0});
@@ -75,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                            auto* c = p.AddComponent<Canvas>();
                            c->SetEnabled(false);
                        }}),
-    [](const testing::TestParamInfo<VisibilityCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<VisibilityCase>& info) {
+        return std::string(info.param.label);
+    });
 
 TEST_F(UiDriverTest, CoveredButtonReportsWhereTheClickLanded) {
     int clicks = 0;

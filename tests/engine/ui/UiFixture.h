@@ -2,11 +2,6 @@
 // the widgets the tests put on screen.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +11,11 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/test/UiDriver.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
 namespace engine::test {
 
 inline std::string UiFontPath(const std::string& file) {
@@ -23,7 +23,7 @@ inline std::string UiFontPath(const std::string& file) {
 }
 
 class UiFixture : public testing::Test {
-public:
+  public:
     void SetUp() override {
         Engine::Reset();
         ASSERT_TRUE(UiSystem::Instance().LoadFonts(UiFontPath("DejaVuSans.ttf"),
@@ -55,7 +55,7 @@ public:
         return UiFactory::CreateCanvas(name, sortOrder)->gameObject();
     }
 
-protected:
+  protected:
     std::unique_ptr<UiDriver> driver;
 };
 

@@ -1,7 +1,7 @@
 // The typed, checked fields of data files and how their failures are named.
-#include "game/framework/DataFile.h"
-
 #include "tests/engine/platform/TempFolder.h"
+
+#include "game/framework/DataFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 class DataFileTest : public testing::Test {
-protected:
+  protected:
     std::vector<DataEntry> Entries(const std::string& json) {
         folder.WriteFile("items.json", json);
         file.emplace(DataFile::Open(folder.File("items.json")));
@@ -62,17 +62,19 @@ TEST_P(DataFileFieldTest, AWrongValueNamesFileEntryAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, DataFileFieldTest,
-    testing::Values(
-        FieldCase{"Fraction", [](const DataEntry& e) { e.Int("count"); },
-                  "items[0] \"Ball\": field 'count': expected a whole number"},
-        FieldCase{"TextForBool", [](const DataEntry& e) { e.Bool("on", false); },
-                  "field 'on': expected true or false"},
-        FieldCase{"Missing", [](const DataEntry& e) { e.String("colour"); },
-                  "field 'colour': missing"},
-        FieldCase{"Nested", [](const DataEntry& e) { e.Object("size").Int("w"); },
-                  "items[0] \"Ball\".size: field 'w'"},
-        FieldCase{"Unknown", [](const DataEntry& e) { e.OnlyFields({"name", "count"}); },
-                  "field 'on': unknown field"}),
+    testing::Values(FieldCase{"Fraction", [](const DataEntry& e) { e.Int("count"); },
+                              "items[0] \"Ball\": field 'count': expected a whole number"},
+                    FieldCase{"TextForBool", [](const DataEntry& e) { e.Bool("on", false); },
+                              "field 'on': expected true or false"},
+                    FieldCase{"Missing", [](const DataEntry& e) { e.String("colour"); },
+                              "field 'colour': missing"},
+                    FieldCase{"Nested", [](const DataEntry& e) { e.Object("size").Int("w"); },
+                              "items[0] \"Ball\".size: field 'w'"},
+                    FieldCase{"Unknown",
+                              [](const DataEntry& e) {
+                                  e.OnlyFields({"name", "count"});
+                              },
+                              "field 'on': unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFileTest, AnEntryThatIsNoObjectIsNamedByItsIndex) {

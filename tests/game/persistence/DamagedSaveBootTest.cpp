@@ -1,12 +1,13 @@
 // A damaged save never stops a start: it is set aside, the backup is loaded or the game starts
 // as a first run, and the start after that is a normal one.
-#include <filesystem>
-
-#include "engine/platform/AtomicFile.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
 
+#include "engine/platform/AtomicFile.h"
+
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace roster_test {
 namespace {
@@ -25,7 +26,7 @@ struct DamageCase {
 };
 
 class DamagedSaveBootTest : public testing::TestWithParam<DamageCase> {
-protected:
+  protected:
     // Two saves, so the first is the backup: 1111 and then 2222 units of money.
     void SaveTwice() {
         RosterWorld world(folder.Path());
@@ -39,11 +40,19 @@ protected:
     void Spoil(Damage damage) {
         const std::string good = folder.ReadFile(SAVE);
         switch (damage) {
-            case Damage::Empty: folder.WriteFile(SAVE, ""); break;
-            case Damage::Truncated: folder.WriteFile(SAVE, good.substr(0, good.size() / 2)); break;
-            case Damage::Garbage: folder.WriteFile(SAVE, "not a save at all"); break;
+            case Damage::Empty:
+                folder.WriteFile(SAVE, "");
+                break;
+            case Damage::Truncated:
+                folder.WriteFile(SAVE, good.substr(0, good.size() / 2));
+                break;
+            case Damage::Garbage:
+                folder.WriteFile(SAVE, "not a save at all");
+                break;
             // Everything but the message end.
-            case Damage::TailCut: folder.WriteFile(SAVE, good.substr(0, good.size() - 1)); break;
+            case Damage::TailCut:
+                folder.WriteFile(SAVE, good.substr(0, good.size() - 1));
+                break;
         }
     }
 
@@ -53,7 +62,8 @@ protected:
 TEST_P(DamagedSaveBootTest, IsSetAsideAndTheBackupOrAFirstRunTakesOver) {
     const DamageCase& c = GetParam();
     SaveTwice();
-    if (!c.withBackup) std::filesystem::remove(folder.File(BACKUP));
+    if (!c.withBackup)
+        std::filesystem::remove(folder.File(BACKUP));
     Spoil(c.damage);
     const std::string damaged = folder.ReadFile(SAVE);
 

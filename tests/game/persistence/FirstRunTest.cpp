@@ -1,8 +1,9 @@
 // A start without a save file, and the launch flags of a returning user.
-#include "engine/platform/PlayerPrefs.h"
-#include "game/persistence/PreferenceKeyStrings.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+
+#include "engine/platform/PlayerPrefs.h"
+#include "game/persistence/PreferenceKeyStrings.h"
 
 namespace roster_test {
 namespace {

@@ -1,14 +1,15 @@
 // What the save file holds and how it is replaced on disk.
-#include <filesystem>
+#include "tests/engine/platform/TempFolder.h"
+#include "tests/game/roster/RosterWorld.h"
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/records/SaveCodec.h"
-#include "tests/engine/platform/TempFolder.h"
-#include "tests/game/roster/RosterWorld.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace roster_test {
 namespace {
@@ -17,7 +18,7 @@ using BrevaneUtils::System::SaveSystem::SaveSystem;
 using testing::ElementsAre;
 
 class SaveFileTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { world.Boot(); }
 
     Save ReadBack(const std::string& name = "save.dat") const {
@@ -63,10 +64,11 @@ TEST_F(SaveFileTest, TheRegistryGathersEverySaveableOnce) {
 }
 
 TEST_F(SaveFileTest, EachSaveReplacesTheFileWholeAndKeepsThePreviousAsBackup) {
-    world.User()->sponsorName = "A very long sponsor name that makes the first file longer";
+    Overseer* rival = world.FindOverseer("RivalOverseer");
+    rival->overseerIdentifier = "A very long identifier that makes the first file longer";
     ASSERT_TRUE(world.managers.saveSystem->SaveGame());
     const std::string first = folder.ReadFile("save.dat");
-    world.User()->sponsorName = "";
+    rival->overseerIdentifier = "RivalOverseer";
     ASSERT_TRUE(world.managers.saveSystem->SaveGame());
     const std::string second = folder.ReadFile("save.dat");
     EXPECT_EQ(folder.ReadFile("save.dat.bak"), first);

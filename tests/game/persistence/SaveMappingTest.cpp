@@ -1,18 +1,20 @@
 // How each saveable writes its part of the record graph and reads it back.
-#include "game/persistence/SavedAmount.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+
+#include "game/persistence/SavedAmount.h"
 
 namespace roster_test {
 namespace {
 
 class SaveMappingTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { world.Boot(); }
 
     Player* FirstOf(Nationality nationality) const {
         for (Player* player : world.data.players) {
-            if (player->playerNationality == nationality) return player;
+            if (player->playerNationality == nationality)
+                return player;
         }
         return nullptr;
     }
@@ -28,10 +30,9 @@ TEST_P(PlayerRestoreTest, APlayerOfEveryNationIsFoundByNameAndNation) {
     Player* player = FirstOf(GetParam());
     ASSERT_NE(player, nullptr);
     Save save;
-    save.playerList.emplace().push_back({NationalityHelper::NationalityToString(GetParam()),
-                                         player->playerName, 33.5f,
-                                         static_cast<int32_t>(PlayerInjuryLevel::LevelThree),
-                                         !player->isSelected});
+    save.playerList.emplace().push_back(
+        {NationalityHelper::NationalityToString(GetParam()), player->playerName, 33.5f,
+         static_cast<int32_t>(PlayerInjuryLevel::LevelThree), !player->isSelected});
     const bool selected = player->isSelected;
     world.managers.playerPool->Deserialize(save);
     EXPECT_EQ(player->playerCurrentConfidence, 33.5f);
@@ -101,44 +102,52 @@ TEST_F(SaveMappingTest, AnOverseerWithoutATeamSavesAnEmptyTeamNameAndRestoresNon
     EXPECT_EQ(user->assignedTeam, nullptr);
 }
 
-struct SponsorCase {
-    const char* name;
-    const char* savedName;
-    bool lookupSet;
-    const char* restored;
+class SponsorRestoreTest : public testing::Test {
+  protected:
+    // Saves the user with `savedName` as its sponsor's name and loads that back.
+    void RoundTrip(const std::string& savedName) {
+        Save save;
+        world.managers.overseers->Serialize(save);
+        for (auto& entry : *save.overseerList)
+            entry.overseerSponsorName = savedName;
+        world.managers.overseers->Deserialize(save);
+    }
+    engine::test::TempFolder folder;
+    RosterWorld world{folder.Path()};
 };
 
-class SponsorRestoreTest : public SaveMappingTest,
-                           public testing::WithParamInterface<SponsorCase> {};
-
-TEST_P(SponsorRestoreTest, OnlyASponsorThatExistsIsSignedAgain) {
-    const SponsorCase& c = GetParam();
-    Overseer* signedTo = nullptr;
-    if (c.lookupSet) {
-        world.managers.overseers->sponsorLookup = [&signedTo](const std::string& name,
-                                                              Overseer& overseer) {
-            if (name != "Willow Works") return false;
-            signedTo = &overseer;
-            return true;
-        };
-    }
+TEST_F(SponsorRestoreTest, ASavedSponsorIsSignedAgainAndSavesByItsName) {
+    Sponsor* willow = world.AddSponsor("Willow Works");
+    world.AddSponsor("Stump & Co");
+    world.Boot();
     Overseer* user = world.User();
-    user->sponsorName = c.savedName;
+    user->sponsor = willow;
     Save save;
     world.managers.overseers->Serialize(save);
-    user->sponsorName = "stale";
+    EXPECT_EQ(save.overseerList->front().overseerSponsorName, "Willow Works");
+    user->sponsor = nullptr;
     world.managers.overseers->Deserialize(save);
-    EXPECT_EQ(user->sponsorName, c.restored);
-    EXPECT_EQ(signedTo, std::string(c.restored).empty() ? nullptr : user);
+    EXPECT_EQ(user->sponsor, willow);
+    EXPECT_EQ(willow->overseerToBeSponsored, user);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SponsorRestoreTest,
-    testing::Values(SponsorCase{"Known", "Willow Works", true, "Willow Works"},
-                    SponsorCase{"Unknown", "Gone Ltd", true, ""},
-                    SponsorCase{"NoneChosen", "", true, ""},
-                    SponsorCase{"NoSponsorsYet", "Willow Works", false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_F(SponsorRestoreTest, ANameThatMatchesNoSponsorLeavesTheOverseerWithoutOne) {
+    Sponsor* willow = world.AddSponsor("Willow Works");
+    world.Boot();
+    Overseer* user = world.User();
+    for (const char* name : {"Gone Ltd", "willow works", ""}) {
+        user->sponsor = willow;
+        RoundTrip(name);
+        EXPECT_EQ(user->sponsor, nullptr) << '"' << name << '"';
+    }
+    EXPECT_EQ(willow->overseerToBeSponsored, nullptr);
+}
+
+TEST_F(SponsorRestoreTest, WithoutASponsorManagerNoSponsorIsRestored) {
+    world.Boot();
+    RoundTrip("Willow Works");
+    EXPECT_EQ(world.User()->sponsor, nullptr);
+}
 
 TEST_F(SaveMappingTest, ASavedUserOverseerBecomesTheUsersClub) {
     Overseer* rival = world.FindOverseer("RivalOverseer");
@@ -158,7 +167,8 @@ TEST_F(SaveMappingTest, TeamsSaveFollowersAndChannelsAndRestoreTheMultiplier) {
     ASSERT_EQ(save.teamList->size(), 8u);
     for (auto& entry : *save.teamList) {
         EXPECT_EQ(entry.teamChecklistState.size(), 5u);
-        if (entry.teamNationality != "Pakistan") continue;
+        if (entry.teamNationality != "Pakistan")
+            continue;
         entry.teamChecklistState = {false, true, true};  // a short list: the rest unbought
         entry.teamFollowerCountShortNumber = 7.25f;
         entry.teamFollowerCountMagnitude = 2;
@@ -192,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 123.456789 needs more than 24 bits: the float is 123.456787109375.
         AmountCase{123.456789f, 2, "123456787"},
         // 1.234 is 1.2339999675750732 as a float: 1233999.97 is nearest 1234000, not 1233999.
-        AmountCase{1.234f, 2, "1234000"},
-        AmountCase{-5, 1, "0"}, AmountCase{std::numeric_limits<float>::infinity(), 1, "0"},
-        AmountCase{5, -1, "0"}, AmountCase{5, 101, "0"}));
+        AmountCase{1.234f, 2, "1234000"}, AmountCase{-5, 1, "0"},
+        AmountCase{std::numeric_limits<float>::infinity(), 1, "0"}, AmountCase{5, -1, "0"},
+        AmountCase{5, 101, "0"}));
 
 }  // namespace
 }  // namespace roster_test

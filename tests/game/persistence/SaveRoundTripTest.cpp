@@ -1,10 +1,11 @@
 // The club saved on quit and restored on the next start, through the real file.
-#include <algorithm>
-#include <tuple>
-
-#include "game/persistence/SavedAmount.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+
+#include "game/persistence/SavedAmount.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace roster_test {
 namespace {

@@ -1,9 +1,9 @@
 // The season state in the preference keys, and the file's season seeding them only once.
-#include "game/persistence/SeasonPreferences.h"
+#include "tests/engine/platform/TempFolder.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "game/persistence/SeasonPreferences.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ MatchProgressionSaveStructure Season(int matchNo, const std::string& opponent, i
 }
 
 class SeasonPreferencesTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { PlayerPrefs::Open(folder.Path()); }
     engine::test::TempFolder folder;
 };
@@ -64,18 +64,18 @@ TEST_P(SeasonRestoreTest, TheKeysWinOverTheFileOnceTheyAreInUse) {
         PlayerPrefs::SetInt(PreferenceKeyStrings::NewSaveMethodUsed, c.newSaveMethodUsed);
     }
     Save save;
-    if (c.fileHasSeason) save.matchProgression = Season(2, "England", 120);
+    if (c.fileHasSeason)
+        save.matchProgression = Season(2, "England", 120);
     EXPECT_EQ(SeasonPreferences::Restore(save).MatchNo, c.expectedMatchNo);
     EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeyStrings::MatchNo), c.expectedMatchNo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SeasonRestoreTest,
-    testing::Values(RestoreCase{"AbsentKeySeedsFromTheFile", -1, true, 2},
-                    RestoreCase{"ZeroSeedsFromTheFile", 0, true, 2},
-                    RestoreCase{"OneIgnoresTheFile", 1, true, 6},
-                    RestoreCase{"NoSeasonInTheFile", 0, false, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, SeasonRestoreTest,
+                         testing::Values(RestoreCase{"AbsentKeySeedsFromTheFile", -1, true, 2},
+                                         RestoreCase{"ZeroSeedsFromTheFile", 0, true, 2},
+                                         RestoreCase{"OneIgnoresTheFile", 1, true, 6},
+                                         RestoreCase{"NoSeasonInTheFile", 0, false, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeasonPreferencesTest, ADamagedFixtureCountReadsAsNoFixtures) {
     for (int count : {-3, SeasonPreferences::MAX_FIXTURES + 1}) {

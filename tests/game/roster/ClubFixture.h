@@ -2,10 +2,6 @@
 // to order.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -14,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace roster_test {
 
 class ClubFixture : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         manager = engine::GameObject::Create("OverseerManager")->AddComponent<OverseerManager>();
@@ -39,7 +39,8 @@ protected:
         player->playerPerformance = performance;
         player->playerNationality = nationality;
         player->InitialiseForBoot();
-        if (nationality == team.teamNationality) team.AddToAvailableRoster(player.get());
+        if (nationality == team.teamNationality)
+            team.AddToAvailableRoster(player.get());
         return player.get();
     }
 

@@ -18,17 +18,16 @@ TEST_P(NationalityNameTest, DisplayNameAndBack) {
     EXPECT_EQ(NationalityHelper::StringToNationality(c.displayName), c.nationality);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Nations, NationalityNameTest,
-    testing::Values(NameCase{Nationality::India, "India"},
-                    NameCase{Nationality::Pakistan, "Pakistan"},
-                    NameCase{Nationality::Australia, "Australia"},
-                    NameCase{Nationality::WestIndies, "West Indies"},
-                    NameCase{Nationality::England, "England"},
-                    NameCase{Nationality::SouthAfrica, "South Africa"},
-                    NameCase{Nationality::NewZealand, "New Zealand"},
-                    NameCase{Nationality::Afghanistan, "Afghanistan"},
-                    NameCase{Nationality::None, ""}));
+INSTANTIATE_TEST_SUITE_P(Nations, NationalityNameTest,
+                         testing::Values(NameCase{Nationality::India, "India"},
+                                         NameCase{Nationality::Pakistan, "Pakistan"},
+                                         NameCase{Nationality::Australia, "Australia"},
+                                         NameCase{Nationality::WestIndies, "West Indies"},
+                                         NameCase{Nationality::England, "England"},
+                                         NameCase{Nationality::SouthAfrica, "South Africa"},
+                                         NameCase{Nationality::NewZealand, "New Zealand"},
+                                         NameCase{Nationality::Afghanistan, "Afghanistan"},
+                                         NameCase{Nationality::None, ""}));
 
 TEST(NationalityHelperTest, AValueThatIsNoNationHasNoName) {
     EXPECT_EQ(NationalityHelper::NationalityToString(static_cast<Nationality>(9)), "");

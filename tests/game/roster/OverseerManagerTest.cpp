@@ -1,8 +1,8 @@
 // The overseers at boot, and saving when the application is paused or quits.
-#include <filesystem>
-
 #include "RosterWorld.h"
 #include "tests/engine/platform/TempFolder.h"
+
+#include <filesystem>
 
 namespace roster_test {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using BrevaneUtils::System::SaveSystem::SaveSystem;
 
 class OverseerManagerTest : public testing::Test {
-protected:
+  protected:
     bool SaveFileExists() const {
         return std::filesystem::exists(world.managers.saveSystem->SavePath());
     }

@@ -1,5 +1,7 @@
 // Buying and releasing players, the user's purchase test, and the overseer's money.
 #include "ClubFixture.h"
+
+#include "game/business/Sponsor.h"
 #include "game/roster/UIOverseerEngine.h"
 
 namespace roster_test {
@@ -27,8 +29,8 @@ TEST_P(OverseerBuyTest, BuyingNeedsTheMoneyAndOfferingNeedsMore) {
     EXPECT_EQ(ui->CanBuyPlayer(player), c.offered);
     EXPECT_EQ(ui->BuyPlayer(player), c.bought);
     EXPECT_EQ(player->isSelected, c.bought);
-    const mpz_class moneyAfter = c.bought ? mpz_class(c.moneyOverPrice)
-                                          : mpz_class(price + c.moneyOverPrice);
+    const mpz_class moneyAfter =
+        c.bought ? mpz_class(c.moneyOverPrice) : mpz_class(price + c.moneyOverPrice);
     const mpz_class followersAfter =
         c.bought ? mpz_class(51000 + player->playerFanFollowers.InternalNumber())
                  : mpz_class(51000);
@@ -68,7 +70,8 @@ TEST_F(OverseerTest, ReleasingAfterTheFollowersFellBelowThePlayersFloorsThemAtZe
 
 TEST_F(OverseerTest, NoPurchaseIntoAFullXIOfAnotherNationOrWithoutATeam) {
     SetAmount(user.money, mpz_class("1000000000000000000"));
-    for (int i = 0; i < Team::PLAYING_XI_LIMIT; ++i) ASSERT_TRUE(user.BuyPlayerFromAvailableRoster(AddPlayer(5)));
+    for (int i = 0; i < Team::PLAYING_XI_LIMIT; ++i)
+        ASSERT_TRUE(user.BuyPlayerFromAvailableRoster(AddPlayer(5)));
     EXPECT_FALSE(user.BuyPlayerFromAvailableRoster(AddPlayer(5))) << "full XI";
     team.TransferFromPlayingXIToAvailableRoster(team.playingXI.back());
     Player* foreigner = AddPlayer(5, Nationality::Pakistan);
@@ -102,6 +105,28 @@ INSTANTIATE_TEST_SUITE_P(Money, OverseerSubtractTest,
                                          SubtractCase{100, 100, true, 0},
                                          SubtractCase{100, 1, true, 99},
                                          SubtractCase{0, 0, true, 0}));
+
+struct SponsorCase {
+    long fans;
+    bool signedUp;
+};
+
+class OverseerSponsorTest : public ClubFixture, public testing::WithParamInterface<SponsorCase> {};
+
+TEST_P(OverseerSponsorTest, ASponsorSignsAtItsFollowerThresholdAndPaysOnce) {
+    Sponsor sponsor;
+    SetAmount(sponsor.sponsorFollowerUnlock, 50000);
+    SetAmount(sponsor.sponsorMoney, 250000);
+    SetAmount(user.fanFollowers, GetParam().fans);
+    SetAmount(user.money, 10);
+    EXPECT_EQ(user.BuySponsorForTeam(sponsor), GetParam().signedUp);
+    EXPECT_EQ(user.sponsor, GetParam().signedUp ? &sponsor : nullptr);
+    EXPECT_EQ(user.money.InternalNumber(), GetParam().signedUp ? 250010 : 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fans, OverseerSponsorTest,
+                         testing::Values(SponsorCase{49999, false}, SponsorCase{50000, true},
+                                         SponsorCase{51000, true}));
 
 TEST_F(OverseerTest, SettingTheUsersTeamGoesThroughTheMenuFacade) {
     auto* ui = engine::GameObject::Create("UI")->AddComponent<UIOverseerEngine>();

@@ -1,15 +1,15 @@
 // Star grades, confidence bands, prices and care costs of players.
 #include "game/roster/Player.h"
 
-#include <gtest/gtest.h>
-
 #include <gmpxx.h>
+#include <gtest/gtest.h>
 
 namespace {
 
 mpz_class Product(std::initializer_list<unsigned long> factors) {
     mpz_class product = 1;
-    for (unsigned long f : factors) product *= f;
+    for (unsigned long f : factors)
+        product *= f;
     return product;
 }
 
@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PriceCase{26.9f, Product({2000, 26, 12525}), Product({20, 26, 2, 15869})},
                     PriceCase{50, Product({2000, 50, 12525}), Product({20, 50, 2, 15869})},
                     PriceCase{51, Product({2000, 51, 6275025}), Product({20, 51, 3, 3874302})},
-                    PriceCase{99, Product({2000, 99, 3143787525}),
-                              Product({20, 99, 4, 945874490})},
+                    PriceCase{99, Product({2000, 99, 3143787525}), Product({20, 99, 4, 945874490})},
                     PriceCase{100, Product({2000, 100, 3143787525}),
                               Product({20, 100, 4, 945874490})}));
 

@@ -1,25 +1,25 @@
 // The shipped roster data and the checks that stop start-up on a broken data file.
-#include "game/roster/RosterDataLoader.h"
-
-#include <filesystem>
-#include <map>
-#include <set>
+#include "tests/engine/platform/TempFolder.h"
 
 #include "engine/core/AssetDatabase.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
+#include "game/roster/RosterDataLoader.h"
 #include "game/roster/Team.h"
-#include "tests/engine/platform/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
 
 namespace {
 
 using testing::HasSubstr;
 
 class RosterDataTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::AssetDatabase::Clear(); }
     void TearDown() override { engine::AssetDatabase::Clear(); }
     RosterData data;
@@ -27,10 +27,12 @@ protected:
 };
 
 TEST_F(RosterDataTest, ShippedDataLoadsEveryTeamPlayerAndOverseer) {
-    ASSERT_TRUE(RosterDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
+    ASSERT_TRUE(RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), data, error))
+        << error;
     EXPECT_EQ(data.teams.size(), 8u);
     std::set<Nationality> nations;
-    for (const Team* team : data.teams) nations.insert(team->teamNationality);
+    for (const Team* team : data.teams)
+        nations.insert(team->teamNationality);
     EXPECT_EQ(nations.size(), 8u);
     EXPECT_EQ(engine::AssetDatabase::All<Player>().size(), data.players.size());
     int users = 0;
@@ -43,7 +45,8 @@ TEST_F(RosterDataTest, ShippedDataLoadsEveryTeamPlayerAndOverseer) {
 }
 
 TEST_F(RosterDataTest, EveryNationHasAFullPoolOfEveryGradeAndAnOpenXI) {
-    ASSERT_TRUE(RosterDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
+    ASSERT_TRUE(RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), data, error))
+        << error;
     std::map<Nationality, int> pool;
     std::map<Nationality, int> selected;
     std::map<Nationality, std::set<int>> grades;
@@ -65,13 +68,12 @@ TEST_F(RosterDataTest, EveryNationHasAFullPoolOfEveryGradeAndAnOpenXI) {
 
 // A data folder with the shipped files, one of which is replaced.
 class BrokenRosterDataTest : public RosterDataTest {
-protected:
+  protected:
     void Replace(const std::string& file, const std::string& content) {
         std::filesystem::create_directories(folder.File("data"));
-        for (const char* name :
-             {RosterDataLoader::TEAMS_FILE, RosterDataLoader::PLAYERS_FILE,
-              RosterDataLoader::OVERSEERS_FILE}) {
-            std::filesystem::copy_file(std::string(CREASE_ASSET_DIR) + "/" + name,
+        for (const char* name : {RosterDataLoader::TEAMS_FILE, RosterDataLoader::PLAYERS_FILE,
+                                 RosterDataLoader::OVERSEERS_FILE}) {
+            std::filesystem::copy_file(RosterDataLoader::ShippedAssetFolder() + "/" + name,
                                        folder.File(name),
                                        std::filesystem::copy_options::overwrite_existing);
         }
@@ -95,7 +97,8 @@ TEST_P(BrokenRosterFileTest, StopsWithAMessageNamingFileEntryAndField) {
     const BrokenCase& c = GetParam();
     Replace(c.file, c.content);
     EXPECT_FALSE(RosterDataLoader::Load(folder.Path(), data, error));
-    for (const char* part : c.messageParts) EXPECT_THAT(error, HasSubstr(part));
+    for (const char* part : c.messageParts)
+        EXPECT_THAT(error, HasSubstr(part));
     EXPECT_EQ(engine::AssetDatabase::Count(), 0u) << "nothing is half loaded";
     EXPECT_TRUE(data.players.empty());
 }
@@ -106,61 +109,82 @@ constexpr const char* ONE_TEAM = R"({"teams": [{"teamNationality": "India",
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenRosterFileTest,
     testing::Values(
-        BrokenCase{"NotJson", "data/players.json", "{\"players\": [", {"data/players.json", "not valid JSON"}},
+        BrokenCase{"NotJson",
+                   "data/players.json",
+                   "{\"players\": [",
+                   {"data/players.json", "not valid JSON"}},
         BrokenCase{"NoArray", "data/teams.json", "{}", {"data/teams.json", "'teams'"}},
-        BrokenCase{"RatingZero", "data/players.json",
-                   R"({"players": [{"playerName": "A", "playerPerformance": 0,
+        BrokenCase{
+            "RatingZero",
+            "data/players.json",
+            R"({"players": [{"playerName": "A", "playerPerformance": 0,
                        "playerNationality": "India"}]})",
-                   {"data/players.json", "players[0] \"A\"", "playerPerformance", "outside (0, 100]"}},
-        BrokenCase{"RatingAboveHundred", "data/players.json",
+            {"data/players.json", "players[0] \"A\"", "playerPerformance", "outside (0, 100]"}},
+        BrokenCase{"RatingAboveHundred",
+                   "data/players.json",
                    R"({"players": [{"playerName": "B", "playerPerformance": 100.5,
                        "playerNationality": "India"}]})",
                    {"data/players.json", "players[0] \"B\"", "playerPerformance"}},
-        BrokenCase{"RatingIsText", "data/players.json",
-                   R"({"players": [{"playerName": "C", "playerPerformance": "50",
+        BrokenCase{
+            "RatingIsText",
+            "data/players.json",
+            R"({"players": [{"playerName": "C", "playerPerformance": "50",
                        "playerNationality": "India"}]})",
-                   {"data/players.json", "players[0] \"C\"", "playerPerformance", "expected a number"}},
-        BrokenCase{"UnknownNation", "data/players.json",
+            {"data/players.json", "players[0] \"C\"", "playerPerformance", "expected a number"}},
+        BrokenCase{"UnknownNation",
+                   "data/players.json",
                    R"({"players": [{"playerName": "D", "playerPerformance": 5,
                        "playerNationality": "Narnia"}]})",
                    {"data/players.json", "players[0] \"D\"", "playerNationality", "\"Narnia\""}},
-        BrokenCase{"DisplayNameIsNoNation", "data/teams.json",
+        BrokenCase{"DisplayNameIsNoNation",
+                   "data/teams.json",
                    R"({"teams": [{"teamNationality": "West Indies",
                        "teamFanFollowers": {"shortNumber": 1, "magnitude": 1}}]})",
                    {"data/teams.json", "teams[0] \"West Indies\"", "teamNationality"}},
-        BrokenCase{"NationWithoutTeam", "data/teams.json", ONE_TEAM,
+        BrokenCase{"NationWithoutTeam",
+                   "data/teams.json",
+                   ONE_TEAM,
                    {"data/players.json", "playerNationality", "no team of that nation"}},
-        BrokenCase{"MissingName", "data/players.json",
+        BrokenCase{"MissingName",
+                   "data/players.json",
                    R"({"players": [{"playerPerformance": 5, "playerNationality": "India"}]})",
                    {"data/players.json", "players[0]", "playerName", "missing"}},
-        BrokenCase{"MisspeltField", "data/players.json",
+        BrokenCase{"MisspeltField",
+                   "data/players.json",
                    R"({"players": [{"playerName": "E", "playerPerformance": 5,
                        "playerNationality": "India", "isSelcted": true}]})",
                    {"data/players.json", "players[0] \"E\"", "isSelcted", "unknown field"}},
-        BrokenCase{"DuplicatePlayer", "data/players.json",
+        BrokenCase{"DuplicatePlayer",
+                   "data/players.json",
                    R"({"players": [
                        {"playerName": "F", "playerPerformance": 5, "playerNationality": "India"},
                        {"playerName": "F", "playerPerformance": 9, "playerNationality": "India"}]})",
                    {"data/players.json", "players[1] \"F\"", "playerName"}},
-        BrokenCase{"UnknownInjury", "data/players.json",
+        BrokenCase{"UnknownInjury",
+                   "data/players.json",
                    R"({"players": [{"playerName": "G", "playerPerformance": 5,
                        "playerNationality": "India", "injuryLevel": "COUNT"}]})",
                    {"data/players.json", "players[0] \"G\"", "injuryLevel"}},
-        BrokenCase{"NegativeFollowers", "data/teams.json",
+        BrokenCase{"NegativeFollowers",
+                   "data/teams.json",
                    R"({"teams": [{"teamNationality": "India",
                        "teamFanFollowers": {"shortNumber": -1, "magnitude": 1}}]})",
                    {"data/teams.json", "teams[0] \"India\".teamFanFollowers", "shortNumber"}},
-        BrokenCase{"MagnitudeTooLarge", "data/overseers.json",
+        BrokenCase{"MagnitudeTooLarge",
+                   "data/overseers.json",
                    R"({"overseers": [{"overseerIdentifier": "U", "controlMode": "Player",
                        "money": {"shortNumber": 1, "magnitude": 101}}]})",
                    {"data/overseers.json", "overseers[0] \"U\".money", "magnitude"}},
-        BrokenCase{"UnknownControlMode", "data/overseers.json",
+        BrokenCase{"UnknownControlMode",
+                   "data/overseers.json",
                    R"({"overseers": [{"overseerIdentifier": "U", "controlMode": "Human"}]})",
                    {"data/overseers.json", "overseers[0] \"U\"", "controlMode", "Player, AI"}},
-        BrokenCase{"NoUsersOverseer", "data/overseers.json",
+        BrokenCase{"NoUsersOverseer",
+                   "data/overseers.json",
                    R"({"overseers": [{"overseerIdentifier": "R", "controlMode": "AI"}]})",
                    {"data/overseers.json", "controlMode \"Player\""}},
-        BrokenCase{"DuplicateOverseer", "data/overseers.json",
+        BrokenCase{"DuplicateOverseer",
+                   "data/overseers.json",
                    R"({"overseers": [{"overseerIdentifier": "U", "controlMode": "Player"},
                        {"overseerIdentifier": "U", "controlMode": "AI"}]})",
                    {"data/overseers.json", "overseers[1] \"U\"", "overseerIdentifier"}}),
@@ -169,9 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BrokenRosterDataTest, TwelveSelectedPlayersOfOneNationAreRefused) {
     std::string players = R"({"players": [)";
     for (int i = 0; i < 12; ++i) {
-        if (i) players += ",";
-        players += R"({"playerName": "P)" + std::to_string(i) +
-                   R"(", "playerPerformance": 5, "playerNationality": "India", "isSelected": true})";
+        if (i)
+            players += ",";
+        players +=
+            R"({"playerName": "P)" + std::to_string(i) +
+            R"(", "playerPerformance": 5, "playerNationality": "India", "isSelected": true})";
     }
     Replace("data/players.json", players + "]}");
     EXPECT_FALSE(RosterDataLoader::Load(folder.Path(), data, error));
@@ -180,7 +206,7 @@ TEST_F(BrokenRosterDataTest, TwelveSelectedPlayersOfOneNationAreRefused) {
 }
 
 TEST_F(BrokenRosterDataTest, AMissingFileIsNamed) {
-    Replace("data/teams.json", ONE_TEAM);
+    Replace("data/overseers.json", "");
     std::filesystem::remove(folder.File("data/overseers.json"));
     EXPECT_FALSE(RosterDataLoader::Load(folder.Path(), data, error));
     EXPECT_THAT(error, HasSubstr("data/overseers.json"));

@@ -2,12 +2,12 @@
 // boots: the pool, then the overseers, then the save system, then the squads.
 #pragma once
 
-#include <string>
-
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/business/Sponsor.h"
+#include "game/business/SponsorManager.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
 #include "game/persistence/SaveSystem.h"
@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace roster_test {
 
 using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectDispatcher;
@@ -29,15 +31,18 @@ using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 
 // Runs the boot steps to completion, as the boot sequencer does.
 class BootDriver : public engine::Component {
-public:
+  public:
     RosterManagers managers;
+    SponsorManager* sponsors = nullptr;
     bool done = false;
 
     void Start() override { StartCoroutine(Run()); }
 
-private:
+  private:
     engine::Routine Run() {
         co_await managers.playerPool->ScriptInit();
+        if (sponsors)
+            co_await sponsors->ScriptInit();
         co_await managers.overseers->ScriptInit();
         managers.saveSystem->OnStart();
         for (Player* player : managers.playerPool->registry) {
@@ -48,12 +53,12 @@ private:
 };
 
 class RosterWorld {
-public:
+  public:
     static constexpr int BOOT_FRAME_LIMIT = 10;
 
     // The save file and preferences live in saveFolder.
     explicit RosterWorld(const std::string& saveFolder,
-                         const std::string& assetFolder = CREASE_ASSET_DIR) {
+                         const std::string& assetFolder = RosterDataLoader::ShippedAssetFolder()) {
         engine::Engine::Reset();
         engine::AssetDatabase::Clear();
         std::string error;
@@ -77,7 +82,11 @@ public:
             flags = root->AddComponent<GlobalDefines>();
             flags->shouldPersist = true;
             managers = RosterSceneSetup::AddRosterManagers(root, data, *lifecycle);
-            root->AddComponent<BootDriver>()->managers = managers;
+            SponsorManager* sponsors =
+                withSponsors ? root->AddComponent<SponsorManager>() : nullptr;
+            auto* driver = root->AddComponent<BootDriver>();
+            driver->managers = managers;
+            driver->sponsors = sponsors;
         };
         auto empty = [](engine::Scene&) {};
         engine::Engine::Scenes().SetBuildList(
@@ -91,19 +100,30 @@ public:
         ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow(nextScene));
     }
 
+    // A sponsor asset for the next boot, which then has a sponsor manager.
+    Sponsor* AddSponsor(const std::string& name) {
+        auto* sponsor = engine::AssetDatabase::Add(std::make_unique<Sponsor>());
+        sponsor->sponsorName = name;
+        lifecycle->registry.push_back(sponsor);
+        withSponsors = true;
+        return sponsor;
+    }
+
     Overseer* User() const { return managers.overseers->playerOverseer; }
     Team* TeamOf(Nationality nationality) const {
         return managers.teams->GetTeamFromNationality(nationality);
     }
     Player* FindPlayer(const std::string& name) const {
         for (Player* player : data.players) {
-            if (player->playerName == name) return player;
+            if (player->playerName == name)
+                return player;
         }
         return nullptr;
     }
     Overseer* FindOverseer(const std::string& identifier) const {
         for (Overseer* overseer : data.overseers) {
-            if (overseer->overseerIdentifier == identifier) return overseer;
+            if (overseer->overseerIdentifier == identifier)
+                return overseer;
         }
         return nullptr;
     }
@@ -112,6 +132,7 @@ public:
     RosterManagers managers;
     GlobalDefines* flags = nullptr;
     MonoScriptableObjectRegistry* lifecycle = nullptr;
+    bool withSponsors = false;
 };
 
 }  // namespace roster_test

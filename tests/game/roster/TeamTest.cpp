@@ -80,7 +80,8 @@ TEST_F(TeamTest, CumulativePercentageAddsEveryBoughtChannelAndResetClearsTheFlag
     EXPECT_EQ(team.AdvertisePercentage(), 1 + 2 + 80);
     EXPECT_EQ(team.CalculateProjectedFollowersGained().InternalNumber(), 83000);
     team.ResetTeamAdvertisement();
-    for (const auto& [channel, bought] : team.teamAdvertisingChecklist) EXPECT_FALSE(bought);
+    for (const auto& [channel, bought] : team.teamAdvertisingChecklist)
+        EXPECT_FALSE(bought);
     EXPECT_EQ(team.AdvertisePercentage(), 83) << "the reset does not recompute the multiplier";
 }
 
@@ -90,13 +91,15 @@ TEST_F(TeamTest, CumulativeFanFollowersSumTheUsersXI) {
     AddPlayer(90);
     team.AddToPlayingXI(a);
     team.AddToPlayingXI(b);
-    mpz_class expected = a->playerFanFollowers.InternalNumber() + b->playerFanFollowers.InternalNumber();
+    mpz_class expected =
+        a->playerFanFollowers.InternalNumber() + b->playerFanFollowers.InternalNumber();
     EXPECT_EQ(team.CalculateCumulativeFanFollowers().InternalNumber(), expected);
 }
 
 TEST_F(TeamTest, EnablingStartsEveryChannelUnboughtAndDisablingEmptiesTheSquad) {
     EXPECT_EQ(team.teamAdvertisingChecklist.size(), 5u);
-    for (const auto& [channel, bought] : team.teamAdvertisingChecklist) EXPECT_FALSE(bought);
+    for (const auto& [channel, bought] : team.teamAdvertisingChecklist)
+        EXPECT_FALSE(bought);
     team.AddToPlayingXI(AddPlayer(10));
     AddPlayer(20);
     team.OnDisableCallback();

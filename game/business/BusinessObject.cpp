@@ -1,0 +1,112 @@
+// Pricing a business by its level, confirming and charging the purchase.
+#include "game/business/BusinessObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/persistence/PreferenceKeyStrings.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/tutorials/TutorialMaster.h"
+#include "game/ui/PopupController.h"
+
+namespace {
+
+Overseer* User() {
+    OverseerManager* manager = OverseerManager::Instance();
+    return manager ? manager->playerOverseer : nullptr;
+}
+
+std::string LaunchedKey(int level) {
+    return PreferenceKeyStrings::Indexed(PreferenceKeyStrings::BusinessLaunched_, level);
+}
+
+}  // namespace
+
+void BusinessObject::Awake() { ButtonRef = GetComponent<engine::Button>(); }
+
+void BusinessObject::OnEnable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
+        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    }
+    SetUpOnEnabled();
+}
+
+void BusinessObject::OnDisable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Remove(this);
+        popup->dialogNegativeResponse.Remove(this);
+    }
+    // Added again on the next enable; kept, each enable would add one more.
+    if (ButtonRef) ButtonRef->onClick.RemoveListener(this);
+}
+
+void BusinessObject::SetUpOnEnabled() {
+    if (ButtonRef) ButtonRef->onClick.AddListener(this, [this] { OpenPanel(); });
+    if (BusinessNameText) {
+        BusinessNameText->text = BusinessName + " LvL:" + std::to_string(BusinessLevel);
+    }
+    LevelToCostConversion();
+    BusinessLaunchCost.shortNumber = LevelBasedBusinessLaunchCost.shortNumber;
+    BusinessLaunchCost.magnitude = LevelBasedBusinessLaunchCost.magnitude;
+    BusinessLaunchCost.ConvertFromHumanScale();
+    if (BusinessPriceText) BusinessPriceText->text = "$" + BusinessLaunchCost.GetFormattedString();
+    ShowLaunchedState();
+}
+
+void BusinessObject::LevelToCostConversion() {
+    LevelBasedBusinessLaunchCost.shortNumber =
+        DefaultBusinessLaunchCost.shortNumber * BusinessLevel;
+    LevelBasedBusinessLaunchCost.magnitude = DefaultBusinessLaunchCost.magnitude + BusinessLevel;
+}
+
+void BusinessObject::OpenPanel() {
+    PopupController* popup = PopupController::Instance();
+    if (!popup || IsLaunched()) return;
+    popup->DisplayConfirmationDialogBox(
+        "Purchase Business for $" + BusinessLaunchCost.GetFormattedStringLongForm(0) + "?", this,
+        "Purchase?", BusinessImage, "Purchase?", "Cancel", 0);
+}
+
+void BusinessObject::PositiveResponse(engine::Object* callerObject) {
+    if (callerObject != this) return;
+    PopupController* popup = PopupController::Instance();
+    if (popup) popup->ToggleOffConfirmationCanvas();
+    Overseer* user = User();
+    if (IsLaunched() || !user || !user->SubtractFromOverseerMoney(BusinessLaunchCost)) {
+        if (popup) popup->DisplayDialogMessage("Not enough money.", false, "Sorry!");
+        return;
+    }
+    Launch();
+    if (popup) {
+        popup->DisplayDialogMessage(
+            "Business Launched!!!\nYou can now advertise your launched merchandise.", false,
+            "CONGRATULATIONS!", 0, false, false, false);
+    }
+    if (TutorialMaster* tutorial = TutorialMaster::Instance()) {
+        tutorial->OnRightResponse();
+        tutorial->IncrementTutorialNum();
+    }
+}
+
+void BusinessObject::NegativeResponse(engine::Object* callerObject) {
+    if (callerObject != this) return;
+    if (PopupController* popup = PopupController::Instance()) popup->ToggleOffConfirmationCanvas();
+}
+
+bool BusinessObject::IsLaunched() const {
+    return engine::PlayerPrefs::GetInt(LaunchedKey(BusinessLevel),
+                                       PreferenceKeyStrings::BusinessLaunched_DEFAULT) == 1;
+}
+
+void BusinessObject::Launch() {
+    engine::PlayerPrefs::SetInt(LaunchedKey(BusinessLevel), 1);
+    ShowLaunchedState();
+}
+
+void BusinessObject::ShowLaunchedState() {
+    const bool launched = IsLaunched();
+    if (ButtonRef) ButtonRef->SetInteractable(!launched);
+    if (LaunchedMark) LaunchedMark->SetActive(launched);
+    if (BusinessPriceText) BusinessPriceText->gameObject()->SetActive(!launched);
+}

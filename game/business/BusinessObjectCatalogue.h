@@ -1,0 +1,23 @@
+// The authored businesses of the home hub, one card each, in the order the hub shows them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ScriptableObject.h"
+#include "game/business/SponsorLogoArt.h"
+#include "game/economy/PsuedoMoney.h"
+
+struct BusinessDef {
+    std::string BusinessName;
+    int BusinessLevel = 1;
+    BrevaneUtils::Boilerplates::PsuedoMoney DefaultBusinessLaunchCost;
+    SponsorLogo BusinessImage;
+};
+
+class BusinessObjectCatalogue : public engine::ScriptableObject {
+public:
+    static constexpr const char* ASSET_NAME = "BusinessObjectCatalogue";
+
+    std::vector<BusinessDef> businesses;
+};

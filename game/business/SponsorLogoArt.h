@@ -1,0 +1,41 @@
+// Sponsor and business badges painted in code: a round badge with a rim and one emblem, in the
+// three colours the data gives. The object that owns the sprites frees their textures.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Sprite.h"
+#include "game/ui/ArtCanvas.h"
+
+enum class LogoEmblem { Bolt, Wave, Leaf, Crown, Star, Summit, Shield, Globe, Pillars, Chevron };
+
+// An authored logo: which emblem, on which badge colour, rimmed and detailed with the accent.
+struct SponsorLogo {
+    LogoEmblem emblem = LogoEmblem::Star;
+    engine::Color base = engine::Color::Hex(0x1D3F78);
+    engine::Color mark = engine::Color::Hex(0xFFFFFF);
+    engine::Color accent = engine::Color::Hex(0xFFCB3D);
+
+    bool operator==(const SponsorLogo&) const = default;
+};
+
+class SponsorLogoArt : public engine::Component {
+public:
+    static constexpr int PIXEL_SIZE = 192;
+
+    // The emblems' names as the data writes them, in the enumeration's order.
+    static const std::vector<std::string_view>& EmblemNames();
+    static ArtCanvas Paint(const SponsorLogo& logo, int pixelSize = PIXEL_SIZE);
+
+    // The logo as a round sprite, painted once per design for this object's life.
+    engine::Sprite Logo(const SponsorLogo& logo);
+
+    void OnDestroy() override;
+
+private:
+    std::vector<std::pair<SponsorLogo, engine::Sprite>> painted;
+};

@@ -1,0 +1,225 @@
+// Paging through the sponsors and signing the confirmed one, then handing over to the auction.
+#include "game/business/SponsorSelectionController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/business/Sponsor.h"
+#include "game/business/SponsorManager.h"
+#include "game/persistence/PreferenceKeyStrings.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/UIOverseerEngine.h"
+#include "game/screens/team/PlayerAuctionController.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialMaster.h"
+#include "game/ui/PopupController.h"
+#include "game/ui/UIAnimationManager.h"
+#include "game/ui/UIParticleFXManager.h"
+
+using BrevaneUtils::System::Tutorials::TutorialManager;
+
+namespace {
+
+const Overseer* User() {
+    OverseerManager* manager = OverseerManager::Instance();
+    return manager ? manager->playerOverseer : nullptr;
+}
+
+// The auction controller sits on its own panel, which is hidden while this screen shows.
+PlayerAuctionController* Auction() {
+    PlayerAuctionController* auction = PlayerAuctionController::Instance();
+    return auction ? auction : engine::FindObjectOfType<PlayerAuctionController>(true);
+}
+
+}  // namespace
+
+SponsorSelectionController* SponsorSelectionController::Find() {
+    SponsorSelectionController* screen = Instance();
+    return screen ? screen : engine::FindObjectOfType<SponsorSelectionController>(true);
+}
+
+void SponsorSelectionController::Start() {
+    sponsorsList.clear();
+    sponsorsList = std::vector<Sponsor*>();
+    if (SponsorManager* manager = SponsorManager::Instance()) {
+        for (Sponsor* sponsor : manager->registry) sponsorsList.push_back(sponsor);
+    }
+    ToggleSponsorData();
+}
+
+void SponsorSelectionController::OnEnable() {
+    Singleton::OnEnable();
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
+        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    }
+    // The fans may have grown since the screen last showed.
+    if (!sponsorsList.empty()) ToggleSponsorData();
+}
+
+void SponsorSelectionController::OnDisable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Remove(this);
+        popup->dialogNegativeResponse.Remove(this);
+    }
+}
+
+void SponsorSelectionController::ToggleSponsorSelectCanvas() {
+    ToggleSponsorSelectCanvas(!gameObject()->activeSelf());
+}
+
+void SponsorSelectionController::ToggleSponsorSelectCanvas(bool control) {
+    gameObject()->SetActive(control);
+}
+
+void SponsorSelectionController::ToggleAcceptRejectCanvas() {
+    ToggleAcceptRejectCanvas(!(acceptRejectCanvas && acceptRejectCanvas->activeSelf()));
+}
+
+void SponsorSelectionController::ToggleAcceptRejectCanvas(bool control) {
+    if (acceptRejectCanvas) acceptRejectCanvas->SetActive(control);
+}
+
+void SponsorSelectionController::DisplaySponsorName(const std::string& text) {
+    if (sponsorNameTextField) sponsorNameTextField->text = text;
+}
+
+void SponsorSelectionController::DisplaySponsorCost(const std::string& text) {
+    if (sponsorCostTextField) sponsorCostTextField->text = text;
+}
+
+void SponsorSelectionController::DisplaySponsorFans(const std::string& text) {
+    if (sponsorFansRequiredTextField) sponsorFansRequiredTextField->text = text;
+}
+
+void SponsorSelectionController::DisplaySponsorImage(const engine::Sprite& sprite) {
+    if (sponsorImageField) sponsorImageField->sprite = sprite;
+}
+
+void SponsorSelectionController::DisplaySponsorData(Sponsor& sponsor) {
+    DisplaySponsorName("");
+    DisplaySponsorCost("");
+    DisplaySponsorFans("");
+    DisplaySponsorName(sponsor.sponsorName);
+    DisplaySponsorCost(sponsor.sponsorMoney.GetFormattedString());
+    DisplaySponsorFans(sponsor.sponsorFollowerUnlock.GetFormattedString());
+    if (logoArt) DisplaySponsorImage(logoArt->Logo(sponsor.sponsorSprite));
+}
+
+void SponsorSelectionController::OnLeftToggleButtonPressed() {
+    --index;
+    ToggleSponsorData();
+}
+
+void SponsorSelectionController::OnRightToggleButtonPressed() {
+    ++index;
+    ToggleSponsorData();
+}
+
+void SponsorSelectionController::ToggleSponsorData() {
+    ClampIndex();
+    Sponsor* sponsor = Shown();
+    if (!sponsor) {
+        // No sponsors at all: nothing to show and nothing to accept.
+        DisplaySponsorName("");
+        DisplaySponsorCost("");
+        DisplaySponsorFans("");
+        ShowAcceptButton(false);
+        return;
+    }
+    DisplaySponsorData(*sponsor);
+    ShowAcceptButton(CanBuySponsor());
+}
+
+void SponsorSelectionController::ShowAcceptButton(bool show) {
+    if (acceptButton) acceptButton->SetActive(show);
+    if (buyFansButton) buyFansButton->SetActive(false);
+    if (lockedNotice) lockedNotice->SetActive(!show && Shown());
+}
+
+void SponsorSelectionController::AcceptSponsor() {
+    UIAnimationManager* animation = UIAnimationManager::Instance();
+    if (animation && acceptButton) {
+        animation->AnimationScalePreProcessor(acceptButton->transform(), PRESS_SECONDS,
+                                              TextAnimationType::ButtonSingleClick, 1, PRESS_TO,
+                                              false, false, 0);
+    }
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->DisplayConfirmationDialogBox("Accept this Sponsor?", this, "CONFIRM?", std::nullopt,
+                                            "ACCEPT", "REFUSE", DIALOG_DELAY);
+    }
+}
+
+int SponsorSelectionController::ClampIndex() {
+    const int count = static_cast<int>(sponsorsList.size());
+    if (index < 0) {
+        index = count - 1;
+    } else if (index >= count) {
+        index = 0;
+    }
+    return index;
+}
+
+bool SponsorSelectionController::CanBuySponsor() const {
+    const Sponsor* sponsor = Shown();
+    const Overseer* user = User();
+    return sponsor && user &&
+           sponsor->sponsorFollowerUnlock.IsValueGreaterThanEqualTo(
+               user->fanFollowers.InternalNumber());
+}
+
+bool SponsorSelectionController::ComponentAssignedCheck() const {
+    return sponsorNameTextField && sponsorCostTextField && sponsorFansRequiredTextField &&
+           acceptRejectCanvas;
+}
+
+void SponsorSelectionController::PositiveResponse(engine::Object* callerObject) {
+    if (callerObject != this) return;
+    PopupController* popup = PopupController::Instance();
+    // A deal the club no longer qualifies for would leave it at the auction with no money:
+    // the screen stays, showing the sponsor as it now is.
+    if (!CanBuySponsor()) {
+        if (popup) popup->ToggleOffConfirmationCanvas();
+        ToggleSponsorData();
+        return;
+    }
+    FlyMoneyFromAcceptButton();
+    SignShownSponsor();
+    if (popup) popup->ToggleOffConfirmationCanvas();
+    HandOverToAuction();
+}
+
+void SponsorSelectionController::NegativeResponse(engine::Object* callerObject) {
+    if (callerObject != this) return;
+    if (PopupController* popup = PopupController::Instance()) popup->ToggleOffConfirmationCanvas();
+}
+
+Sponsor* SponsorSelectionController::Shown() const {
+    if (index < 0 || index >= static_cast<int>(sponsorsList.size())) return nullptr;
+    return sponsorsList[static_cast<size_t>(index)];
+}
+
+void SponsorSelectionController::SignShownSponsor() {
+    if (UIOverseerEngine* engineOfMenu = UIOverseerEngine::Instance()) {
+        engineOfMenu->SetSponsorOfUser(Shown());
+    }
+}
+
+void SponsorSelectionController::FlyMoneyFromAcceptButton() {
+    UIParticleFXManager* particles = UIParticleFXManager::Instance();
+    auto* rect = acceptButton ? acceptButton->GetComponent<engine::RectTransform>() : nullptr;
+    if (!particles || !rect) return;
+    const engine::Vec2 at = rect->UiPosition();
+    particles->FlyMoneyStackUp({at.x - rect->rect().w, at.y});
+}
+
+void SponsorSelectionController::HandOverToAuction() {
+    if (PlayerAuctionController* auction = Auction()) auction->TogglePlayerAuctionCanvas(true);
+    TutorialManager::TutorialNextStageProceedUtility(SPONSOR_TUTORIAL_LEVEL);
+    engine::PlayerPrefs::SetInt(PreferenceKeyStrings::ReselectSponsor, 0);
+    ToggleSponsorSelectCanvas(false);
+    if (TutorialMaster* tutorial = TutorialMaster::Instance()) {
+        tutorial->IncrementTutorialNumWithoutActivatingTutorial();
+    }
+}

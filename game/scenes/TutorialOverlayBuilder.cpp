@@ -1,0 +1,223 @@
+#include "game/scenes/TutorialOverlayBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/tutorials/TutorialCard.h"
+#include "game/tutorials/TutorialClickPointer.h"
+#include "game/tutorials/TutorialHandler.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialMaster.h"
+#include "game/tutorials/TutorialScript.h"
+#include "game/ui/ShellWidgets.h"
+
+#include <string>
+
+using BrevaneUtils::System::Tutorials::TutorialManager;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectDef;
+using engine::Sprite;
+using engine::UiFactory;
+using engine::Vec2;
+using Names = TutorialOverlayNames;
+
+namespace {
+
+constexpr Vec2 CARD_SIZE{500, 156};
+// Where the card waits until a line places it: low on the screen, clear of the top bar.
+constexpr Vec2 CARD_HOME{0, 250};
+constexpr float BADGE_SIZE = 64;
+constexpr Vec2 HAND_SIZE{56, 84};
+constexpr Color BALL_SEAM = Color::Hex(0xFDF6E3);
+constexpr Color BALL_RED = Color::Hex(0xC0392B);
+constexpr Color BANNER_FILL = Color::Hex(0x0A1A36, 0.94f);
+
+// The level banners the simpler sequencer shows, one per first-run screen, then nothing.
+constexpr const char* LEVEL_HINTS[] = {"Pick the nation you want to own.",
+                                       "Sign a sponsor to fund your club.",
+                                       "Fill your XI, then press NEXT.", ""};
+
+RectDef TopLeft(float x, float y, float w, float h) {
+    return RectDef::At({0, 0}, {x, y}, {w, h});
+}
+
+Image* Decoration(GameObject* parent, const std::string& name, const RectDef& rect,
+                  const Sprite& sprite) {
+    Image* image = UiFactory::CreatePanel(parent, {.name = name, .rect = rect, .sprite = sprite});
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Canvas* OwnLayer(GameObject* object, int sortOrder) {
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortOrder = sortOrder;
+    return canvas;
+}
+
+Sprite HandPart(float radius) {
+    return {.name = "Glove",
+            .fill = Theme::TEXT,
+            .bottomFill = Theme::TEXT_SOFT,
+            .cornerRadius = radius,
+            .outlineWidth = Theme::OUTLINE,
+            .outlineColor = Theme::TEXT_DARK};
+}
+
+// A gloved hand pointing up; its pivot is the fingertip.
+Image* BuildHand(GameObject* parent) {
+    RectDef rect = RectDef::At({0, 0}, {}, HAND_SIZE);
+    rect.pivot = {0.375f, 0};
+    Image* hand = UiFactory::CreatePanel(
+        parent, {.name = Names::POINTER, .rect = rect, .sprite = {.fill = Theme::CLEAR}});
+    hand->raycastTarget = false;
+    GameObject* root = hand->gameObject();
+    Decoration(root, "Thumb", TopLeft(0, 40, 18, 26), HandPart(9));
+    Decoration(root, "Palm", TopLeft(6, 30, 46, 42), HandPart(14));
+    Decoration(root, "Knuckles", TopLeft(28, 28, 22, 18), HandPart(9));
+    Decoration(root, "Finger", TopLeft(12, 0, 18, 46), HandPart(9));
+    Decoration(root, "Cuff", TopLeft(10, 68, 38, 16),
+               {.fill = Theme::GOLD,
+                .bottomFill = Theme::GOLD_DARK,
+                .cornerRadius = 5,
+                .outlineWidth = Theme::OUTLINE,
+                .outlineColor = Theme::GOLD_DEEP});
+    return hand;
+}
+
+TutorialClickPointer* BuildPointer(GameObject* canvas, GameObject* blocker) {
+    GameObject* layer = UiFactory::CreateUiObject(blocker, "PointerLayer", RectDef::Stretch());
+    OwnLayer(layer, TutorialOverlayLayers::POINTER);
+    auto* pointer = canvas->AddComponent<TutorialClickPointer>();
+    pointer->pointerImage = BuildHand(layer);
+    pointer->pointerImage->gameObject()->SetActive(false);
+    return pointer;
+}
+
+// The coach's badge: a cricket ball on a gold-ringed disc.
+void BuildBadge(GameObject* card) {
+    Image* badge = ShellWidgets::Badge(card, "CoachBadge", TopLeft(18, 20, BADGE_SIZE, BADGE_SIZE),
+                                       Theme::PITCH, Theme::GOLD);
+    GameObject* disc = badge->gameObject();
+    Decoration(disc, "Ball", RectDef::Stretch(engine::Padding::All(14)),
+               {.shape = engine::SpriteShape::Ellipse,
+                .fill = BALL_RED,
+                .outlineWidth = 2,
+                .outlineColor = BALL_SEAM});
+    Decoration(disc, "Seam", RectDef::At({0.5f, 0.5f}, {}, {26, 3}),
+               {.fill = BALL_SEAM, .cornerRadius = 1.5f});
+}
+
+void BuildCard(TutorialMaster& master, GameObject* canvas) {
+    GameObject* card = ShellWidgets::Card(
+        canvas, {.name = Names::CARD, .rect = RectDef::At({0.5f, 0.5f}, CARD_HOME, CARD_SIZE)});
+    OwnLayer(card, TutorialOverlayLayers::CARD);
+    BuildBadge(card);
+    ShellWidgets::Label(card, {.name = "Kicker",
+                               .rect = TopLeft(98, 14, 380, 22),
+                               .text = "COACH",
+                               .fontSize = Theme::TYPE_CAPTION,
+                               .bold = true,
+                               .color = Theme::GOLD,
+                               .alignment = engine::HAlign::Left});
+    engine::Text* line = ShellWidgets::Label(card, {.name = Names::TEXT,
+                                                    .rect = TopLeft(98, 38, 384, 88),
+                                                    .fontSize = Theme::TYPE_BODY,
+                                                    .color = Theme::TEXT,
+                                                    .alignment = engine::HAlign::Left,
+                                                    .verticalAlignment = engine::VAlign::Top});
+    engine::Text* hint = ShellWidgets::Label(card, {.name = Names::TAP_HINT,
+                                                    .rect = TopLeft(98, 128, 384, 20),
+                                                    .text = "Tap to continue \u203A",
+                                                    .fontSize = Theme::TYPE_CAPTION,
+                                                    .color = Theme::TEXT_MUTED,
+                                                    .alignment = engine::HAlign::Right});
+    master.TutorialCard = card;
+    master.TutorialText = line;
+    master.TapHint = hint->gameObject();
+    card->SetActive(false);
+}
+
+void BuildSteps(GameObject* masterObject, const TutorialScript* script) {
+    size_t count = script ? script->steps.size() : TutorialScript::MENU_STEP_COUNT;
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* step = UiFactory::CreateUiObject(
+            masterObject, Names::STEP_PREFIX + std::to_string(i), RectDef::Stretch());
+        auto* handler = step->AddComponent<TutorialHandler>();
+        if (script)
+            handler->Tutorials = script->steps[i].entries;
+        // Shown by the master only: an active step would start before the progress is read.
+        step->SetActive(false);
+    }
+}
+
+GameObject* BuildLevel(GameObject* parent, size_t index) {
+    GameObject* level =
+        UiFactory::CreateUiObject(parent, "Level" + std::to_string(index), RectDef::Stretch());
+    auto* card = level->AddComponent<BrevaneUtils::System::Tutorials::TutorialCard>();
+    card->isFirstCard = true;
+    std::string hint = LEVEL_HINTS[index];
+    if (!hint.empty()) {
+        Image* banner = Decoration(
+            level, "Banner",
+            RectDef::At({0.5f, 0}, {0, Theme::TOP_BAR_HEIGHT + Theme::SPACE_S}, {460, 48}),
+            {.fill = BANNER_FILL,
+             .cornerRadius = 24,
+             .outlineWidth = Theme::OUTLINE,
+             .outlineColor = Theme::GOLD});
+        ShellWidgets::Label(banner->gameObject(), {.name = "Hint",
+                                                   .text = hint,
+                                                   .fontSize = Theme::TYPE_BODY,
+                                                   .bold = true,
+                                                   .color = Theme::TEXT});
+    }
+    level->SetActive(false);
+    return level;
+}
+
+TutorialManager* BuildLevels(GameObject* canvas) {
+    GameObject* root = UiFactory::CreateUiObject(canvas, Names::LEVELS, RectDef::Stretch());
+    auto* manager = root->AddComponent<TutorialManager>();
+    for (size_t i = 0; i < std::size(LEVEL_HINTS); ++i) {
+        manager->tutorialLevels.push_back(BuildLevel(root, i));
+    }
+    root->SetActive(false);
+    return manager;
+}
+
+void WireScreens(TutorialMaster& master, const TutorialOverlayDef& def) {
+    for (GameObject* screen : def.screens)
+        master.Screens.push_back(screen);
+    master.MenuNavigationBarGO = def.navigationBar;
+}
+
+}  // namespace
+
+TutorialOverlayRefs BuildTutorialOverlay(const TutorialOverlayDef& def) {
+    const TutorialScript* script = def.script ? def.script : TutorialScript::Shipped();
+    GameObject* canvas =
+        UiFactory::CreateCanvas(Names::CANVAS, TutorialOverlayLayers::OVERLAY)->gameObject();
+    Image* blocker = UiFactory::CreatePanel(
+        canvas, {.name = Names::BLOCKING_PANEL, .sprite = {.fill = Theme::BLOCKER}});
+    GameObject* masterObject = UiFactory::CreateUiObject(canvas, Names::MASTER, RectDef::Stretch());
+    auto* master = masterObject->AddComponent<TutorialMaster>();
+    master->TutorialNum = def.tutorialNum;
+    master->InGameTutorialNum = def.inGameTutorialNum;
+    master->HighlightSortOrder = TutorialOverlayLayers::HIGHLIGHT;
+    master->BlockingPanel = blocker->gameObject();
+    master->ClickPointer = BuildPointer(canvas, blocker->gameObject());
+    BuildSteps(masterObject, script);
+    BuildCard(*master, canvas);
+    WireScreens(*master, def);
+    blocker->gameObject()->SetActive(false);
+    TutorialOverlayRefs refs{.master = master};
+    if (def.withLevels)
+        refs.tutorialManager = BuildLevels(canvas);
+    return refs;
+}

@@ -1,0 +1,395 @@
+#include "game/screens/team/PlayerAuctionController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/framework/ScenesManager.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
+#include "game/roster/Team.h"
+#include "game/roster/UIOverseerEngine.h"
+#include "game/screens/team/PlayerAvailableRosterCard.h"
+#include "game/screens/team/PlayerPlayingXICard.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/tutorials/TutorialMaster.h"
+#include "game/ui/FlagArt.h"
+#include "game/ui/TopBarController.h"
+#include "game/ui/UIAnimationManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+using CardRef = engine::Ref<PlayerAvailableRosterCard>;
+
+namespace {
+
+constexpr const char* CARD_NAME_PREFIX = "PlayerCard_";
+constexpr float TOP_BAR_FONT_REDUCTION = 10;
+
+Overseer* User() {
+    OverseerManager* manager = OverseerManager::Instance();
+    return manager ? manager->playerOverseer : nullptr;
+}
+
+Team* UserTeam() {
+    Overseer* user = User();
+    return user ? user->assignedTeam : nullptr;
+}
+
+void SetFansFloored(BrevaneUtils::Boilerplates::Followers& fans, const mpz_class& value) {
+    fans.SetToZero();
+    if (value > 0)
+        fans.AddToEconomy(value);
+}
+
+Player* PlayerOf(const CardRef& card) {
+    return card ? card->playerReference : nullptr;
+}
+
+// Letters compare without case first; of two names equal so far, lower case goes first.
+int CompareNames(const std::string& a, const std::string& b) {
+    auto fold = [](unsigned char c) { return std::tolower(c); };
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        int d = fold(a[i]) - fold(b[i]);
+        if (d != 0)
+            return d;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return std::islower(static_cast<unsigned char>(a[i])) ? -1 : 1;
+    }
+    return 0;
+}
+
+int CompareCost(const Player& a, const Player& b) {
+    if (a.playerMoney.magnitude != b.playerMoney.magnitude) {
+        return a.playerMoney.magnitude < b.playerMoney.magnitude ? -1 : 1;
+    }
+    if (a.playerMoney.shortNumber != b.playerMoney.shortNumber) {
+        return a.playerMoney.shortNumber < b.playerMoney.shortNumber ? -1 : 1;
+    }
+    return 0;
+}
+
+// The card sequencer's level `level` is done with: hidden, and the index moved past it.
+void LeaveTutorialLevel(int level) {
+    auto* tutorial = BrevaneUtils::System::Tutorials::TutorialManager::Instance();
+    if (!tutorial || tutorial->isTutorialCompleted || tutorial->tutorialLevelIndex != level)
+        return;
+    const auto index = static_cast<size_t>(level);
+    if (index < tutorial->tutorialLevels.size() && tutorial->tutorialLevels[index]) {
+        tutorial->tutorialLevels[index]->SetActive(false);
+    }
+    tutorial->tutorialLevelIndex += 1;
+}
+
+int CompareLevel(const Player& a, const Player& b) {
+    if (a.playerPerformance == b.playerPerformance)
+        return 0;
+    return a.playerPerformance < b.playerPerformance ? -1 : 1;
+}
+
+}  // namespace
+
+void PlayerAuctionController::OnEnable() {
+    Singleton::OnEnable();
+    StopCoroutine(populateRoutine);
+    populateRoutine = StartCoroutine(PopulateAfterDelay());
+}
+
+engine::Routine PlayerAuctionController::PopulateAfterDelay() {
+    co_await engine::WaitForSeconds(POPULATE_DELAY);
+    PopulatePlayersWithDelay();
+}
+
+void PlayerAuctionController::PopulatePlayersWithDelay() {
+    if (!teamPlayingXI.empty() || !teamAvailableRoster.empty())
+        return;
+    PopulateInternalLists(User());
+}
+
+void PlayerAuctionController::PopulateInternalLists(Overseer* overseer) {
+    if (!overseer || !overseer->assignedTeam) {
+        engine::Log::Warning("The auction has no team to show: the user owns none yet.");
+        return;
+    }
+    teamPlayingXI.clear();
+    teamAvailableRoster.clear();
+    DisplayPlayingXI(overseer);
+    DisplayAvailableRoster(overseer);
+    DisplayPlayerTeamImage();
+    UpdatePlayingXICounter();
+}
+
+void PlayerAuctionController::DisplayPlayingXI(Overseer* overseer) {
+    if (!IsFirstRun()) {
+        for (Player* player : overseer->assignedTeam->playingXI)
+            AddToPlayingXI(player);
+        return;
+    }
+    // The XI's fans are taken off here and counted back on, card by card.
+    revealFansRunning = overseer->fanFollowers.InternalNumber();
+    revealFansRunning -= overseer->assignedTeam->CalculateCumulativeFanFollowers().InternalNumber();
+    SetFansFloored(overseer->fanFollowers, revealFansRunning);
+    revealing = true;
+    revealCount = -1;
+    revealIndex = 0;
+    CallForAddToPlayingXIAestheticStuff();
+}
+
+void PlayerAuctionController::CallForAddToPlayingXIAestheticStuff() {
+    engine::Log::Debug("Calling from here");
+    StopCoroutine(revealRoutine);
+    revealRoutine = StartCoroutine(RevealAfterDelay());
+}
+
+engine::Routine PlayerAuctionController::RevealAfterDelay() {
+    co_await engine::WaitForSeconds(REVEAL_DELAY);
+    co_await ForAddToPlayingXIAestheticStuff();
+}
+
+engine::Routine PlayerAuctionController::ForAddToPlayingXIAestheticStuff() {
+    co_await engine::NextFrame();
+    StartRevealCount();
+    while (revealIndex < revealCount) {
+        engine::Log::Debug("Entered this loop " + std::to_string(revealIndex) +
+                           " me counter: " + std::to_string(revealCount));
+        co_await engine::NextFrame();
+        RevealNextCard();
+    }
+    EndReveal();
+}
+
+void PlayerAuctionController::StartRevealCount() {
+    Team* team = UserTeam();
+    revealCount = team ? static_cast<int>(team->playingXI.size()) : 0;
+    engine::Log::Debug("CALLED AESTHETIC STUFF " + std::to_string(revealCount) +
+                       " AND TS: " + std::to_string(engine::Time::timeScale()));
+}
+
+void PlayerAuctionController::RevealNextCard() {
+    Team* team = UserTeam();
+    Overseer* user = User();
+    const int index = revealIndex++;
+    if (!team || !user || index >= static_cast<int>(team->playingXI.size()))
+        return;
+    Player* player = team->playingXI[static_cast<size_t>(index)];
+    AddToPlayingXI(player);
+    revealFansRunning += player->playerFanFollowers.InternalNumber();
+    SetFansFloored(user->fanFollowers, revealFansRunning);
+    if (TopBarController* bar = TopBarController::Instance()) {
+        bar->SetFansString(
+            user->fanFollowers.GetFormattedStringLongForm(REVEAL_FANS_FONT_REDUCTION));
+    }
+    UpdatePlayingXICounter();
+    engine::Log::Debug("CALLED AESTHETIC STUFF " + std::to_string(index) + " times");
+}
+
+void PlayerAuctionController::EndReveal() {
+    revealing = false;
+    if (TutorialMaster* tutorial = TutorialMaster::Instance())
+        tutorial->ActivateTutorial();
+}
+
+void PlayerAuctionController::FinishRevealAtOnce() {
+    StopCoroutine(revealRoutine);
+    if (revealCount < 0)
+        StartRevealCount();
+    while (revealIndex < revealCount)
+        RevealNextCard();
+    EndReveal();
+}
+
+void PlayerAuctionController::OnDisable() {
+    // Hidden while counting (not torn down): finish now rather than leave the fans taken off.
+    if (revealing && !gameObject()->IsPendingDestroy())
+        FinishRevealAtOnce();
+}
+
+void PlayerAuctionController::DisplayAvailableRoster(Overseer* overseer) {
+    for (Player* player : overseer->assignedTeam->availableRoster)
+        AddToAvailableRoster(player);
+}
+
+void PlayerAuctionController::DisplayPlayerTeamImage() {
+    Team* team = UserTeam();
+    if (PlayerTeamImage && team && teamSymbols) {
+        PlayerTeamImage->sprite = teamSymbols->Flag(team->teamNationality);
+    }
+}
+
+void PlayerAuctionController::UpdatePlayingXICounter() {
+    Team* team = UserTeam();
+    if (!PlayingXICounterText || !team)
+        return;
+    PlayingXICounterText->text = std::to_string(team->playingXI.size());
+    if (UIAnimationManager* animation = UIAnimationManager::Instance()) {
+        animation->AnimationScalePreProcessor(
+            PlayingXICounterText->transform(), COUNTER_PULSE_SECONDS,
+            TextAnimationType::ButtonSingleClick, 1, COUNTER_PULSE_TO, false, false, 0);
+    }
+}
+
+void PlayerAuctionController::AddToAvailableRoster(Player* player) {
+    teamAvailableRoster.push_back(player);
+    if (!availableRosterPlayerCardPrefab || !availableRosterContent)
+        return;
+    PlayerAvailableRosterCard* card = availableRosterPlayerCardPrefab(availableRosterContent.Get());
+    if (!card)
+        return;
+    FlipIn(*card->gameObject());
+    card->gameObject()->SetName(CARD_NAME_PREFIX + player->playerName);
+    card->DisplayPlayerData(player);
+    teamAvailableRosterCardsList.emplace_back(card);
+}
+
+void PlayerAuctionController::AddToPlayingXI(Player* player) {
+    teamPlayingXI.push_back(player);
+    if (!playingXIPlayerCardPrefab || !playingXIContent)
+        return;
+    PlayerPlayingXICard* card = playingXIPlayerCardPrefab(playingXIContent.Get());
+    if (!card)
+        return;
+    FlipIn(*card->gameObject());
+    card->gameObject()->SetName(CARD_NAME_PREFIX + player->playerName);
+    card->DisplayPlayerData(player);
+}
+
+void PlayerAuctionController::FlipIn(engine::GameObject& card) {
+    engine::Transform* transform = card.transform();
+    transform->SetLocalScale(engine::Vec3::One());
+    transform->SetLocalEulerAngles({CARD_FLIP_FROM_DEGREES, 0, 0});
+    engine::Engine::Tweens().RotateX(transform, 0, CARD_FLIP_SECONDS);
+}
+
+void PlayerAuctionController::RemoveFromAvailableRoster(Player* player) {
+    std::erase(teamAvailableRoster, player);
+}
+
+void PlayerAuctionController::RemoveFromPlayingXI(Player* player) {
+    std::erase(teamPlayingXI, player);
+}
+
+bool PlayerAuctionController::CanBuyPlayer(const Player* player) const {
+    UIOverseerEngine* engine = UIOverseerEngine::Instance();
+    return player && engine && engine->CanBuyPlayer(player);
+}
+
+bool PlayerAuctionController::BuyPlayer(Player* player) {
+    UIOverseerEngine* engine = UIOverseerEngine::Instance();
+    if (!player || !engine || !engine->BuyPlayer(player))
+        return false;
+    RemoveFromAvailableRoster(player);
+    AddToPlayingXI(player);
+    ToggleNextButton();
+    RefreshTopBar();
+    return true;
+}
+
+bool PlayerAuctionController::RemovePlayer(Player* player) {
+    UIOverseerEngine* engine = UIOverseerEngine::Instance();
+    if (!player || !engine || !engine->RemovePlayer(player))
+        return false;
+    RemoveFromPlayingXI(player);
+    AddToAvailableRoster(player);
+    ToggleNextButton();
+    RefreshTopBar();
+    return true;
+}
+
+void PlayerAuctionController::ForgetAvailableRosterCard(const PlayerAvailableRosterCard* card) {
+    std::erase_if(teamAvailableRosterCardsList,
+                  [card](const CardRef& listed) { return !listed || listed.Get() == card; });
+}
+
+void PlayerAuctionController::RefreshTopBar() const {
+    Overseer* user = User();
+    TopBarController* bar = TopBarController::Instance();
+    if (!user || !bar)
+        return;
+    bar->SetFansString(
+        user->fanFollowers.GetFormattedStringLongFormForTopBar(TOP_BAR_FONT_REDUCTION));
+    bar->SetMoneyString(user->money.GetFormattedStringLongFormForTopBar(TOP_BAR_FONT_REDUCTION));
+}
+
+void PlayerAuctionController::ToggleNextButton() {
+    if (!nextButton)
+        return;
+    nextButton->SetActive(static_cast<int>(teamPlayingXI.size()) == Team::PLAYING_XI_LIMIT);
+}
+
+void PlayerAuctionController::TogglePlayerAuctionCanvas(bool control) {
+    gameObject()->SetActive(control);
+}
+
+void PlayerAuctionController::SortCardsByLevel() {
+    sortLevelNumericallyAscending = !sortLevelNumericallyAscending;
+    SortCardsByLevel(sortLevelNumericallyAscending);
+}
+
+void PlayerAuctionController::SortCardsByName() {
+    sortNameAlphabeticallyAscending = !sortNameAlphabeticallyAscending;
+    SortCardsByName(sortNameAlphabeticallyAscending);
+}
+
+void PlayerAuctionController::SortCardsByCost() {
+    sortCostNumericallyAscending = !sortCostNumericallyAscending;
+    SortCardsByCost(sortCostNumericallyAscending);
+}
+
+namespace {
+
+// A stable sort of the cards by a three-way comparison of their players.
+template <typename Compare>
+std::vector<CardRef> SortedCards(std::vector<CardRef> cards, bool ascending, Compare compare) {
+    std::erase_if(cards, [](const CardRef& card) { return !PlayerOf(card); });
+    std::stable_sort(cards.begin(), cards.end(), [&](const CardRef& a, const CardRef& b) {
+        int order = compare(*PlayerOf(a), *PlayerOf(b));
+        return ascending ? order < 0 : order > 0;
+    });
+    return cards;
+}
+
+}  // namespace
+
+void PlayerAuctionController::SortCardsByLevel(bool ascending) {
+    ApplyCardOrder(SortedCards(teamAvailableRosterCardsList, ascending, CompareLevel));
+}
+
+void PlayerAuctionController::SortCardsByName(bool ascending) {
+    ApplyCardOrder(SortedCards(
+        teamAvailableRosterCardsList, ascending,
+        [](const Player& a, const Player& b) { return CompareNames(a.playerName, b.playerName); }));
+}
+
+void PlayerAuctionController::SortCardsByCost(bool ascending) {
+    ApplyCardOrder(SortedCards(teamAvailableRosterCardsList, ascending, CompareCost));
+}
+
+void PlayerAuctionController::ApplyCardOrder(std::vector<CardRef> sorted) {
+    teamAvailableRosterCardsList = std::move(sorted);
+    for (size_t i = 0; i < teamAvailableRosterCardsList.size(); ++i) {
+        teamAvailableRosterCardsList[i]->gameObject()->SetSiblingIndex(i);
+    }
+}
+
+void PlayerAuctionController::TutorialNext() {
+    LeaveTutorialLevel(TUTORIAL_LEVEL_BEFORE_MATCH);
+    auto* scenes = BrevaneUtils::System::ScenesManager::Instance();
+    if (!scenes) {
+        engine::Log::Warning("No scene manager: the practice match cannot be loaded.");
+        return;
+    }
+    scenes->SceneLoaderAsync(BrevaneUtils::System::ScenesManager::TUTORIAL_SCENE);
+}
+
+// With no tutorial in the scene there is nothing to reveal the XI for.
+bool PlayerAuctionController::IsFirstRun() const {
+    const TutorialMaster* tutorial = TutorialMaster::Instance();
+    return tutorial && tutorial->TutorialCompleted == 0;
+}

@@ -1,0 +1,122 @@
+#include "game/screens/team/PlayerAvailableRosterCard.h"
+
+#include "engine/core/Engine.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
+#include "game/roster/Team.h"
+#include "game/screens/team/PlayerAuctionController.h"
+#include "game/screens/team/PlayerCardArt.h"
+#include "game/ui/PopupController.h"
+#include "game/ui/UIParticleFXManager.h"
+
+using BrevaneUtils::Boilerplates::Followers;
+using BrevaneUtils::Boilerplates::Money;
+
+namespace {
+
+bool UserTeamIsFull() {
+    OverseerManager* manager = OverseerManager::Instance();
+    const Overseer* user = manager ? manager->playerOverseer : nullptr;
+    return user && user->assignedTeam && user->assignedTeam->IsPlayingXIFull();
+}
+
+}  // namespace
+
+void PlayerAvailableRosterCard::OnEnable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
+        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    }
+}
+
+void PlayerAvailableRosterCard::OnDisable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Remove(this);
+        popup->dialogNegativeResponse.Remove(this);
+    }
+}
+
+void PlayerAvailableRosterCard::DisplayPlayerData(Player* player) {
+    playerReference = player;
+    if (!player || !ComponentAssignedCheck())
+        return;
+    const int stars = player->PlayerPerformanceToStarConversion();
+    DisplayPlayerStars(std::to_string(stars));
+    if (playerStarRow)
+        playerStarRow->text = PlayerCardArt::StarRow(stars);
+    DisplayPlayerName(player->playerName);
+    DisplayPlayerCost(player->playerMoney);
+    DisplayPlayerFollowers(player->playerFanFollowers);
+}
+
+void PlayerAvailableRosterCard::DisplayPlayerStars(const std::string& stars) {
+    if (playerLevel)
+        playerLevel->text = stars;
+}
+
+void PlayerAvailableRosterCard::DisplayPlayerName(const std::string& name) {
+    if (playerName)
+        playerName->text = name;
+}
+
+void PlayerAvailableRosterCard::DisplayPlayerCost(Money& cost) {
+    if (playerCost)
+        playerCost->text = "$" + cost.GetFormattedString();
+}
+
+void PlayerAvailableRosterCard::DisplayPlayerFollowers(Followers& followers) {
+    if (playerFollowers)
+        playerFollowers->text = followers.GetFormattedString();
+}
+
+bool PlayerAvailableRosterCard::ComponentAssignedCheck() const {
+    return playerLevel && playerName && playerCost;
+}
+
+void PlayerAvailableRosterCard::BuyPlayer() {
+    PopupController* popup = PopupController::Instance();
+    PlayerAuctionController* auction = PlayerAuctionController::Instance();
+    if (!popup || !auction || !playerReference)
+        return;
+    if (auction->CanBuyPlayer(playerReference)) {
+        popup->DisplayConfirmationDialogBox(
+            "Do you wish to select\n" + playerReference->playerName + "?\n Spend $" +
+                playerReference->playerMoney.GetFormattedStringLongForm(0) + "?",
+            this, "SELECT?", std::nullopt, "SELECT", "CANCEL", 0);
+    } else if (UserTeamIsFull()) {
+        popup->DisplayDialogMessage("Team is full!", false, "Oops!", 0, false, false, false);
+    } else {
+        popup->DisplayDialogMessage("Not enough money!", false, "Sorry!", 0, false, false, false);
+    }
+}
+
+void PlayerAvailableRosterCard::PositiveResponse(engine::Object* callerObject) {
+    if (callerObject != this)
+        return;
+    if (PopupController* popup = PopupController::Instance())
+        popup->ToggleOffConfirmationCanvas();
+    PlayerAuctionController* auction = PlayerAuctionController::Instance();
+    if (!auction || !auction->BuyPlayer(playerReference))
+        return;
+    BoughtEffects();
+    auction->ForgetAvailableRosterCard(this);
+    auction->UpdatePlayingXICounter();
+    engine::Destroy(gameObject());
+}
+
+void PlayerAvailableRosterCard::NegativeResponse(engine::Object* callerObject) {
+    if (callerObject != this)
+        return;
+    if (PopupController* popup = PopupController::Instance())
+        popup->ToggleOffConfirmationCanvas();
+}
+
+void PlayerAvailableRosterCard::BoughtEffects() {
+    UIParticleFXManager* particles = UIParticleFXManager::Instance();
+    if (!particles)
+        return;
+    const engine::Vec2 point = PlayerCardArt::LabelWidthToTheLeft(*gameObject(), playerCost.Get());
+    particles->ThrowCoins(point);
+    particles->ThrowNotes(point);
+}

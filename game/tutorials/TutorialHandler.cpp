@@ -1,0 +1,258 @@
+#include "game/tutorials/TutorialHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "game/tutorials/TutorialClickPointer.h"
+#include "game/tutorials/TutorialMaster.h"
+
+#include <algorithm>
+
+namespace {
+
+int Count(const std::vector<TutorialTarget>& list) {
+    return static_cast<int>(list.size());
+}
+int Count(const std::vector<std::string>& list) {
+    return static_cast<int>(list.size());
+}
+
+}  // namespace
+
+TutorialMaster* TutorialHandler::Master() const {
+    return TutorialMaster::Instance();
+}
+
+void TutorialHandler::OnEnable() {
+    engine::Log::Info("ENABLED" + gameObject()->name());
+    TutorialMaster* master = Master();
+    if (master && master->TutorialNum == TutorialNum) {
+        master->ActivateTutorial();
+        IncremenetTutorial();
+    }
+}
+
+void TutorialHandler::Update() {
+    if (!engine::UiSystem::Instance().PointerDownThisFrame())
+        return;
+    // Lines wait while the overlay is down (a step prepared silently shows when it comes up).
+    TutorialMaster* master = Master();
+    if (!master || !master->IsTutorialShowing() || !HasEntryLeft())
+        return;
+    if (!Tutorials[TutorialNum].WaitForRightResponse)
+        IncremenetTutorial();
+}
+
+bool TutorialHandler::HasEntryLeft() const {
+    return TutorialNum >= 0 && TutorialNum < static_cast<int>(Tutorials.size());
+}
+
+void TutorialHandler::IncremenetTutorial() {
+    engine::Log::Debug("Incrementing");
+    if (!HasEntryLeft()) {
+        Finish();
+        return;
+    }
+    begun = true;
+    TutorialHelper& entry = Tutorials[TutorialNum];
+    int n = InternalTutorialNum;
+    if (n >= Count(entry.ThingsToHighlight) && n >= Count(entry.TutorialText)) {
+        ForceIncrementTutorialNum();
+        return;
+    }
+    ShowLine(entry, n);
+}
+
+void TutorialHandler::ShowLine(TutorialHelper& entry, int n) {
+    TutorialMaster* master = Master();
+    if (master && entry.ScreenName != ScreenNames::None)
+        master->OpenScreen(entry.ScreenName);
+    int raised = HighlightLine(entry, n) + RaiseSetActive(entry, n);
+    if (n < Count(entry.TutorialText)) {
+        engine::Log::Debug("displaying message");
+        if (master)
+            master->ShowText(entry.TutorialText[n]);
+    }
+    if (!entry.WaitForRightResponse) {
+        engine::Log::Debug("incrementing really");
+        ++InternalTutorialNum;
+    }
+    if (master && entry.ChangePosition)
+        master->ChangeTutorialCardPosition(entry.DialoguePanelPosition);
+    if (!entry.ThingsToDontHighlight.empty())
+        DontHighlightObjectsAnymore(entry.ThingsToDontHighlight);
+    PlacePointer(entry);
+    stranded = entry.WaitForRightResponse && raised == 0;
+    if (stranded) {
+        engine::Log::Error("Tutorial entry \"" + entry.TutorialName +
+                           "\" waits for an action but none of its controls exists; the screen "
+                           "stays usable");
+    }
+    if (master) {
+        master->ShowTapHint(!entry.WaitForRightResponse);
+        if (master->IsTutorialShowing())
+            master->ActivateTutorial();
+    }
+}
+
+int TutorialHandler::HighlightLine(TutorialHelper& entry, int n) {
+    if (n >= Count(entry.ThingsToHighlight))
+        return 0;
+    engine::Log::Debug("highlighting");
+    if (!entry.HighlightAllAtOnce)
+        return HighlightObject(entry.ThingsToHighlight[n].Get()) ? 1 : 0;
+    int raised = 0;
+    for (const TutorialTarget& target : entry.ThingsToHighlight) {
+        if (HighlightObject(target.Get()))
+            ++raised;
+    }
+    return raised;
+}
+
+int TutorialHandler::RaiseSetActive(TutorialHelper& entry, int n) {
+    if (n >= Count(entry.ThingsToSetActive))
+        return 0;
+    int raised = 0;
+    for (const TutorialTarget& target : entry.ThingsToSetActive) {
+        engine::GameObject* object = target.Get();
+        if (!object)
+            continue;
+        object->SetActive(true);
+        if (HighlightObject(object))
+            ++raised;
+    }
+    return raised;
+}
+
+void TutorialHandler::PlacePointer(TutorialHelper& entry) {
+    TutorialMaster* master = Master();
+    TutorialClickPointer* pointer = master ? master->ClickPointer.Get() : nullptr;
+    if (!pointer)
+        return;
+    engine::GameObject* target = entry.PointerTarget.Get();
+    if (target) {
+        pointer->PointAt(target, entry.PointerOffset);
+    } else {
+        pointer->Hide();
+    }
+}
+
+void TutorialHandler::RightResponse() {
+    ForceIncrementTutorialNum();
+}
+
+void TutorialHandler::ForceIncrementTutorialNum() {
+    engine::Log::Debug("Force incremented");
+    ++TutorialNum;
+    InternalTutorialNum = 0;
+    if (HasEntryLeft()) {
+        IncremenetTutorial();
+        return;
+    }
+    Finish();
+}
+
+void TutorialHandler::Finish() {
+    engine::Log::Info("DEACTIVATING");
+    stranded = false;
+    DontHighlightAnyObjectsAnymore();
+    if (TutorialMaster* master = Master())
+        master->DeactivateTutorial();
+}
+
+void TutorialHandler::Want(engine::GameObject* g, bool raised) {
+    auto it =
+        std::find_if(raises.begin(), raises.end(), [g](const Raise& r) { return r.object == g; });
+    if (it == raises.end()) {
+        raises.push_back({g, raised});
+    } else {
+        it->wanted = raised;
+    }
+}
+
+bool TutorialHandler::Wanted(const engine::GameObject* g) const {
+    auto it =
+        std::find_if(raises.begin(), raises.end(), [g](const Raise& r) { return r.object == g; });
+    return it != raises.end() && it->wanted;
+}
+
+bool TutorialHandler::HighlightObject(engine::GameObject* g) {
+    if (!g)
+        return false;
+    engine::Log::Debug("Highlighting " + g->name());
+    auto* canvas = g->GetComponent<engine::Canvas>();
+    if (canvas) {
+        engine::Log::Debug("with existing canvas");
+    } else {
+        engine::Log::Debug("by adding new canvas");
+        canvas = g->AddComponent<engine::Canvas>();
+    }
+    Want(g, true);
+    TutorialMaster* master = Master();
+    if (!master)
+        return true;
+    int order = master->HighlightSortOrder;
+    engine::Ref<engine::Canvas> layer = canvas;
+    engine::Ref<TutorialHandler> self = this;
+    engine::Ref<engine::GameObject> object = g;
+    master->RunAfterOneFrame([layer, self, object, order] {
+        if (!layer || !self || !self->Wanted(object.Get()))
+            return;
+        layer->overrideSorting = true;
+        layer->sortOrder = order;
+    });
+    return true;
+}
+
+void TutorialHandler::DontHighlightObjectAnymore(engine::GameObject* g) {
+    if (!g)
+        return;
+    Want(g, false);
+    auto* canvas = g->GetComponent<engine::Canvas>();
+    if (!canvas)
+        return;
+    canvas->overrideSorting = false;
+    TutorialMaster* master = Master();
+    if (!master)
+        return;
+    engine::Ref<engine::Canvas> layer = canvas;
+    engine::Ref<TutorialHandler> self = this;
+    engine::Ref<engine::GameObject> object = g;
+    master->RunAfterOneFrame([layer, self, object] {
+        if (!layer || (self && self->Wanted(object.Get())))
+            return;
+        layer->sortOrder = 0;
+        layer->overrideSorting = false;
+    });
+}
+
+void TutorialHandler::DontHighlightObjectsAnymore(const std::vector<TutorialTarget>& list) {
+    for (const TutorialTarget& target : list) {
+        engine::GameObject* g = target.Get();
+        if (!g)
+            continue;
+        Want(g, false);
+        auto* canvas = g->GetComponent<engine::Canvas>();
+        if (canvas && canvas->overrideSorting) {
+            engine::Log::Debug("DontHighlighting this: " + g->name());
+            canvas->overrideSorting = false;
+        }
+    }
+}
+
+void TutorialHandler::DeActivateObjects(const std::vector<TutorialTarget>& list) {
+    for (const TutorialTarget& target : list) {
+        if (engine::GameObject* g = target.Get())
+            g->SetActive(false);
+    }
+}
+
+void TutorialHandler::DontHighlightAnyObjectsAnymore() {
+    for (const TutorialHelper& entry : Tutorials) {
+        engine::Log::Debug("Deactivating " + entry.TutorialName);
+        DontHighlightObjectsAnymore(entry.ThingsToHighlight);
+        DontHighlightObjectsAnymore(entry.ThingsToSetActive);
+        DeActivateObjects(entry.ThingsToSetActive);
+    }
+}

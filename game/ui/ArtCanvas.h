@@ -1,0 +1,64 @@
+// A small RGBA picture that the procedural art (flags, sponsor logos) is painted on, with soft
+// edges, and its upload as a sprite of the running application's renderer.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ui/Sprite.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ArtCanvas {
+  public:
+    using Color = engine::Color;
+    using Vec2 = engine::Vec2;
+
+    // Shapes are placed in units where the picture is `unitsWide` x 1 (y runs down).
+    ArtCanvas(int pixelWidth, int pixelHeight, float unitsWide);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    float UnitsWide() const { return unitsWide; }
+    // Straight-alpha RGBA rows, top first.
+    const std::vector<uint8_t>& Pixels() const { return pixels; }
+    // The colour at a point given in units.
+    Color At(Vec2 point) const;
+
+    // Later shapes are given in a frame placed at `origin` (in units) and scaled by `scale`,
+    // so one design can be painted into part of the picture.
+    void Frame(Vec2 origin, float scale);
+
+    void Rectangle(Vec2 topLeft, Vec2 size, Color color);
+    void Circle(Vec2 centre, float radius, Color color);
+    void Ring(Vec2 centre, float outerRadius, float innerRadius, Color color);
+    // Any simple polygon (even-odd rule).
+    void Polygon(const std::vector<Vec2>& points, Color color);
+    // A straight band of the given width between two points.
+    void Band(Vec2 from, Vec2 to, float bandWidth, Color color);
+    // A star of `points` tips; 0 degrees puts a tip straight up.
+    void Star(Vec2 centre, float outerRadius, float innerRadius, int points, float degrees,
+              Color color);
+
+    // The picture as a sprite: a texture of the running application's renderer, or, with no
+    // application (tests), the fallback colour, so a screen still shows something sensible.
+    engine::Sprite ToSprite(const std::string& name, Color fallback, float cornerRadius) const;
+    // Frees the sprite's texture, if it has one and the application still runs.
+    static void Release(const engine::Sprite& sprite);
+
+  private:
+    using Inside = std::function<bool(Vec2)>;
+    // Blends the colour over every pixel of the box by the share of its samples inside; the
+    // box and the test are in the frame's units.
+    void Paint(Vec2 boxMin, Vec2 boxMax, const Inside& inside, Color color);
+    void Blend(int x, int y, Color color, float coverage);
+
+    int width;
+    int height;
+    float unitsWide;
+    float pixelsPerUnit;
+    Vec2 frameOrigin{};
+    float frameScale = 1;
+    std::vector<uint8_t> pixels;
+};

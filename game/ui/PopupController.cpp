@@ -1,0 +1,239 @@
+#include "game/ui/PopupController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/UIAnimationManager.h"
+#include "game/ui/UIParticleFXManager.h"
+
+#include <sstream>
+
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button)
+        button->gameObject()->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label)
+        label->text = text;
+}
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool value) {
+    if (button)
+        button->SetInteractable(value);
+}
+
+// How a caller is named in the log: a component by its object's name.
+std::string NameOf(engine::Object* object) {
+    if (!object)
+        return "";
+    if (auto* component = dynamic_cast<engine::Component*>(object)) {
+        return component->gameObject()->name();
+    }
+    return object->name();
+}
+
+std::string SecondsText(float seconds) {
+    std::ostringstream out;
+    out << seconds;
+    return out.str();
+}
+
+}  // namespace
+
+void PopupController::DisplayDialogMessage(const std::string& content, bool showIAP,
+                                           const std::string& headerMessage, float delayToAnimate,
+                                           bool ShowWatchAdsButton,
+                                           bool setShowMoneyFlyingAnimation,
+                                           bool ShowNoAdAvailableCloseDialogBoxButton) {
+    SetShown(blockingPanel, true);
+    SetShown(dialogCanvas, true);
+    ShowBlockingPanel(delayToAnimate);
+    BoxIn(dialogCanvas.Get(), delayToAnimate);
+    SetText(dialogMessage, content);
+    SetText(DisplayDBHeaderMessageText, headerMessage);
+    ShowDialogButtons(showIAP, ShowWatchAdsButton, ShowNoAdAvailableCloseDialogBoxButton);
+    ShowMoneyFlyingAnimation = setShowMoneyFlyingAnimation;
+}
+
+void PopupController::ShowDialogButtons(bool showIAP, bool ShowWatchAdsButton, bool noAdClose) {
+    if (noAdClose) {
+        SetShown(iAPButton, false);
+        SetShown(GeneralCloseDialogBoxButton, false);
+        SetShown(WatchAdsDialogBoxButton, false);
+        SetShown(WatchAdsCloseDialogBoxButton, false);
+        SetShown(NoAdAvailableCloseDialogBoxButton, true);
+        return;
+    }
+    SetShown(iAPButton, showIAP);
+    SetShown(GeneralCloseDialogBoxButton, !showIAP && !ShowWatchAdsButton);
+    SetShown(WatchAdsDialogBoxButton, ShowWatchAdsButton);
+    SetShown(WatchAdsCloseDialogBoxButton, showIAP || ShowWatchAdsButton);
+}
+
+void PopupController::DisplayConfirmationDialogBox(
+    const std::string& content, engine::Object* caller, const std::string& headerMessage,
+    const std::optional<engine::Sprite>& spriteToShow, const std::string& positiveResponseMessage,
+    const std::string& negativeResponseMessage, float delayToAnimate) {
+    callerObject = caller;
+    ShowBlockingPanel(delayToAnimate);
+    BoxIn(confirmationCanvas.Get(), delayToAnimate);
+    SetText(confirmationMessage, content);
+    SetText(ConfirmationDBHeaderMessageText, headerMessage);
+    PlaceConfirmationPicture(spriteToShow);
+    SetText(positiveResponseMessageText, positiveResponseMessage);
+    SetText(negativeResponseMessageText, negativeResponseMessage);
+}
+
+void PopupController::PlaceConfirmationPicture(const std::optional<engine::Sprite>& spriteToShow) {
+    engine::RectTransform* message =
+        confirmationMessage ? confirmationMessage->GetComponent<engine::RectTransform>() : nullptr;
+    if (!spriteToShow) {
+        if (ImageToShow)
+            ImageToShow->gameObject()->SetActive(false);
+        if (message)
+            message->SetAnchoredPosition(DefaultMessagePosition);
+        return;
+    }
+    if (message)
+        message->SetAnchoredPosition(MessagePositionWhenImageIsOn);
+    if (ImageToShow) {
+        ImageToShow->gameObject()->SetActive(true);
+        ImageToShow->sprite = *spriteToShow;
+    }
+}
+
+void PopupController::ToggleOffConfirmationCanvas() {
+    HideBlockingPanel();
+    BoxOut(confirmationCanvas.Get());
+}
+
+void PopupController::ToggleOffDisplayDialog() {
+    StartCoroutine(CloseDialogRoutine());
+    if (WatchAdsDialogBoxButton)
+        WatchAdsDialogBoxButton->onClick.RemoveAllListeners();
+}
+
+engine::Routine PopupController::CloseDialogRoutine() {
+    if (ShowMoneyFlyingAnimation) {
+        ShowMoneyFlyingAnimation = false;
+        SetInteractable(WatchAdsCloseDialogBoxButton, false);
+        PressFeedback(WatchAdsCloseDialogBoxButton);
+        UIParticleFXManager* particles = UIParticleFXManager::Instance();
+        if (particles && WatchAdsCloseDialogBoxButton) {
+            auto* rect = WatchAdsCloseDialogBoxButton->GetComponent<engine::RectTransform>();
+            if (rect)
+                particles->FlyMoneyStackUp(rect->WorldCenter(), gameObject());
+        }
+    } else {
+        SetInteractable(GeneralCloseDialogBoxButton, false);
+        PressFeedback(GeneralCloseDialogBoxButton);
+    }
+    co_await engine::WaitForSeconds(ANSWER_DELAY);
+    HideBlockingPanel();
+    BoxOut(dialogCanvas.Get());
+    SetInteractable(GeneralCloseDialogBoxButton, true);
+    SetInteractable(WatchAdsCloseDialogBoxButton, true);
+}
+
+void PopupController::PositiveResponse() {
+    if (PositiveResponseProcessorCache)
+        StopCoroutine(PositiveResponseProcessorCache);
+    PositiveResponseProcessorCache = StartCoroutine(AnswerRoutine(true));
+}
+
+void PopupController::NegativeResponse() {
+    if (NegativeResponseProcessorCache)
+        StopCoroutine(NegativeResponseProcessorCache);
+    NegativeResponseProcessorCache = StartCoroutine(AnswerRoutine(false));
+}
+
+engine::Routine PopupController::AnswerRoutine(bool positive) {
+    if (!positive) {
+        engine::Log::Info("TRY TO CLOSE" + NameOf(callerObject.Get()) + " " +
+                          SecondsText(ANSWER_DELAY));
+    }
+    PressFeedback(positive ? PositiveReponseButton : NegativeReponseButton);
+    co_await engine::WaitForSeconds(ANSWER_DELAY);
+    const auto& answer = positive ? dialogPositiveResponse : dialogNegativeResponse;
+    if (!answer.Empty())
+        answer.Invoke(callerObject.Get());
+}
+
+void PopupController::SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning() {
+    HideBlockingPanel();
+    if (dialogCanvas) {
+        if (UIAnimationManager* animator = UIAnimationManager::Instance()) {
+            animator->StopScaleAnimation(dialogCanvas->transform());
+        }
+        dialogCanvas->SetActive(false);
+    }
+}
+
+bool PopupController::IsDialogShowing() const {
+    return dialogCanvas && dialogCanvas->activeSelf();
+}
+
+bool PopupController::IsConfirmationShowing() const {
+    return confirmationCanvas && confirmationCanvas->activeSelf();
+}
+
+void PopupController::PressFeedback(const engine::Ref<engine::Button>& button) {
+    UIAnimationManager* animator = UIAnimationManager::Instance();
+    if (!animator || !button)
+        return;
+    animator->AnimationScalePreProcessor(button->transform(), PRESS_SECONDS,
+                                         TextAnimationType::ButtonSingleClick, 1, PRESS_TO, false,
+                                         false, 0);
+}
+
+void PopupController::BoxIn(engine::GameObject* box, float delay) {
+    if (!box)
+        return;
+    if (UIAnimationManager* animator = UIAnimationManager::Instance()) {
+        animator->AnimationScalePreProcessor(box->transform(), BOX_IN_SECONDS,
+                                             TextAnimationType::ScaleUp, BOX_IN_FROM, 1, false,
+                                             true, delay);
+    } else {
+        box->SetActive(true);
+    }
+}
+
+void PopupController::BoxOut(engine::GameObject* box) {
+    if (!box)
+        return;
+    if (UIAnimationManager* animator = UIAnimationManager::Instance()) {
+        animator->AnimationScalePreProcessor(box->transform(), BOX_OUT_SECONDS,
+                                             TextAnimationType::ScaleDown, 1, BOX_OUT_TO, true,
+                                             false, 0);
+    } else {
+        box->SetActive(false);
+    }
+}
+
+void PopupController::ShowBlockingPanel(float delay) {
+    if (!blockingPanel)
+        return;
+    if (UIAnimationManager* animator = UIAnimationManager::Instance()) {
+        animator->AnimationScalePreProcessor(blockingPanel->transform(), 0, TextAnimationType::None,
+                                             0, 0, false, true, delay);
+    } else {
+        blockingPanel->SetActive(true);
+    }
+}
+
+void PopupController::HideBlockingPanel() {
+    if (!blockingPanel)
+        return;
+    if (UIAnimationManager* animator = UIAnimationManager::Instance()) {
+        animator->StopScaleAnimation(blockingPanel->transform());
+    }
+    blockingPanel->SetActive(false);
+}

@@ -1,0 +1,92 @@
+// The menu's one popup service: a message box and a confirmation box above every screen, behind
+// one full-screen blocker. Askers pass themselves as the caller and listen to the two answer
+// events while enabled; every asker hears every answer and acts only on its own, closing the
+// box itself with ToggleOffConfirmationCanvas.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/framework/Singleton.h"
+
+#include <optional>
+#include <string>
+
+class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupController> {
+  public:
+    static constexpr float BOX_IN_SECONDS = 0.15f;
+    static constexpr float BOX_IN_FROM = 0.8f;
+    static constexpr float BOX_OUT_SECONDS = 0.1f;
+    static constexpr float BOX_OUT_TO = 0.25f;
+    static constexpr float PRESS_SECONDS = 0.15f;
+    static constexpr float PRESS_TO = 0.8f;
+    // How long a pressed button's answer or close waits, so its press feedback shows.
+    static constexpr float ANSWER_DELAY = 0.15f;
+
+    engine::Event<engine::Object*> dialogPositiveResponse;
+    engine::Event<engine::Object*> dialogNegativeResponse;
+    engine::Ref<engine::GameObject> blockingPanel;
+    engine::Ref<engine::GameObject> confirmationCanvas;
+    engine::Ref<engine::Text> confirmationMessage;
+    engine::Ref<engine::GameObject> dialogCanvas;
+    engine::Ref<engine::GameObject> iAPButton;
+    engine::Ref<engine::Text> dialogMessage;
+    engine::Ref<engine::Text> ConfirmationDBHeaderMessageText;
+    engine::Ref<engine::Text> DisplayDBHeaderMessageText;
+    engine::Ref<engine::Text> positiveResponseMessageText;
+    engine::Ref<engine::Text> negativeResponseMessageText;
+    engine::Ref<engine::Image> ImageToShow;
+    // Anchored positions of the confirmation text with and without a picture.
+    engine::Vec2 MessagePositionWhenImageIsOn;
+    engine::Vec2 DefaultMessagePosition;
+    engine::Ref<engine::Object> callerObject;
+    engine::Ref<engine::Button> PositiveReponseButton;
+    engine::Ref<engine::Button> NegativeReponseButton;
+    engine::Ref<engine::Button> WatchAdsCloseDialogBoxButton;
+    engine::Ref<engine::Button> WatchAdsDialogBoxButton;
+    engine::Ref<engine::Button> GeneralCloseDialogBoxButton;
+    engine::Ref<engine::Button> NoAdAvailableCloseDialogBoxButton;
+    bool ShowMoneyFlyingAnimation = false;
+    engine::RoutineHandle PositiveResponseProcessorCache;
+    engine::RoutineHandle NegativeResponseProcessorCache;
+
+    void DisplayDialogMessage(const std::string& content, bool showIAP = false,
+                              const std::string& headerMessage = "", float delayToAnimate = 0,
+                              bool ShowWatchAdsButton = false,
+                              bool setShowMoneyFlyingAnimation = false,
+                              bool ShowNoAdAvailableCloseDialogBoxButton = false);
+    // Nothing shows before the delay has passed.
+    void DisplayConfirmationDialogBox(const std::string& content, engine::Object* caller,
+                                      const std::string& headerMessage,
+                                      const std::optional<engine::Sprite>& spriteToShow,
+                                      const std::string& positiveResponseMessage,
+                                      const std::string& negativeResponseMessage,
+                                      float delayToAnimate = 0);
+    void ToggleOffConfirmationCanvas();
+    // The message box's close buttons: closes it 0.15 s later and drops the watch-ad button's
+    // run-time listeners, so a later box never replays an old reward.
+    void ToggleOffDisplayDialog();
+    // The confirmation buttons: the answer is raised 0.15 s after the last press.
+    void PositiveResponse();
+    void NegativeResponse();
+    // Closes the message box at once, leaving its close buttons usable.
+    void SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning();
+
+    bool IsDialogShowing() const;
+    bool IsConfirmationShowing() const;
+
+  private:
+    void ShowDialogButtons(bool showIAP, bool ShowWatchAdsButton, bool noAdClose);
+    void PlaceConfirmationPicture(const std::optional<engine::Sprite>& spriteToShow);
+    void PressFeedback(const engine::Ref<engine::Button>& button);
+    void BoxIn(engine::GameObject* box, float delay);
+    void BoxOut(engine::GameObject* box);
+    void ShowBlockingPanel(float delay);
+    void HideBlockingPanel();
+    engine::Routine CloseDialogRoutine();
+    engine::Routine AnswerRoutine(bool positive);
+};

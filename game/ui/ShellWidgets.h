@@ -1,0 +1,56 @@
+// The themed building blocks of every screen: raised cards, pill buttons with their pressed and
+// disabled looks, labels and round icon badges, all from the Theme.
+#pragma once
+
+#include "engine/ui/UiFactory.h"
+#include "game/ui/Theme.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+enum class ButtonStyle { Primary, Gold, Secondary, Blue };
+
+struct CardDef {
+    std::string name = "Card";
+    engine::RectDef rect = engine::RectDef::Stretch();
+    engine::Sprite face = Theme::Card();
+    bool shadow = true;
+};
+
+struct PillButtonDef {
+    std::string name = "Button";
+    engine::RectDef rect{};
+    std::string label{};
+    ButtonStyle style = ButtonStyle::Primary;
+    float labelSize = Theme::TYPE_BUTTON;
+    // Bound as the layout's listener.
+    std::function<void()> onClick{};
+};
+
+class ShellWidgets {
+  public:
+    // A container holding "Shadow" and "Face"; content added to the container sits on the face.
+    static engine::GameObject* Card(engine::GameObject* parent, const CardDef& def);
+    // A container with the button, its "Shadow", its "Face" (the graphic that shows the state)
+    // and its "Label".
+    static engine::Button* PillButton(engine::GameObject* parent, const PillButtonDef& def);
+    // A round icon-sized button with a face of its own and no label.
+    static engine::Button* RoundButton(engine::GameObject* parent, const std::string& name,
+                                       engine::RectDef rect, engine::Color top,
+                                       engine::Color bottom);
+    static engine::Text* Label(engine::GameObject* parent, const engine::TextDef& def);
+    // A filled circle with a ring, to carry an icon.
+    static engine::Image* Badge(engine::GameObject* parent, const std::string& name,
+                                engine::RectDef rect, engine::Color fill, engine::Color ring);
+    static engine::Sprite ButtonFace(ButtonStyle style, float height);
+    static engine::Color LabelColor(ButtonStyle style);
+    // The theme's pressed and disabled looks.
+    static void ApplyFeedback(engine::Button& button);
+};

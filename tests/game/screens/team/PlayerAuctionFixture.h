@@ -1,0 +1,151 @@
+// The menu scene with the auction screen built into its screen area, and a small club: the
+// user's overseer owning one team whose players are made to order.
+#pragma once
+
+#include "tests/game/ui/MenuFixture.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
+#include "game/roster/Team.h"
+#include "game/roster/UIOverseerEngine.h"
+#include "game/scenes/AuctionScreenBuilder.h"
+#include "game/scenes/MenuScene.h"
+#include "game/screens/team/PlayerAuctionController.h"
+#include "game/screens/team/PlayerAvailableRosterCard.h"
+#include "game/screens/team/PlayerPlayingXICard.h"
+
+#include <gmpxx.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace auction_test {
+
+class PlayerAuctionFixture : public shell_test::MenuFixture {
+  protected:
+    // Long enough for the delayed build and every card's flip to finish.
+    static constexpr double SETTLE_SECONDS = 0.8;
+    // The popup raises an answer this long after its button is pressed.
+    static constexpr double ANSWER_SECONDS = 0.2;
+
+    void SetUp() override {
+        MenuFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        engine::GameObject* club = engine::GameObject::Create("Club");
+        manager = club->AddComponent<OverseerManager>();
+        club->AddComponent<UIOverseerEngine>();
+        manager->playerOverseer = &user;
+        user.controlMode = ControlMode::Player;
+        user.assignedTeam = &team;
+        team.teamNationality = Nationality::India;
+        team.OnEnableCallback();
+    }
+    void TearDown() override {
+        team.OnDisableCallback();
+        MenuFixture::TearDown();
+        engine::Engine::Reset();
+    }
+
+    // The auction in the menu's screen area, hidden like every screen until it is opened; the
+    // other screens are put away so that only the auction shows.
+    void BuildAuction() {
+        engine::GameObject* screens = Find(MenuSceneNames::SCREENS);
+        for (const auto& screen : screens->children())
+            screen->SetActive(false);
+        panel = engine::UiFactory::CreateUiObject(screens, "AuctionUnderTest",
+                                                  engine::RectDef::Stretch());
+        panel->SetActive(false);
+        refs = AuctionScreenBuilder::Build(*panel);
+        auction = refs.controller;
+    }
+    void Open() {
+        auction->TogglePlayerAuctionCanvas(true);
+        Run(SETTLE_SECONDS);
+    }
+
+    Player* MakePlayer(const std::string& name, float performance) {
+        auto& player = players.emplace_back(std::make_unique<Player>());
+        player->playerName = name;
+        player->playerPerformance = performance;
+        player->playerNationality = team.teamNationality;
+        player->InitialiseForBoot();
+        return player.get();
+    }
+    Player* RosterPlayer(const std::string& name, float performance) {
+        Player* player = MakePlayer(name, performance);
+        team.AddToAvailableRoster(player);
+        return player;
+    }
+    Player* XIPlayer(const std::string& name, float performance) {
+        Player* player = MakePlayer(name, performance);
+        team.AddToPlayingXI(player);
+        return player;
+    }
+    void FillXI(int count) {
+        for (int i = 0; i < count; ++i)
+            XIPlayer("Squad " + std::to_string(i + 1), 5);
+    }
+    void SetMoney(const mpz_class& value) {
+        user.money.SetToZero();
+        user.money.AddToEconomy(value);
+    }
+
+    template <typename Card>
+    static Card* CardOf(const Player* player) {
+        engine::GameObject* object = Find("PlayerCard_" + player->playerName);
+        return object ? object->GetComponent<Card>() : nullptr;
+    }
+    PlayerAvailableRosterCard* RosterCard(const Player* player) const {
+        return CardOf<PlayerAvailableRosterCard>(player);
+    }
+    PlayerPlayingXICard* XICard(const Player* player) const {
+        return CardOf<PlayerPlayingXICard>(player);
+    }
+
+    // Presses the card's buy or remove button and answers its confirmation positively.
+    void ConfirmBuy(const Player* player) {
+        RosterCard(player)->BuyPlayer();
+        popup->PositiveResponse();
+        Run(ANSWER_SECONDS);
+    }
+    void ConfirmRemove(const Player* player) {
+        XICard(player)->RemovePlayer();
+        popup->PositiveResponse();
+        Run(ANSWER_SECONDS);
+    }
+
+    // The players of the available column, top to bottom as the container orders its cards.
+    std::vector<std::string> AvailableColumn() const {
+        std::vector<std::string> names;
+        for (const auto& child : auction->availableRosterContent->children()) {
+            auto* card = child->GetComponent<PlayerAvailableRosterCard>();
+            if (card && !child->IsPendingDestroy())
+                names.push_back(card->playerReference->playerName);
+        }
+        return names;
+    }
+    // The same column as the controller's card list has it.
+    std::vector<std::string> AvailableCardsList() const {
+        std::vector<std::string> names;
+        for (const auto& card : auction->teamAvailableRosterCardsList) {
+            names.push_back(card->playerReference->playerName);
+        }
+        return names;
+    }
+
+    OverseerManager* manager = nullptr;
+    Overseer user;
+    Team team;
+    std::vector<std::unique_ptr<Player>> players;
+    engine::GameObject* panel = nullptr;
+    AuctionScreenRefs refs;
+    PlayerAuctionController* auction = nullptr;
+};
+
+}  // namespace auction_test

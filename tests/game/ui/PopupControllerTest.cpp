@@ -1,0 +1,204 @@
+// The popup service: which message-box buttons show for which flags, the answer protocol with
+// several askers listening, the answer delay and the two boxes' closing.
+#include "tests/game/ui/MenuFixture.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/ui/PopupController.h"
+
+namespace shell_test {
+namespace {
+
+// An asker as every screen writes one: listens while enabled, acts only on its own answers.
+class Asker : public engine::Component {
+  public:
+    int yes = 0;
+    int no = 0;
+
+    void OnEnable() override {
+        PopupController* popup = PopupController::Instance();
+        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
+        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    }
+    void OnDisable() override {
+        PopupController* popup = PopupController::Instance();
+        if (!popup)
+            return;
+        popup->dialogPositiveResponse.Remove(this);
+        popup->dialogNegativeResponse.Remove(this);
+    }
+    void Ask() {
+        PopupController::Instance()->DisplayConfirmationDialogBox("Buy him?", this, "Auction", {},
+                                                                  "Yes", "No", 0);
+    }
+
+  private:
+    void PositiveResponse(engine::Object* caller) {
+        if (caller != this)
+            return;
+        PopupController::Instance()->ToggleOffConfirmationCanvas();
+        ++yes;
+    }
+    void NegativeResponse(engine::Object* caller) {
+        if (caller != this)
+            return;
+        PopupController::Instance()->ToggleOffConfirmationCanvas();
+        ++no;
+    }
+};
+
+class PopupControllerTest : public MenuFixture {
+  protected:
+    Asker* MakeAsker(const std::string& name) {
+        return engine::GameObject::Create(name)->AddComponent<Asker>();
+    }
+};
+
+struct ButtonCase {
+    bool showIAP, watchAd, noAd;
+    bool store, plainClose, watch, watchClose, noAdClose;
+};
+
+TEST_F(PopupControllerTest, MessageBoxButtonsFollowTheFlags) {
+    const ButtonCase cases[] = {
+        {false, false, false, false, true, false, false, false},
+        {true, false, false, true, false, false, true, false},
+        {false, true, false, false, false, true, true, false},
+        {true, true, false, true, false, true, true, false},
+        {false, false, true, false, false, false, false, true},
+        {true, false, true, false, false, false, false, true},
+        {false, true, true, false, false, false, false, true},
+        {true, true, true, false, false, false, false, true},
+    };
+    for (const ButtonCase& c : cases) {
+        popup->NoAdAvailableCloseDialogBoxButton->gameObject()->SetActive(false);
+        popup->DisplayDialogMessage("Not enough money.", c.showIAP, "Sorry!", 0, c.watchAd, false,
+                                    c.noAd);
+        std::string label = "iap " + std::to_string(c.showIAP) + " ad " +
+                            std::to_string(c.watchAd) + " no-ad " + std::to_string(c.noAd);
+        EXPECT_EQ(popup->iAPButton->activeSelf(), c.store) << label;
+        EXPECT_EQ(Shown(popup->GeneralCloseDialogBoxButton), c.plainClose) << label;
+        EXPECT_EQ(Shown(popup->WatchAdsDialogBoxButton), c.watch) << label;
+        EXPECT_EQ(Shown(popup->WatchAdsCloseDialogBoxButton), c.watchClose) << label;
+        EXPECT_EQ(Shown(popup->NoAdAvailableCloseDialogBoxButton), c.noAdClose) << label;
+    }
+}
+
+TEST_F(PopupControllerTest, TheNoAdCloseButtonKeepsItsStateWhenNotAskedFor) {
+    popup->DisplayDialogMessage("Welcome back!", false, "", 0, false, false, true);
+    popup->DisplayDialogMessage("Confidence Boosted!");
+    EXPECT_TRUE(Shown(popup->NoAdAvailableCloseDialogBoxButton));
+    EXPECT_TRUE(Shown(popup->GeneralCloseDialogBoxButton));
+}
+
+TEST_F(PopupControllerTest, MessageBoxShowsAtOnceWithItsTextsAndClosesAfterItsDelay) {
+    popup->DisplayDialogMessage("Not enough money.", false, "Sorry!", 0);
+    EXPECT_TRUE(popup->IsDialogShowing());
+    EXPECT_TRUE(popup->blockingPanel->activeSelf());
+    EXPECT_EQ(popup->dialogMessage->text, "Not enough money.");
+    EXPECT_EQ(popup->DisplayDBHeaderMessageText->text, "Sorry!");
+    Run(0.2);
+    popup->ToggleOffDisplayDialog();
+    EXPECT_FALSE(popup->GeneralCloseDialogBoxButton->interactable());
+    Run(0.1);
+    EXPECT_TRUE(popup->IsDialogShowing()) << "the close waits for the press feedback";
+    Run(0.1);
+    EXPECT_FALSE(popup->blockingPanel->activeSelf());
+    Run(0.1);
+    EXPECT_FALSE(popup->IsDialogShowing());
+    EXPECT_TRUE(popup->GeneralCloseDialogBoxButton->interactable());
+}
+
+TEST_F(PopupControllerTest, ClosingTheMessageBoxDropsTheWatchAdRewardButKeepsTheLayout) {
+    auto& onClick = popup->WatchAdsDialogBoxButton->onClick;
+    size_t layout = onClick.PersistentCount();
+    int rewards = 0;
+    onClick.AddListener(this, [&rewards] { ++rewards; });
+    popup->DisplayDialogMessage("Double it?", false, "Welcome back", 0, true);
+    popup->ToggleOffDisplayDialog();
+    EXPECT_EQ(onClick.RuntimeCount(), 0u);
+    EXPECT_EQ(onClick.PersistentCount(), layout);
+    onClick.Invoke();
+    EXPECT_EQ(rewards, 0) << "a later box never replays an old reward";
+}
+
+TEST_F(PopupControllerTest, OnlyTheAskerActsOnItsAnswer) {
+    Asker* first = MakeAsker("FirstCard");
+    Asker* second = MakeAsker("SecondCard");
+    second->Ask();
+    Run(0.2);
+    ASSERT_TRUE(popup->IsConfirmationShowing());
+    popup->PositiveResponse();
+    Run(0.2);
+    EXPECT_EQ(second->yes, 1);
+    EXPECT_EQ(first->yes, 0) << "every asker hears the answer, only the caller acts";
+    Run(0.15);
+    EXPECT_FALSE(popup->IsConfirmationShowing()) << "the asker closed the box";
+    first->Ask();
+    popup->NegativeResponse();
+    Run(0.2);
+    EXPECT_EQ(first->no, 1);
+    EXPECT_EQ(second->no, 0);
+}
+
+TEST_F(PopupControllerTest, ASecondPressWithinTheDelayRaisesOneAnswerAfterTheLastPress) {
+    Asker* asker = MakeAsker("Card");
+    asker->Ask();
+    Run(0.2);
+    popup->PositiveResponse();
+    Run(0.1);
+    popup->PositiveResponse();
+    Run(0.1);
+    EXPECT_EQ(asker->yes, 0) << "0.15 s after the last press, not the first";
+    Run(0.07);
+    EXPECT_EQ(asker->yes, 1);
+    Run(0.3);
+    EXPECT_EQ(asker->yes, 1);
+}
+
+TEST_F(PopupControllerTest, AnAnswerWithNoAskerLeftChangesNothing) {
+    Asker* asker = MakeAsker("Gone");
+    asker->Ask();
+    asker->gameObject()->SetActive(false);
+    popup->PositiveResponse();
+    Run(0.3);
+    EXPECT_EQ(asker->yes, 0);
+    EXPECT_TRUE(popup->IsConfirmationShowing()) << "nobody closed it";
+}
+
+TEST_F(PopupControllerTest, NothingOfTheConfirmationShowsBeforeItsDelay) {
+    Asker* asker = MakeAsker("Card");
+    PopupController::Instance()->DisplayConfirmationDialogBox("Sure?", asker, "Season", {}, "Play",
+                                                              "Wait", 0.3f);
+    Run(0.2);
+    EXPECT_FALSE(popup->IsConfirmationShowing());
+    EXPECT_FALSE(popup->blockingPanel->activeSelf());
+    Run(0.12);
+    EXPECT_TRUE(popup->IsConfirmationShowing());
+    EXPECT_TRUE(popup->blockingPanel->activeSelf());
+    EXPECT_EQ(popup->positiveResponseMessageText->text, "Play");
+    EXPECT_EQ(popup->negativeResponseMessageText->text, "Wait");
+    EXPECT_EQ(popup->callerObject.Get(), asker);
+}
+
+TEST_F(PopupControllerTest, APictureMovesTheTextAndTheNextConfirmationMovesItBack) {
+    Asker* asker = MakeAsker("Card");
+    auto* message = popup->confirmationMessage->GetComponent<engine::RectTransform>();
+    popup->DisplayConfirmationDialogBox("Launch it?", asker, "Merchandise",
+                                        engine::Sprite{.name = "Cap"}, "Launch", "Cancel");
+    EXPECT_TRUE(popup->ImageToShow->gameObject()->activeSelf());
+    EXPECT_EQ(popup->ImageToShow->sprite.name, "Cap");
+    EXPECT_EQ(message->anchoredPosition(), popup->MessagePositionWhenImageIsOn);
+    popup->DisplayConfirmationDialogBox("Buy him?", asker, "Auction", {}, "Yes", "No");
+    EXPECT_FALSE(popup->ImageToShow->gameObject()->activeSelf());
+    EXPECT_EQ(message->anchoredPosition(), popup->DefaultMessagePosition);
+}
+
+TEST_F(PopupControllerTest, TheNegativeAnswerLogsItsCaller) {
+    LogCapture log;
+    MakeAsker("InjuryCard")->Ask();
+    popup->NegativeResponse();
+    EXPECT_TRUE(log.Has("TRY TO CLOSEInjuryCard 0.15"));
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,94 @@
+// A fresh engine inside a headless application (null audio, a private data folder for the
+// preferences and logs) with frames of a chosen length, for the UI shell's tests.
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell_test {
+
+// Collects the log's lines while it lives.
+class LogCapture {
+  public:
+    LogCapture() {
+        engine::Log::SetSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogCapture() { engine::Log::SetSink(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    bool Has(std::string_view line) const {
+        for (const std::string& l : lines) {
+            if (l == line)
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+class ShellFixture : public testing::Test {
+  public:
+    static constexpr double FRAME = 0.01;
+
+    // Runs whole frames of FRAME seconds until `seconds` more have passed.
+    static void Run(double seconds) {
+        int frames = static_cast<int>(seconds / FRAME + 0.5);
+        for (int i = 0; i < frames; ++i)
+            engine::Engine::Frame(FRAME);
+    }
+
+    static engine::GameObject* Canvas(const std::string& name = "Canvas") {
+        return engine::UiFactory::CreateCanvas(name, 0)->gameObject();
+    }
+    static engine::GameObject* Widget(engine::GameObject* parent, const std::string& name) {
+        return engine::UiFactory::CreateUiObject(parent, name,
+                                                 engine::RectDef::At({0.5f, 0.5f}, {}, {100, 40}));
+    }
+
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::AssetDatabase::Clear();
+        engine::UiSystem::Instance().Reset();
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = std::filesystem::path(testing::TempDir()) /
+                  (std::string("shell-") + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dataDir);
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = dataDir.string();
+        options.logLevel = "info";
+        app = std::make_unique<engine::Application>(options);
+        ASSERT_TRUE(app->Initialise());
+    }
+
+    void TearDown() override {
+        app.reset();
+        engine::AssetDatabase::Clear();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    engine::NullAudio& audio() { return static_cast<engine::NullAudio&>(app->audio()); }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Application> app;
+};
+
+}  // namespace shell_test
