@@ -10,6 +10,10 @@
 #include "game/framework/ManualScriptExecutionOrder.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
 #include "game/framework/ScenesManager.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/Player.h"
+#include "game/roster/RosterSceneSetup.h"
+#include "game/roster/Team.h"
 #include "game/scenes/CurtainBuilder.h"
 
 using BrevaneUtils::System::ManualScriptExecutionOrder;
@@ -98,11 +102,14 @@ void BuildSplash() {
 
 void BootScene::Build(engine::Scene&) {
     engine::GameObject* managers = engine::GameObject::Create("Managers");
+    auto* lifecycle = engine::AssetDatabase::Find<MonoScriptableObjectRegistry>(LIFECYCLE_REGISTRY);
     auto* dispatcher = AddPersistent<MonoScriptableObjectDispatcher>(managers);
-    dispatcher->registryReference = engine::AssetDatabase::Find<MonoScriptableObjectRegistry>(
-        "MonoScriptableObjectRegistry");
+    dispatcher->registryReference = lifecycle;
     AddPersistent<GlobalDefines>(managers);
     AddPersistent<ScenesManager>(managers);
+    RosterData roster{engine::AssetDatabase::All<Team>(), engine::AssetDatabase::All<Player>(),
+                      engine::AssetDatabase::All<Overseer>()};
+    if (lifecycle) RosterSceneSetup::AddRosterManagers(managers, roster, *lifecycle);
 
     BuildSplash();
     engine::GameObject* boot = engine::GameObject::Create("Boot");

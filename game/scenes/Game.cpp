@@ -3,13 +3,17 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "game/framework/MonoScriptableObjectRegistry.h"
+#include "game/roster/RosterDataLoader.h"
+#include "game/scenes/BootScene.h"
 #include "game/scenes/SceneCatalog.h"
 
 using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 
-bool Game::Start(engine::Application&, std::string&) {
+bool Game::Start(engine::Application&, std::string& error) {
+    RosterData roster;
+    if (!RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), roster, error)) return false;
     auto registry = std::make_unique<MonoScriptableObjectRegistry>();
-    registry->SetName("MonoScriptableObjectRegistry");
+    registry->SetName(BootScene::LIFECYCLE_REGISTRY);
     engine::AssetDatabase::Add(std::move(registry));
     engine::Engine::Scenes().SetBuildList(SceneCatalog::BuildList());
     return engine::Engine::Scenes().LoadSceneNow(SceneCatalog::BOOT_SCENE);

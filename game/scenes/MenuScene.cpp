@@ -275,7 +275,7 @@ void HubHeader(GameObject& panel) {
 }
 
 Button* HubPlayButton(GameObject& panel) {
-    GameObject* glow = Decoration(&panel, "PlayGlow", TopCentre(534, 400, 96),
+    GameObject* glow = Decoration(&panel, "PlayGlow", TopCentre(590, 400, 96),
                                   Theme::Rounded(Theme::GREEN.WithAlpha(0.35f), 48))
                            ->gameObject();
     glow->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
@@ -284,11 +284,11 @@ Button* HubPlayButton(GameObject& panel) {
     pulse->fromAlpha = 0.9f;
     pulse->seconds = 1.2f;
     Button* play = ShellWidgets::PillButton(&panel, {.name = Names::PLAY_BUTTON,
-                                                     .rect = TopCentre(544, 380, 76),
+                                                     .rect = TopCentre(600, 380, 76),
                                                      .label = "PLAY MATCH",
                                                      .labelSize = 30,
                                                      .onClick = [] { PressTab(2); }});
-    Caption(&panel, "PlayLine", TopCentre(636, 460, 26), "Seven matches. Eight nations. One title.",
+    Caption(&panel, "PlayLine", TopCentre(692, 460, 26), "Seven matches. Eight nations. One title.",
             Theme::TYPE_CAPTION + 1, Theme::TEXT_MUTED, false, engine::HAlign::Center);
     return play;
 }
@@ -347,10 +347,8 @@ size_t ScreenIndex(ScreenNames name) {
 void BuildBackground(GameObject* canvas) {
     Decoration(canvas, "Background", RectDef::Stretch(),
                {.fill = Theme::BACKGROUND_TOP, .bottomFill = Theme::BACKGROUND_BOTTOM});
-    Decoration(canvas, "Floodlight", TopCentre(-260, 760, 560),
-               Theme::Circle(Color(0.45f, 0.65f, 1, 0.07f)));
     Decoration(canvas, "Outfield", BottomCentre(-300, 900, 620),
-               Theme::Circle(Theme::PITCH.WithAlpha(0.16f)));
+               Theme::Circle(Theme::PITCH.WithAlpha(0.14f)));
 }
 
 std::vector<GameObject*> BuildScreens(GameObject* canvas) {
@@ -452,13 +450,13 @@ TabParts Tab(GameObject* bar, size_t i, const MainMenuNavigationBar& nav) {
     float cell = engine::UI_WIDTH / static_cast<float>(TABS.size());
     float x = cell * (static_cast<float>(i) + 0.5f) - engine::UI_WIDTH / 2;
     GameObject* object = UiFactory::CreateUiObject(bar, Names::TAB_PREFIX + std::to_string(i),
-                                                   Centre(x, 2, cell - 16, 80));
+                                                   Centre(x, 2, cell - 26, 80));
     Image* face = object->AddComponent<Image>();
     face->sprite = nav.defaultSprite;
     auto* button = object->AddComponent<Button>();
     ShellWidgets::ApplyFeedback(*button);
     Image* icon = TABS[i].icon(object, "Icon", Centre(0, 0, 0, 0), 40);
-    Text* caption = Caption(object, "Caption", BottomCentre(4, cell - 16, 22), TABS[i].caption, 15,
+    Text* caption = Caption(object, "Caption", BottomCentre(4, cell - 26, 22), TABS[i].caption, 15,
                             Theme::TEXT_DARK, true, engine::HAlign::Center);
     caption->gameObject()->SetActive(false);
     return {button, icon, caption};

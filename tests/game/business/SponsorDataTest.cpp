@@ -9,6 +9,7 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/business/BusinessObject.h"
 #include "game/business/BusinessObjectCatalogue.h"
 #include "game/business/Sponsor.h"
@@ -33,6 +34,7 @@ protected:
         engine::Engine::Reset();
         engine::AssetDatabase::Clear();
         SponsorManager::AddToRegistry.Clear();
+        engine::PlayerPrefs::Open(prefs.Path());
     }
     void TearDown() override {
         SponsorManager::AddToRegistry.Clear();
@@ -50,6 +52,7 @@ protected:
         return manager;
     }
 
+    engine::test::TempFolder prefs;
     SponsorData data;
     std::string error;
 };
@@ -225,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"LevelZero", GOOD_SPONSORS.c_str(), LEVEL_ZERO.c_str(), "BusinessLevel"},
         BrokenCase{"PriceBeyondTheLastPlaceValue", GOOD_SPONSORS.c_str(), PAST_THE_TOP.c_str(),
                    "BusinessLevel"},
-        BrokenCase{"MissingBusinessesFile", GOOD_SPONSORS.c_str(), "", "businesses.json"}),
+        BrokenCase{"EmptyBusinessesFile", GOOD_SPONSORS.c_str(), "", "businesses.json"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.label; });
 
 }  // namespace

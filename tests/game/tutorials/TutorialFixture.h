@@ -3,12 +3,6 @@
 // driver.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "tests/engine/platform/TempFolder.h"
 
 #include "engine/core/Engine.h"
@@ -22,6 +16,12 @@
 #include "game/tutorials/TutorialHandler.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/tutorials/TutorialScript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tutorial_test {
 
@@ -39,7 +39,8 @@ inline TutorialHelper Waiting(std::string name, std::string line, std::vector<st
     TutorialHelper entry = Lines(std::move(name), {std::move(line)});
     entry.WaitForRightResponse = true;
     entry.HighlightAllAtOnce = true;
-    for (std::string& path : raise) entry.ThingsToHighlight.emplace_back(std::move(path));
+    for (std::string& path : raise)
+        entry.ThingsToHighlight.emplace_back(std::move(path));
     return entry;
 }
 
@@ -49,13 +50,13 @@ inline TutorialHelper OnScreen(TutorialHelper entry, ScreenNames screen) {
 }
 
 // Eight steps, each a line naming itself, so a test sees which step shows.
-inline TutorialScript PlainScript() {
-    TutorialScript script;
+inline std::vector<TutorialScript::Step> PlainSteps() {
+    std::vector<TutorialScript::Step> steps;
     for (size_t i = 0; i < TutorialScript::MENU_STEP_COUNT; ++i) {
         std::string step = "step" + std::to_string(i);
-        script.steps.push_back({step, {Lines(step, {step + " line"})}});
+        steps.push_back({step, {Lines(step, {step + " line"})}});
     }
-    return script;
+    return steps;
 }
 
 class TutorialFixture : public testing::Test {
@@ -63,7 +64,7 @@ class TutorialFixture : public testing::Test {
     void SetUp() override {
         engine::Engine::Reset();
         engine::PlayerPrefs::Open(folder.Path());
-        script = PlainScript();
+        script.steps = PlainSteps();
     }
     void TearDown() override {
         driver.reset();
@@ -90,7 +91,7 @@ class TutorialFixture : public testing::Test {
         Master()->OnRightResponse();
         driver->Step(1);
     }
-    int Clicks(const std::string& name) const { return clicks.at(ButtonIndex(name)); }
+    int Clicks(const std::string& name) const { return clicks[ButtonIndex(name)]; }
 
     engine::test::TempFolder folder;
     TutorialScript script;
@@ -102,7 +103,8 @@ class TutorialFixture : public testing::Test {
 
     static size_t ButtonIndex(const std::string& name) {
         for (size_t i = 0; i < std::size(BUTTONS); ++i) {
-            if (name == BUTTONS[i]) return i;
+            if (name == BUTTONS[i])
+                return i;
         }
         return std::size(BUTTONS);
     }
@@ -118,14 +120,17 @@ class TutorialFixture : public testing::Test {
     void BuildLayout() {
         flags = engine::GameObject::Create("Flags")->AddComponent<GlobalDefines>();
         engine::GameObject* canvas = engine::UiFactory::CreateCanvas("Screens", 0)->gameObject();
-        engine::GameObject* a = engine::UiFactory::CreateUiObject(canvas, "ScreenA", engine::RectDef::Stretch());
-        engine::GameObject* b = engine::UiFactory::CreateUiObject(canvas, "ScreenB", engine::RectDef::Stretch());
+        engine::GameObject* a =
+            engine::UiFactory::CreateUiObject(canvas, "ScreenA", engine::RectDef::Stretch());
+        engine::GameObject* b =
+            engine::UiFactory::CreateUiObject(canvas, "ScreenB", engine::RectDef::Stretch());
         CountingButton(a, "Go", {40, 120});
         CountingButton(a, "Other", {300, 120});
         CountingButton(b, "Accept", {40, 260});
         b->SetActive(false);
         engine::GameObject* nav = engine::UiFactory::CreateCanvas("NavCanvas", 10)->gameObject();
-        engine::GameObject* bar = engine::UiFactory::CreateUiObject(nav, "NavBar", engine::RectDef::Stretch());
+        engine::GameObject* bar =
+            engine::UiFactory::CreateUiObject(nav, "NavBar", engine::RectDef::Stretch());
         CountingButton(bar, "Nav", {190, 820});
         BuildTutorialOverlay({.screens = {a, b}, .navigationBar = bar, .script = &script});
     }

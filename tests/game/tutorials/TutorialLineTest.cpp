@@ -18,7 +18,9 @@ struct LineCase {
     std::vector<Moment> moments;
 };
 
-std::ostream& operator<<(std::ostream& out, const LineCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const LineCase& c) {
+    return out << c.name;
+}
 
 TutorialHelper TwoControlsOneLine() {
     TutorialHelper entry = Lines("controls", {"only line"});
@@ -33,8 +35,10 @@ TEST_P(TutorialLineTest, TheCardFollowsTapsAndHooks) {
     LoadMenu();
     for (size_t i = 0; i < GetParam().moments.size(); ++i) {
         const Moment& moment = GetParam().moments[i];
-        if (moment.beat == Beat::Tap) Tap();
-        if (moment.beat == Beat::Hook) Answer();
+        if (moment.beat == Beat::Tap)
+            Tap();
+        if (moment.beat == Beat::Hook)
+            Answer();
         EXPECT_EQ(CardText(), moment.card) << "after moment " << i;
     }
 }

@@ -96,25 +96,28 @@ class PlayerAuctionFixture : public shell_test::MenuFixture {
         user.money.AddToEconomy(value);
     }
 
+    // The card of a player in one of the columns; none when it has no card there.
     template <typename Card>
-    static Card* CardOf(const Player* player) {
-        engine::GameObject* object = Find("PlayerCard_" + player->playerName);
+    static Card* CardIn(const engine::Ref<engine::GameObject>& column, const Player* player) {
+        engine::GameObject* object = column->Find("PlayerCard_" + player->playerName);
         return object ? object->GetComponent<Card>() : nullptr;
     }
     PlayerAvailableRosterCard* RosterCard(const Player* player) const {
-        return CardOf<PlayerAvailableRosterCard>(player);
+        return CardIn<PlayerAvailableRosterCard>(auction->availableRosterContent, player);
     }
     PlayerPlayingXICard* XICard(const Player* player) const {
-        return CardOf<PlayerPlayingXICard>(player);
+        return CardIn<PlayerPlayingXICard>(auction->playingXIContent, player);
     }
 
     // Presses the card's buy or remove button and answers its confirmation positively.
     void ConfirmBuy(const Player* player) {
+        ASSERT_NE(RosterCard(player), nullptr) << player->playerName;
         RosterCard(player)->BuyPlayer();
         popup->PositiveResponse();
         Run(ANSWER_SECONDS);
     }
     void ConfirmRemove(const Player* player) {
+        ASSERT_NE(XICard(player), nullptr) << player->playerName;
         XICard(player)->RemovePlayer();
         popup->PositiveResponse();
         Run(ANSWER_SECONDS);

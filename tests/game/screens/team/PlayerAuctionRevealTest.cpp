@@ -6,6 +6,7 @@
 #include "game/economy/Followers.h"
 #include "game/tutorials/TutorialHandler.h"
 #include "game/tutorials/TutorialMaster.h"
+#include "game/ui/TopBarController.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,7 @@ class PlayerAuctionRevealTest : public PlayerAuctionFixture {
         return amount.GetFormattedStringLongForm(
             PlayerAuctionController::REVEAL_FANS_FONT_REDUCTION);
     }
-    std::string FansText() const {
-        return Find(MenuSceneNames::FANS_TEXT)->GetComponent<engine::Text>()->text;
-    }
+    std::string FansText() const { return TopBarController::Instance()->fansTextField->text; }
 
     // What the screen shows each time the fans text changes during the reveal.
     struct Shown {

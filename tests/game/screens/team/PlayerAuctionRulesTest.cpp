@@ -36,6 +36,7 @@ TEST_P(AuctionMoneyTest, ScreenIsStrictWhereTheOverseerIsInclusive) {
     Open();
 
     EXPECT_EQ(auction->CanBuyPlayer(target), c.screenOffers);
+    ASSERT_NE(RosterCard(target), nullptr);
     RosterCard(target)->BuyPlayer();
     if (c.screenOffers) {
         EXPECT_TRUE(popup->IsConfirmationShowing());
@@ -73,6 +74,7 @@ TEST_P(AuctionBuyMessageTest, TellsWhyOrAsksToConfirm) {
     BuildAuction();
     Open();
 
+    ASSERT_NE(RosterCard(target), nullptr);
     RosterCard(target)->BuyPlayer();
     if (std::string(c.message).empty()) {
         ASSERT_TRUE(popup->IsConfirmationShowing());
@@ -127,6 +129,7 @@ TEST_F(PlayerAuctionFixture, ARefusedTransferKeepsTheCardAndThrowsNothing) {
     const size_t effects = UIParticleFXManager::Instance()->gameObject()->childCount();
     const mpz_class money = user.money.InternalNumber();
 
+    ASSERT_NE(RosterCard(target), nullptr);
     RosterCard(target)->BuyPlayer();
     // Selected behind the screen's back: the overseer now refuses the purchase.
     team.TransferFromAvailableRosterToPlayingXI(target);
@@ -178,6 +181,7 @@ TEST_F(PlayerAuctionFixture, TheNegativeAnswerOnlyClosesTheBox) {
     BuildAuction();
     Open();
 
+    ASSERT_NE(RosterCard(target), nullptr);
     RosterCard(target)->BuyPlayer();
     popup->NegativeResponse();
     Run(SETTLE_SECONDS);
@@ -320,6 +324,7 @@ TEST_F(PlayerAuctionFixture, TheCounterPulsesWhenItChanges) {
     engine::Transform* counter = auction->PlayingXICounterText->transform();
     ASSERT_FALSE(UIAnimationManager::Instance()->IsAnimating(counter));
 
+    ASSERT_NE(RosterCard(buy), nullptr);
     RosterCard(buy)->BuyPlayer();
     popup->PositiveResponse();
     Run(PopupController::ANSWER_DELAY + 0.05);

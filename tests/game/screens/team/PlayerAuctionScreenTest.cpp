@@ -39,9 +39,7 @@ class PlayerAuctionScreenTest : public PlayerAuctionFixture {
         ASSERT_TRUE(ui.Click("PositiveButton"));
         ui.RunSeconds(0.6);
     }
-    std::string MoneyText() const {
-        return Find(MenuSceneNames::MONEY_TEXT)->GetComponent<engine::Text>()->text;
-    }
+    std::string MoneyText() const { return TopBarController::Instance()->moneyTextField->text; }
 
     engine::test::UiDriver ui;
 };
