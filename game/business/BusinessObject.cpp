@@ -22,7 +22,9 @@ std::string LaunchedKey(int level) {
 
 }  // namespace
 
-void BusinessObject::Awake() { ButtonRef = GetComponent<engine::Button>(); }
+void BusinessObject::Awake() {
+    ButtonRef = GetComponent<engine::Button>();
+}
 
 void BusinessObject::OnEnable() {
     if (PopupController* popup = PopupController::Instance()) {
@@ -37,12 +39,14 @@ void BusinessObject::OnDisable() {
         popup->dialogPositiveResponse.Remove(this);
         popup->dialogNegativeResponse.Remove(this);
     }
-    // Added again on the next enable; kept, each enable would add one more.
-    if (ButtonRef) ButtonRef->onClick.RemoveListener(this);
+    // SetUpOnEnabled adds it again; left in place, every enable would add one more.
+    if (ButtonRef)
+        ButtonRef->onClick.RemoveListener(this);
 }
 
 void BusinessObject::SetUpOnEnabled() {
-    if (ButtonRef) ButtonRef->onClick.AddListener(this, [this] { OpenPanel(); });
+    if (ButtonRef)
+        ButtonRef->onClick.AddListener(this, [this] { OpenPanel(); });
     if (BusinessNameText) {
         BusinessNameText->text = BusinessName + " LvL:" + std::to_string(BusinessLevel);
     }
@@ -50,7 +54,8 @@ void BusinessObject::SetUpOnEnabled() {
     BusinessLaunchCost.shortNumber = LevelBasedBusinessLaunchCost.shortNumber;
     BusinessLaunchCost.magnitude = LevelBasedBusinessLaunchCost.magnitude;
     BusinessLaunchCost.ConvertFromHumanScale();
-    if (BusinessPriceText) BusinessPriceText->text = "$" + BusinessLaunchCost.GetFormattedString();
+    if (BusinessPriceText)
+        BusinessPriceText->text = "$" + BusinessLaunchCost.GetFormattedString();
     ShowLaunchedState();
 }
 
@@ -62,19 +67,23 @@ void BusinessObject::LevelToCostConversion() {
 
 void BusinessObject::OpenPanel() {
     PopupController* popup = PopupController::Instance();
-    if (!popup || IsLaunched()) return;
+    if (!popup || IsLaunched())
+        return;
     popup->DisplayConfirmationDialogBox(
         "Purchase Business for $" + BusinessLaunchCost.GetFormattedStringLongForm(0) + "?", this,
         "Purchase?", BusinessImage, "Purchase?", "Cancel", 0);
 }
 
 void BusinessObject::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this) return;
+    if (callerObject != this)
+        return;
     PopupController* popup = PopupController::Instance();
-    if (popup) popup->ToggleOffConfirmationCanvas();
+    if (popup)
+        popup->ToggleOffConfirmationCanvas();
     Overseer* user = User();
     if (IsLaunched() || !user || !user->SubtractFromOverseerMoney(BusinessLaunchCost)) {
-        if (popup) popup->DisplayDialogMessage("Not enough money.", false, "Sorry!");
+        if (popup)
+            popup->DisplayDialogMessage("Not enough money.", false, "Sorry!");
         return;
     }
     Launch();
@@ -90,8 +99,10 @@ void BusinessObject::PositiveResponse(engine::Object* callerObject) {
 }
 
 void BusinessObject::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this) return;
-    if (PopupController* popup = PopupController::Instance()) popup->ToggleOffConfirmationCanvas();
+    if (callerObject != this)
+        return;
+    if (PopupController* popup = PopupController::Instance())
+        popup->ToggleOffConfirmationCanvas();
 }
 
 bool BusinessObject::IsLaunched() const {
@@ -106,7 +117,10 @@ void BusinessObject::Launch() {
 
 void BusinessObject::ShowLaunchedState() {
     const bool launched = IsLaunched();
-    if (ButtonRef) ButtonRef->SetInteractable(!launched);
-    if (LaunchedMark) LaunchedMark->SetActive(launched);
-    if (BusinessPriceText) BusinessPriceText->gameObject()->SetActive(!launched);
+    if (ButtonRef)
+        ButtonRef->SetInteractable(!launched);
+    if (LaunchedMark)
+        LaunchedMark->SetActive(launched);
+    if (BusinessPriceText)
+        BusinessPriceText->gameObject()->SetActive(!launched);
 }

@@ -2,8 +2,6 @@
 // charges it on confirmation and remembers the launch.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -12,8 +10,10 @@
 #include "game/economy/Money.h"
 #include "game/economy/PsuedoMoney.h"
 
+#include <string>
+
 class BusinessObject : public engine::Component {
-public:
+  public:
     int BusinessLevel = 1;
     std::string BusinessName;
     // The picture of the purchase confirmation.
@@ -43,7 +43,7 @@ public:
     // Launched businesses are remembered in the preference store, by level.
     bool IsLaunched() const;
 
-private:
+  private:
     void ShowLaunchedState();
     void Launch();
 };

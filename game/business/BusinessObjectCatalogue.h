@@ -1,12 +1,12 @@
 // The authored businesses of the home hub, one card each, in the order the hub shows them.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/ScriptableObject.h"
 #include "game/business/SponsorLogoArt.h"
 #include "game/economy/PsuedoMoney.h"
+
+#include <string>
+#include <vector>
 
 struct BusinessDef {
     std::string BusinessName;
@@ -16,7 +16,7 @@ struct BusinessDef {
 };
 
 class BusinessObjectCatalogue : public engine::ScriptableObject {
-public:
+  public:
     static constexpr const char* ASSET_NAME = "BusinessObjectCatalogue";
 
     std::vector<BusinessDef> businesses;

@@ -5,14 +5,19 @@
 
 using BrevaneUtils::Boilerplates::HashSet;
 
-Sponsor::~Sponsor() { SponsorManager::AddToRegistry.Remove(this); }
-
-void Sponsor::AddToMediatorRegistry(HashSet<Sponsor*>& registry) { registry.Add(this); }
-
-void Sponsor::AwakeCallback() {
-    SponsorManager::AddToRegistry.Add(this, [this](HashSet<Sponsor*>& r) {
-        AddToMediatorRegistry(r);
-    });
+Sponsor::~Sponsor() {
+    SponsorManager::AddToRegistry.Remove(this);
 }
 
-void Sponsor::OnDisableCallback() { SponsorManager::AddToRegistry.Remove(this); }
+void Sponsor::AddToMediatorRegistry(HashSet<Sponsor*>& registry) {
+    registry.Add(this);
+}
+
+void Sponsor::AwakeCallback() {
+    SponsorManager::AddToRegistry.Add(this,
+                                      [this](HashSet<Sponsor*>& r) { AddToMediatorRegistry(r); });
+}
+
+void Sponsor::OnDisableCallback() {
+    SponsorManager::AddToRegistry.Remove(this);
+}

@@ -1,19 +1,19 @@
 // A company that pays the user's club once for a deal, offered only to clubs with enough fans.
 #pragma once
 
-#include <string>
-
 #include "game/business/SponsorLogoArt.h"
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
 #include "game/framework/IMediatorComponent.h"
 #include "game/framework/MonoScriptableObject.h"
 
+#include <string>
+
 class Overseer;
 
 class Sponsor : public BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObject,
                 public BrevaneUtils::Boilerplates::IMediatorComponent<Sponsor> {
-public:
+  public:
     SponsorLogo sponsorSprite;
     // Also the key by which the save file names the sponsor.
     std::string sponsorName;

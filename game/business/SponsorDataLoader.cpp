@@ -1,14 +1,14 @@
 // Reading and checking the sponsors' and businesses' data files.
 #include "game/business/SponsorDataLoader.h"
 
-#include <memory>
-#include <set>
-#include <utility>
-
 #include "engine/core/AssetDatabase.h"
 #include "game/business/BusinessObjectCatalogue.h"
 #include "game/business/Sponsor.h"
 #include "game/framework/DataFile.h"
+
+#include <memory>
+#include <set>
+#include <utility>
 
 using BrevaneUtils::Boilerplates::Economy;
 using BrevaneUtils::Boilerplates::PsuedoMoney;
@@ -25,7 +25,8 @@ engine::Color ReadColour(const DataEntry& entry, std::string_view field) {
     const std::string text = entry.String(field);
     const bool hex = text.size() == 7 && text[0] == '#' &&
                      text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!hex) entry.Fail(field, "\"" + text + "\" is no colour of the form #RRGGBB");
+    if (!hex)
+        entry.Fail(field, "\"" + text + "\" is no colour of the form #RRGGBB");
     return engine::Color::Hex(static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16)));
 }
 
@@ -44,7 +45,8 @@ PsuedoMoney ReadPair(const DataEntry& owner, std::string_view field) {
     pair.OnlyFields({"shortNumber", "magnitude"});
     const PsuedoMoney amount{.shortNumber = pair.Number("shortNumber"),
                              .magnitude = pair.Int("magnitude")};
-    if (amount.shortNumber < 0) pair.Fail("shortNumber", "must not be negative");
+    if (amount.shortNumber < 0)
+        pair.Fail("shortNumber", "must not be negative");
     if (amount.magnitude < 0 || amount.magnitude > SponsorDataLoader::HIGHEST_MAGNITUDE) {
         pair.Fail("magnitude",
                   "must be from 0 to " + std::to_string(SponsorDataLoader::HIGHEST_MAGNITUDE));
@@ -61,8 +63,10 @@ void ReadAmount(const DataEntry& owner, std::string_view field, Economy& amount)
 std::string ReadUniqueName(const DataEntry& entry, std::string_view field,
                            std::set<std::string>& seen) {
     std::string name = entry.String(field);
-    if (name.empty()) entry.Fail(field, "must not be empty");
-    if (!seen.insert(name).second) entry.Fail(field, "a second entry of that name");
+    if (name.empty())
+        entry.Fail(field, "must not be empty");
+    if (!seen.insert(name).second)
+        entry.Fail(field, "a second entry of that name");
     return name;
 }
 
@@ -79,7 +83,8 @@ void LoadSponsors(const DataFile& file, Loaded& loaded) {
         sponsor->SetName(sponsor->sponsorName);
         loaded.sponsors.push_back(std::move(sponsor));
     }
-    if (loaded.sponsors.empty()) file.Fail("no sponsors: a new club could never be sponsored");
+    if (loaded.sponsors.empty())
+        file.Fail("no sponsors: a new club could never be sponsored");
 }
 
 void LoadBusinesses(const DataFile& file, Loaded& loaded) {
@@ -93,7 +98,8 @@ void LoadBusinesses(const DataFile& file, Loaded& loaded) {
         BusinessDef business;
         business.BusinessName = ReadUniqueName(entry, "BusinessName", names);
         business.BusinessLevel = entry.Int("BusinessLevel");
-        if (business.BusinessLevel < 1) entry.Fail("BusinessLevel", "must be 1 or more");
+        if (business.BusinessLevel < 1)
+            entry.Fail("BusinessLevel", "must be 1 or more");
         // A launch is remembered by the business's level.
         if (!levels.insert(business.BusinessLevel).second) {
             entry.Fail("BusinessLevel", "a second business of that level");
@@ -112,8 +118,7 @@ void LoadBusinesses(const DataFile& file, Loaded& loaded) {
 
 }  // namespace
 
-bool SponsorDataLoader::Load(const std::string& assetFolder, SponsorData& out,
-                             std::string& error) {
+bool SponsorDataLoader::Load(const std::string& assetFolder, SponsorData& out, std::string& error) {
     Loaded loaded;
     try {
         LoadSponsors(DataFile::Open(assetFolder + "/" + SPONSORS_FILE), loaded);

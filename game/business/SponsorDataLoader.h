@@ -15,7 +15,7 @@ struct SponsorData {
 };
 
 class SponsorDataLoader {
-public:
+  public:
     static constexpr const char* SPONSORS_FILE = "data/sponsors.json";
     static constexpr const char* BUSINESSES_FILE = "data/businesses.json";
     static constexpr int HIGHEST_MAGNITUDE = 100;

@@ -13,8 +13,13 @@ namespace {
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 
 void Bolt(ArtCanvas& c, const SponsorLogo& l) {
-    c.Polygon({{0.58f, 0.14f}, {0.3f, 0.56f}, {0.48f, 0.56f}, {0.4f, 0.87f}, {0.72f, 0.42f},
-               {0.53f, 0.42f}, {0.64f, 0.14f}},
+    c.Polygon({{0.58f, 0.14f},
+               {0.3f, 0.56f},
+               {0.48f, 0.56f},
+               {0.4f, 0.87f},
+               {0.72f, 0.42f},
+               {0.53f, 0.42f},
+               {0.64f, 0.14f}},
               l.mark);
     c.Circle({0.72f, 0.72f}, 0.05f, l.accent);
 }
@@ -44,20 +49,27 @@ void Leaf(ArtCanvas& c, const SponsorLogo& l) {
     for (int i = 0; i <= 20; ++i) {
         const float u = i / 20.0f;
         const float half = 0.17f * std::sin(u * std::numbers::pi_v<float>);
-        outline.push_back({stem.x + along.x * u + side.x * half, stem.y + along.y * u + side.y * half});
+        outline.push_back(
+            {stem.x + along.x * u + side.x * half, stem.y + along.y * u + side.y * half});
     }
     for (int i = 20; i >= 0; --i) {
         const float u = i / 20.0f;
         const float half = 0.17f * std::sin(u * std::numbers::pi_v<float>);
-        outline.push_back({stem.x + along.x * u - side.x * half, stem.y + along.y * u - side.y * half});
+        outline.push_back(
+            {stem.x + along.x * u - side.x * half, stem.y + along.y * u - side.y * half});
     }
     c.Polygon(outline, l.mark);
     c.Band({0.22f, 0.8f}, {0.68f, 0.32f}, 0.03f, l.accent);
 }
 
 void Crown(ArtCanvas& c, const SponsorLogo& l) {
-    c.Polygon({{0.22f, 0.68f}, {0.22f, 0.34f}, {0.36f, 0.5f}, {0.5f, 0.27f}, {0.64f, 0.5f},
-               {0.78f, 0.34f}, {0.78f, 0.68f}},
+    c.Polygon({{0.22f, 0.68f},
+               {0.22f, 0.34f},
+               {0.36f, 0.5f},
+               {0.5f, 0.27f},
+               {0.64f, 0.5f},
+               {0.78f, 0.34f},
+               {0.78f, 0.68f}},
               l.mark);
     c.Rectangle({0.22f, 0.7f}, {0.56f, 0.08f}, l.accent);
     for (const Vec2& jewel : {Vec2{0.22f, 0.33f}, Vec2{0.5f, 0.26f}, Vec2{0.78f, 0.33f}}) {
@@ -80,9 +92,9 @@ void Summit(ArtCanvas& c, const SponsorLogo& l) {
 
 void Shield(ArtCanvas& c, const SponsorLogo& l) {
     c.Polygon({{0.27f, 0.2f}, {0.73f, 0.2f}, {0.73f, 0.5f}, {0.5f, 0.82f}, {0.27f, 0.5f}}, l.mark);
-    c.Polygon({{0.33f, 0.4f}, {0.5f, 0.53f}, {0.67f, 0.4f}, {0.67f, 0.5f}, {0.5f, 0.63f},
-               {0.33f, 0.5f}},
-              l.accent);
+    c.Polygon(
+        {{0.33f, 0.4f}, {0.5f, 0.53f}, {0.67f, 0.4f}, {0.67f, 0.5f}, {0.5f, 0.63f}, {0.33f, 0.5f}},
+        l.accent);
 }
 
 void Globe(ArtCanvas& c, const SponsorLogo& l) {
@@ -108,24 +120,48 @@ void Pillars(ArtCanvas& c, const SponsorLogo& l) {
 void Chevron(ArtCanvas& c, const SponsorLogo& l) {
     for (int row = 0; row < 3; ++row) {
         const float y = 0.3f + row * 0.15f;
-        c.Polygon({{0.2f, y + 0.08f}, {0.5f, y - 0.06f}, {0.8f, y + 0.08f}, {0.8f, y + 0.18f},
-                   {0.5f, y + 0.04f}, {0.2f, y + 0.18f}},
+        c.Polygon({{0.2f, y + 0.08f},
+                   {0.5f, y - 0.06f},
+                   {0.8f, y + 0.08f},
+                   {0.8f, y + 0.18f},
+                   {0.5f, y + 0.04f},
+                   {0.2f, y + 0.18f}},
                   row == 1 ? l.accent : l.mark);
     }
 }
 
 void Emblem(ArtCanvas& c, const SponsorLogo& l) {
     switch (l.emblem) {
-        case LogoEmblem::Bolt: Bolt(c, l); break;
-        case LogoEmblem::Wave: Wave(c, l); break;
-        case LogoEmblem::Leaf: Leaf(c, l); break;
-        case LogoEmblem::Crown: Crown(c, l); break;
-        case LogoEmblem::Star: Star(c, l); break;
-        case LogoEmblem::Summit: Summit(c, l); break;
-        case LogoEmblem::Shield: Shield(c, l); break;
-        case LogoEmblem::Globe: Globe(c, l); break;
-        case LogoEmblem::Pillars: Pillars(c, l); break;
-        case LogoEmblem::Chevron: Chevron(c, l); break;
+        case LogoEmblem::Bolt:
+            Bolt(c, l);
+            break;
+        case LogoEmblem::Wave:
+            Wave(c, l);
+            break;
+        case LogoEmblem::Leaf:
+            Leaf(c, l);
+            break;
+        case LogoEmblem::Crown:
+            Crown(c, l);
+            break;
+        case LogoEmblem::Star:
+            Star(c, l);
+            break;
+        case LogoEmblem::Summit:
+            Summit(c, l);
+            break;
+        case LogoEmblem::Shield:
+            Shield(c, l);
+            break;
+        case LogoEmblem::Globe:
+            Globe(c, l);
+            break;
+        case LogoEmblem::Pillars:
+            Pillars(c, l);
+            break;
+        case LogoEmblem::Chevron:
+            Chevron(c, l);
+            break;
     }
 }
 
@@ -148,7 +184,8 @@ ArtCanvas SponsorLogoArt::Paint(const SponsorLogo& logo, int pixelSize) {
 
 engine::Sprite SponsorLogoArt::Logo(const SponsorLogo& logo) {
     for (const auto& [design, sprite] : painted) {
-        if (design == logo) return sprite;
+        if (design == logo)
+            return sprite;
     }
     const std::string name = "Logo " + std::string(EmblemNames()[static_cast<size_t>(logo.emblem)]);
     engine::Sprite sprite = Paint(logo).ToSprite(name, logo.base, 0);
@@ -158,6 +195,7 @@ engine::Sprite SponsorLogoArt::Logo(const SponsorLogo& logo) {
 }
 
 void SponsorLogoArt::OnDestroy() {
-    for (const auto& [design, sprite] : painted) ArtCanvas::Release(sprite);
+    for (const auto& [design, sprite] : painted)
+        ArtCanvas::Release(sprite);
     painted.clear();
 }

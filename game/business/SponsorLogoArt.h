@@ -2,14 +2,14 @@
 // three colours the data gives. The object that owns the sprites frees their textures.
 #pragma once
 
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 #include "game/ui/ArtCanvas.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 enum class LogoEmblem { Bolt, Wave, Leaf, Crown, Star, Summit, Shield, Globe, Pillars, Chevron };
 
@@ -24,7 +24,7 @@ struct SponsorLogo {
 };
 
 class SponsorLogoArt : public engine::Component {
-public:
+  public:
     static constexpr int PIXEL_SIZE = 192;
 
     // The emblems' names as the data writes them, in the enumeration's order.
@@ -36,6 +36,6 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     std::vector<std::pair<SponsorLogo, engine::Sprite>> painted;
 };

@@ -1,11 +1,11 @@
 // Preparing, ordering and finding the sponsors, and signing them to overseers.
 #include "game/business/SponsorManager.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "game/business/Sponsor.h"
 #include "game/roster/Overseer.h"
+
+#include <algorithm>
+#include <vector>
 
 using BrevaneUtils::Boilerplates::HashSet;
 
@@ -35,18 +35,21 @@ void SponsorManager::ExecuteActionOnEntireRegistry() {
     }
     std::stable_sort(sorted.begin(), sorted.end(), PaysLess);
     registry = HashSet<Sponsor*>();
-    for (Sponsor* sponsor : sorted) registry.Add(sponsor);
+    for (Sponsor* sponsor : sorted)
+        registry.Add(sponsor);
 }
 
 Sponsor* SponsorManager::GetSponsorFromName(const std::string& sponsorName) const {
     for (Sponsor* sponsor : registry) {
-        if (sponsor->sponsorName == sponsorName) return sponsor;
+        if (sponsor->sponsorName == sponsorName)
+            return sponsor;
     }
     return nullptr;
 }
 
 bool SponsorManager::DoDealWithOverseer(Sponsor* sponsor, Overseer* overseer) {
-    if (!sponsor || !overseer || !overseer->BuySponsorForTeam(*sponsor)) return false;
+    if (!sponsor || !overseer || !overseer->BuySponsorForTeam(*sponsor))
+        return false;
     sponsor->overseerToBeSponsored = overseer;
     return true;
 }

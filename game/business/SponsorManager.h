@@ -1,15 +1,15 @@
 // Gathers the sponsors, orders them from the smallest to the largest payment and makes deals.
 #pragma once
 
-#include <string>
-
 #include "game/framework/Mediator.h"
+
+#include <string>
 
 class Overseer;
 class Sponsor;
 
 class SponsorManager : public BrevaneUtils::Boilerplates::Mediator<Sponsor, SponsorManager> {
-public:
+  public:
     // A boot step: prepares the registry, then waits one frame.
     engine::Routine ScriptInit() override;
     // Builds every sponsor's amounts from their human scale, clears its overseer and re-orders

@@ -10,8 +10,7 @@ using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 SponsorManager* SponsorSceneSetup::AddSponsorManager(engine::GameObject* bootRoot,
                                                      const SponsorData& data,
                                                      MonoScriptableObjectRegistry& lifecycle) {
-    lifecycle.registry.insert(lifecycle.registry.end(), data.sponsors.begin(),
-                              data.sponsors.end());
+    lifecycle.registry.insert(lifecycle.registry.end(), data.sponsors.begin(), data.sponsors.end());
     auto* manager =
         engine::GameObject::Create("SponsorManager", bootRoot)->AddComponent<SponsorManager>();
     manager->shouldPersist = true;

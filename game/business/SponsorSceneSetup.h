@@ -11,7 +11,7 @@ class GameObject;
 class SponsorManager;
 
 class SponsorSceneSetup {
-public:
+  public:
     // Call from the boot scene's builder. Adds a persistent SponsorManager under bootRoot and
     // appends every sponsor to `lifecycle`, so the dispatcher wakes them before the managers
     // gather.

@@ -2,6 +2,7 @@
 #include "game/business/SponsorSelectionController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/business/Sponsor.h"
@@ -40,10 +41,12 @@ SponsorSelectionController* SponsorSelectionController::Find() {
 }
 
 void SponsorSelectionController::Start() {
+    if (!ComponentAssignedCheck())
+        engine::Log::Warning("Sponsor selection: a label or the accept panel is not assigned");
     sponsorsList.clear();
-    sponsorsList = std::vector<Sponsor*>();
     if (SponsorManager* manager = SponsorManager::Instance()) {
-        for (Sponsor* sponsor : manager->registry) sponsorsList.push_back(sponsor);
+        for (Sponsor* sponsor : manager->registry)
+            sponsorsList.push_back(sponsor);
     }
     ToggleSponsorData();
 }
@@ -55,7 +58,8 @@ void SponsorSelectionController::OnEnable() {
         popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
     }
     // The fans may have grown since the screen last showed.
-    if (!sponsorsList.empty()) ToggleSponsorData();
+    if (!sponsorsList.empty())
+        ToggleSponsorData();
 }
 
 void SponsorSelectionController::OnDisable() {
@@ -78,23 +82,28 @@ void SponsorSelectionController::ToggleAcceptRejectCanvas() {
 }
 
 void SponsorSelectionController::ToggleAcceptRejectCanvas(bool control) {
-    if (acceptRejectCanvas) acceptRejectCanvas->SetActive(control);
+    if (acceptRejectCanvas)
+        acceptRejectCanvas->SetActive(control);
 }
 
 void SponsorSelectionController::DisplaySponsorName(const std::string& text) {
-    if (sponsorNameTextField) sponsorNameTextField->text = text;
+    if (sponsorNameTextField)
+        sponsorNameTextField->text = text;
 }
 
 void SponsorSelectionController::DisplaySponsorCost(const std::string& text) {
-    if (sponsorCostTextField) sponsorCostTextField->text = text;
+    if (sponsorCostTextField)
+        sponsorCostTextField->text = text;
 }
 
 void SponsorSelectionController::DisplaySponsorFans(const std::string& text) {
-    if (sponsorFansRequiredTextField) sponsorFansRequiredTextField->text = text;
+    if (sponsorFansRequiredTextField)
+        sponsorFansRequiredTextField->text = text;
 }
 
 void SponsorSelectionController::DisplaySponsorImage(const engine::Sprite& sprite) {
-    if (sponsorImageField) sponsorImageField->sprite = sprite;
+    if (sponsorImageField)
+        sponsorImageField->sprite = sprite;
 }
 
 void SponsorSelectionController::DisplaySponsorData(Sponsor& sponsor) {
@@ -104,7 +113,8 @@ void SponsorSelectionController::DisplaySponsorData(Sponsor& sponsor) {
     DisplaySponsorName(sponsor.sponsorName);
     DisplaySponsorCost(sponsor.sponsorMoney.GetFormattedString());
     DisplaySponsorFans(sponsor.sponsorFollowerUnlock.GetFormattedString());
-    if (logoArt) DisplaySponsorImage(logoArt->Logo(sponsor.sponsorSprite));
+    if (logoArt)
+        DisplaySponsorImage(logoArt->Logo(sponsor.sponsorSprite));
 }
 
 void SponsorSelectionController::OnLeftToggleButtonPressed() {
@@ -133,9 +143,12 @@ void SponsorSelectionController::ToggleSponsorData() {
 }
 
 void SponsorSelectionController::ShowAcceptButton(bool show) {
-    if (acceptButton) acceptButton->SetActive(show);
-    if (buyFansButton) buyFansButton->SetActive(false);
-    if (lockedNotice) lockedNotice->SetActive(!show && Shown());
+    if (acceptButton)
+        acceptButton->SetActive(show);
+    if (buyFansButton)
+        buyFansButton->SetActive(false);
+    if (lockedNotice)
+        lockedNotice->SetActive(!show && Shown());
 }
 
 void SponsorSelectionController::AcceptSponsor() {
@@ -175,28 +188,34 @@ bool SponsorSelectionController::ComponentAssignedCheck() const {
 }
 
 void SponsorSelectionController::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this) return;
+    if (callerObject != this)
+        return;
     PopupController* popup = PopupController::Instance();
     // A deal the club no longer qualifies for would leave it at the auction with no money:
     // the screen stays, showing the sponsor as it now is.
     if (!CanBuySponsor()) {
-        if (popup) popup->ToggleOffConfirmationCanvas();
+        if (popup)
+            popup->ToggleOffConfirmationCanvas();
         ToggleSponsorData();
         return;
     }
     FlyMoneyFromAcceptButton();
     SignShownSponsor();
-    if (popup) popup->ToggleOffConfirmationCanvas();
+    if (popup)
+        popup->ToggleOffConfirmationCanvas();
     HandOverToAuction();
 }
 
 void SponsorSelectionController::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this) return;
-    if (PopupController* popup = PopupController::Instance()) popup->ToggleOffConfirmationCanvas();
+    if (callerObject != this)
+        return;
+    if (PopupController* popup = PopupController::Instance())
+        popup->ToggleOffConfirmationCanvas();
 }
 
 Sponsor* SponsorSelectionController::Shown() const {
-    if (index < 0 || index >= static_cast<int>(sponsorsList.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(sponsorsList.size()))
+        return nullptr;
     return sponsorsList[static_cast<size_t>(index)];
 }
 
@@ -209,13 +228,15 @@ void SponsorSelectionController::SignShownSponsor() {
 void SponsorSelectionController::FlyMoneyFromAcceptButton() {
     UIParticleFXManager* particles = UIParticleFXManager::Instance();
     auto* rect = acceptButton ? acceptButton->GetComponent<engine::RectTransform>() : nullptr;
-    if (!particles || !rect) return;
+    if (!particles || !rect)
+        return;
     const engine::Vec2 at = rect->UiPosition();
     particles->FlyMoneyStackUp({at.x - rect->rect().w, at.y});
 }
 
 void SponsorSelectionController::HandOverToAuction() {
-    if (PlayerAuctionController* auction = Auction()) auction->TogglePlayerAuctionCanvas(true);
+    if (PlayerAuctionController* auction = Auction())
+        auction->TogglePlayerAuctionCanvas(true);
     TutorialManager::TutorialNextStageProceedUtility(SPONSOR_TUTORIAL_LEVEL);
     engine::PlayerPrefs::SetInt(PreferenceKeyStrings::ReselectSponsor, 0);
     ToggleSponsorSelectCanvas(false);

@@ -2,9 +2,6 @@
 // pays and how many fans it asks for, and signs the one the user confirms.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -13,11 +10,14 @@
 #include "game/business/SponsorLogoArt.h"
 #include "game/framework/Singleton.h"
 
+#include <string>
+#include <vector>
+
 class Sponsor;
 
 class SponsorSelectionController
     : public BrevaneUtils::Boilerplates::Singleton<SponsorSelectionController> {
-public:
+  public:
     static constexpr float PRESS_SECONDS = 0.15f;
     static constexpr float PRESS_TO = 0.8f;
     static constexpr float DIALOG_DELAY = 0.18f;
@@ -76,7 +76,7 @@ public:
     void PositiveResponse(engine::Object* callerObject);
     void NegativeResponse(engine::Object* callerObject);
 
-private:
+  private:
     Sponsor* Shown() const;
     void ShowAcceptButton(bool show);
     void SignShownSponsor();

@@ -7,6 +7,7 @@
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
+#include "game/ui/TopBarController.h"
 
 namespace {
 
@@ -15,15 +16,34 @@ Overseer* User() {
     return manager ? manager->playerOverseer : nullptr;
 }
 
+// The place-value names on the top bar are this much smaller than the number.
+constexpr float TOP_BAR_PLACE_VALUE_REDUCTION = 10;
+
+void ShowTopBar() {
+    if (TopBarController* topBar = TopBarController::Instance())
+        topBar->ToggleTopBarCanvas(true);
+}
+
 }  // namespace
 
-void UIOverseerEngine::DisplayTopBarData() {}
+void UIOverseerEngine::DisplayTopBarData() {
+    TopBarController* topBar = TopBarController::Instance();
+    Overseer* user = User();
+    if (!topBar || !user)
+        return;
+    topBar->SetMoneyString(
+        user->money.GetFormattedStringLongFormForTopBar(TOP_BAR_PLACE_VALUE_REDUCTION));
+    topBar->SetFansString(
+        user->fanFollowers.GetFormattedStringLongFormForTopBar(TOP_BAR_PLACE_VALUE_REDUCTION));
+}
 
 void UIOverseerEngine::LaunchMainMenuDirectly() {
+    ShowTopBar();
     DisplayTopBarData();
 }
 
 void UIOverseerEngine::LaunchSponsorSelectionDirectly() {
+    ShowTopBar();
     DisplayTopBarData();
 }
 

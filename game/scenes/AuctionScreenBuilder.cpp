@@ -1,3 +1,4 @@
+// The auction panel's objects, their places and the references its controller and cards need.
 #include "game/scenes/AuctionScreenBuilder.h"
 
 #include "engine/core/GameObject.h"
@@ -40,14 +41,19 @@ constexpr float COLUMN_WIDTH = 252;
 constexpr float NEXT_WIDTH = 260;
 constexpr float NEXT_HEIGHT = 60;
 
-const PlayerCardStyle XI_CARD{.actionName = Names::REMOVE_BUTTON,
-                              .actionLabel = "RELEASE",
-                              .actionStyle = ButtonStyle::Secondary,
-                              .kit = Theme::GREEN};
-const PlayerCardStyle ROSTER_CARD{.actionName = Names::BUY_BUTTON,
-                                  .actionLabel = "BUY",
-                                  .actionStyle = ButtonStyle::Primary,
-                                  .kit = Theme::BLUE};
+PlayerCardStyle XICardStyle() {
+    return {.actionName = Names::REMOVE_BUTTON,
+            .actionLabel = "RELEASE",
+            .actionStyle = ButtonStyle::Secondary,
+            .kit = Theme::GREEN};
+}
+
+PlayerCardStyle RosterCardStyle() {
+    return {.actionName = Names::BUY_BUTTON,
+            .actionLabel = "BUY",
+            .actionStyle = ButtonStyle::Primary,
+            .kit = Theme::BLUE};
+}
 
 RectDef TopLeft(float x, float y, float w, float h) {
     return RectDef::At({0, 0}, {x, y}, {w, h});
@@ -177,7 +183,7 @@ GameObject* Column(GameObject& panel, const char* name, const char* title, float
 }
 
 PlayerPlayingXICard* MakeXICard(GameObject* container) {
-    PlayerCardParts parts = PlayerCardArt::Build(container, XI_CARD);
+    PlayerCardParts parts = PlayerCardArt::Build(container, XICardStyle());
     auto* card = parts.root->AddComponent<PlayerPlayingXICard>();
     card->playerLevel = parts.level;
     card->playerName = parts.name;
@@ -193,7 +199,7 @@ PlayerPlayingXICard* MakeXICard(GameObject* container) {
 }
 
 PlayerAvailableRosterCard* MakeRosterCard(GameObject* container) {
-    PlayerCardParts parts = PlayerCardArt::Build(container, ROSTER_CARD);
+    PlayerCardParts parts = PlayerCardArt::Build(container, RosterCardStyle());
     auto* card = parts.root->AddComponent<PlayerAvailableRosterCard>();
     card->playerLevel = parts.level;
     card->playerName = parts.name;

@@ -15,6 +15,11 @@
 #include "game/roster/RosterSceneSetup.h"
 #include "game/roster/Team.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/services/AnalyticsHelper.h"
+#include "game/services/AppTrackingTransparencyExample.h"
+#include "game/services/GameServicesManager.h"
+#include "game/services/PushNotificationManager.h"
+#include "game/services/ServiceSettings.h"
 
 using BrevaneUtils::System::ManualScriptExecutionOrder;
 using BrevaneUtils::System::ScenesManager;
@@ -107,6 +112,11 @@ void BootScene::Build(engine::Scene&) {
     dispatcher->registryReference = lifecycle;
     AddPersistent<GlobalDefines>(managers);
     AddPersistent<ScenesManager>(managers);
+    AddPersistent<AnalyticsHelper>(managers);
+    const ServiceSettings* settings = ServiceSettings::Find();
+    managers->AddComponent<PushNotificationManager>(settings ? settings->pushNotificationAppId : "");
+    managers->AddComponent<GameServicesManager>();
+    managers->AddComponent<AppTrackingTransparencyExample>();
     RosterData roster{engine::AssetDatabase::All<Team>(), engine::AssetDatabase::All<Player>(),
                       engine::AssetDatabase::All<Overseer>()};
     if (lifecycle) RosterSceneSetup::AddRosterManagers(managers, roster, *lifecycle);

@@ -1,8 +1,6 @@
 // Building the hub's business cards.
 #include "game/scenes/BusinessHubBuilder.h"
 
-#include <string>
-
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -16,6 +14,8 @@
 #include "game/business/SponsorLogoArt.h"
 #include "game/ui/ShellWidgets.h"
 
+#include <string>
+
 using engine::GameObject;
 using engine::RectDef;
 using Names = BusinessHubNames;
@@ -25,35 +25,35 @@ namespace {
 constexpr float BADGE_SIZE = 68;
 constexpr float PRICE_HEIGHT = 32;
 
-RectDef TopCentre(float y, float w, float h) { return RectDef::At({0.5f, 0}, {0, y}, {w, h}); }
+RectDef TopCentre(float y, float w, float h) {
+    return RectDef::At({0.5f, 0}, {0, y}, {w, h});
+}
 RectDef BottomCentre(float y, float w, float h) {
     return RectDef::At({0.5f, 1}, {0, -y}, {w, h});
 }
 
-engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect,
-                    float size, engine::Color color, bool wrap) {
-    return ShellWidgets::Label(parent, {.name = name,
-                                        .rect = rect,
-                                        .fontSize = size,
-                                        .bold = true,
-                                        .color = color,
-                                        .wrap = wrap});
+engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect, float size,
+                    engine::Color color, bool wrap) {
+    return ShellWidgets::Label(
+        parent,
+        {.name = name, .rect = rect, .fontSize = size, .bold = true, .color = color, .wrap = wrap});
 }
 
 // A pill at the foot of the card: the price while for sale, the launched mark after.
 GameObject* FootPill(GameObject* card, const char* name, engine::Color top, engine::Color bottom,
                      engine::Color textColour, const std::string& text) {
-    GameObject* pill = engine::UiFactory::CreatePanel(
-                           card, {.name = name, .rect = BottomCentre(12, 136, PRICE_HEIGHT),
-                                  .sprite = Theme::Pill(top, bottom, PRICE_HEIGHT),
-                                  .raycastTarget = false})
-                           ->gameObject();
-    Label(pill, "Text", RectDef::Stretch(), Theme::TYPE_CAPTION + 2, textColour, false)->text = text;
+    GameObject* pill =
+        engine::UiFactory::CreatePanel(card, {.name = name,
+                                              .rect = BottomCentre(12, 136, PRICE_HEIGHT),
+                                              .sprite = Theme::Pill(top, bottom, PRICE_HEIGHT),
+                                              .raycastTarget = false})
+            ->gameObject();
+    Label(pill, "Text", RectDef::Stretch(), Theme::TYPE_CAPTION + 2, textColour, false)->text =
+        text;
     return pill;
 }
 
-BusinessObject* Card(GameObject* row, const BusinessDef& def, SponsorLogoArt& art,
-                     float height) {
+BusinessObject* Card(GameObject* row, const BusinessDef& def, SponsorLogoArt& art, float height) {
     GameObject* card = ShellWidgets::Card(
         row, {.name = Names::CARD_PREFIX + std::to_string(def.BusinessLevel),
               .rect = RectDef::At({0, 0}, {}, {BusinessHubBuilder::CARD_WIDTH, height})});
@@ -77,7 +77,8 @@ BusinessObject* Card(GameObject* row, const BusinessDef& def, SponsorLogoArt& ar
     business->DefaultBusinessLaunchCost = def.DefaultBusinessLaunchCost;
     business->BusinessNameText = Label(card, "Name", TopCentre(BADGE_SIZE + 18, 152, 46),
                                        Theme::TYPE_CAPTION + 2, Theme::TEXT, true);
-    GameObject* price = FootPill(card, "Price", Theme::GOLD, Theme::GOLD_DARK, Theme::TEXT_DARK, "");
+    GameObject* price =
+        FootPill(card, "Price", Theme::GOLD, Theme::GOLD_DARK, Theme::TEXT_DARK, "");
     business->BusinessPriceText = price->GetComponentInChildren<engine::Text>(true);
     GameObject* launched =
         FootPill(card, "Launched", Theme::GREEN, Theme::GREEN_DARK, Theme::TEXT, "LAUNCHED");
@@ -92,7 +93,8 @@ BusinessObject* Card(GameObject* row, const BusinessDef& def, SponsorLogoArt& ar
 std::vector<BusinessObject*> BusinessHubBuilder::BuildBusinessCards(GameObject& parent) {
     const auto* catalogue =
         engine::AssetDatabase::Find<BusinessObjectCatalogue>(BusinessObjectCatalogue::ASSET_NAME);
-    if (!catalogue) return {};
+    if (!catalogue)
+        return {};
     return BuildBusinessCards(parent, *catalogue);
 }
 

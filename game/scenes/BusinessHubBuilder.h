@@ -12,7 +12,7 @@ class BusinessObjectCatalogue;
 
 // Names of the row's objects, for the tutorial and tests.
 class BusinessHubNames {
-public:
+  public:
     static constexpr const char* ROW = "BusinessRow";
     // "BusinessLevel" + the level: "BusinessLevel1". Each card holds "Badge", "Name", "Price"
     // and "Launched".
@@ -20,12 +20,12 @@ public:
 };
 
 class BusinessHubBuilder {
-public:
+  public:
     static constexpr float CARD_WIDTH = 168;
 
     // Fills `parent` (its whole rectangle) with one card per business of the catalogue in the
     // asset database, in authored order; none when no catalogue was loaded.
     static std::vector<BusinessObject*> BuildBusinessCards(engine::GameObject& parent);
-    static std::vector<BusinessObject*> BuildBusinessCards(engine::GameObject& parent,
-                                                           const BusinessObjectCatalogue& catalogue);
+    static std::vector<BusinessObject*> BuildBusinessCards(
+        engine::GameObject& parent, const BusinessObjectCatalogue& catalogue);
 };

@@ -6,12 +6,14 @@
 #include "game/roster/RosterDataLoader.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/services/ServiceSettings.h"
 
 using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 
 bool Game::Start(engine::Application&, std::string& error) {
     RosterData roster;
     if (!RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), roster, error)) return false;
+    if (!ServiceSettings::LoadIntoAssets(ServiceSettings::ShippedAssetFolder(), error)) return false;
     auto registry = std::make_unique<MonoScriptableObjectRegistry>();
     registry->SetName(BootScene::LIFECYCLE_REGISTRY);
     engine::AssetDatabase::Add(std::move(registry));

@@ -1,3 +1,4 @@
+// The "Menu" scene data: every object of the shell, its layout, and the bindings of its buttons.
 #include "game/scenes/MenuScene.h"
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/roster/UIOverseerEngine.h"
 #include "game/services/ServiceSettings.h"
 #include "game/ui/DialogBox.h"
 #include "game/ui/IconFactory.h"
@@ -29,6 +31,7 @@
 #include "game/ui/UISoundHandler.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -239,7 +242,7 @@ void BuildStorePlaceholder(GameObject& panel) {
 }
 
 void BusinessCard(GameObject& panel, int index, const char* title, const char* line, IconMaker icon,
-                  Color badge, int tab) {
+                  Color badge, std::function<void()> onPress) {
     float y = 232 + static_cast<float>(index) * 94;
     GameObject* card = ShellWidgets::Card(
         &panel, {.name = std::string("Business") + title, .rect = TopCentre(y, 492, 82)});
@@ -250,14 +253,21 @@ void BusinessCard(GameObject& panel, int index, const char* title, const char* l
             true);
     Caption(card, "Line", TopLeft(84, 42, 360, 28), line, Theme::TYPE_CAPTION + 1,
             Theme::TEXT_SOFT);
-    if (tab < 0)
-        return;
     Caption(card, "Chevron", RightMiddle(16, 24, 40), "\u203A", 34, Theme::GOLD, true,
             engine::HAlign::Center);
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = card->Find("Face")->GetComponent<Image>();
     ShellWidgets::ApplyFeedback(*button);
-    button->onClick.AddPersistentListener([tab] { PressTab(tab); });
+    button->onClick.AddPersistentListener(std::move(onPress));
+}
+
+void ExplainSponsor() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->DisplayDialogMessage(
+            "Your sponsor's signing money paid for your first players. Bigger sponsors sign "
+            "clubs with more fans.",
+            false, "Sponsor");
+    }
 }
 
 void HubHeader(GameObject& panel) {
@@ -275,14 +285,14 @@ void HubHeader(GameObject& panel) {
 }
 
 Button* HubPlayButton(GameObject& panel) {
-    GameObject* glow = Decoration(&panel, "PlayGlow", TopCentre(590, 400, 96),
-                                  Theme::Rounded(Theme::GREEN.WithAlpha(0.35f), 48))
+    GameObject* glow = Decoration(&panel, "PlayGlow", TopCentre(584, 430, 108),
+                                  Theme::Circle(Theme::GREEN.WithAlpha(0.22f)))
                            ->gameObject();
     glow->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     auto* pulse = glow->AddComponent<PulseEffect>();
-    pulse->toScale = 1.12f;
-    pulse->fromAlpha = 0.9f;
-    pulse->seconds = 1.2f;
+    pulse->toScale = 1.1f;
+    pulse->fromAlpha = 1;
+    pulse->seconds = 1.4f;
     Button* play = ShellWidgets::PillButton(&panel, {.name = Names::PLAY_BUTTON,
                                                      .rect = TopCentre(600, 380, 76),
                                                      .label = "PLAY MATCH",
@@ -298,11 +308,11 @@ void BuildHubScreen(GameObject& panel) {
     Caption(&panel, "BusinessesLabel", TopLeft(Theme::SPACE_L, 200, 300, 24), "BUSINESSES",
             Theme::TYPE_CAPTION, Theme::TEXT_MUTED, true);
     BusinessCard(panel, 0, "Sponsor", "Signing money and fans from your partner.",
-                 &IconFactory::Coin, Theme::GOLD_DARK, -1);
+                 &IconFactory::Coin, Theme::GOLD_DARK, ExplainSponsor);
     BusinessCard(panel, 1, "Merchandise", "Products that sell after every match.",
-                 &IconFactory::ShoppingBag, Theme::GREEN_DARK, 3);
+                 &IconFactory::ShoppingBag, Theme::GREEN_DARK, [] { PressTab(3); });
     BusinessCard(panel, 2, "Advertising", "Campaigns that earn while you play.",
-                 &IconFactory::Megaphone, Theme::BLUE_DARK, 4);
+                 &IconFactory::Megaphone, Theme::BLUE_DARK, [] { PressTab(4); });
     HubPlayButton(panel);
 }
 
@@ -575,7 +585,7 @@ void SettingsButtons(GameObject* card, Ref<MainMenuController> menu, Ref<DialogB
                                     .labelSize = 19,
                                     .onClick = [menu] {
                                         if (menu)
-                                            menu->LoadSimulation();
+                                            menu->AskToLoadSimulation();
                                     }});
     ShellWidgets::PillButton(card, {.name = "SettingsDone",
                                     .rect = BottomCentre(24, 220, 56),
@@ -628,7 +638,7 @@ Button* DialogButton(GameObject* row, const char* name, const char* label, Butto
 GameObject* ButtonRow(GameObject* card) {
     GameObject* row = UiFactory::CreateUiObject(card, "Buttons", BottomCentre(26, 428, 58));
     auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 14;
+    layout->spacing = 12;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
@@ -646,7 +656,7 @@ GameObject* BoxCard(GameObject* root, const char* name, float height) {
 }
 
 void BuildDialogBox(PopupController& popup, GameObject* root) {
-    GameObject* card = BoxCard(root, Names::DIALOG_BOX, 340);
+    GameObject* card = BoxCard(root, Names::DIALOG_BOX, 310);
     popup.dialogCanvas = card;
     popup.DisplayDBHeaderMessageText =
         Caption(card, "DialogHeader", TopCentre(32, 420, 40), "", Theme::TYPE_HEADING, Theme::GOLD,
@@ -660,14 +670,14 @@ void BuildDialogBox(PopupController& popup, GameObject* root) {
         if (self)
             self->ToggleOffDisplayDialog();
     };
-    Button* store = DialogButton(row, "StoreButton", "Store", ButtonStyle::Gold, 180);
+    Button* store = DialogButton(row, "StoreButton", "Store", ButtonStyle::Gold, 128);
     popup.iAPButton = store->gameObject();
     popup.WatchAdsDialogBoxButton =
-        DialogButton(row, "WatchAdButton", "Watch Ad", ButtonStyle::Primary, 200);
+        DialogButton(row, "WatchAdButton", "Watch Ad", ButtonStyle::Primary, 156);
     popup.GeneralCloseDialogBoxButton =
         DialogButton(row, "CloseButton", "OK", ButtonStyle::Blue, 200);
     popup.WatchAdsCloseDialogBoxButton =
-        DialogButton(row, "NoThanksButton", "Close", ButtonStyle::Secondary, 180);
+        DialogButton(row, "NoThanksButton", "Close", ButtonStyle::Secondary, 128);
     popup.NoAdAvailableCloseDialogBoxButton =
         DialogButton(row, "NoAdCloseButton", "OK", ButtonStyle::Blue, 200);
     for (Button* button :
@@ -679,7 +689,7 @@ void BuildDialogBox(PopupController& popup, GameObject* root) {
 }
 
 void BuildConfirmationBox(PopupController& popup, GameObject* root) {
-    GameObject* card = BoxCard(root, Names::CONFIRMATION_BOX, 420);
+    GameObject* card = BoxCard(root, Names::CONFIRMATION_BOX, 390);
     popup.confirmationCanvas = card;
     popup.ConfirmationDBHeaderMessageText =
         Caption(card, "ConfirmationHeader", TopCentre(32, 420, 40), "", Theme::TYPE_HEADING,
@@ -687,9 +697,9 @@ void BuildConfirmationBox(PopupController& popup, GameObject* root) {
     Image* picture = Decoration(card, "ConfirmationPicture", TopCentre(84, 104, 104), {});
     picture->gameObject()->SetActive(false);
     popup.ImageToShow = picture;
-    popup.DefaultMessagePosition = {0, -14};
-    popup.MessagePositionWhenImageIsOn = {0, 64};
-    Text* message = Caption(card, "ConfirmationMessage", Centre(0, -14, 420, 150), "",
+    popup.DefaultMessagePosition = {0, -6};
+    popup.MessagePositionWhenImageIsOn = {0, 52};
+    Text* message = Caption(card, "ConfirmationMessage", Centre(0, -6, 420, 112), "",
                             Theme::TYPE_BODY + 1, Theme::TEXT, false, engine::HAlign::Center);
     message->verticalAlignment = engine::VAlign::Middle;
     popup.confirmationMessage = message;
@@ -737,6 +747,7 @@ void BuildParticles() {
 void BuildManagers() {
     GameObject* managers = GameObject::Create("MenuManagers");
     managers->AddComponent<UIAnimationManager>();
+    managers->AddComponent<UIOverseerEngine>();
     auto* sound = managers->AddComponent<SoundManager>();
     if (const SoundLibrary* library = SoundLibrary::ForCurrentDevice())
         library->Wire(*sound);

@@ -30,7 +30,8 @@ constexpr Color CHALK = Color::Hex(0xFFFFFF, 0.9f);
 constexpr Color NET = Color::Hex(0xE8EEF7, 0.22f);
 constexpr Color NET_EDGE = Color::Hex(0xE8EEF7, 0.55f);
 constexpr Color STUMP = Color::Hex(0xF6EBD2);
-constexpr Color FLOODLIGHT = Color::Hex(0xFFF4C8, 0.16f);
+constexpr Color FLOODLIGHT = Color::Hex(0xFFF4C8, 0.06f);
+constexpr Color LAMP = Color::Hex(0xFFF8DC);
 constexpr int STRIPES = 8;
 constexpr float STRIP_WIDTH = 104;
 constexpr float STRIP_TOP = 150;
@@ -38,6 +39,7 @@ constexpr float STRIP_LENGTH = 470;
 constexpr float NET_WIDTH = 196;
 constexpr float NET_SPACING = 28;
 constexpr Vec2 CARD_SIZE{492, 260};
+constexpr float BALL_Y = 300;
 
 RectDef TopCentre(float y, float w, float h) {
     return RectDef::At({0.5f, 0}, {0, y}, {w, h});
@@ -53,7 +55,26 @@ Image* Decoration(GameObject* parent, const std::string& name, const RectDef& re
     return image;
 }
 
-// Mowing stripes across the outfield, under a floodlit sky.
+// A floodlight's bank of lamps with its glow spilling over the outfield.
+void BuildFloodlight(GameObject* canvas, float x) {
+    for (float size : {320.0f, 220.0f, 130.0f}) {
+        Decoration(canvas, "Glow", RectDef::At({0, 0}, {x - size / 2, 40 - size / 2}, {size, size}),
+                   Theme::Circle(FLOODLIGHT));
+    }
+    GameObject* bank = Decoration(canvas, "Floodlight", RectDef::At({0, 0}, {x - 30, 26}, {60, 28}),
+                                  {.fill = Theme::SLATE_DARK,
+                                   .cornerRadius = 6,
+                                   .outlineWidth = Theme::OUTLINE,
+                                   .outlineColor = Theme::BAR})
+                           ->gameObject();
+    for (int i = 0; i < 6; ++i) {
+        float lampX = 6 + static_cast<float>(i % 3) * 17;
+        float lampY = 4 + static_cast<float>(i / 3) * 11;
+        Decoration(bank, "Lamp", TopLeft(lampX, lampY, 13, 8), {.fill = LAMP, .cornerRadius = 3});
+    }
+}
+
+// Mowing stripes across the outfield, under a floodlit evening sky.
 void BuildOutfield(GameObject* canvas) {
     Decoration(canvas, "Grass", RectDef::Stretch(),
                {.fill = Theme::PITCH, .bottomFill = Theme::PITCH_DARK});
@@ -61,13 +82,12 @@ void BuildOutfield(GameObject* canvas) {
     for (int i = 1; i < STRIPES; i += 2) {
         Decoration(canvas, "Stripe" + std::to_string(i),
                    TopLeft(0, band * static_cast<float>(i), engine::UI_WIDTH, band),
-                   {.fill = GRASS_LIGHT.WithAlpha(0.55f)});
+                   {.fill = GRASS_LIGHT.WithAlpha(0.35f)});
     }
-    Decoration(canvas, "Sky", TopLeft(0, 0, engine::UI_WIDTH, 96),
+    Decoration(canvas, "Sky", TopLeft(0, 0, engine::UI_WIDTH, 110),
                {.fill = Theme::BACKGROUND_BOTTOM, .bottomFill = Theme::PITCH_DARK.WithAlpha(0)});
-    for (float x : {-40.0f, engine::UI_WIDTH - 200}) {
-        Decoration(canvas, "Floodlight", TopLeft(x, -120, 240, 240), Theme::Circle(FLOODLIGHT));
-    }
+    BuildFloodlight(canvas, 70);
+    BuildFloodlight(canvas, engine::UI_WIDTH - 70);
 }
 
 void BuildStumps(GameObject* strip, float y) {
@@ -79,17 +99,36 @@ void BuildStumps(GameObject* strip, float y) {
                {.fill = Theme::GOLD, .cornerRadius = 2});
 }
 
-// The practice strip with its creases and stumps, and the net around it.
+// A ball on its way down the strip, with the blur of its flight behind it.
+void BuildBall(GameObject* strip) {
+    for (int i = 3; i >= 1; --i) {
+        float trail = static_cast<float>(i);
+        Decoration(strip, "Trail", RectDef::At({0.5f, 0}, {0, BALL_Y - trail * 16}, {14, 14}),
+                   Theme::Circle(Theme::RED.WithAlpha(0.32f - trail * 0.08f)));
+    }
+    Decoration(strip, "Ball", RectDef::At({0.5f, 0}, {0, BALL_Y}, {16, 16}),
+               {.shape = engine::SpriteShape::Ellipse,
+                .fill = Theme::RED,
+                .bottomFill = Theme::RED.WithAlpha(1),
+                .outlineWidth = 1.5f,
+                .outlineColor = STUMP});
+}
+
+// The practice strip with its creases and stumps, inside the net.
 void BuildNets(GameObject* canvas) {
-    GameObject* net =
-        Decoration(canvas, "Net", TopCentre(STRIP_TOP - 30, NET_WIDTH, STRIP_LENGTH + 60),
-                   {.fill = NET.WithAlpha(0.08f),
-                    .cornerRadius = 18,
-                    .outlineWidth = 3,
-                    .outlineColor = NET_EDGE})
-            ->gameObject();
+    float netHeight = STRIP_LENGTH + 60;
+    GameObject* net = Decoration(canvas, "Net", TopCentre(STRIP_TOP - 30, NET_WIDTH, netHeight),
+                                 {.fill = NET.WithAlpha(0.08f),
+                                  .cornerRadius = 18,
+                                  .outlineWidth = 3,
+                                  .outlineColor = NET_EDGE})
+                          ->gameObject();
     for (float x = NET_SPACING; x < NET_WIDTH; x += NET_SPACING) {
-        Decoration(net, "Strand", TopLeft(x, 6, 1.5f, STRIP_LENGTH + 48), {.fill = NET});
+        Decoration(net, "Strand", TopLeft(x, 6, 1.5f, netHeight - 12), {.fill = NET});
+    }
+    for (float y = NET_SPACING; y < netHeight; y += NET_SPACING) {
+        Decoration(net, "Strand", TopLeft(6, y, NET_WIDTH - 12, 1.5f),
+                   {.fill = NET.WithAlpha(0.12f)});
     }
     GameObject* strip =
         Decoration(canvas, "Strip", TopCentre(STRIP_TOP, STRIP_WIDTH, STRIP_LENGTH),
@@ -101,6 +140,7 @@ void BuildNets(GameObject* canvas) {
     }
     BuildStumps(strip, 22);
     BuildStumps(strip, STRIP_LENGTH - 48);
+    BuildBall(strip);
 }
 
 engine::Button* BuildSessionCard(GameObject* canvas, PracticeNetsController& nets) {

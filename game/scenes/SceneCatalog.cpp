@@ -2,13 +2,14 @@
 
 #include "game/framework/ScenesManager.h"
 #include "game/scenes/BootScene.h"
+#include "game/scenes/MenuScene.h"
 
 using BrevaneUtils::System::ScenesManager;
 
 std::vector<engine::SceneDefinition> SceneCatalog::BuildList() {
     return {
         {BOOT_SCENE, BootScene::Build},
-        {ScenesManager::MENU_SCENE, nullptr},
+        {ScenesManager::MENU_SCENE, BuildMenuScene},
         {ScenesManager::STADIUM_SCENE, nullptr},
         {ScenesManager::TUTORIAL_SCENE, nullptr},
         {ScenesManager::SIMULATION_SCENE, nullptr},

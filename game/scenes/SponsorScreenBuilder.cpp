@@ -1,8 +1,6 @@
 // Building the sponsor selection screen.
 #include "game/scenes/SponsorScreenBuilder.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +10,8 @@
 #include "game/business/SponsorSelectionController.h"
 #include "game/ui/IconFactory.h"
 #include "game/ui/ShellWidgets.h"
+
+#include <string>
 
 using engine::GameObject;
 using engine::RectDef;
@@ -35,7 +35,9 @@ constexpr float ACTION_HEIGHT = 72;
 RectDef TopCentre(float x, float y, float w, float h) {
     return RectDef::At({0.5f, 0}, {x, y}, {w, h});
 }
-RectDef LeftMiddle(float x, float w, float h) { return RectDef::At({0, 0.5f}, {x, 0}, {w, h}); }
+RectDef LeftMiddle(float x, float w, float h) {
+    return RectDef::At({0, 0.5f}, {x, 0}, {w, h});
+}
 
 engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect,
                     const std::string& text, float size, engine::Color color, bool bold,
@@ -64,34 +66,42 @@ void Arrow(GameObject* card, const char* name, float x, const char* glyph,
         Theme::BLUE, Theme::BLUE_DARK);
     Label(button->gameObject(), "Glyph", RectDef::Stretch({0, 0, 0, 6}), glyph, 44, Theme::TEXT,
           true);
-    button->onClick.AddPersistentListener([screen = Ref<SponsorSelectionController>(screen), right] {
-        if (!screen) return;
-        if (right) {
-            screen->OnRightToggleButtonPressed();
-        } else {
-            screen->OnLeftToggleButtonPressed();
-        }
-    });
+    button->onClick.AddPersistentListener(
+        [screen = Ref<SponsorSelectionController>(screen), right] {
+            if (!screen)
+                return;
+            if (right) {
+                screen->OnRightToggleButtonPressed();
+            } else {
+                screen->OnLeftToggleButtonPressed();
+            }
+        });
 }
 
 engine::Image* Logo(GameObject* card) {
     engine::UiFactory::CreatePanel(
-        card, {.name = "LogoGlow", .rect = TopCentre(0, LOGO_TOP - 14, LOGO_SIZE + 28, LOGO_SIZE + 28),
-               .sprite = Theme::Circle(Theme::GOLD.WithAlpha(0.12f)), .raycastTarget = false});
+        card, {.name = "LogoGlow",
+               .rect = TopCentre(0, LOGO_TOP - 14, LOGO_SIZE + 28, LOGO_SIZE + 28),
+               .sprite = Theme::Circle(Theme::GOLD.WithAlpha(0.12f)),
+               .raycastTarget = false});
     engine::UiFactory::CreatePanel(
         card, {.name = "LogoShadow",
                .rect = TopCentre(0, LOGO_TOP + Theme::SHADOW_OFFSET * 2, LOGO_SIZE, LOGO_SIZE),
-               .sprite = Theme::Circle(Theme::SHADOW), .raycastTarget = false});
-    return engine::UiFactory::CreatePanel(
-        card, {.name = Names::LOGO, .rect = TopCentre(0, LOGO_TOP, LOGO_SIZE, LOGO_SIZE),
-               .sprite = Theme::Circle(Theme::CARD_INSET), .raycastTarget = false});
+               .sprite = Theme::Circle(Theme::SHADOW),
+               .raycastTarget = false});
+    return engine::UiFactory::CreatePanel(card,
+                                          {.name = Names::LOGO,
+                                           .rect = TopCentre(0, LOGO_TOP, LOGO_SIZE, LOGO_SIZE),
+                                           .sprite = Theme::Circle(Theme::CARD_INSET),
+                                           .raycastTarget = false});
 }
 
 // One figure of the deal: an icon, what it is, and the amount.
 engine::Text* StatRow(GameObject* card, const char* name, float y, const char* caption,
                       const char* valueName, engine::Color valueColour, bool coin) {
     GameObject* row = engine::UiFactory::CreatePanel(
-                          card, {.name = name, .rect = TopCentre(0, y, ROW_WIDTH, ROW_HEIGHT),
+                          card, {.name = name,
+                                 .rect = TopCentre(0, y, ROW_WIDTH, ROW_HEIGHT),
                                  .sprite = Theme::Rounded(Theme::CARD_INSET, Theme::RADIUS_SMALL),
                                  .raycastTarget = false})
                           ->gameObject();
@@ -103,8 +113,8 @@ engine::Text* StatRow(GameObject* card, const char* name, float y, const char* c
     }
     Label(row, "Caption", RectDef::At({0, 0}, {80, 12}, {200, 22}), caption, Theme::TYPE_CAPTION,
           Theme::TEXT_MUTED, true, engine::HAlign::Left);
-    return Label(row, valueName, RectDef::At({0, 0}, {80, 34}, {330, 34}), "", Theme::TYPE_NUMBER + 4,
-                 valueColour, true, engine::HAlign::Left);
+    return Label(row, valueName, RectDef::At({0, 0}, {80, 34}, {330, 34}), "",
+                 Theme::TYPE_NUMBER + 4, valueColour, true, engine::HAlign::Left);
 }
 
 void Card(GameObject& panel, SponsorSelectionController& screen) {
@@ -116,9 +126,10 @@ void Card(GameObject& panel, SponsorSelectionController& screen) {
     Arrow(card, Names::RIGHT_ARROW, CARD_WIDTH / 2 - ARROW_SIZE / 2 - 20, "\u203A", &screen, true);
     screen.sponsorNameTextField = Label(card, Names::NAME, TopCentre(0, 246, ROW_WIDTH, 44), "",
                                         Theme::TYPE_HEADING, Theme::TEXT, true);
-    engine::UiFactory::CreatePanel(
-        card, {.name = "Divider", .rect = TopCentre(0, 302, ROW_WIDTH, 2),
-               .sprite = {.fill = Theme::CARD_OUTLINE}, .raycastTarget = false});
+    engine::UiFactory::CreatePanel(card, {.name = "Divider",
+                                          .rect = TopCentre(0, 302, ROW_WIDTH, 2),
+                                          .sprite = {.fill = Theme::CARD_OUTLINE},
+                                          .raycastTarget = false});
     screen.sponsorCostTextField =
         StatRow(card, "MoneyRow", 322, "SIGNING MONEY", Names::COST, Theme::GOLD, true);
     screen.sponsorFansRequiredTextField =
@@ -135,19 +146,23 @@ void Actions(GameObject& panel, SponsorSelectionController& screen) {
                   .label = "ACCEPT SPONSOR",
                   .labelSize = Theme::TYPE_BUTTON + 4,
                   .onClick = [target = Ref<SponsorSelectionController>(&screen)] {
-                      if (target) target->AcceptSponsor();
+                      if (target)
+                          target->AcceptSponsor();
                   }});
     screen.acceptButton = accept->gameObject();
-    engine::Button* buyFans = ShellWidgets::PillButton(
-        actions, {.name = Names::BUY_FANS, .rect = TopCentre(0, 0, 340, ACTION_HEIGHT),
-                  .label = "BUY FANS", .style = ButtonStyle::Gold});
+    engine::Button* buyFans =
+        ShellWidgets::PillButton(actions, {.name = Names::BUY_FANS,
+                                           .rect = TopCentre(0, 0, 340, ACTION_HEIGHT),
+                                           .label = "BUY FANS",
+                                           .style = ButtonStyle::Gold});
     buyFans->gameObject()->SetActive(false);
     screen.buyFansButton = buyFans->gameObject();
-    GameObject* locked = engine::UiFactory::CreatePanel(
-                             actions, {.name = Names::LOCKED, .rect = TopCentre(0, 6, 400, 60),
-                                       .sprite = Theme::Rounded(Theme::PILL, 30),
-                                       .raycastTarget = false})
-                             ->gameObject();
+    GameObject* locked =
+        engine::UiFactory::CreatePanel(actions, {.name = Names::LOCKED,
+                                                 .rect = TopCentre(0, 6, 400, 60),
+                                                 .sprite = Theme::Rounded(Theme::PILL, 30),
+                                                 .raycastTarget = false})
+            ->gameObject();
     Label(locked, "Text", RectDef::Stretch({16, 16, 0, 0}), "Win more fans to unlock this sponsor",
           Theme::TYPE_BODY, Theme::TEXT_MUTED, true);
     locked->SetActive(false);

@@ -8,7 +8,7 @@ class GameObject;
 
 // Names of the screen's objects, for the tutorial and tests.
 class SponsorScreenNames {
-public:
+  public:
     static constexpr const char* CARD = "SponsorCard";
     static constexpr const char* LOGO = "SponsorLogo";
     static constexpr const char* NAME = "SponsorName";

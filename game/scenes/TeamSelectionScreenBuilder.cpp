@@ -1,9 +1,6 @@
 // Building the team selection screen.
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +13,9 @@
 #include "game/screens/team/TeamSelectionController.h"
 #include "game/ui/FlagArt.h"
 #include "game/ui/ShellWidgets.h"
+
+#include <algorithm>
+#include <string>
 
 using engine::GameObject;
 using engine::RectDef;
@@ -67,17 +67,18 @@ engine::Image* Flag(GameObject* card) {
                .rect = TopCentre(0, FLAG_TOP - 2, FLAG_WIDTH + 4, height + 4),
                .sprite = Theme::Rounded(Theme::CARD_OUTLINE, FlagArt::CORNER_RADIUS + 2),
                .raycastTarget = false});
-    engine::Image* flag = engine::UiFactory::CreatePanel(
-        card, {.name = "Flag", .rect = TopCentre(0, FLAG_TOP, FLAG_WIDTH, height),
-               .raycastTarget = false});
+    engine::Image* flag =
+        engine::UiFactory::CreatePanel(card, {.name = "Flag",
+                                              .rect = TopCentre(0, FLAG_TOP, FLAG_WIDTH, height),
+                                              .raycastTarget = false});
     return flag;
 }
 
 void Card(GameObject* grid, Team* team, int slot, FlagArt* flags) {
     const float x = (slot % 2 == 0 ? -1.0f : 1.0f) * COLUMN_OFFSET;
     const float y = GRID_TOP + static_cast<float>(slot / 2) * ROW_STEP;
-    GameObject* card = ShellWidgets::Card(
-        grid, {.name = CardName(team->teamNationality), .rect = TopCentre(x, y, CARD_WIDTH, CARD_HEIGHT)});
+    GameObject* card = ShellWidgets::Card(grid, {.name = CardName(team->teamNationality),
+                                                 .rect = TopCentre(x, y, CARD_WIDTH, CARD_HEIGHT)});
     // Wired while inactive, so the card wakes with its team set.
     card->SetActive(false);
     auto* controller = card->AddComponent<TeamSelectionCardController>();
@@ -95,7 +96,8 @@ void Card(GameObject* grid, Team* team, int slot, FlagArt* flags) {
     ShellWidgets::ApplyFeedback(*button);
     button->onClick.AddPersistentListener(
         [target = engine::Ref<TeamSelectionCardController>(controller)] {
-            if (target) target->OnButtonClick();
+            if (target)
+                target->OnButtonClick();
         });
     card->SetActive(true);
 }
@@ -105,7 +107,8 @@ void Card(GameObject* grid, Team* team, int slot, FlagArt* flags) {
 void BuildTeamSelectionScreen(GameObject& panel) {
     TeamsManager* manager = TeamsManager::Instance();
     std::vector<Team*> teams;
-    if (manager) teams.assign(manager->registry.begin(), manager->registry.end());
+    if (manager)
+        teams.assign(manager->registry.begin(), manager->registry.end());
     BuildTeamSelectionScreen(panel, std::move(teams));
 }
 
@@ -116,8 +119,8 @@ void BuildTeamSelectionScreen(GameObject& panel, std::vector<Team*> teams) {
     panel.AddComponent<TeamSelectionController>();
     auto* flags = panel.AddComponent<FlagArt>();
     Header(panel);
-    GameObject* grid =
-        engine::UiFactory::CreateUiObject(&panel, TeamSelectionScreenNames::CARDS, RectDef::Stretch());
+    GameObject* grid = engine::UiFactory::CreateUiObject(&panel, TeamSelectionScreenNames::CARDS,
+                                                         RectDef::Stretch());
     for (size_t slot = 0; slot < teams.size(); ++slot) {
         Card(grid, teams[slot], static_cast<int>(slot), flags);
     }

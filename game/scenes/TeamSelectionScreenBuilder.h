@@ -10,7 +10,7 @@ class Team;
 
 // Names of the screen's objects, for the tutorial and tests.
 class TeamSelectionScreenNames {
-public:
+  public:
     // "TeamCard" + the nation's display name without spaces: "TeamCardWestIndies". Each card
     // holds "Flag" and "Name".
     static constexpr const char* CARD_PREFIX = "TeamCard";

@@ -1,7 +1,7 @@
 #include "game/scenes/TutorialOverlayBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,13 +29,15 @@ using Names = TutorialOverlayNames;
 
 namespace {
 
-constexpr Vec2 CARD_SIZE{500, 156};
-// Where the card waits until a line places it: low on the screen, clear of the top bar.
-constexpr Vec2 CARD_HOME{0, 250};
+constexpr Vec2 CARD_SIZE{500, 136};
+// Where the card waits until a line places it: at the foot of the screen.
+constexpr Vec2 CARD_HOME{0, 404};
 constexpr float BADGE_SIZE = 64;
 constexpr Vec2 HAND_SIZE{56, 84};
 constexpr Color BALL_SEAM = Color::Hex(0xFDF6E3);
-constexpr Color BALL_RED = Color::Hex(0xC0392B);
+constexpr Color BALL_RED = Color::Hex(0xD8443A);
+constexpr Color BALL_RED_DARK = Color::Hex(0x9E2A20);
+constexpr float SEAM_SLANT = 35;
 constexpr Color BANNER_FILL = Color::Hex(0x0A1A36, 0.94f);
 
 // The level banners the simpler sequencer shows, one per first-run screen, then nothing.
@@ -73,15 +75,17 @@ Sprite HandPart(float radius) {
 // A gloved hand pointing up; its pivot is the fingertip.
 Image* BuildHand(GameObject* parent) {
     RectDef rect = RectDef::At({0, 0}, {}, HAND_SIZE);
-    rect.pivot = {0.375f, 0};
+    rect.pivot = {0.39f, 0};
     Image* hand = UiFactory::CreatePanel(
         parent, {.name = Names::POINTER, .rect = rect, .sprite = {.fill = Theme::CLEAR}});
     hand->raycastTarget = false;
     GameObject* root = hand->gameObject();
-    Decoration(root, "Thumb", TopLeft(0, 40, 18, 26), HandPart(9));
-    Decoration(root, "Palm", TopLeft(6, 30, 46, 42), HandPart(14));
-    Decoration(root, "Knuckles", TopLeft(28, 28, 22, 18), HandPart(9));
-    Decoration(root, "Finger", TopLeft(12, 0, 18, 46), HandPart(9));
+    Decoration(root, "Shadow", TopLeft(9, 37, 46, 40), Theme::Shadow(14));
+    Decoration(root, "Thumb", TopLeft(0, 42, 18, 24), HandPart(9));
+    Decoration(root, "Palm", TopLeft(6, 34, 46, 38), HandPart(14));
+    Decoration(root, "Curl1", TopLeft(28, 30, 13, 19), HandPart(6.5f));
+    Decoration(root, "Curl2", TopLeft(39, 33, 13, 17), HandPart(6.5f));
+    Decoration(root, "Finger", TopLeft(13, 0, 18, 50), HandPart(9));
     Decoration(root, "Cuff", TopLeft(10, 68, 38, 16),
                {.fill = Theme::GOLD,
                 .bottomFill = Theme::GOLD_DARK,
@@ -102,16 +106,19 @@ TutorialClickPointer* BuildPointer(GameObject* canvas, GameObject* blocker) {
 
 // The coach's badge: a cricket ball on a gold-ringed disc.
 void BuildBadge(GameObject* card) {
-    Image* badge = ShellWidgets::Badge(card, "CoachBadge", TopLeft(18, 20, BADGE_SIZE, BADGE_SIZE),
+    Image* badge = ShellWidgets::Badge(card, "CoachBadge", TopLeft(18, 18, BADGE_SIZE, BADGE_SIZE),
                                        Theme::PITCH, Theme::GOLD);
-    GameObject* disc = badge->gameObject();
-    Decoration(disc, "Ball", RectDef::Stretch(engine::Padding::All(14)),
-               {.shape = engine::SpriteShape::Ellipse,
-                .fill = BALL_RED,
-                .outlineWidth = 2,
-                .outlineColor = BALL_SEAM});
-    Decoration(disc, "Seam", RectDef::At({0.5f, 0.5f}, {}, {26, 3}),
-               {.fill = BALL_SEAM, .cornerRadius = 1.5f});
+    GameObject* ball =
+        Decoration(
+            badge->gameObject(), "Ball", RectDef::Stretch(engine::Padding::All(13)),
+            {.shape = engine::SpriteShape::Ellipse, .fill = BALL_RED, .bottomFill = BALL_RED_DARK})
+            ->gameObject();
+    // The seam runs across the ball at a slant.
+    ball->transform()->SetLocalEulerAngles({0, 0, SEAM_SLANT});
+    for (float x : {-3.0f, 3.0f}) {
+        Decoration(ball, "Seam", RectDef::At({0.5f, 0.5f}, {x, 0}, {2, 38}),
+                   {.fill = BALL_SEAM, .cornerRadius = 1});
+    }
 }
 
 void BuildCard(TutorialMaster& master, GameObject* canvas) {
@@ -120,20 +127,20 @@ void BuildCard(TutorialMaster& master, GameObject* canvas) {
     OwnLayer(card, TutorialOverlayLayers::CARD);
     BuildBadge(card);
     ShellWidgets::Label(card, {.name = "Kicker",
-                               .rect = TopLeft(98, 14, 380, 22),
+                               .rect = TopLeft(98, 12, 380, 22),
                                .text = "COACH",
                                .fontSize = Theme::TYPE_CAPTION,
                                .bold = true,
                                .color = Theme::GOLD,
                                .alignment = engine::HAlign::Left});
     engine::Text* line = ShellWidgets::Label(card, {.name = Names::TEXT,
-                                                    .rect = TopLeft(98, 38, 384, 88),
+                                                    .rect = TopLeft(98, 34, 384, 78),
                                                     .fontSize = Theme::TYPE_BODY,
                                                     .color = Theme::TEXT,
                                                     .alignment = engine::HAlign::Left,
                                                     .verticalAlignment = engine::VAlign::Top});
     engine::Text* hint = ShellWidgets::Label(card, {.name = Names::TAP_HINT,
-                                                    .rect = TopLeft(98, 128, 384, 20),
+                                                    .rect = TopLeft(98, 112, 384, 18),
                                                     .text = "Tap to continue \u203A",
                                                     .fontSize = Theme::TYPE_CAPTION,
                                                     .color = Theme::TEXT_MUTED,

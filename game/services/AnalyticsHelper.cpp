@@ -1,3 +1,4 @@
+// The game's analytics events, each sent to both sinks.
 #include "game/services/AnalyticsHelper.h"
 
 #include "engine/core/Log.h"

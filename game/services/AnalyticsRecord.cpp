@@ -1,3 +1,4 @@
+// One analytics event as a JSON line.
 #include "game/services/AnalyticsRecord.h"
 
 #include "engine/platform/Clock.h"

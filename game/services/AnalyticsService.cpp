@@ -1,3 +1,4 @@
+// Custom events written to their JSON-lines file.
 #include "game/services/AnalyticsService.h"
 
 #include "game/services/AnalyticsRecord.h"

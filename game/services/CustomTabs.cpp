@@ -1,3 +1,4 @@
+// Opening web addresses, and telling them apart from everything else.
 #include "game/services/CustomTabs.h"
 
 #include "engine/app/Application.h"

@@ -1,3 +1,4 @@
+// Single-parameter events written to their JSON-lines file.
 #include "game/services/EventLogService.h"
 
 #include "engine/core/Log.h"

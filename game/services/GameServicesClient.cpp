@@ -1,3 +1,4 @@
+// The desktop stand-in of the game services: it logs each step.
 #include "game/services/GameServicesClient.h"
 
 #include "engine/core/Log.h"

@@ -1,3 +1,4 @@
+// The sign-in steps run once at start.
 #include "game/services/GameServicesManager.h"
 
 GameServicesManager::GameServicesManager(std::unique_ptr<GameServicesClient> client)

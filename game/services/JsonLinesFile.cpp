@@ -1,3 +1,4 @@
+// Appending lines to a log file that is always replaced whole.
 #include "game/services/JsonLinesFile.h"
 
 #include "engine/core/Log.h"

@@ -1,3 +1,4 @@
+// The push-notification start-up steps run once at start.
 #include "game/services/PushNotificationManager.h"
 
 #include "engine/core/Log.h"

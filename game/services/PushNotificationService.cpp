@@ -1,3 +1,4 @@
+// The desktop stand-in of the push service: it logs each step.
 #include "game/services/PushNotificationService.h"
 
 #include "engine/core/Log.h"

@@ -1,3 +1,4 @@
+// Reading and checking data/settings.json.
 #include "game/services/ServiceSettings.h"
 
 #include "engine/core/AssetDatabase.h"

@@ -14,10 +14,10 @@ namespace BrevaneUtils::System::Tutorials {
 enum class ButtonAction { Disable = 0, Enable = 1, Override = 2 };
 
 struct ButtonActionOverride {
-    engine::Ref<engine::Button> tutorialButtonObject;
+    engine::Ref<engine::Button> tutorialButtonObject{};
     ButtonAction tutorialButtonBehaviour = ButtonAction::Disable;
     // Installed as the button's whole click event by `Override`.
-    engine::UiEvent<> overrideBehaviours;
+    engine::UiEvent<> overrideBehaviours{};
 };
 
 }  // namespace BrevaneUtils::System::Tutorials

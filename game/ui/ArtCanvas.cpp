@@ -125,7 +125,8 @@ void ArtCanvas::Paint(Vec2 boxMin, Vec2 boxMax, const Inside& inside, Color colo
     const int x0 = std::max(0, static_cast<int>(std::floor(origin.x + boxMin.x * toPixels)));
     const int y0 = std::max(0, static_cast<int>(std::floor(origin.y + boxMin.y * toPixels)));
     const int x1 = std::min(width - 1, static_cast<int>(std::ceil(origin.x + boxMax.x * toPixels)));
-    const int y1 = std::min(height - 1, static_cast<int>(std::ceil(origin.y + boxMax.y * toPixels)));
+    const int y1 =
+        std::min(height - 1, static_cast<int>(std::ceil(origin.y + boxMax.y * toPixels)));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             int hits = 0;
@@ -136,7 +137,8 @@ void ArtCanvas::Paint(Vec2 boxMin, Vec2 boxMax, const Inside& inside, Color colo
                     hits += inside(p) ? 1 : 0;
                 }
             }
-            if (hits > 0) Blend(x, y, color, static_cast<float>(hits) / (SAMPLES * SAMPLES));
+            if (hits > 0)
+                Blend(x, y, color, static_cast<float>(hits) / (SAMPLES * SAMPLES));
         }
     }
 }

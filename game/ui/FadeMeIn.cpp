@@ -1,3 +1,4 @@
+// The fade-in of a panel each time it is shown.
 #include "game/ui/FadeMeIn.h"
 
 #include "engine/core/Engine.h"

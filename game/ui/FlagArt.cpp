@@ -5,8 +5,8 @@
 #include "game/ui/Theme.h"
 
 #include <cmath>
-#include <string>
 #include <numbers>
+#include <string>
 
 using engine::Color;
 using engine::Vec2;
@@ -34,16 +34,19 @@ constexpr Color BLACK = Color::Hex(0x111111);
 constexpr Color AFGHAN_RED = Color::Hex(0xC8102E);
 constexpr Color AFGHAN_GREEN = Color::Hex(0x007A36);
 
-void Field(ArtCanvas& c, Color colour) { c.Rectangle({0, 0}, {W, 1}, colour); }
+void Field(ArtCanvas& c, Color colour) {
+    c.Rectangle({0, 0}, {W, 1}, colour);
+}
 
 float Radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
 void India(ArtCanvas& c) {
+    // Fields first and bands over them, so no seam between two bands lets the card through.
+    Field(c, WHITE);
     c.Rectangle({0, 0}, {W, THIRD}, SAFFRON);
-    c.Rectangle({0, THIRD}, {W, THIRD}, WHITE);
-    c.Rectangle({0, 2 * THIRD}, {W, THIRD + 0.01f}, INDIA_GREEN);
+    c.Rectangle({0, 2 * THIRD}, {W, THIRD}, INDIA_GREEN);
     const Vec2 hub{W / 2, 0.5f};
     c.Ring(hub, 0.14f, 0.115f, WHEEL_NAVY);
     for (int spoke = 0; spoke < 12; ++spoke) {
@@ -105,8 +108,8 @@ void England(ArtCanvas& c) {
 }
 
 void SouthAfrica(ArtCanvas& c) {
-    c.Rectangle({0, 0}, {W, 0.5f}, SA_RED);
-    c.Rectangle({0, 0.5f}, {W, 0.51f}, SA_BLUE);
+    Field(c, SA_RED);
+    c.Rectangle({0, 0.5f}, {W, 0.5f}, SA_BLUE);
     const Vec2 fork{0.62f, 0.5f};
     c.Band({-0.1f, -0.08f}, fork, 0.36f, WHITE);
     c.Band({-0.1f, 1.08f}, fork, 0.36f, WHITE);
@@ -129,9 +132,9 @@ void NewZealand(ArtCanvas& c) {
 }
 
 void Afghanistan(ArtCanvas& c) {
+    Field(c, AFGHAN_RED);
     c.Rectangle({0, 0}, {0.5f, 1}, BLACK);
-    c.Rectangle({0.5f, 0}, {0.5f, 1}, AFGHAN_RED);
-    c.Rectangle({1.0f, 0}, {0.51f, 1}, AFGHAN_GREEN);
+    c.Rectangle({1.0f, 0}, {0.5f, 1}, AFGHAN_GREEN);
     const Vec2 centre{W / 2, 0.5f};
     c.Ring(centre, 0.22f, 0.19f, WHITE);
     c.Rectangle({centre.x - 0.08f, 0.47f}, {0.16f, 0.13f}, WHITE);
@@ -219,8 +222,9 @@ engine::Sprite FlagArt::Flag(Nationality nationality) {
     auto it = painted.find(nationality);
     if (it != painted.end())
         return it->second;
-    engine::Sprite sprite = Paint(nationality).ToSprite(SpriteName("Flag", nationality),
-                                                        MainColour(nationality), CORNER_RADIUS);
+    engine::Sprite sprite =
+        Paint(nationality)
+            .ToSprite(SpriteName("Flag", nationality), MainColour(nationality), CORNER_RADIUS);
     painted.emplace(nationality, sprite);
     return sprite;
 }
@@ -229,8 +233,9 @@ engine::Sprite FlagArt::SquareFlag(Nationality nationality) {
     auto it = paintedSquare.find(nationality);
     if (it != paintedSquare.end())
         return it->second;
-    engine::Sprite sprite = PaintSquare(nationality).ToSprite(SpriteName("Square flag", nationality),
-                                                              MainColour(nationality), 0);
+    engine::Sprite sprite =
+        PaintSquare(nationality)
+            .ToSprite(SpriteName("Square flag", nationality), MainColour(nationality), 0);
     paintedSquare.emplace(nationality, sprite);
     return sprite;
 }

@@ -1,3 +1,4 @@
+// Panel opening and closing: the slides, pops and fades and their timed show and hide.
 #include "game/ui/HUD.h"
 
 #include "engine/core/Engine.h"

@@ -1,3 +1,4 @@
+// The icons' parts, placed as fractions of each icon's square.
 #include "game/ui/IconFactory.h"
 
 #include "engine/core/GameObject.h"

@@ -1,8 +1,26 @@
+// The simulation and portal actions of the main menu.
 #include "game/ui/MainMenuController.h"
 
 #include "engine/core/Log.h"
 #include "game/framework/ScenesManager.h"
 #include "game/services/CustomTabs.h"
+#include "game/ui/PopupController.h"
+
+void MainMenuController::OnEnable() {
+    PopupController* popup = PopupController::Instance();
+    if (!popup)
+        return;
+    popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
+    popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+}
+
+void MainMenuController::OnDisable() {
+    PopupController* popup = PopupController::Instance();
+    if (!popup)
+        return;
+    popup->dialogPositiveResponse.Remove(this);
+    popup->dialogNegativeResponse.Remove(this);
+}
 
 void MainMenuController::LoadSimulation() {
     auto* scenes = BrevaneUtils::System::ScenesManager::Instance();
@@ -13,6 +31,29 @@ void MainMenuController::LoadSimulation() {
     scenes->SceneLoaderAsync(SIMULATION_SCENE);
 }
 
+void MainMenuController::AskToLoadSimulation() {
+    PopupController* popup = PopupController::Instance();
+    if (!popup) {
+        LoadSimulation();
+        return;
+    }
+    popup->DisplayConfirmationDialogBox("Leave the menu and watch simulated matches?", this,
+                                        "Match Simulation", std::nullopt, "Open", "Stay");
+}
+
 bool MainMenuController::OpenGamesPortal() {
     return CustomTabs::LaunchURL(portalAddress);
+}
+
+void MainMenuController::PositiveResponse(engine::Object* callerObject) {
+    if (callerObject != this)
+        return;
+    PopupController::Instance()->ToggleOffConfirmationCanvas();
+    LoadSimulation();
+}
+
+void MainMenuController::NegativeResponse(engine::Object* callerObject) {
+    if (callerObject != this)
+        return;
+    PopupController::Instance()->ToggleOffConfirmationCanvas();
 }

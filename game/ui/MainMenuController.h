@@ -1,4 +1,5 @@
-// The main menu's two extra actions: the developer match simulation and the web games portal.
+// The main menu's two extra actions: the developer match simulation (asked first, since it
+// leaves the menu) and the web games portal.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -15,7 +16,16 @@ class MainMenuController : public engine::Component {
     // A setting (data/settings.json).
     std::string portalAddress;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     void LoadSimulation();
+    // Asks through the popup service before leaving the menu for the simulation.
+    void AskToLoadSimulation();
     // The portal button: the portal in the device's browser; false when it could not be opened.
     bool OpenGamesPortal();
+
+  private:
+    void PositiveResponse(engine::Object* callerObject);
+    void NegativeResponse(engine::Object* callerObject);
 };

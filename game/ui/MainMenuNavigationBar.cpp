@@ -1,3 +1,4 @@
+// Tab presses, the selected tab's look and the advertising notification.
 #include "game/ui/MainMenuNavigationBar.h"
 
 #include "engine/core/Engine.h"

@@ -1,11 +1,16 @@
+// The two popup boxes, their buttons, their timings and the answers.
 #include "game/ui/PopupController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/UIOverseerEngine.h"
 #include "game/ui/UIAnimationManager.h"
 #include "game/ui/UIParticleFXManager.h"
 
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -165,6 +170,54 @@ engine::Routine PopupController::AnswerRoutine(bool positive) {
     const auto& answer = positive ? dialogPositiveResponse : dialogNegativeResponse;
     if (!answer.Empty())
         answer.Invoke(callerObject.Get());
+}
+
+void PopupController::SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(
+    const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
+    PayOnClose(WatchAdsCloseDialogBoxButton, OfflineEarnings);
+}
+
+void PopupController::SetUpNoAdAvailableCloseDialogBoxButtonForOfflineEarning(
+    const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
+    PayOnClose(NoAdAvailableCloseDialogBoxButton, OfflineEarnings);
+}
+
+// The amount is copied now, so what the button pays is what the message showed. Paying disarms
+// both close buttons: they also close later message boxes, which must not pay again.
+void PopupController::PayOnClose(const engine::Ref<engine::Button>& button,
+                                 const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
+    if (!button)
+        return;
+    auto amount = std::make_shared<BrevaneUtils::Boilerplates::Money>();
+    OfflineEarnings.DeepCopyTo(*amount);
+    engine::Ref<PopupController> self(this);
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(this, [self, amount] {
+        if (!self)
+            return;
+        self->DisarmOfflineEarning();
+        self->GiveOfflineEarning(*amount);
+    });
+}
+
+void PopupController::DisarmOfflineEarning() {
+    for (const auto* button : {&WatchAdsCloseDialogBoxButton, &NoAdAvailableCloseDialogBoxButton}) {
+        if (*button)
+            (*button)->onClick.RemoveListener(this);
+    }
+}
+
+void PopupController::GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
+    OverseerManager* overseers = OverseerManager::Instance();
+    Overseer* user = overseers ? overseers->playerOverseer : nullptr;
+    if (!user) {
+        engine::Log::Warning("No club to pay the offline earnings to");
+        return;
+    }
+    user->money.AddToEconomy(OfflineEarnings);
+    user->money.ConvertToHumanScale();
+    if (UIOverseerEngine* club = UIOverseerEngine::Instance())
+        club->DisplayTopBarData();
 }
 
 void PopupController::SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/economy/Money.h"
 #include "game/framework/Singleton.h"
 
 #include <optional>
@@ -73,6 +74,14 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     // The confirmation buttons: the answer is raised 0.15 s after the last press.
     void PositiveResponse();
     void NegativeResponse();
+    // Replace the run-time listeners of the watch-ad close button, or of the no-ad close
+    // button, with one that pays the offline earnings.
+    void SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(
+        const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
+    void SetUpNoAdAvailableCloseDialogBoxButtonForOfflineEarning(
+        const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
+    // Adds the amount to the user's money and refreshes the top bar.
+    void GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
     // Closes the message box at once, leaving its close buttons usable.
     void SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning();
 
@@ -80,6 +89,9 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     bool IsConfirmationShowing() const;
 
   private:
+    void PayOnClose(const engine::Ref<engine::Button>& button,
+                    const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
+    void DisarmOfflineEarning();
     void ShowDialogButtons(bool showIAP, bool ShowWatchAdsButton, bool noAdClose);
     void PlaceConfirmationPicture(const std::optional<engine::Sprite>& spriteToShow);
     void PressFeedback(const engine::Ref<engine::Button>& button);

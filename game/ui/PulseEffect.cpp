@@ -1,3 +1,4 @@
+// The looping tweens of a pulse.
 #include "game/ui/PulseEffect.h"
 
 #include "engine/core/Engine.h"

@@ -1,3 +1,4 @@
+// The developer panel's switches and its frame-rate readout.
 #include "game/ui/QualityManager.h"
 
 #include "engine/core/GameObject.h"

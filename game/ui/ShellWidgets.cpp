@@ -1,3 +1,4 @@
+// Cards, pill buttons, labels and badges in the theme's looks.
 #include "game/ui/ShellWidgets.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// A channel playing through the running application's audio device.
 #include "game/ui/SoundChannel.h"
 
 #include "engine/app/Application.h"

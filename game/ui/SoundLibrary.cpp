@@ -1,3 +1,4 @@
+// Loading the made sounds once per audio device and handing them to sound managers.
 #include "game/ui/SoundLibrary.h"
 
 #include "engine/app/Application.h"

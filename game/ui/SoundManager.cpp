@@ -1,3 +1,4 @@
+// The sound switches and what each sound plays through.
 #include "game/ui/SoundManager.h"
 
 #include "engine/app/Application.h"

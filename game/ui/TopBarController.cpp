@@ -1,3 +1,4 @@
+// The top bar's texts, its visibility and the money animation.
 #include "game/ui/TopBarController.h"
 
 #include "engine/core/Engine.h"

@@ -1,3 +1,4 @@
+// The scale routine and the bookkeeping that lets a new animation replace a running one.
 #include "game/ui/UIAnimationManager.h"
 
 #include "engine/core/Engine.h"

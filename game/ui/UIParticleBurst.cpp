@@ -1,3 +1,4 @@
+// Spawning, flying and fading a burst's particles.
 #include "game/ui/UIParticleBurst.h"
 
 #include "engine/core/Engine.h"

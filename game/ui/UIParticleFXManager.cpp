@@ -1,3 +1,4 @@
+// Creating, placing and pooling the particle bursts.
 #include "game/ui/UIParticleFXManager.h"
 
 #include "engine/core/GameObject.h"

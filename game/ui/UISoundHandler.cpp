@@ -1,3 +1,4 @@
+// The sound button's flip and its icon.
 #include "game/ui/UISoundHandler.h"
 
 #include "game/ui/SoundManager.h"

@@ -157,6 +157,35 @@ TEST_F(MenuShellTest, TheSettingsSwitchSoundAndOpenThePortal) {
     EXPECT_FALSE(driver->IsVisible("SettingsPanel"));
 }
 
+TEST_F(MenuShellTest, TheSponsorCardExplainsItselfInAMessage) {
+    ASSERT_TRUE(driver->Click("HUBScreen/BusinessSponsor"));
+    driver->RunSeconds(0.3);
+    EXPECT_EQ(driver->ReadText("DialogHeader"), "Sponsor");
+    ASSERT_TRUE(driver->Click("CloseButton"));
+    driver->RunSeconds(0.4);
+    EXPECT_FALSE(driver->IsVisible("DialogBox"));
+}
+
+TEST_F(MenuShellTest, TheSimulationIsAskedForAndEachAnswerClosesTheQuestion) {
+    ASSERT_TRUE(driver->Click("SettingsButton"));
+    driver->RunSeconds(0.3);
+    ASSERT_TRUE(driver->Click("SimulationButton"));
+    driver->RunSeconds(0.3);
+    ASSERT_TRUE(driver->IsVisible("ConfirmationBox"));
+    EXPECT_EQ(driver->ReadText("NegativeButton"), "Stay");
+    ASSERT_TRUE(driver->Click("NegativeButton"));
+    driver->RunSeconds(0.4);
+    EXPECT_FALSE(driver->IsVisible("ConfirmationBox"));
+    ASSERT_TRUE(driver->Click("SimulationButton"));
+    driver->RunSeconds(0.3);
+    LogCapture log;
+    ASSERT_TRUE(driver->Click("PositiveButton"));
+    driver->RunSeconds(0.4);
+    EXPECT_FALSE(driver->IsVisible("ConfirmationBox"));
+    EXPECT_TRUE(log.Has("No scene manager to open the simulation"))
+        << "the answer went on to load the simulation";
+}
+
 // How much of a region of the picture is bright text or icon ink, and whether it varies at all.
 struct RegionStats {
     int bright = 0;

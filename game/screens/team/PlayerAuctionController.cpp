@@ -1,9 +1,9 @@
+// The auction's two columns kept in step with the user's team, its sorts and its first-run reveal.
 #include "game/screens/team/PlayerAuctionController.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "game/framework/ScenesManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <string>
 
 using CardRef = engine::Ref<PlayerAvailableRosterCard>;
@@ -43,6 +44,13 @@ void SetFansFloored(BrevaneUtils::Boilerplates::Followers& fans, const mpz_class
     fans.SetToZero();
     if (value > 0)
         fans.AddToEconomy(value);
+}
+
+// "1" rather than "1.000000".
+std::string NumberText(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 Player* PlayerOf(const CardRef& card) {
@@ -76,6 +84,23 @@ int CompareCost(const Player& a, const Player& b) {
     return 0;
 }
 
+int CompareLevel(const Player& a, const Player& b) {
+    if (a.playerPerformance == b.playerPerformance)
+        return 0;
+    return a.playerPerformance < b.playerPerformance ? -1 : 1;
+}
+
+// A stable sort of the cards by a three-way comparison of their players.
+template <typename Compare>
+std::vector<CardRef> SortedCards(std::vector<CardRef> cards, bool ascending, Compare compare) {
+    std::erase_if(cards, [](const CardRef& card) { return !PlayerOf(card); });
+    std::stable_sort(cards.begin(), cards.end(), [&](const CardRef& a, const CardRef& b) {
+        int order = compare(*PlayerOf(a), *PlayerOf(b));
+        return ascending ? order < 0 : order > 0;
+    });
+    return cards;
+}
+
 // The card sequencer's level `level` is done with: hidden, and the index moved past it.
 void LeaveTutorialLevel(int level) {
     auto* tutorial = BrevaneUtils::System::Tutorials::TutorialManager::Instance();
@@ -86,12 +111,6 @@ void LeaveTutorialLevel(int level) {
         tutorial->tutorialLevels[index]->SetActive(false);
     }
     tutorial->tutorialLevelIndex += 1;
-}
-
-int CompareLevel(const Player& a, const Player& b) {
-    if (a.playerPerformance == b.playerPerformance)
-        return 0;
-    return a.playerPerformance < b.playerPerformance ? -1 : 1;
 }
 
 }  // namespace
@@ -169,7 +188,7 @@ void PlayerAuctionController::StartRevealCount() {
     Team* team = UserTeam();
     revealCount = team ? static_cast<int>(team->playingXI.size()) : 0;
     engine::Log::Debug("CALLED AESTHETIC STUFF " + std::to_string(revealCount) +
-                       " AND TS: " + std::to_string(engine::Time::timeScale()));
+                       " AND TS: " + NumberText(engine::Time::timeScale()));
 }
 
 void PlayerAuctionController::RevealNextCard() {
@@ -276,13 +295,13 @@ void PlayerAuctionController::RemoveFromPlayingXI(Player* player) {
 }
 
 bool PlayerAuctionController::CanBuyPlayer(const Player* player) const {
-    UIOverseerEngine* engine = UIOverseerEngine::Instance();
-    return player && engine && engine->CanBuyPlayer(player);
+    UIOverseerEngine* club = UIOverseerEngine::Instance();
+    return player && club && club->CanBuyPlayer(player);
 }
 
 bool PlayerAuctionController::BuyPlayer(Player* player) {
-    UIOverseerEngine* engine = UIOverseerEngine::Instance();
-    if (!player || !engine || !engine->BuyPlayer(player))
+    UIOverseerEngine* club = UIOverseerEngine::Instance();
+    if (!player || !club || !club->BuyPlayer(player))
         return false;
     RemoveFromAvailableRoster(player);
     AddToPlayingXI(player);
@@ -292,8 +311,8 @@ bool PlayerAuctionController::BuyPlayer(Player* player) {
 }
 
 bool PlayerAuctionController::RemovePlayer(Player* player) {
-    UIOverseerEngine* engine = UIOverseerEngine::Instance();
-    if (!player || !engine || !engine->RemovePlayer(player))
+    UIOverseerEngine* club = UIOverseerEngine::Instance();
+    if (!player || !club || !club->RemovePlayer(player))
         return false;
     RemoveFromPlayingXI(player);
     AddToAvailableRoster(player);
@@ -341,21 +360,6 @@ void PlayerAuctionController::SortCardsByCost() {
     sortCostNumericallyAscending = !sortCostNumericallyAscending;
     SortCardsByCost(sortCostNumericallyAscending);
 }
-
-namespace {
-
-// A stable sort of the cards by a three-way comparison of their players.
-template <typename Compare>
-std::vector<CardRef> SortedCards(std::vector<CardRef> cards, bool ascending, Compare compare) {
-    std::erase_if(cards, [](const CardRef& card) { return !PlayerOf(card); });
-    std::stable_sort(cards.begin(), cards.end(), [&](const CardRef& a, const CardRef& b) {
-        int order = compare(*PlayerOf(a), *PlayerOf(b));
-        return ascending ? order < 0 : order > 0;
-    });
-    return cards;
-}
-
-}  // namespace
 
 void PlayerAuctionController::SortCardsByLevel(bool ascending) {
     ApplyCardOrder(SortedCards(teamAvailableRosterCardsList, ascending, CompareLevel));

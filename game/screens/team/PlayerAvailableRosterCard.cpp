@@ -1,3 +1,4 @@
+// An available player's card: its labels, the buy question and what a confirmed purchase does.
 #include "game/screens/team/PlayerAvailableRosterCard.h"
 
 #include "engine/core/Engine.h"

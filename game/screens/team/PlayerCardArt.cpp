@@ -1,3 +1,4 @@
+// The player card's parts, drawn from the theme's shapes, colours and type sizes.
 #include "game/screens/team/PlayerCardArt.h"
 
 #include "engine/core/GameObject.h"

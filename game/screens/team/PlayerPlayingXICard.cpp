@@ -1,3 +1,4 @@
+// A selected player's card: its labels, the release question and what a confirmed release does.
 #include "game/screens/team/PlayerPlayingXICard.h"
 
 #include "engine/core/Engine.h"

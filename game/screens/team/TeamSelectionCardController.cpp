@@ -53,8 +53,8 @@ void TeamSelectionCardController::OnButtonClick() {
                                               false, false, 0);
     }
     popup->DisplayConfirmationDialogBox("You have selected your team " + NationName(), this,
-                                        "CONGRATULATIONS", TeamSymbol(true), "PROCEED!", "RE-SELECT",
-                                        DIALOG_DELAY);
+                                        "CONGRATULATIONS", TeamSymbol(true), "PROCEED!",
+                                        "RE-SELECT", DIALOG_DELAY);
 }
 
 void TeamSelectionCardController::PositiveResponse(engine::Object* callerObject) {

@@ -2,11 +2,6 @@
 // balance: the cheapest sponsor's money completes any nation's XI and buys the first business.
 #include "tests/engine/platform/TempFolder.h"
 
-#include <algorithm>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -24,12 +19,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 using testing::HasSubstr;
 
 class SponsorDataTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::AssetDatabase::Clear();
@@ -46,7 +46,8 @@ protected:
     SponsorManager* PreparedSponsors() {
         auto* manager =
             engine::GameObject::Create("SponsorManager")->AddComponent<SponsorManager>();
-        for (Sponsor* sponsor : data.sponsors) sponsor->AwakeCallback();
+        for (Sponsor* sponsor : data.sponsors)
+            sponsor->AwakeCallback();
         manager->Start();
         manager->ExecuteActionOnEntireRegistry();
         return manager;
@@ -61,14 +62,16 @@ TEST_F(SponsorDataTest, ShippedSponsorsSpanAFirstRunToLateSeasons) {
     ASSERT_TRUE(SponsorDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
     ASSERT_GE(data.sponsors.size(), 8u);
     std::set<LogoEmblem> emblems;
-    for (const Sponsor* sponsor : data.sponsors) emblems.insert(sponsor->sponsorSprite.emblem);
+    for (const Sponsor* sponsor : data.sponsors)
+        emblems.insert(sponsor->sponsorSprite.emblem);
     EXPECT_GE(emblems.size(), 8u) << "each sponsor deserves a logo of its own";
     SponsorManager* manager = PreparedSponsors();
     const Sponsor* previous = nullptr;
     for (Sponsor* sponsor : manager->registry) {
         if (previous) {
             // The order the screen shows is the order of the payments and of the fans needed.
-            EXPECT_GT(sponsor->sponsorMoney.InternalNumber(), previous->sponsorMoney.InternalNumber())
+            EXPECT_GT(sponsor->sponsorMoney.InternalNumber(),
+                      previous->sponsorMoney.InternalNumber())
                 << sponsor->sponsorName;
             EXPECT_GE(sponsor->sponsorFollowerUnlock.InternalNumber(),
                       previous->sponsorFollowerUnlock.InternalNumber())
@@ -84,21 +87,23 @@ TEST_F(SponsorDataTest, ShippedSponsorsSpanAFirstRunToLateSeasons) {
 TEST_F(SponsorDataTest, ShippedBusinessesLoadWithDistinctLevels) {
     ASSERT_TRUE(SponsorDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
     ASSERT_NE(data.businesses, nullptr);
-    EXPECT_EQ(engine::AssetDatabase::Find<BusinessObjectCatalogue>(
-                  BusinessObjectCatalogue::ASSET_NAME),
-              data.businesses);
+    EXPECT_EQ(
+        engine::AssetDatabase::Find<BusinessObjectCatalogue>(BusinessObjectCatalogue::ASSET_NAME),
+        data.businesses);
     ASSERT_FALSE(data.businesses->businesses.empty());
     EXPECT_EQ(data.businesses->businesses.front().BusinessLevel, 1);
 }
 
 // Prices the pool as the boot does and returns the user's overseer.
 Overseer* BootRoster(const RosterData& roster) {
-    for (Player* player : roster.players) player->InitialiseForBoot();
+    for (Player* player : roster.players)
+        player->InitialiseForBoot();
     Overseer* user = nullptr;
     for (Overseer* overseer : roster.overseers) {
         overseer->money.ConvertFromHumanScale();
         overseer->fanFollowers.ConvertFromHumanScale();
-        if (overseer->controlMode == ControlMode::Player) user = overseer;
+        if (overseer->controlMode == ControlMode::Player)
+            user = overseer;
     }
     return user;
 }
@@ -129,9 +134,11 @@ TEST_F(SponsorDataTest, TheCheapestSponsorCompletesEveryXIAndBuysTheFirstBusines
         std::vector<const Player*> available;
         int selected = 0;
         for (const Player* player : roster.players) {
-            if (player->playerNationality != team->teamNationality) continue;
+            if (player->playerNationality != team->teamNationality)
+                continue;
             selected += player->isSelected;
-            if (!player->isSelected) available.push_back(player);
+            if (!player->isSelected)
+                available.push_back(player);
         }
         std::sort(available.begin(), available.end(), [](const Player* a, const Player* b) {
             return a->playerMoney.InternalNumber() < b->playerMoney.InternalNumber();
@@ -143,13 +150,13 @@ TEST_F(SponsorDataTest, TheCheapestSponsorCompletesEveryXIAndBuysTheFirstBusines
         for (size_t i = 0; i < missing; ++i) {
             // The auction offers a player only for strictly more money than the price.
             ASSERT_GT(money, available[i]->playerMoney.InternalNumber())
-                << nation << ": " << money.get_str() << " left for "
-                << available[i]->playerName << " at " << available[i]->playerMoney.InternalNumber().get_str();
+                << nation << ": " << money.get_str() << " left for " << available[i]->playerName
+                << " at " << available[i]->playerMoney.InternalNumber().get_str();
             money -= available[i]->playerMoney.InternalNumber();
         }
-        EXPECT_GE(money, business) << nation << ": " << money.get_str()
-                                   << " left after the XI, the first business costs "
-                                   << business.get_str();
+        EXPECT_GE(money, business)
+            << nation << ": " << money.get_str() << " left after the XI, the first business costs "
+            << business.get_str();
     }
 }
 
@@ -167,7 +174,9 @@ constexpr const char* GOOD_BUSINESSES =
         "DefaultBusinessLaunchCost": {"shortNumber": 5, "magnitude": 0},
         "BusinessImage": {"emblem": "Pillars", "base": "#112233", "mark": "#FFFFFF", "accent": "#FFCB3D"}}]})";
 
-std::string Sponsors(const std::string& entries) { return R"({"sponsors": [)" + entries + "]}"; }
+std::string Sponsors(const std::string& entries) {
+    return R"({"sponsors": [)" + entries + "]}";
+}
 
 std::string SponsorEntry(const std::string& name, const std::string& extra = GOOD_LOGO) {
     return R"({"sponsorName": ")" + name +
@@ -200,7 +209,8 @@ const std::string BAD_EMBLEM = Sponsors(SponsorEntry(
 const std::string NO_LOGO = Sponsors(SponsorEntry("Bank", R"("extra": 1)"));
 const std::string NEGATIVE_MONEY = Sponsors(R"({"sponsorName": "Bank",
     "sponsorMoney": {"shortNumber": -1, "magnitude": 1},
-    "sponsorFollowerUnlock": {"shortNumber": 5, "magnitude": 1}, )" + std::string(GOOD_LOGO) + "}");
+    "sponsorFollowerUnlock": {"shortNumber": 5, "magnitude": 1}, )" +
+                                            std::string(GOOD_LOGO) + "}");
 const std::string TWO_LEVEL_ONES = R"({"businesses": [
     {"BusinessName": "Shop", "BusinessLevel": 1, "DefaultBusinessLaunchCost": {"shortNumber": 5, "magnitude": 0},
      "BusinessImage": {"emblem": "Pillars", "base": "#112233", "mark": "#FFFFFF", "accent": "#FFCB3D"}},

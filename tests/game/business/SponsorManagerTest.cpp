@@ -1,14 +1,14 @@
 // The sponsor registry: gathering, ordering by the authored payment, lookup by name and deals.
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorManager.h"
 #include "game/roster/Overseer.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Authored {
 };
 
 class SponsorManagerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         SponsorManager::AddToRegistry.Clear();
@@ -47,7 +47,8 @@ protected:
 
     static std::vector<std::string> Names(const SponsorManager& manager) {
         std::vector<std::string> names;
-        for (const Sponsor* sponsor : manager.registry) names.push_back(sponsor->sponsorName);
+        for (const Sponsor* sponsor : manager.registry)
+            names.push_back(sponsor->sponsorName);
         return names;
     }
 
@@ -71,25 +72,24 @@ TEST_P(SponsorOrderTest, RegistryRunsFromTheSmallestAuthoredPayment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SponsorOrderTest,
-    testing::Values(
-        OrderCase{"SameMagnitudeByMantissa",
-                  {{"Two", 2, 1}, {"OneAndAHalf", 1.5, 1}},
-                  {"OneAndAHalf", "Two"}},
-        OrderCase{"ThousandsBeforeMillions",
-                  {{"Million", 1, 2}, {"NineHundredThousand", 900, 1}},
-                  {"NineHundredThousand", "Million"}},
-        // Authored pairs are not normalised: half a million sorts after 900 thousand by its
-        // magnitude, though it pays less.
-        OrderCase{"UnnormalisedPairByMagnitude",
-                  {{"HalfMillion", 0.5, 2}, {"NineHundredThousand", 900, 1}},
-                  {"NineHundredThousand", "HalfMillion"}},
-        OrderCase{"UnnormalisedThousandsBeforeAMillion",
-                  {{"Million", 1, 2}, {"TwoThousandThousands", 2000, 1}},
-                  {"TwoThousandThousands", "Million"}},
-        OrderCase{"EqualPairsKeepTheirOrder",
-                  {{"First", 5, 1}, {"Cheap", 1, 0}, {"Second", 5, 1}, {"Third", 5, 1}},
-                  {"Cheap", "First", "Second", "Third"}},
-        OrderCase{"Empty", {}, {}}),
+    testing::Values(OrderCase{"SameMagnitudeByMantissa",
+                              {{"Two", 2, 1}, {"OneAndAHalf", 1.5, 1}},
+                              {"OneAndAHalf", "Two"}},
+                    OrderCase{"ThousandsBeforeMillions",
+                              {{"Million", 1, 2}, {"NineHundredThousand", 900, 1}},
+                              {"NineHundredThousand", "Million"}},
+                    // Authored pairs are not normalised: half a million sorts after 900 thousand by
+                    // its magnitude, though it pays less.
+                    OrderCase{"UnnormalisedPairByMagnitude",
+                              {{"HalfMillion", 0.5, 2}, {"NineHundredThousand", 900, 1}},
+                              {"NineHundredThousand", "HalfMillion"}},
+                    OrderCase{"UnnormalisedThousandsBeforeAMillion",
+                              {{"Million", 1, 2}, {"TwoThousandThousands", 2000, 1}},
+                              {"TwoThousandThousands", "Million"}},
+                    OrderCase{"EqualPairsKeepTheirOrder",
+                              {{"First", 5, 1}, {"Cheap", 1, 0}, {"Second", 5, 1}, {"Third", 5, 1}},
+                              {"Cheap", "First", "Second", "Third"}},
+                    OrderCase{"Empty", {}, {}}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.label; });
 
 TEST_F(SponsorManagerTest, PreparationBuildsTheAmountsAndClearsTheOverseer) {

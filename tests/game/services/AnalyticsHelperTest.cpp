@@ -1,4 +1,4 @@
-// Every analytics event reaches both sinks with the design's names and values, integers as
+// Every analytics event reaches both sinks with its fixed names and values, integers as
 // integers, and the results are logged.
 #include "tests/game/ui/ShellFixture.h"
 

@@ -71,12 +71,14 @@ class TutorialFixture : public testing::Test {
         engine::Engine::Reset();
     }
 
-    // Loads the "Menu" scene and runs its first frame (the master starts and loads).
-    void LoadMenu() {
-        engine::Engine::Scenes().SetBuildList(
-            {{"Menu", [this](engine::Scene&) { BuildLayout(); }}, {"Other", nullptr}});
+    // Loads the "Menu" scene and runs its first frames (the master starts and loads).
+    void LoadMenu() { LoadScene("Menu"); }
+    // The same layout in a scene of another name, where the master loads nothing by itself.
+    void LoadScene(const std::string& name) {
+        auto build = [this](engine::Scene&) { BuildLayout(); };
+        engine::Engine::Scenes().SetBuildList({{"Menu", build}, {"Nets", build}});
         driver = std::make_unique<engine::test::UiDriver>();
-        ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Menu"));
+        ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow(name));
         driver->Step(2);
     }
 

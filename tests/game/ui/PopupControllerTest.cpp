@@ -3,6 +3,8 @@
 #include "tests/game/ui/MenuFixture.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
 #include "game/ui/PopupController.h"
 
 namespace shell_test {
@@ -191,6 +193,29 @@ TEST_F(PopupControllerTest, APictureMovesTheTextAndTheNextConfirmationMovesItBac
     popup->DisplayConfirmationDialogBox("Buy him?", asker, "Auction", {}, "Yes", "No");
     EXPECT_FALSE(popup->ImageToShow->gameObject()->activeSelf());
     EXPECT_EQ(message->anchoredPosition(), popup->DefaultMessagePosition);
+}
+
+TEST_F(PopupControllerTest, TheOfflineEarningsCloseButtonsPayTheLatestAmountOnce) {
+    Overseer user;
+    engine::GameObject::Create("Club")->AddComponent<OverseerManager>()->playerOverseer = &user;
+    user.money.AddToEconomy(std::uint64_t{100});
+    BrevaneUtils::Boilerplates::Money first;
+    first.AddToEconomy(std::uint64_t{500});
+    BrevaneUtils::Boilerplates::Money second;
+    second.AddToEconomy(std::uint64_t{300});
+    popup->SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(first);
+    popup->SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(second);
+    second.AddToEconomy(std::uint64_t{1000});
+    popup->WatchAdsCloseDialogBoxButton->onClick.Invoke();
+    EXPECT_EQ(user.money.InternalNumber(), 400) << "the amount set up last, as it was then";
+    popup->WatchAdsCloseDialogBoxButton->onClick.Invoke();
+    EXPECT_EQ(user.money.InternalNumber(), 400) << "a later message's close button pays nothing";
+    popup->SetUpNoAdAvailableCloseDialogBoxButtonForOfflineEarning(first);
+    popup->SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(first);
+    popup->NoAdAvailableCloseDialogBoxButton->onClick.Invoke();
+    popup->WatchAdsCloseDialogBoxButton->onClick.Invoke();
+    EXPECT_EQ(user.money.InternalNumber(), 900) << "one payment for both buttons";
+    EXPECT_EQ(Find("MoneyText")->GetComponent<engine::Text>()->text.rfind("$900", 0), 0u);
 }
 
 TEST_F(PopupControllerTest, TheNegativeAnswerLogsItsCaller) {

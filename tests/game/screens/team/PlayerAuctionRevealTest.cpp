@@ -95,7 +95,7 @@ TEST_F(PlayerAuctionRevealTest, CountsTheFansBackUpCardByCard) {
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].cards, i + 1);
         EXPECT_EQ(shown[i].counter, "3");
-        EXPECT_FALSE(shown[i].tutorial) << "the tutorial came back before the last card";
+        EXPECT_EQ(shown[i].tutorial, i + 1 == shown.size()) << "the tutorial follows the last card";
     }
     EXPECT_TRUE(tutorial->IsTutorialShowing());
     EXPECT_EQ(user.fanFollowers.InternalNumber(), start);

@@ -110,7 +110,7 @@ TEST_F(PlayerAuctionFixture, OnlyTheAskingCardActsOnTheAnswer) {
     Open();
 
     ConfirmBuy(asked);
-    Run(FRAME);
+    Run(SETTLE_SECONDS);
 
     EXPECT_TRUE(asked->isSelected);
     EXPECT_FALSE(other->isSelected);

@@ -1,0 +1,188 @@
+// The team selection screen played through its widgets: a card per nation, the confirmation
+// with the nation's flag, and confirming it hands the club the team, reports the choice, shows
+// the top bar and opens the sponsors.
+#include "tests/game/ui/MenuFixture.h"
+
+#include "engine/ui/test/UiDriver.h"
+#include "game/business/SponsorSelectionController.h"
+#include "game/framework/GlobalDefines.h"
+#include "game/roster/NationalityHelper.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Team.h"
+#include "game/roster/UIOverseerEngine.h"
+#include "game/scenes/SponsorScreenBuilder.h"
+#include "game/scenes/TeamSelectionScreenBuilder.h"
+#include "game/screens/team/TeamSelectionCardController.h"
+#include "game/screens/team/TeamSelectionController.h"
+#include "game/services/AnalyticsHelper.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/ui/FlagArt.h"
+#include "game/ui/TopBarController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using BrevaneUtils::System::Tutorials::TutorialManager;
+
+constexpr const char* PANEL = "TeamsUnderTest";
+constexpr double ANSWER_SECONDS = 0.3;
+constexpr int NATIONS = 8;
+
+class TeamSelectionScreenTest : public shell_test::MenuFixture {
+  protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        engine::GameObject* club = engine::GameObject::Create("Club");
+        auto* overseers = club->AddComponent<OverseerManager>();
+        club->AddComponent<UIOverseerEngine>();
+        analytics = club->AddComponent<AnalyticsHelper>();
+        club->AddComponent<GlobalDefines>()->enableTutorial = true;
+        overseers->playerOverseer = &user;
+        user.controlMode = ControlMode::Player;
+        std::vector<Team*> list;
+        for (int n = NATIONS - 1; n >= 0; --n) {
+            auto& team = teams.emplace_back(std::make_unique<Team>());
+            team->teamNationality = static_cast<Nationality>(n);
+            list.push_back(team.get());
+        }
+        tutorial = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+        for (int level = 0; level < 3; ++level) {
+            tutorial->tutorialLevels.push_back(engine::GameObject::Create(
+                "Level" + std::to_string(level), tutorial->gameObject()));
+        }
+        BuildScreens(list);
+        TopBarController::Instance()->ToggleTopBarCanvas(false);
+        ui.Step(2);
+    }
+    void TearDown() override {
+        MenuFixture::TearDown();
+        engine::Engine::Reset();
+    }
+
+    void BuildScreens(const std::vector<Team*>& list) {
+        engine::GameObject* screens = Find(MenuSceneNames::SCREENS);
+        for (const auto& screen : screens->children())
+            screen->SetActive(false);
+        sponsorPanel = engine::UiFactory::CreateUiObject(screens, "SponsorsUnderTest",
+                                                         engine::RectDef::Stretch());
+        sponsorPanel->SetActive(false);
+        BuildSponsorSelectionScreen(*sponsorPanel);
+        panel = engine::UiFactory::CreateUiObject(screens, PANEL, engine::RectDef::Stretch());
+        BuildTeamSelectionScreen(*panel, list);
+    }
+    Team* TeamOf(Nationality nation) const {
+        for (const auto& team : teams) {
+            if (team->teamNationality == nation)
+                return team.get();
+        }
+        return nullptr;
+    }
+    static std::string Card(const std::string& nation) {
+        return std::string(PANEL) + "/" + TeamSelectionScreenNames::CARDS + "/" +
+               TeamSelectionScreenNames::CARD_PREFIX + nation;
+    }
+    void Choose(const std::string& nation) {
+        ASSERT_TRUE(ui.Click(Card(nation)));
+        ui.RunSeconds(ANSWER_SECONDS);
+        ASSERT_TRUE(popup->IsConfirmationShowing());
+    }
+    void Answer(const char* button) {
+        ASSERT_TRUE(ui.Click(button));
+        ui.RunSeconds(ANSWER_SECONDS);
+    }
+
+    engine::test::UiDriver ui;
+    AnalyticsHelper* analytics = nullptr;
+    TutorialManager* tutorial = nullptr;
+    Overseer user;
+    std::vector<std::unique_ptr<Team>> teams;
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* sponsorPanel = nullptr;
+};
+
+TEST_F(TeamSelectionScreenTest, EveryNationHasACardWithItsFlagAndName) {
+    FlagArt* flags = panel->GetComponent<FlagArt>();
+    ASSERT_NE(flags, nullptr);
+    for (int n = 0; n < NATIONS; ++n) {
+        const auto nation = static_cast<Nationality>(n);
+        std::string name = NationalityHelper::NationalityToString(nation);
+        std::string compact = name;
+        std::erase(compact, ' ');
+        ASSERT_TRUE(ui.IsVisible(Card(compact))) << name;
+        EXPECT_EQ(ui.ReadText(Card(compact) + "/Name"), name);
+        auto* card = ui.Get<TeamSelectionCardController>(Card(compact));
+        EXPECT_EQ(card->teamDataReference, TeamOf(nation));
+        EXPECT_EQ(card->teamSymbol->sprite, flags->Flag(nation)) << name;
+    }
+    // Nation order, two to a row: India top left, Afghanistan bottom right.
+    const engine::Rect india =
+        ui.Find(Card("India"))->GetComponent<engine::RectTransform>()->WorldBounds();
+    const engine::Rect afghanistan =
+        ui.Find(Card("Afghanistan"))->GetComponent<engine::RectTransform>()->WorldBounds();
+    EXPECT_LT(india.x, afghanistan.x);
+    EXPECT_LT(india.y, afghanistan.y);
+}
+
+TEST_F(TeamSelectionScreenTest, ProceedingAssignsTheTeamReportsItAndOpensTheSponsors) {
+    Choose("WestIndies");
+    EXPECT_EQ(ui.ReadText("ConfirmationHeader"), "CONGRATULATIONS");
+    EXPECT_EQ(ui.ReadText("ConfirmationMessage"), "You have selected your team West Indies");
+    EXPECT_EQ(ui.ReadText("PositiveButton"), "PROCEED!");
+    EXPECT_EQ(ui.ReadText("NegativeButton"), "RE-SELECT");
+    EXPECT_TRUE(ui.IsVisible("ConfirmationPicture"));
+    EXPECT_EQ(popup->ImageToShow->sprite,
+              panel->GetComponent<FlagArt>()->SquareFlag(Nationality::WestIndies));
+    Answer("PositiveButton");
+    EXPECT_EQ(user.assignedTeam, TeamOf(Nationality::WestIndies));
+    EXPECT_FALSE(popup->IsConfirmationShowing());
+    EXPECT_TRUE(TopBarController::Instance()->topBarCanvas->activeSelf());
+    EXPECT_TRUE(sponsorPanel->activeSelf());
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(tutorial->tutorialLevelIndex, 1);
+    const auto events = analytics->customEvents().File().ReadAll();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event"], "CountrySelected");
+    EXPECT_EQ(events[0]["parameters"]["CountrySelected"], "West Indies");
+}
+
+TEST_F(TeamSelectionScreenTest, ReselectingClosesTheQuestionAndAssignsNothing) {
+    Choose("India");
+    Answer("NegativeButton");
+    EXPECT_FALSE(popup->IsConfirmationShowing());
+    EXPECT_EQ(user.assignedTeam, nullptr);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FALSE(sponsorPanel->activeSelf());
+    Choose("England");
+    Answer("PositiveButton");
+    EXPECT_EQ(user.assignedTeam, TeamOf(Nationality::England));
+}
+
+TEST_F(TeamSelectionScreenTest, OnlyTheCardThatAskedActsOnTheAnswer) {
+    popup->dialogPositiveResponse.Invoke(ui.Get<TeamSelectionCardController>(Card("Pakistan")));
+    EXPECT_EQ(user.assignedTeam, TeamOf(Nationality::Pakistan));
+    EXPECT_EQ(tutorial->tutorialLevelIndex, 1);
+    user.assignedTeam = nullptr;
+    // The screen is hidden now, so its cards no longer listen.
+    popup->dialogPositiveResponse.Invoke(ui.Get<TeamSelectionCardController>(Card("India")));
+    EXPECT_EQ(user.assignedTeam, nullptr);
+}
+
+TEST_F(TeamSelectionScreenTest, WithoutAPopupServiceACardDoesNothing) {
+    engine::Destroy(popup->gameObject());
+    ui.Step();
+    ASSERT_EQ(PopupController::Instance(), nullptr);
+    ui.Get<TeamSelectionCardController>(Card("India"))->OnButtonClick();
+    ui.Step(30);
+    EXPECT_EQ(user.assignedTeam, nullptr);
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+}  // namespace
