@@ -41,7 +41,8 @@ class SponsorSelectionController
     engine::Ref<SponsorLogoArt> logoArt;
 
     // This controller sits on the screen's panel, so it listens to the dialog's answers exactly
-    // while the screen shows. Instance() cannot see it while hidden; Find() can.
+    // while the screen shows. Instance() finds it only once it has been shown; Find() finds it
+    // hidden too.
     static SponsorSelectionController* Find();
 
     // Fills the list from the sponsor registry, once per screen.

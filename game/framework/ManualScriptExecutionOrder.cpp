@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/framework/ScenesManager.h"
+#include "game/business/SponsorManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/PlayerPoolManager.h"
@@ -32,8 +33,7 @@ void ManualScriptExecutionOrder::Start() {
 
 engine::Routine ManualScriptExecutionOrder::InitialisationSequence() {
     co_await RunScriptInit<PlayerPoolManager>();
-    // The sponsors are prepared here once they join the boot scene.
-    co_await engine::NextFrame();
+    co_await RunScriptInit<SponsorManager>();
     co_await RunScriptInit<OverseerManager>();
     FinalAction();
     DataSet = true;

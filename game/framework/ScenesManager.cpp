@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/roster/UIOverseerEngine.h"
+#include "game/tutorials/TutorialManager.h"
 
 namespace BrevaneUtils::System {
 
@@ -54,6 +55,8 @@ void ScenesManager::OnMenuLoaded() {
             club->LaunchMainMenuDirectly();
         } else if (flags->launchMenuSceneFromSponsorSelect) {
             club->LaunchSponsorSelectionDirectly();
+        } else if (flags->enableTutorial) {
+            if (auto* tutorial = club->tutorialController.Get()) tutorial->LaunchFromFirstLevel();
         }
     }
     engine::Log::Info("Initiated Ad Reward Handler Move this to a better location");

@@ -2,11 +2,15 @@
 #include "game/roster/UIOverseerEngine.h"
 
 #include "game/business/SponsorManager.h"
+#include "game/business/SponsorSelectionController.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
+#include "game/screens/team/TeamSelectionController.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/ui/MainMenuNavigationBar.h"
 #include "game/ui/TopBarController.h"
 
 namespace {
@@ -18,6 +22,13 @@ Overseer* User() {
 
 // The place-value names on the top bar are this much smaller than the number.
 constexpr float TOP_BAR_PLACE_VALUE_REDUCTION = 10;
+
+void ShowFirstRunScreens(bool teamSelection, bool sponsorSelection) {
+    if (auto* teams = TeamSelectionController::Find()) teams->ToggleTeamSelectCanvas(teamSelection);
+    if (auto* sponsors = SponsorSelectionController::Find()) {
+        sponsors->ToggleSponsorSelectCanvas(sponsorSelection);
+    }
+}
 
 void ShowTopBar() {
     if (TopBarController* topBar = TopBarController::Instance())
@@ -40,11 +51,32 @@ void UIOverseerEngine::DisplayTopBarData() {
 void UIOverseerEngine::LaunchMainMenuDirectly() {
     ShowTopBar();
     DisplayTopBarData();
+    ShowFirstRunScreens(false, false);
+    HideTutorial();
+    ShowMainMenu(true);
 }
 
 void UIOverseerEngine::LaunchSponsorSelectionDirectly() {
     ShowTopBar();
     DisplayTopBarData();
+    ShowFirstRunScreens(false, true);
+    HideTutorial();
+    ShowMainMenu(false);
+}
+
+void UIOverseerEngine::ShowMainMenu(bool show) {
+    if (navigationBarContainer) navigationBarContainer->SetActive(show);
+    if (!show) {
+        if (mainMenu) mainMenu->SetActive(false);
+        return;
+    }
+    // Through the home tab, so the bar and the screens agree on what is open.
+    if (auto* bar = MainMenuNavigationBar::Instance()) bar->UpdateButtonSizes(0);
+    if (mainMenu) mainMenu->SetActive(true);
+}
+
+void UIOverseerEngine::HideTutorial() {
+    if (auto* tutorial = tutorialController.Get()) tutorial->gameObject()->SetActive(false);
 }
 
 bool UIOverseerEngine::BuyPlayer(Player* player) {

@@ -1,7 +1,13 @@
 // The menu scene's way for screens to act on the user's club.
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/framework/Singleton.h"
+
+namespace BrevaneUtils::System::Tutorials {
+class TutorialManager;
+}
 
 class Player;
 class Sponsor;
@@ -9,6 +15,12 @@ class Team;
 
 class UIOverseerEngine : public BrevaneUtils::Boilerplates::Singleton<UIOverseerEngine> {
   public:
+    // Set by the scene data: the main menu's screen, the navigation bar's container and the
+    // tutorial manager (kept hidden, so only a stored reference reaches it).
+    engine::Ref<engine::GameObject> mainMenu;
+    engine::Ref<engine::GameObject> navigationBarContainer;
+    engine::Ref<BrevaneUtils::System::Tutorials::TutorialManager> tutorialController;
+
     void DisplayTopBarData();
     void LaunchMainMenuDirectly();
     void LaunchSponsorSelectionDirectly();
@@ -21,4 +33,8 @@ class UIOverseerEngine : public BrevaneUtils::Boilerplates::Singleton<UIOverseer
     void SetSponsorOfUser(Sponsor* sponsor);
 
     void Start() override;
+
+private:
+    void ShowMainMenu(bool show);
+    void HideTutorial();
 };

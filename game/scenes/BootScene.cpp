@@ -10,6 +10,9 @@
 #include "game/framework/ManualScriptExecutionOrder.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
 #include "game/framework/ScenesManager.h"
+#include "game/business/BusinessObjectCatalogue.h"
+#include "game/business/Sponsor.h"
+#include "game/business/SponsorSceneSetup.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
 #include "game/roster/RosterSceneSetup.h"
@@ -119,7 +122,13 @@ void BootScene::Build(engine::Scene&) {
     managers->AddComponent<AppTrackingTransparencyExample>();
     RosterData roster{engine::AssetDatabase::All<Team>(), engine::AssetDatabase::All<Player>(),
                       engine::AssetDatabase::All<Overseer>()};
-    if (lifecycle) RosterSceneSetup::AddRosterManagers(managers, roster, *lifecycle);
+    SponsorData sponsors{engine::AssetDatabase::All<Sponsor>(),
+                         engine::AssetDatabase::Find<BusinessObjectCatalogue>(
+                             BusinessObjectCatalogue::ASSET_NAME)};
+    if (lifecycle) {
+        RosterSceneSetup::AddRosterManagers(managers, roster, *lifecycle);
+        SponsorSceneSetup::AddSponsorManager(managers, sponsors, *lifecycle);
+    }
 
     BuildSplash();
     engine::GameObject* boot = engine::GameObject::Create("Boot");

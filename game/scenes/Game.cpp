@@ -3,6 +3,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "game/framework/MonoScriptableObjectRegistry.h"
+#include "game/business/SponsorDataLoader.h"
 #include "game/roster/RosterDataLoader.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/SceneCatalog.h"
@@ -13,6 +14,8 @@ using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 bool Game::Start(engine::Application&, std::string& error) {
     RosterData roster;
     if (!RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), roster, error)) return false;
+    SponsorData sponsors;
+    if (!SponsorDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), sponsors, error)) return false;
     if (!ServiceSettings::LoadIntoAssets(ServiceSettings::ShippedAssetFolder(), error)) return false;
     auto registry = std::make_unique<MonoScriptableObjectRegistry>();
     registry->SetName(BootScene::LIFECYCLE_REGISTRY);

@@ -13,6 +13,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/roster/UIOverseerEngine.h"
+#include "game/scenes/AuctionScreenBuilder.h"
+#include "game/scenes/BusinessHubBuilder.h"
+#include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/SponsorScreenBuilder.h"
+#include "game/scenes/TeamSelectionScreenBuilder.h"
+#include "game/scenes/TutorialOverlayBuilder.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/ui/DialogBox.h"
 #include "game/ui/IconFactory.h"
@@ -143,39 +150,6 @@ void BuildFeatureScreen(GameObject& panel, const FeatureScreenDef& def) {
         PointRow(panel, static_cast<int>(i), def.points[i]);
 }
 
-void BuildTeamSelectionPlaceholder(GameObject& panel) {
-    BuildFeatureScreen(panel, {"Nations",
-                               "Choose your nation",
-                               "Eight cricketing nations. Pick the one you will lead.",
-                               &IconFactory::Jersey,
-                               Theme::BLUE,
-                               {"Every nation has its own player pool.",
-                                "Your nation's fans follow you from day one.",
-                                "You can only choose once, so choose well."}});
-}
-
-void BuildSponsorSelectionPlaceholder(GameObject& panel) {
-    BuildFeatureScreen(
-        panel, {"Sponsors",
-                "Sign a sponsor",
-                "A sponsor's signing money pays for your first players.",
-                &IconFactory::Megaphone,
-                Theme::GOLD_DARK,
-                {"Bigger sponsors need more fans.", "Signing money goes straight to your club.",
-                 "A better sponsor means a stronger start."}});
-}
-
-void BuildAuctionPlaceholder(GameObject& panel) {
-    BuildFeatureScreen(panel,
-                       {"Auction",
-                        "Build your XI",
-                        "Buy eleven players to fill your playing XI.",
-                        &IconFactory::Jersey,
-                        Theme::GREEN_DARK,
-                        {"Every player brings fans with them.", "Star players cost more money.",
-                         "Sell a player back at the price you paid."}});
-}
-
 void BuildTeamPlaceholder(GameObject& panel) {
     BuildFeatureScreen(panel, {"Team",
                                "Your playing XI",
@@ -241,9 +215,9 @@ void BuildStorePlaceholder(GameObject& panel) {
                  "Tap your money or fans to come back here."}});
 }
 
-void BusinessCard(GameObject& panel, int index, const char* title, const char* line, IconMaker icon,
+void BusinessCard(GameObject& panel, float index, const char* title, const char* line, IconMaker icon,
                   Color badge, std::function<void()> onPress) {
-    float y = 232 + static_cast<float>(index) * 94;
+    float y = 232 + index * 94;
     GameObject* card = ShellWidgets::Card(
         &panel, {.name = std::string("Business") + title, .rect = TopCentre(y, 492, 82)});
     Image* circle = ShellWidgets::Badge(card, "Badge", LeftMiddle(14, 56, 56), badge,
@@ -259,15 +233,6 @@ void BusinessCard(GameObject& panel, int index, const char* title, const char* l
     button->targetGraphic = card->Find("Face")->GetComponent<Image>();
     ShellWidgets::ApplyFeedback(*button);
     button->onClick.AddPersistentListener(std::move(onPress));
-}
-
-void ExplainSponsor() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->DisplayDialogMessage(
-            "Your sponsor's signing money paid for your first players. Bigger sponsors sign "
-            "clubs with more fans.",
-            false, "Sponsor");
-    }
 }
 
 void HubHeader(GameObject& panel) {
@@ -307,14 +272,14 @@ void BuildHubScreen(GameObject& panel) {
     HubHeader(panel);
     Caption(&panel, "BusinessesLabel", TopLeft(Theme::SPACE_L, 200, 300, 24), "BUSINESSES",
             Theme::TYPE_CAPTION, Theme::TEXT_MUTED, true);
-    BusinessCard(panel, 0, "Sponsor", "Signing money and fans from your partner.",
-                 &IconFactory::Coin, Theme::GOLD_DARK, ExplainSponsor);
-    BusinessCard(panel, 1, "Merchandise", "Products that sell after every match.",
+    GameObject* row = UiFactory::CreateUiObject(&panel, "Businesses", TopCentre(232, 540, 200));
+    BusinessHubBuilder::BuildBusinessCards(*row);
+    BusinessCard(panel, 2.4f, "Merchandise", "Products that sell after every match.",
                  &IconFactory::ShoppingBag, Theme::GREEN_DARK, [] { PressTab(3); });
-    BusinessCard(panel, 2, "Advertising", "Campaigns that earn while you play.",
-                 &IconFactory::Megaphone, Theme::BLUE_DARK, [] { PressTab(4); });
     HubPlayButton(panel);
 }
+
+void BuildAuctionScreen(GameObject& panel) { AuctionScreenBuilder::Build(panel); }
 
 struct ScreenEntry {
     ScreenNames name;
@@ -324,9 +289,9 @@ struct ScreenEntry {
 
 // In ScreenNames order: entry k - 1 is screen k.
 constexpr std::array<ScreenEntry, 10> SCREENS = {{
-    {ScreenNames::TeamSelection, "TeamSelection", &BuildTeamSelectionPlaceholder},
-    {ScreenNames::SponsorSelection, "SponsorSelection", &BuildSponsorSelectionPlaceholder},
-    {ScreenNames::AuctionScreen, "AuctionScreen", &BuildAuctionPlaceholder},
+    {ScreenNames::TeamSelection, "TeamSelection", &BuildTeamSelectionScreen},
+    {ScreenNames::SponsorSelection, "SponsorSelection", &BuildSponsorSelectionScreen},
+    {ScreenNames::AuctionScreen, "AuctionScreen", &BuildAuctionScreen},
     {ScreenNames::HUBScreen, "HUBScreen", &BuildHubScreen},
     {ScreenNames::LaunchMerchandiseScreen, "LaunchMerchandiseScreen", &BuildMerchandisePlaceholder},
     {ScreenNames::MerchandiseAdScreen, "MerchandiseAdScreen", &BuildAdvertisingPlaceholder},
@@ -369,7 +334,8 @@ std::vector<GameObject*> BuildScreens(GameObject* canvas) {
     for (const ScreenEntry& entry : SCREENS) {
         GameObject* panel = UiFactory::CreateUiObject(area, entry.objectName, RectDef::Stretch());
         entry.build(*panel);
-        panel->SetActive(entry.name == ScreenNames::HUBScreen);
+        // A first run opens on the nation choice; later arrivals switch to their screen.
+        panel->SetActive(entry.name == ScreenNames::TeamSelection);
         screens.push_back(panel);
     }
     return screens;
@@ -427,6 +393,7 @@ void BuildTopBar(GameObject* store, Ref<DialogBox> settings, Ref<GameObject> set
     GameObject* bar = UiFactory::CreateUiObject(
         root, Names::TOP_BAR, TopLeft(0, 0, engine::UI_WIDTH, Theme::TOP_BAR_HEIGHT));
     topBar->topBarCanvas = bar;
+    bar->SetActive(false);
     Decoration(bar, "Shadow", TopLeft(0, 4, engine::UI_WIDTH, Theme::TOP_BAR_HEIGHT),
                {.fill = Theme::SHADOW});
     Decoration(bar, "Background", RectDef::Stretch(),
@@ -508,7 +475,7 @@ void BindTab(Button& button, int index, Ref<GameObject> screen) {
     });
 }
 
-void BuildNavigationBar(const std::vector<GameObject*>& screens) {
+GameObject* BuildNavigationBar(const std::vector<GameObject*>& screens) {
     GameObject* root =
         UiFactory::CreateCanvas("NavigationCanvas", Theme::LAYER_NAVIGATION)->gameObject();
     auto* nav = root->AddComponent<MainMenuNavigationBar>();
@@ -539,6 +506,7 @@ void BuildNavigationBar(const std::vector<GameObject*>& screens) {
     Button* ads = nav->MenuButtons[MainMenuNavigationBar::ADVERTISING_TAB].Get();
     nav->MerchandiseAdsButton_FromMenuNavigationBar = ads;
     Notification(*nav, ads->gameObject());
+    return bar;
 }
 
 void SoundRow(GameObject* card, float y, const char* label, bool music) {
@@ -744,13 +712,14 @@ void BuildParticles() {
     particles->FollowersStackFlyingUpPFX = ParticleTemplates::FollowersStackFlyingUp();
 }
 
-void BuildManagers() {
+UIOverseerEngine* BuildManagers() {
     GameObject* managers = GameObject::Create("MenuManagers");
     managers->AddComponent<UIAnimationManager>();
-    managers->AddComponent<UIOverseerEngine>();
+    auto* club = managers->AddComponent<UIOverseerEngine>();
     auto* sound = managers->AddComponent<SoundManager>();
     if (const SoundLibrary* library = SoundLibrary::ForCurrentDevice())
         library->Wire(*sound);
+    return club;
 }
 
 Ref<MainMenuController> BuildMenuCanvas(std::vector<GameObject*>& screens) {
@@ -770,12 +739,21 @@ Ref<MainMenuController> BuildMenuCanvas(std::vector<GameObject*>& screens) {
 }  // namespace
 
 void BuildMenuScene(engine::Scene&) {
-    BuildManagers();
+    UIOverseerEngine* club = BuildManagers();
     std::vector<GameObject*> screens;
     Ref<MainMenuController> menu = BuildMenuCanvas(screens);
-    BuildNavigationBar(screens);
+    GameObject* navigationBar = BuildNavigationBar(screens);
     SettingsParts settings = BuildSettings(menu);
     BuildTopBar(screens[ScreenIndex(ScreenNames::IAPScreen)], settings.box, settings.panel);
     BuildPopups();
     BuildParticles();
+    CurtainBuilder::Build(true);
+    // Last, so the tutorial starts after the screens it points at.
+    TutorialOverlayRefs tutorial =
+        BuildTutorialOverlay({.screens = screens, .navigationBar = navigationBar});
+    club->mainMenu = screens[ScreenIndex(ScreenNames::HUBScreen)];
+    club->navigationBarContainer = navigationBar;
+    club->tutorialController = tutorial.tutorialManager;
+    // Hidden until a nation is chosen or a saved club arrives.
+    navigationBar->SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include "game/framework/ScenesManager.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/SampleScene.h"
 
 using BrevaneUtils::System::ScenesManager;
 
@@ -11,7 +12,7 @@ std::vector<engine::SceneDefinition> SceneCatalog::BuildList() {
         {BOOT_SCENE, BootScene::Build},
         {ScenesManager::MENU_SCENE, BuildMenuScene},
         {ScenesManager::STADIUM_SCENE, nullptr},
-        {ScenesManager::TUTORIAL_SCENE, nullptr},
+        {ScenesManager::TUTORIAL_SCENE, BuildSampleScene},
         {ScenesManager::SIMULATION_SCENE, nullptr},
     };
 }

@@ -18,9 +18,19 @@ int Count(const std::vector<std::string>& list) {
     return static_cast<int>(list.size());
 }
 
+// Controls raised all at once take one line between them, not one tap each.
+int HighlightLines(const TutorialHelper& entry) {
+    if (entry.HighlightAllAtOnce)
+        return entry.ThingsToHighlight.empty() ? 0 : 1;
+    return Count(entry.ThingsToHighlight);
+}
+
 }  // namespace
 
+// The master whose child this step is; the scene's master for a step placed elsewhere.
 TutorialMaster* TutorialHandler::Master() const {
+    if (auto* own = gameObject()->GetComponentInParent<TutorialMaster>())
+        return own;
     return TutorialMaster::Instance();
 }
 
@@ -57,7 +67,7 @@ void TutorialHandler::IncremenetTutorial() {
     begun = true;
     TutorialHelper& entry = Tutorials[TutorialNum];
     int n = InternalTutorialNum;
-    if (n >= Count(entry.ThingsToHighlight) && n >= Count(entry.TutorialText)) {
+    if (n >= HighlightLines(entry) && n >= Count(entry.TutorialText)) {
         ForceIncrementTutorialNum();
         return;
     }
@@ -69,10 +79,9 @@ void TutorialHandler::ShowLine(TutorialHelper& entry, int n) {
     if (master && entry.ScreenName != ScreenNames::None)
         master->OpenScreen(entry.ScreenName);
     int raised = HighlightLine(entry, n) + RaiseSetActive(entry, n);
-    if (n < Count(entry.TutorialText)) {
+    if (master && n < Count(entry.TutorialText)) {
         engine::Log::Debug("displaying message");
-        if (master)
-            master->ShowText(entry.TutorialText[n]);
+        master->ShowText(entry.TutorialText[n]);
     }
     if (!entry.WaitForRightResponse) {
         engine::Log::Debug("incrementing really");
@@ -83,21 +92,26 @@ void TutorialHandler::ShowLine(TutorialHelper& entry, int n) {
     if (!entry.ThingsToDontHighlight.empty())
         DontHighlightObjectsAnymore(entry.ThingsToDontHighlight);
     PlacePointer(entry);
+    SettleOverlay(entry, raised);
+}
+
+void TutorialHandler::SettleOverlay(const TutorialHelper& entry, int raised) {
     stranded = entry.WaitForRightResponse && raised == 0;
     if (stranded) {
         engine::Log::Error("Tutorial entry \"" + entry.TutorialName +
                            "\" waits for an action but none of its controls exists; the screen "
                            "stays usable");
     }
-    if (master) {
-        master->ShowTapHint(!entry.WaitForRightResponse);
-        if (master->IsTutorialShowing())
-            master->ActivateTutorial();
-    }
+    TutorialMaster* master = Master();
+    if (!master)
+        return;
+    master->ShowTapHint(!entry.WaitForRightResponse);
+    if (master->IsTutorialShowing())
+        master->ActivateTutorial();
 }
 
 int TutorialHandler::HighlightLine(TutorialHelper& entry, int n) {
-    if (n >= Count(entry.ThingsToHighlight))
+    if (n >= HighlightLines(entry))
         return 0;
     engine::Log::Debug("highlighting");
     if (!entry.HighlightAllAtOnce)

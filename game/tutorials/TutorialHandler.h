@@ -53,6 +53,9 @@ class TutorialHandler : public engine::Component {
     int HighlightLine(TutorialHelper& entry, int n);
     int RaiseSetActive(TutorialHelper& entry, int n);
     void PlacePointer(TutorialHelper& entry);
+    // The dimmer stays off while a waiting entry has nothing raised; the tap hint shows while
+    // taps advance.
+    void SettleOverlay(const TutorialHelper& entry, int raised);
     void Finish();
     // Raising and lowering take effect a frame later; the latest wish wins.
     void Want(engine::GameObject* g, bool raised);

@@ -1,8 +1,6 @@
 // The first-run screen where the user picks the nation to own: one card per national team.
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "game/framework/Singleton.h"
 
 class Team;
@@ -10,8 +8,8 @@ class Team;
 class TeamSelectionController
     : public BrevaneUtils::Boilerplates::Singleton<TeamSelectionController> {
   public:
-    // This controller sits on the screen's panel. Instance() cannot see it while hidden;
-    // Find() can.
+    // This controller sits on the screen's panel. Instance() finds it only once it has been
+    // shown; Find() finds it hidden too.
     static TeamSelectionController* Find();
 
     // The user's club takes the team; the choice is reported and the tutorial moves on from

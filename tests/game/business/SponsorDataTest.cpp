@@ -10,6 +10,9 @@
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorDataLoader.h"
 #include "game/business/SponsorManager.h"
+#include "game/business/SponsorSceneSetup.h"
+#include "game/framework/MonoScriptableObjectDispatcher.h"
+#include "game/framework/MonoScriptableObjectRegistry.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
@@ -20,12 +23,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
+using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectDispatcher;
+using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 using testing::HasSubstr;
 
 class SponsorDataTest : public testing::Test {
@@ -92,6 +98,25 @@ TEST_F(SponsorDataTest, ShippedBusinessesLoadWithDistinctLevels) {
         data.businesses);
     ASSERT_FALSE(data.businesses->businesses.empty());
     EXPECT_EQ(data.businesses->businesses.front().BusinessLevel, 1);
+}
+
+TEST_F(SponsorDataTest, TheBootSceneGathersTheShippedSponsorsThroughTheDispatcher) {
+    ASSERT_TRUE(SponsorDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
+    auto* lifecycle = engine::AssetDatabase::Add(std::make_unique<MonoScriptableObjectRegistry>());
+    SponsorManager* manager = nullptr;
+    engine::Engine::Scenes().SetBuildList(
+        {{"Boot", [&](engine::Scene&) {
+              engine::GameObject* root = engine::GameObject::Create("Managers");
+              root->AddComponent<MonoScriptableObjectDispatcher>()->registryReference = lifecycle;
+              manager = SponsorSceneSetup::AddSponsorManager(root, data, *lifecycle);
+          }}});
+    ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Boot"));
+    engine::Engine::Frame(1.0 / 60);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->shouldPersist);
+    EXPECT_EQ(lifecycle->registry.size(), data.sponsors.size());
+    EXPECT_EQ(manager->registryCount, static_cast<int>(data.sponsors.size()));
+    EXPECT_EQ(SponsorManager::Instance(), manager);
 }
 
 // Prices the pool as the boot does and returns the user's overseer.

@@ -135,11 +135,18 @@ TEST_F(SampleSceneTest, ALaterVisitShowsNoTutorial) {
 TEST_F(SampleSceneTest, ContinuePressedTwiceLeavesOnce) {
     PlayerPrefs::SetInt(Keys::InGameTutorialCompletedKey, 1);
     OpenNets();
+    int arrivals = 0;
+    engine::Engine::Scenes().sceneLoaded.Add(&arrivals, [&arrivals](engine::Scene& scene) {
+        if (scene.name() == "Menu")
+            ++arrivals;
+    });
     auto* button = driver->Get<engine::Button>(CONTINUE);
     button->onClick.Invoke();
     button->onClick.Invoke();
     EXPECT_FALSE(button->interactable());
-    EXPECT_TRUE(driver->RunUntil([this] { return InMenu(); }, CURTAIN_SECONDS));
+    driver->RunSeconds(CURTAIN_SECONDS * 2);
+    engine::Engine::Scenes().sceneLoaded.Remove(&arrivals);
+    EXPECT_EQ(arrivals, 1);
 }
 
 }  // namespace

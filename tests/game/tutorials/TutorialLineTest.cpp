@@ -28,6 +28,12 @@ TutorialHelper TwoControlsOneLine() {
     return entry;
 }
 
+TutorialHelper AllAtOnce() {
+    TutorialHelper entry = TwoControlsOneLine();
+    entry.HighlightAllAtOnce = true;
+    return entry;
+}
+
 class TutorialLineTest : public TutorialFixture, public testing::WithParamInterface<LineCase> {};
 
 TEST_P(TutorialLineTest, TheCardFollowsTapsAndHooks) {
@@ -63,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AnEntryLastsAsLongAsItsLongerList",
                  {TwoControlsOneLine()},
                  {{Beat::Start, "only line"}, {Beat::Tap, "only line"}, {Beat::Tap, ""}}},
+        LineCase{"ControlsRaisedAllAtOnceShareOneTap",
+                 {AllAtOnce(), Lines("after", {"after"})},
+                 {{Beat::Start, "only line"}, {Beat::Tap, "after"}}},
         LineCase{"AfterTheLastEntryTheOverlayStaysDown",
                  {Lines("one", {"a"})},
                  {{Beat::Start, "a"}, {Beat::Tap, ""}, {Beat::Tap, ""}, {Beat::Hook, ""}}},
