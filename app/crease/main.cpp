@@ -7,6 +7,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/scenes/Game.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crease: %s\n", error.c_str());
         return 1;
     }
-    int status = app.Run();
+    int status = options->autoplay ? Autoplay::Run(app, *options->autoplay) : app.Run();
     if (app.IsHeadless()) {
         engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
         std::printf("Crease & Coin ran headless for %lld frames (%.1f s of game time) and quit in "

@@ -105,9 +105,13 @@ bool Application::OpenPlatform() {
 int Application::Run() {
     lastFrameSeconds = platformBackend->RealTimeSeconds();
     while (!quitting && !Engine::QuitRequested() && !LimitReached()) Step();
+    Quit();
+    return exitStatus;
+}
+
+void Application::Quit() {
     Engine::SendApplicationQuit();
     PlayerPrefs::Save();
-    return exitStatus;
 }
 
 bool Application::LimitReached() const {

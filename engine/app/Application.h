@@ -29,6 +29,8 @@ public:
     int Run();
     // One frame: events, the engine's frame, drawing, presenting.
     void Step();
+    // Ends the run as a quit does: every component hears of it, then the preferences are written.
+    void Quit();
 
     Platform& platform() { return *platformBackend; }
     Renderer& renderer() { return *rendererBackend; }

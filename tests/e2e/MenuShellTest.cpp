@@ -7,6 +7,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/test/UiDriver.h"
+#include "game/persistence/PreferenceKeyStrings.h"
 #include "game/services/ServiceSettings.h"
 #include "game/ui/TopBarController.h"
 
@@ -109,8 +110,9 @@ TEST_F(MenuShellTest, MoneyAndFansOpenTheStoreAndThePlayButtonTheSeason) {
     ASSERT_TRUE(driver->Click("PlayButton"));
     EXPECT_TRUE(driver->IsVisible("MatchProgression"));
     ASSERT_TRUE(driver->Click("NavigationBar/Tab0"));
-    ASSERT_TRUE(driver->Click("HUBScreen/BusinessAdvertising"));
-    EXPECT_TRUE(driver->IsVisible("MerchandiseAdScreen"));
+    ASSERT_TRUE(driver->Click("HUBScreen/BusinessMerchandise"));
+    EXPECT_TRUE(driver->IsVisible("LaunchMerchandiseScreen"));
+    EXPECT_FALSE(driver->IsVisible("HUBScreen"));
 }
 
 TEST_F(MenuShellTest, AQuestionCoversTheMenuUntilItIsAnswered) {
@@ -155,15 +157,6 @@ TEST_F(MenuShellTest, TheSettingsSwitchSoundAndOpenThePortal) {
     ASSERT_TRUE(driver->Click("SettingsDone"));
     driver->RunSeconds(0.3);
     EXPECT_FALSE(driver->IsVisible("SettingsPanel"));
-}
-
-TEST_F(MenuShellTest, TheSponsorCardExplainsItselfInAMessage) {
-    ASSERT_TRUE(driver->Click("HUBScreen/BusinessSponsor"));
-    driver->RunSeconds(0.3);
-    EXPECT_EQ(driver->ReadText("DialogHeader"), "Sponsor");
-    ASSERT_TRUE(driver->Click("CloseButton"));
-    driver->RunSeconds(0.4);
-    EXPECT_FALSE(driver->IsVisible("DialogBox"));
 }
 
 TEST_F(MenuShellTest, TheSimulationIsAskedForAndEachAnswerClosesTheQuestion) {
@@ -230,12 +223,15 @@ TEST(MenuScreenshotTest, TheWindowShowsTheTopBarMoneyAndTheTabBar) {
     engine::LaunchOptions options;
     options.dataDir = dir.string();
     options.screenshotFile = (dir / "menu.png").string();
-    options.screenshotAt = 1.0;
+    // Once the curtain has opened.
+    options.screenshotAt = 2.0;
     options.frames = 5000;
     auto app = std::make_unique<engine::Application>(options);
     ASSERT_TRUE(app->Initialise());
     if (app->IsHeadless())
         GTEST_SKIP() << "no window could be opened";
+    MenuFixture::BootFlags();
+    engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
     engine::Engine::Scenes().SetBuildList({{"Menu", BuildMenuScene}});
     ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Menu"));
     TopBarController::Instance()->SetMoneyString("1.5\n <size=-10>Million");

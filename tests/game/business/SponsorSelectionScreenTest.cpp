@@ -13,8 +13,6 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
-#include "game/roster/UIOverseerEngine.h"
-#include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/SponsorScreenBuilder.h"
 #include "game/screens/team/PlayerAuctionController.h"
 #include "game/tutorials/TutorialManager.h"
@@ -31,7 +29,8 @@ namespace {
 using BrevaneUtils::System::Tutorials::TutorialManager;
 using Names = SponsorScreenNames;
 
-constexpr const char* PANEL = "SponsorUnderTest";
+constexpr const char* PANEL = "SponsorSelection";
+constexpr const char* AUCTION = "AuctionScreen";
 // The popup raises an answer this long after its button is pressed.
 constexpr double ANSWER_SECONDS = 0.3;
 
@@ -53,8 +52,6 @@ class SponsorScreenTest : public shell_test::MenuFixture {
         SponsorManager::AddToRegistry.Clear();
         engine::GameObject* club = engine::GameObject::Create("Club");
         overseers = club->AddComponent<OverseerManager>();
-        club->AddComponent<UIOverseerEngine>();
-        flags = club->AddComponent<GlobalDefines>();
         flags->enableTutorial = true;
         overseers->playerOverseer = &user;
         user.controlMode = ControlMode::Player;
@@ -66,7 +63,7 @@ class SponsorScreenTest : public shell_test::MenuFixture {
         sponsorManager = club->AddComponent<SponsorManager>();
         Run(FRAME);
         sponsorManager->ExecuteActionOnEntireRegistry();
-        BuildScreens();
+        FindScreens();
     }
     void TearDown() override {
         team.OnDisableCallback();
@@ -85,18 +82,15 @@ class SponsorScreenTest : public shell_test::MenuFixture {
         sponsor->AwakeCallback();
     }
 
-    // The sponsor screen and the auction in the menu's screen area; only the sponsors show.
-    void BuildScreens() {
+    // The menu's sponsor screen and auction, put away with every other screen until opened.
+    void FindScreens() {
         engine::GameObject* screens = Find(MenuSceneNames::SCREENS);
-        for (const auto& screen : screens->children())
-            screen->SetActive(false);
-        auctionPanel = engine::UiFactory::CreateUiObject(screens, "AuctionUnderTest",
-                                                         engine::RectDef::Stretch());
-        auctionPanel->SetActive(false);
-        AuctionScreenBuilder::Build(*auctionPanel);
-        panel = engine::UiFactory::CreateUiObject(screens, PANEL, engine::RectDef::Stretch());
-        panel->SetActive(false);
-        BuildSponsorSelectionScreen(*panel);
+        for (const auto& child : screens->children())
+            child->SetActive(false);
+        auctionPanel = Find(AUCTION);
+        panel = Find(PANEL);
+        ASSERT_NE(auctionPanel, nullptr);
+        ASSERT_NE(panel, nullptr);
         screen = panel->GetComponent<SponsorSelectionController>();
     }
 
@@ -133,7 +127,6 @@ class SponsorScreenTest : public shell_test::MenuFixture {
     engine::test::UiDriver ui;
     OverseerManager* overseers = nullptr;
     SponsorManager* sponsorManager = nullptr;
-    GlobalDefines* flags = nullptr;
     Overseer user;
     Team team;
     std::vector<std::unique_ptr<Sponsor>> sponsors;

@@ -1,17 +1,14 @@
-// The menu scene with the auction screen built into its screen area, and a small club: the
-// user's overseer owning one team whose players are made to order.
+// The menu scene's own auction screen, and a small club: the user's overseer owning one team
+// whose players are made to order.
 #pragma once
 
 #include "tests/game/ui/MenuFixture.h"
 
 #include "engine/core/Engine.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/MenuScene.h"
 #include "game/screens/team/PlayerAuctionController.h"
@@ -32,6 +29,7 @@ class PlayerAuctionFixture : public shell_test::MenuFixture {
     static constexpr double SETTLE_SECONDS = 0.8;
     // The popup raises an answer this long after its button is pressed.
     static constexpr double ANSWER_SECONDS = 0.2;
+    static constexpr const char* AUCTION_SCREEN = "AuctionScreen";
 
     void SetUp() override {
         MenuFixture::SetUp();
@@ -39,7 +37,6 @@ class PlayerAuctionFixture : public shell_test::MenuFixture {
             return;
         engine::GameObject* club = engine::GameObject::Create("Club");
         manager = club->AddComponent<OverseerManager>();
-        club->AddComponent<UIOverseerEngine>();
         manager->playerOverseer = &user;
         user.controlMode = ControlMode::Player;
         user.assignedTeam = &team;
@@ -52,17 +49,15 @@ class PlayerAuctionFixture : public shell_test::MenuFixture {
         engine::Engine::Reset();
     }
 
-    // The auction in the menu's screen area, hidden like every screen until it is opened; the
-    // other screens are put away so that only the auction shows.
-    void BuildAuction() {
+    // The menu's auction, hidden like every other screen until it is opened.
+    void PrepareAuction() {
         engine::GameObject* screens = Find(MenuSceneNames::SCREENS);
         for (const auto& screen : screens->children())
             screen->SetActive(false);
-        panel = engine::UiFactory::CreateUiObject(screens, "AuctionUnderTest",
-                                                  engine::RectDef::Stretch());
-        panel->SetActive(false);
-        refs = AuctionScreenBuilder::Build(*panel);
-        auction = refs.controller;
+        engine::GameObject* panel = Find(AUCTION_SCREEN);
+        ASSERT_NE(panel, nullptr);
+        auction = panel->GetComponent<PlayerAuctionController>();
+        ASSERT_NE(auction, nullptr);
     }
     void Open() {
         auction->TogglePlayerAuctionCanvas(true);
@@ -146,8 +141,6 @@ class PlayerAuctionFixture : public shell_test::MenuFixture {
     Overseer user;
     Team team;
     std::vector<std::unique_ptr<Player>> players;
-    engine::GameObject* panel = nullptr;
-    AuctionScreenRefs refs;
     PlayerAuctionController* auction = nullptr;
 };
 

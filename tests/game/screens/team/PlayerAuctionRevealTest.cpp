@@ -4,7 +4,6 @@
 
 #include "engine/ui/Text.h"
 #include "game/economy/Followers.h"
-#include "game/tutorials/TutorialHandler.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/TopBarController.h"
 
@@ -20,20 +19,18 @@ using BrevaneUtils::Boilerplates::Followers;
 
 class PlayerAuctionRevealTest : public PlayerAuctionFixture {
   protected:
-    // A menu tutorial that is not completed, its first step waiting with a line to show; the
-    // overlay is put down again, as it is while the sponsor step hands over to the auction.
+    // The shipped menu tutorial's step of the auction, which follows the sponsor's.
+    static constexpr int AUCTION_STEP = 2;
+
+    // The menu's tutorial on a first run, as the signed sponsor hands over to the auction: on
+    // the auction's step, its first line waiting behind the overlay, which stays down.
     void StartTutorial() {
-        engine::GameObject* root = engine::GameObject::Create("Tutorial");
-        tutorial = root->AddComponent<TutorialMaster>();
-        tutorial->BlockingPanel = engine::GameObject::Create("TutorialBlocker");
-        tutorial->TutorialCard = engine::GameObject::Create("TutorialCardUnderTest");
-        auto* step = engine::GameObject::Create("Step0", root)->AddComponent<TutorialHandler>();
-        TutorialHelper entry;
-        entry.TutorialName = "Auction";
-        entry.TutorialText = {"Your XI", "Buy"};
-        step->Tutorials.push_back(entry);
-        Run(FRAME);
-        tutorial->DeactivateTutorial();
+        tutorial = TutorialMaster::Instance();
+        ASSERT_NE(tutorial, nullptr);
+        tutorial->TutorialCompleted = 0;
+        tutorial->TutorialNum = AUCTION_STEP - 1;
+        tutorial->IncrementTutorialNumWithoutActivatingTutorial();
+        ASSERT_FALSE(tutorial->IsTutorialShowing());
     }
     void SetFans(const mpz_class& value) {
         user.fanFollowers.SetToZero();
@@ -79,7 +76,7 @@ TEST_F(PlayerAuctionRevealTest, CountsTheFansBackUpCardByCard) {
     RosterPlayer("Waiting", 40);
     const mpz_class start = 1000000;
     SetFans(start);
-    BuildAuction();
+    PrepareAuction();
     StartTutorial();
 
     std::vector<Shown> shown = RecordReveal();
@@ -107,7 +104,7 @@ TEST_F(PlayerAuctionRevealTest, EndsWhereItBeganWhenTheXIBringsMoreFansThanTheUs
     XIPlayer("Rookie", 6);
     const mpz_class start = 51000;
     SetFans(start);
-    BuildAuction();
+    PrepareAuction();
     StartTutorial();
 
     std::vector<Shown> shown = RecordReveal();
@@ -124,7 +121,7 @@ TEST_F(PlayerAuctionRevealTest, HidingThePanelMidCountFinishesIt) {
     XIPlayer("Three", 18);
     const mpz_class start = 1000000;
     SetFans(start);
-    BuildAuction();
+    PrepareAuction();
     StartTutorial();
     auction->TogglePlayerAuctionCanvas(true);
     while (auction->playingXIContent->childCount() == 0)
@@ -143,9 +140,9 @@ TEST_F(PlayerAuctionRevealTest, ACompletedTutorialShowsTheXIAtOnce) {
     XIPlayer("Two", 12);
     const mpz_class start = 1000000;
     SetFans(start);
-    BuildAuction();
-    StartTutorial();
-    tutorial->TutorialCompleted = 1;
+    PrepareAuction();
+    tutorial = TutorialMaster::Instance();
+    ASSERT_EQ(tutorial->TutorialCompleted, 1) << "the returning club finished its tutorial";
     const std::string before = FansText();
 
     auction->TogglePlayerAuctionCanvas(true);

@@ -32,7 +32,7 @@ TEST_P(AuctionMoneyTest, ScreenIsStrictWhereTheOverseerIsInclusive) {
     Player* target = RosterPlayer("Target", 10);
     mpz_class money = target->playerMoney.InternalNumber() + c.offset;
     SetMoney(money);
-    BuildAuction();
+    PrepareAuction();
     Open();
 
     EXPECT_EQ(auction->CanBuyPlayer(target), c.screenOffers);
@@ -71,7 +71,7 @@ TEST_P(AuctionBuyMessageTest, TellsWhyOrAsksToConfirm) {
     FillXI(c.xiSize);
     Player* target = RosterPlayer("Kofi Brandt", 10);
     SetMoney(c.rich ? mpz_class("1000000000000") : mpz_class(0));
-    BuildAuction();
+    PrepareAuction();
     Open();
 
     ASSERT_NE(RosterCard(target), nullptr);
@@ -106,7 +106,7 @@ TEST_F(PlayerAuctionFixture, OnlyTheAskingCardActsOnTheAnswer) {
     Player* asked = RosterPlayer("Asked", 10);
     Player* other = RosterPlayer("Other", 10);
     SetMoney(mpz_class("1000000000"));
-    BuildAuction();
+    PrepareAuction();
     Open();
 
     ConfirmBuy(asked);
@@ -124,7 +124,7 @@ TEST_F(PlayerAuctionFixture, ARefusedTransferKeepsTheCardAndThrowsNothing) {
     FillXI(5);
     Player* target = RosterPlayer("Taken", 10);
     SetMoney(mpz_class("1000000000"));
-    BuildAuction();
+    PrepareAuction();
     Open();
     const size_t effects = UIParticleFXManager::Instance()->gameObject()->childCount();
     const mpz_class money = user.money.InternalNumber();
@@ -148,7 +148,7 @@ TEST_F(PlayerAuctionFixture, BuyingAndRemovingMoveMoneyFansAndCards) {
     SetMoney(mpz_class("10000000000"));
     user.fanFollowers.SetToZero();
     user.fanFollowers.AddToEconomy(51000u);
-    BuildAuction();
+    PrepareAuction();
     Open();
     const mpz_class money = user.money.InternalNumber();
 
@@ -178,7 +178,7 @@ TEST_F(PlayerAuctionFixture, TheNegativeAnswerOnlyClosesTheBox) {
     FillXI(5);
     Player* target = RosterPlayer("Stays", 10);
     SetMoney(mpz_class("1000000000"));
-    BuildAuction();
+    PrepareAuction();
     Open();
 
     ASSERT_NE(RosterCard(target), nullptr);
@@ -210,7 +210,7 @@ TEST_P(AuctionSortTest, OrdersTheAvailableColumn) {
     RosterPlayer("adam Young", 10);
     RosterPlayer("Bea Xu", 30);
     RosterPlayer("Dan West", 60);
-    BuildAuction();
+    PrepareAuction();
     Open();
     ASSERT_EQ(AvailableColumn(), (Names{"Cara Zed", "adam Young", "Bea Xu", "Dan West"}));
 
@@ -247,7 +247,7 @@ TEST_F(PlayerAuctionFixture, SortingLeavesThePlayingXIAsItIs) {
     XIPlayer("Amy", 5);
     RosterPlayer("Mid", 40);
     RosterPlayer("Top", 80);
-    BuildAuction();
+    PrepareAuction();
     Open();
 
     auction->SortCardsByName();
@@ -266,7 +266,7 @@ TEST_F(PlayerAuctionFixture, AReleasedPlayerJoinsTheEndWhateverTheLastSort) {
     RosterPlayer("Cleo", 20);
     RosterPlayer("Bo", 50);
     SetMoney(mpz_class(0));
-    BuildAuction();
+    PrepareAuction();
     Open();
     auction->SortCardsByLevel();
     ASSERT_EQ(AvailableColumn(), (Names{"Bo", "Cleo"}));
@@ -295,7 +295,7 @@ TEST_P(AuctionNextButtonTest, ShowsOnlyWithElevenAfterAChange) {
     FillXI(c.xiSize);
     Player* buy = RosterPlayer("Buy Me", 10);
     SetMoney(mpz_class("1000000000"));
-    BuildAuction();
+    PrepareAuction();
     Open();
     EXPECT_EQ(auction->PlayingXICounterText->text, std::to_string(c.xiSize));
 
@@ -319,7 +319,7 @@ TEST_F(PlayerAuctionFixture, TheCounterPulsesWhenItChanges) {
     FillXI(4);
     Player* buy = RosterPlayer("Pulse", 10);
     SetMoney(mpz_class("1000000000"));
-    BuildAuction();
+    PrepareAuction();
     Open();
     engine::Transform* counter = auction->PlayingXICounterText->transform();
     ASSERT_FALSE(UIAnimationManager::Instance()->IsAnimating(counter));

@@ -50,7 +50,7 @@ TEST_F(PlayerAuctionScreenTest, BuyReleaseSortAndOnToThePracticeMatch) {
     RosterPlayer("Tane Wilder", 40);
     RosterPlayer("Oren Blake", 70);
     SetMoney(mpz_class("1000000000000000"));
-    BuildAuction();
+    PrepareAuction();
     auto* tutorial = engine::GameObject::Create("CardTutorial");
     engine::DontDestroyOnLoad(tutorial);
     auto* levels = tutorial->AddComponent<TutorialManager>();
@@ -110,7 +110,7 @@ TEST_F(PlayerAuctionScreenTest, BuyReleaseSortAndOnToThePracticeMatch) {
 TEST_F(PlayerAuctionScreenTest, OpeningTwiceBuildsTheCardsOnce) {
     FillXI(6);
     RosterPlayer("Ivo Marsh", 10);
-    BuildAuction();
+    PrepareAuction();
 
     auction->TogglePlayerAuctionCanvas(true);
     ui.RunSeconds(SETTLE_SECONDS);
@@ -128,7 +128,7 @@ TEST_F(PlayerAuctionScreenTest, OpeningTwiceBuildsTheCardsOnce) {
 TEST_F(PlayerAuctionScreenTest, TheEmblemShowsTheUsersFlag) {
     FillXI(1);
     team.teamNationality = Nationality::Pakistan;
-    BuildAuction();
+    PrepareAuction();
     auction->TogglePlayerAuctionCanvas(true);
     ui.RunSeconds(SETTLE_SECONDS);
 

@@ -3,18 +3,16 @@
 // the top bar and opens the sponsors.
 #include "tests/game/ui/MenuFixture.h"
 
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/test/UiDriver.h"
-#include "game/business/SponsorSelectionController.h"
-#include "game/framework/GlobalDefines.h"
+#include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
-#include "game/roster/UIOverseerEngine.h"
-#include "game/scenes/SponsorScreenBuilder.h"
+#include "game/roster/TeamsManager.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/screens/team/TeamSelectionCardController.h"
-#include "game/screens/team/TeamSelectionController.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/FlagArt.h"
@@ -30,54 +28,58 @@ namespace {
 
 using BrevaneUtils::System::Tutorials::TutorialManager;
 
-constexpr const char* PANEL = "TeamsUnderTest";
+constexpr const char* PANEL = "TeamSelection";
+constexpr const char* SPONSOR_PANEL = "SponsorSelection";
 constexpr double ANSWER_SECONDS = 0.3;
 constexpr int NATIONS = 8;
 
+// A first run: the menu opens on its own team selection, built from the teams manager's eight
+// teams. The tutorial's overlay is the tutorial tests' business and stays down here; the level
+// sequencer is the test's.
 class TeamSelectionScreenTest : public shell_test::MenuFixture {
   protected:
+    void BeforeMenu() override {
+        EnterAsFirstRun();
+        engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
+        flags->enableTutorial = true;
+        for (int n = NATIONS - 1; n >= 0; --n) {
+            auto& team = teams.emplace_back(std::make_unique<Team>());
+            team->teamNationality = static_cast<Nationality>(n);
+            team->OnEnableCallback();
+        }
+        engine::GameObject* boot = engine::GameObject::Create("BootTeams");
+        engine::DontDestroyOnLoad(boot);
+        boot->AddComponent<TeamsManager>();
+        Run(FRAME);
+    }
     void SetUp() override {
         MenuFixture::SetUp();
         if (HasFatalFailure())
             return;
         engine::GameObject* club = engine::GameObject::Create("Club");
         auto* overseers = club->AddComponent<OverseerManager>();
-        club->AddComponent<UIOverseerEngine>();
         analytics = club->AddComponent<AnalyticsHelper>();
-        club->AddComponent<GlobalDefines>()->enableTutorial = true;
         overseers->playerOverseer = &user;
         user.controlMode = ControlMode::Player;
-        std::vector<Team*> list;
-        for (int n = NATIONS - 1; n >= 0; --n) {
-            auto& team = teams.emplace_back(std::make_unique<Team>());
-            team->teamNationality = static_cast<Nationality>(n);
-            list.push_back(team.get());
-        }
         tutorial = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
         for (int level = 0; level < 3; ++level) {
             tutorial->tutorialLevels.push_back(engine::GameObject::Create(
                 "Level" + std::to_string(level), tutorial->gameObject()));
         }
-        BuildScreens(list);
-        TopBarController::Instance()->ToggleTopBarCanvas(false);
+        panel = Find(PANEL);
+        sponsorPanel = Find(SPONSOR_PANEL);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(sponsorPanel, nullptr);
+        ASSERT_TRUE(panel->activeSelf()) << "a first run opens on the nation choice";
         ui.Step(2);
     }
     void TearDown() override {
+        for (const auto& team : teams)
+            team->OnDisableCallback();
         MenuFixture::TearDown();
         engine::Engine::Reset();
     }
 
-    void BuildScreens(const std::vector<Team*>& list) {
-        engine::GameObject* screens = Find(MenuSceneNames::SCREENS);
-        for (const auto& screen : screens->children())
-            screen->SetActive(false);
-        sponsorPanel = engine::UiFactory::CreateUiObject(screens, "SponsorsUnderTest",
-                                                         engine::RectDef::Stretch());
-        sponsorPanel->SetActive(false);
-        BuildSponsorSelectionScreen(*sponsorPanel);
-        panel = engine::UiFactory::CreateUiObject(screens, PANEL, engine::RectDef::Stretch());
-        BuildTeamSelectionScreen(*panel, list);
-    }
     Team* TeamOf(Nationality nation) const {
         for (const auto& team : teams) {
             if (team->teamNationality == nation)
@@ -132,6 +134,7 @@ TEST_F(TeamSelectionScreenTest, EveryNationHasACardWithItsFlagAndName) {
 }
 
 TEST_F(TeamSelectionScreenTest, ProceedingAssignsTheTeamReportsItAndOpensTheSponsors) {
+    ASSERT_FALSE(TopBarController::Instance()->topBarCanvas->activeSelf());
     Choose("WestIndies");
     EXPECT_EQ(ui.ReadText("ConfirmationHeader"), "CONGRATULATIONS");
     EXPECT_EQ(ui.ReadText("ConfirmationMessage"), "You have selected your team West Indies");

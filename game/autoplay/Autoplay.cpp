@@ -1,0 +1,44 @@
+#include "game/autoplay/Autoplay.h"
+
+#include <cstdio>
+
+#include "engine/ui/test/UiDriver.h"
+#include "game/autoplay/FirstRunAutoplay.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/TeamSelectionScreenBuilder.h"
+
+namespace {
+
+void Print(const std::string& line) {
+    std::printf("autoplay: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int Autoplay::Run(engine::Application& app, int seasons) {
+    engine::test::UiDriver driver([&app](double) { app.Step(); });
+    int status = 0;
+    // A new club opens on the nation choice, a saved one on the hub.
+    driver.RunUntil(
+        [&driver] {
+            return driver.IsVisible(TeamSelectionScreenNames::CARDS) ||
+                   driver.IsVisible(MenuSceneNames::PLAY_BUTTON);
+        },
+        FirstRunAutoplay::STEP_TIMEOUT_SECONDS);
+    if (driver.IsVisible(TeamSelectionScreenNames::CARDS)) {
+        FirstRunAutoplay firstRun(driver, Print);
+        if (!firstRun.Play()) {
+            Print("stopped: " + firstRun.Failure());
+            status = 1;
+        }
+    } else {
+        Print("the club already exists; there is no first run to play");
+    }
+    if (status == 0 && seasons > 0) {
+        Print("seasons are not playable yet: " + std::to_string(seasons) + " asked for, none played");
+    }
+    app.Quit();
+    Print(status == 0 ? "done; the club is saved" : "gave up; the club is saved as it stands");
+    return status;
+}
