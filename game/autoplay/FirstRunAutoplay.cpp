@@ -69,10 +69,18 @@ bool FirstRunAutoplay::Play() {
         return Fail("the menu never opened");
     }
     Say("menu: a new club opens on the nation choice");
-    while (!finished) {
+    if (!PlayUntil([this] { return finished; })) return false;
+    if (Overseer* user = User()) {
+        Say("menu: back in the menu with " + Amount(user->money) + " money and " +
+            Amount(user->fanFollowers) + " fans");
+    }
+    return true;
+}
+
+bool FirstRunAutoplay::PlayUntil(const std::function<bool()>& stop) {
+    while (!stop()) {
         double started = engine::Time::realtimeSinceStartupAsDouble();
-        bool acted = false;
-        while (!(acted = Act())) {
+        while (!Act()) {
             if (!failure.empty()) return false;
             if (engine::Time::realtimeSinceStartupAsDouble() - started > STEP_TIMEOUT_SECONDS) {
                 return Fail("nothing to do for a minute during the first run; the screen shows: " +
@@ -85,11 +93,6 @@ bool FirstRunAutoplay::Play() {
         if (engine::Time::realtimeSinceStartupAsDouble() > FIRST_RUN_TIMEOUT_SECONDS) {
             return Fail("the first run took too long; the screen shows: " + VisibleTexts());
         }
-    }
-    Overseer* user = User();
-    if (user) {
-        Say("menu: back in the menu with " + Amount(user->money) + " money and " +
-            Amount(user->fanFollowers) + " fans");
     }
     return true;
 }

@@ -27,6 +27,8 @@ public:
 
     // True once the club is back in the menu after the practice nets.
     bool Play();
+    // Plays on until `stop` holds (checked between presses); false on a failure or timeout.
+    bool PlayUntil(const std::function<bool()>& stop);
     const std::string& Failure() const { return failure; }
 
 private:
