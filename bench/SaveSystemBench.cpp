@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/framework/GameAssets.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
 #include "game/persistence/SaveSystem.h"
@@ -89,7 +90,7 @@ class Club {
         engine::PlayerPrefs::Open(folder);
         engine::Engine::Reset();
         engine::AssetDatabase::Clear();
-        if (!RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), data, error)) {
+        if (!RosterDataLoader::Load(GameAssets::Folder(), data, error)) {
             throw std::runtime_error(error);
         }
         lifecycle = engine::AssetDatabase::Add(std::make_unique<MonoScriptableObjectRegistry>());

@@ -32,42 +32,53 @@ std::string FontFolder() {
     if (char* base = SDL_GetBasePath()) {
         std::filesystem::path beside = std::filesystem::path(base) / "assets" / "fonts";
         SDL_free(base);
-        if (std::filesystem::exists(beside / "DejaVuSans.ttf")) return beside.string();
+        if (std::filesystem::exists(beside / "DejaVuSans.ttf"))
+            return beside.string();
     }
     return CREASE_FONT_DIR;
 }
 
 PointerEvent ToPointerEvent(const InputEvent& event) {
     switch (event.type) {
-        case InputEventType::PointerDown: return PointerEvent::Down(event.position);
-        case InputEventType::PointerUp: return PointerEvent::Up(event.position);
-        case InputEventType::Wheel: return PointerEvent::Wheel(event.scroll);
-        default: return PointerEvent::Move(event.position);
+        case InputEventType::PointerDown:
+            return PointerEvent::Down(event.position);
+        case InputEventType::PointerUp:
+            return PointerEvent::Up(event.position);
+        case InputEventType::Wheel:
+            return PointerEvent::Wheel(event.scroll);
+        default:
+            return PointerEvent::Move(event.position);
     }
 }
 
 }  // namespace
 
-Application::Application(const LaunchOptions& options) : launchOptions(options) { current = this; }
+Application::Application(const LaunchOptions& options) : launchOptions(options) {
+    current = this;
+}
 
 Application::~Application() {
     Engine::Reset();
     // The text renderer's textures belong to the renderer: both go, in that order.
     textRenderer.reset();
-    if (current == this) current = nullptr;
+    if (current == this)
+        current = nullptr;
 }
 
 bool Application::Initialise() {
     LogLevel level = LogLevel::Info;
-    if (Log::ParseLevel(launchOptions.logLevel, level)) Log::SetLevel(level);
-    if (launchOptions.seed) Random::InitState(*launchOptions.seed);
+    if (Log::ParseLevel(launchOptions.logLevel, level))
+        Log::SetLevel(level);
+    if (launchOptions.seed)
+        Random::InitState(*launchOptions.seed);
     std::string error;
     if (!AppDataFolder::Initialise(launchOptions.dataDir, error)) {
         Log::Error("Cannot use the data folder: " + error);
         return false;
     }
     PlayerPrefs::Open(AppDataFolder::Path());
-    if (!OpenPlatform()) return false;
+    if (!OpenPlatform())
+        return false;
     OpenUi();
     return true;
 }
@@ -93,8 +104,8 @@ bool Application::OpenPlatform() {
             audioBackend = std::make_unique<SdlMixerAudio>();
             return true;
         }
-        Log::Warning("No window could be opened (" + (error.empty() ? "no GLES 3 renderer" : error) +
-                     "); running headless");
+        Log::Warning("No window could be opened (" +
+                     (error.empty() ? "no GLES 3 renderer" : error) + "); running headless");
     }
     platformBackend = std::make_unique<HeadlessPlatform>();
     rendererBackend = std::make_unique<NullRenderer>();
@@ -104,7 +115,8 @@ bool Application::OpenPlatform() {
 
 int Application::Run() {
     lastFrameSeconds = platformBackend->RealTimeSeconds();
-    while (!quitting && !Engine::QuitRequested() && !LimitReached()) Step();
+    while (!quitting && !Engine::QuitRequested() && !LimitReached())
+        Step();
     Quit();
     return exitStatus;
 }
@@ -115,7 +127,8 @@ void Application::Quit() {
 }
 
 bool Application::LimitReached() const {
-    if (launchOptions.frames && framesRun >= *launchOptions.frames) return true;
+    if (launchOptions.frames && framesRun >= *launchOptions.frames)
+        return true;
     if (launchOptions.seconds && Time::realtimeSinceStartupAsDouble() >= *launchOptions.seconds) {
         return true;
     }
@@ -141,18 +154,29 @@ void Application::HandleEvents() {
             case InputEventType::PointerDown:
             case InputEventType::PointerMove:
             case InputEventType::PointerUp:
-            case InputEventType::Wheel: UiSystem::Instance().Dispatch(ToPointerEvent(event)); break;
-            case InputEventType::Pause: Engine::SendApplicationPause(true); break;
-            case InputEventType::Resume: Engine::SendApplicationPause(false); break;
-            case InputEventType::Quit: quitting = true; break;
-            default: Input::Handle(event); break;
+            case InputEventType::Wheel:
+                UiSystem::Instance().Dispatch(ToPointerEvent(event));
+                break;
+            case InputEventType::Pause:
+                Engine::SendApplicationPause(true);
+                break;
+            case InputEventType::Resume:
+                Engine::SendApplicationPause(false);
+                break;
+            case InputEventType::Quit:
+                quitting = true;
+                break;
+            default:
+                Input::Handle(event);
+                break;
         }
     }
 }
 
 void Application::Render() {
     // Nothing sees a headless frame: the UI lays itself out when it is pressed.
-    if (platformBackend->IsHeadless()) return;
+    if (platformBackend->IsHeadless())
+        return;
     PixelSize size = platformBackend->DrawableSize();
     Letterbox box = platformBackend->GetLetterbox();
     Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,
@@ -167,8 +191,10 @@ void Application::Render() {
 }
 
 void Application::TakeScreenshotIfDue() {
-    if (launchOptions.screenshotFile.empty() || screenshotTaken) return;
-    if (Time::realtimeSinceStartupAsDouble() < launchOptions.screenshotAt) return;
+    if (launchOptions.screenshotFile.empty() || screenshotTaken)
+        return;
+    if (Time::realtimeSinceStartupAsDouble() < launchOptions.screenshotAt)
+        return;
     screenshotTaken = true;
     if (Screenshot::Capture(*rendererBackend, launchOptions.screenshotFile)) {
         Log::Info("Screenshot written to " + launchOptions.screenshotFile);

@@ -2,11 +2,6 @@
 // Windowed or headless, the same scenes run in the same frame order.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Event.h"
@@ -14,10 +9,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace engine {
 
 class Application {
-public:
+  public:
     explicit Application(const LaunchOptions& options);
     ~Application();
     Application(const Application&) = delete;
@@ -45,7 +45,7 @@ public:
     // The application of this run, for services that reach the device (orientation, URLs).
     static Application* Current() { return current; }
 
-private:
+  private:
     bool OpenPlatform();
     void OpenUi();
     void HandleEvents();

@@ -5,7 +5,8 @@ namespace engine {
 void Input::Handle(const InputEvent& event) {
     KeyState& state = State();
     if (event.type == InputEventType::KeyDown) {
-        if (!event.repeat) state.pressed.insert(event.key);
+        if (!event.repeat)
+            state.pressed.insert(event.key);
         state.held.insert(event.key);
     } else if (event.type == InputEventType::KeyUp) {
         state.held.erase(event.key);

@@ -1,14 +1,14 @@
 // Keys held and pressed this frame, for developer shortcuts and keyboard play.
 #pragma once
 
-#include <set>
-
 #include "engine/platform/InputEvent.h"
+
+#include <set>
 
 namespace engine {
 
 class Input {
-public:
+  public:
     static bool GetKey(Key key) { return State().held.contains(key); }
     static bool GetKeyDown(Key key) { return State().pressed.contains(key); }
 
@@ -17,7 +17,7 @@ public:
     static void Handle(const InputEvent& event);
     static void Reset() { State() = {}; }
 
-private:
+  private:
     struct KeyState {
         std::set<Key> held;
         std::set<Key> pressed;

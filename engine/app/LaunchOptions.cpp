@@ -1,8 +1,8 @@
 #include "engine/app/LaunchOptions.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
+
+#include <charconv>
 
 namespace engine {
 
@@ -16,7 +16,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
-    if (!ParseNumber(text, out)) return false;
+    if (!ParseNumber(text, out))
+        return false;
     return out >= 0;
 }
 
@@ -39,41 +40,51 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--data-dir") {
-            if (!value(options.dataDir)) return std::nullopt;
+            if (!value(options.dataDir))
+                return std::nullopt;
         } else if (arg == "--seed") {
             unsigned long long seed = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, seed)) return error = "--seed needs a whole number", std::nullopt;
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseNumber(v, seed))
+                return error = "--seed needs a whole number", std::nullopt;
             options.seed = seed;
         } else if (arg == "--frames") {
             long long frames = 0;
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseNumber(v, frames) || frames < 0) {
                 return error = "--frames needs a whole number of frames", std::nullopt;
             }
             options.frames = frames;
         } else if (arg == "--seconds") {
             double seconds = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseSeconds(v, seconds)) return error = "--seconds needs a number", std::nullopt;
+            if (!value(v))
+                return std::nullopt;
+            if (!ParseSeconds(v, seconds))
+                return error = "--seconds needs a number", std::nullopt;
             options.seconds = seconds;
         } else if (arg == "--screenshot") {
-            if (!value(options.screenshotFile)) return std::nullopt;
+            if (!value(options.screenshotFile))
+                return std::nullopt;
         } else if (arg == "--at") {
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseSeconds(v, options.screenshotAt)) {
                 return error = "--at needs a number of seconds", std::nullopt;
             }
         } else if (arg == "--log-level") {
             LogLevel level;
-            if (!value(options.logLevel)) return std::nullopt;
+            if (!value(options.logLevel))
+                return std::nullopt;
             if (!Log::ParseLevel(options.logLevel, level)) {
                 return error = "--log-level must be debug, info, warning, error or off",
                        std::nullopt;
             }
         } else if (arg == "--autoplay") {
             int seasons = 0;
-            if (!value(v)) return std::nullopt;
+            if (!value(v))
+                return std::nullopt;
             if (!ParseNumber(v, seasons) || seasons < 0) {
                 return error = "--autoplay needs a number of seasons", std::nullopt;
             }

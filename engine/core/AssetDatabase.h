@@ -1,16 +1,16 @@
 // Owns every data asset of the run and finds them by type and name.
 #pragma once
 
+#include "engine/core/ScriptableObject.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ScriptableObject.h"
-
 namespace engine {
 
 class AssetDatabase {
-public:
+  public:
     template <typename T>
     static T* Add(std::unique_ptr<T> asset) {
         T* raw = asset.get();
@@ -20,7 +20,8 @@ public:
     template <typename T>
     static T* Find(std::string_view name) {
         for (const auto& a : Assets()) {
-            if (auto* typed = dynamic_cast<T*>(a.get()); typed && a->name() == name) return typed;
+            if (auto* typed = dynamic_cast<T*>(a.get()); typed && a->name() == name)
+                return typed;
         }
         return nullptr;
     }
@@ -28,7 +29,8 @@ public:
     static std::vector<T*> All() {
         std::vector<T*> result;
         for (const auto& a : Assets()) {
-            if (auto* typed = dynamic_cast<T*>(a.get())) result.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(a.get()))
+                result.push_back(typed);
         }
         return result;
     }
@@ -36,7 +38,7 @@ public:
     // Drops every asset; the end of a run or a test.
     static void Clear() { Assets().clear(); }
 
-private:
+  private:
     static std::vector<std::unique_ptr<ScriptableObject>>& Assets() {
         static std::vector<std::unique_ptr<ScriptableObject>> assets;
         return assets;

@@ -5,18 +5,24 @@
 
 namespace engine {
 
-Component::~Component() { Engine::Unregister(this); }
+Component::~Component() {
+    Engine::Unregister(this);
+}
 
-Transform* Component::transform() const { return owner->transform(); }
+Transform* Component::transform() const {
+    return owner->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabledSelf && owner && owner->activeInHierarchy() && !IsPendingDestroy();
 }
 
 void Component::SetEnabled(bool value) {
-    if (enabledSelf == value) return;
+    if (enabledSelf == value)
+        return;
     enabledSelf = value;
-    if (!owner->activeInHierarchy() || Engine::IsBuildingScene() || !awoken) return;
+    if (!owner->activeInHierarchy() || Engine::IsBuildingScene() || !awoken)
+        return;
     if (value && !enableCalled) {
         enableCalled = true;
         OnEnable();
@@ -27,14 +33,18 @@ void Component::SetEnabled(bool value) {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    if (!owner->activeInHierarchy()) return {};
+    if (!owner->activeInHierarchy())
+        return {};
     return Engine::Routines().Start(this, std::move(routine));
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {
-    if (handle) Engine::Routines().Stop(handle);
+    if (handle)
+        Engine::Routines().Stop(handle);
 }
 
-void Component::StopAllCoroutines() { Engine::Routines().StopAll(this); }
+void Component::StopAllCoroutines() {
+    Engine::Routines().StopAll(this);
+}
 
 }  // namespace engine

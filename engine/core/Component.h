@@ -1,10 +1,10 @@
 // A behaviour attached to a game object, with the engine's lifecycle callbacks.
 #pragma once
 
-#include <cstddef>
-
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+
+#include <cstddef>
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
     GameObject* gameObject() const { return owner; }
     Transform* transform() const;
@@ -39,7 +39,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner = nullptr;

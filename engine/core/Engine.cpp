@@ -1,9 +1,9 @@
 #include "engine/core/Engine.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -26,15 +26,31 @@ Engine::EngineState& Engine::State() {
     return *state;
 }
 
-SceneManager& Engine::Scenes() { return State().scenes; }
-RoutineScheduler& Engine::Routines() { return State().routines; }
-TweenManager& Engine::Tweens() { return State().tweens; }
-Event<>& Engine::FixedStepHook() { return State().fixedStepHook; }
-const std::vector<Component*>& Engine::Components() { return State().components; }
+SceneManager& Engine::Scenes() {
+    return State().scenes;
+}
+RoutineScheduler& Engine::Routines() {
+    return State().routines;
+}
+TweenManager& Engine::Tweens() {
+    return State().tweens;
+}
+Event<>& Engine::FixedStepHook() {
+    return State().fixedStepHook;
+}
+const std::vector<Component*>& Engine::Components() {
+    return State().components;
+}
 
-void Engine::RequestQuit() { State().quitRequested = true; }
-bool Engine::QuitRequested() { return State().quitRequested; }
-bool Engine::IsBuildingScene() { return State().building; }
+void Engine::RequestQuit() {
+    State().quitRequested = true;
+}
+bool Engine::QuitRequested() {
+    return State().quitRequested;
+}
+bool Engine::IsBuildingScene() {
+    return State().building;
+}
 
 size_t Engine::ComponentCount() {
     return State().components.size() - State().emptySlots;
@@ -71,9 +87,11 @@ void Engine::Unregister(Component* component) {
 
 void Engine::Compact() {
     EngineState& s = State();
-    if (s.emptySlots == 0) return;
+    if (s.emptySlots == 0)
+        return;
     std::erase(s.components, nullptr);
-    for (size_t i = 0; i < s.components.size(); ++i) s.components[i]->engineIndex = i;
+    for (size_t i = 0; i < s.components.size(); ++i)
+        s.components[i]->engineIndex = i;
     s.emptySlots = 0;
 }
 
@@ -85,7 +103,8 @@ void Engine::Frame(double realDeltaSeconds, const std::function<void()>& render)
     s.routines.ResumeUpdatePhase();
     s.tweens.Update(Time::deltaTime(), Time::unscaledDeltaTime());
     RunLateUpdate();
-    if (render) render();
+    if (render)
+        render();
     s.routines.ResumeEndOfFrame();
     ProcessDestroyQueue();
     s.scenes.ApplyPending(Time::frameCount());
@@ -102,7 +121,8 @@ void Engine::AdvanceTime(double realDeltaSeconds) {
     t.unscaledTime += unscaled;
     t.deltaTime = unscaled * t.timeScale;
     t.time += t.deltaTime;
-    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
+    t.smoothDeltaTime =
+        t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
 }
 
 void Engine::RunFixedSteps() {
@@ -110,14 +130,16 @@ void Engine::RunFixedSteps() {
     Time::State& t = Time::state;
     s.fixedAccumulator += t.deltaTime;
     int steps = 0;
-    while (s.fixedAccumulator + 1e-9 >= Time::FIXED_DELTA_TIME && steps < MAX_FIXED_STEPS_PER_FRAME) {
+    while (s.fixedAccumulator + 1e-9 >= Time::FIXED_DELTA_TIME &&
+           steps < MAX_FIXED_STEPS_PER_FRAME) {
         s.fixedAccumulator -= Time::FIXED_DELTA_TIME;
         t.fixedTime += Time::FIXED_DELTA_TIME;
         t.inFixedStep = true;
         size_t count = s.components.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = s.components[i];
-            if (c && c->started && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (c && c->started && c->isActiveAndEnabled())
+                c->FixedUpdate();
         }
         s.fixedStepHook.Invoke();
         t.inFixedStep = false;
@@ -140,7 +162,8 @@ void Engine::RunStartAndUpdate() {
     }
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->started && c->isActiveAndEnabled()) c->Update();
+        if (c && c->started && c->isActiveAndEnabled())
+            c->Update();
     }
 }
 
@@ -149,12 +172,14 @@ void Engine::RunLateUpdate() {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->started && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c && c->started && c->isActiveAndEnabled())
+            c->LateUpdate();
     }
 }
 
 void Engine::Destroy(Object* object) {
-    if (!object || object->pendingDestroy) return;
+    if (!object || object->pendingDestroy)
+        return;
     object->pendingDestroy = true;
     State().destroyQueue.emplace_back(object);
 }
@@ -177,7 +202,8 @@ void Engine::TearDown(GameObject& object) {
     for (size_t i = 0; i < object.componentList.size(); ++i) {
         TearDownComponent(*object.componentList[i]);
     }
-    for (size_t i = 0; i < object.childObjects.size(); ++i) TearDown(*object.childObjects[i]);
+    for (size_t i = 0; i < object.childObjects.size(); ++i)
+        TearDown(*object.childObjects[i]);
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -187,12 +213,14 @@ void Engine::ProcessDestroyQueue() {
         batch.swap(s.destroyQueue);
         for (Ref<Object>& ref : batch) {
             Object* object = ref.Get();
-            if (!object) continue;
+            if (!object)
+                continue;
             if (auto* go = dynamic_cast<GameObject*>(object)) {
                 TearDown(*go);
                 go->Detach();
             } else if (auto* c = dynamic_cast<Component*>(object)) {
-                if (dynamic_cast<Transform*>(c)) continue;
+                if (dynamic_cast<Transform*>(c))
+                    continue;
                 TearDownComponent(*c);
                 auto& list = c->owner->componentList;
                 std::erase_if(list, [c](const auto& p) { return p.get() == c; });
@@ -202,29 +230,38 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     GameObject* root = object;
-    while (root->parentObject) root = root->parentObject;
+    while (root->parentObject)
+        root = root->parentObject;
     Scene* persistent = State().scenes.PersistentScene();
-    if (root->owningScene == persistent) return;
+    if (root->owningScene == persistent)
+        return;
     std::unique_ptr<GameObject> owned = root->Detach();
-    if (owned) persistent->AddRoot(std::move(owned));
+    if (owned)
+        persistent->AddRoot(std::move(owned));
 }
 
 void Engine::BuildScene(Scene& scene, const std::function<void(Scene&)>& build) {
     EngineState& s = State();
     bool wasBuilding = s.building;
     s.building = true;
-    if (build) build(scene);
+    if (build)
+        build(scene);
     s.building = wasBuilding;
-    if (wasBuilding) return;
-    for (GameObject* root : scene.GetRootGameObjects()) WakeHierarchy(*root);
+    if (wasBuilding)
+        return;
+    for (GameObject* root : scene.GetRootGameObjects())
+        WakeHierarchy(*root);
     // Builders may mark objects persistent; those moved out of the scene wake here too.
-    for (GameObject* root : s.scenes.PersistentScene()->GetRootGameObjects()) WakeHierarchy(*root);
+    for (GameObject* root : s.scenes.PersistentScene()->GetRootGameObjects())
+        WakeHierarchy(*root);
 }
 
 void Engine::WakeHierarchy(GameObject& object) {
-    if (object.activeInHierarchy()) object.PropagateActivation(true);
+    if (object.activeInHierarchy())
+        object.PropagateActivation(true);
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -232,7 +269,8 @@ void Engine::SendApplicationPause(bool paused) {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (c && c->isActiveAndEnabled())
+            c->OnApplicationPause(paused);
     }
 }
 
@@ -241,7 +279,8 @@ void Engine::SendApplicationQuit() {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+        if (c && c->isActiveAndEnabled())
+            c->OnApplicationQuit();
     }
 }
 

@@ -1,19 +1,19 @@
 // The engine's services and the frame loop's order of work.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 
+#include <functional>
+#include <vector>
+
 namespace engine {
 
 class Engine {
-public:
+  public:
     static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 
     // Drops every scene, routine and tween and restarts time; the start of a run or a test.
@@ -47,7 +47,7 @@ public:
     static bool IsBuildingScene();
     static size_t ComponentCount();
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class SceneManager;
@@ -71,8 +71,12 @@ private:
 };
 
 // Shorthands for the engine's object functions.
-inline void Destroy(Object* object) { Engine::Destroy(object); }
-inline void DontDestroyOnLoad(GameObject* object) { Engine::DontDestroyOnLoad(object); }
+inline void Destroy(Object* object) {
+    Engine::Destroy(object);
+}
+inline void DontDestroyOnLoad(GameObject* object) {
+    Engine::DontDestroyOnLoad(object);
+}
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     return Engine::FindObjectOfType<T>(includeInactive);
@@ -81,9 +85,12 @@ T* FindObjectOfType(bool includeInactive = false) {
 template <typename T>
 T* Engine::FindObjectOfType(bool includeInactive) {
     for (Component* c : Components()) {
-        if (!c || c->IsPendingDestroy()) continue;
-        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+        if (!c || c->IsPendingDestroy())
+            continue;
+        if (!includeInactive && !c->gameObject()->activeInHierarchy())
+            continue;
+        if (auto* typed = dynamic_cast<T*>(c))
+            return typed;
     }
     return nullptr;
 }
@@ -92,9 +99,12 @@ template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> result;
     for (Component* c : Components()) {
-        if (!c || c->IsPendingDestroy()) continue;
-        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-        if (auto* typed = dynamic_cast<T*>(c)) result.push_back(typed);
+        if (!c || c->IsPendingDestroy())
+            continue;
+        if (!includeInactive && !c->gameObject()->activeInHierarchy())
+            continue;
+        if (auto* typed = dynamic_cast<T*>(c))
+            result.push_back(typed);
     }
     return result;
 }

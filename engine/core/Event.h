@@ -11,7 +11,7 @@ namespace engine {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
     using Key = const void*;
 
@@ -21,7 +21,8 @@ public:
     void Remove(Key key) {
         auto it = std::find_if(listeners.rbegin(), listeners.rend(),
                                [key](const Listener& l) { return l.key == key; });
-        if (it != listeners.rend()) listeners.erase(std::next(it).base());
+        if (it != listeners.rend())
+            listeners.erase(std::next(it).base());
     }
     void Clear() { listeners.clear(); }
     bool Empty() const { return listeners.empty(); }
@@ -32,10 +33,11 @@ public:
     }
     void Invoke(Args... args) const {
         auto snapshot = listeners;
-        for (const Listener& l : snapshot) l.callback(args...);
+        for (const Listener& l : snapshot)
+            l.callback(args...);
     }
 
-private:
+  private:
     struct Listener {
         Key key;
         Callback callback;

@@ -1,18 +1,22 @@
 #include "engine/core/GameObject.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 namespace engine {
 
-GameObject::GameObject(std::string name) { objectName = std::move(name); }
+GameObject::GameObject(std::string name) {
+    objectName = std::move(name);
+}
 
 GameObject::~GameObject() {
-    while (!childObjects.empty()) childObjects.pop_back();
-    while (!componentList.empty()) componentList.pop_back();
+    while (!childObjects.empty())
+        childObjects.pop_back();
+    while (!componentList.empty())
+        componentList.pop_back();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -34,7 +38,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner = this;
     componentList.push_back(std::move(component));
     Engine::Register(raw);
-    if (Engine::IsBuildingScene() || !activeInHierarchy()) return raw;
+    if (Engine::IsBuildingScene() || !activeInHierarchy())
+        return raw;
     raw->awoken = true;
     raw->Awake();
     if (raw->enabledSelf && !raw->enableCalled && activeInHierarchy() && !raw->IsPendingDestroy()) {
@@ -46,24 +51,28 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parentObject) {
-        if (!o->active) return false;
+        if (!o->active)
+            return false;
     }
     return true;
 }
 
 void GameObject::SetActive(bool value) {
-    if (active == value) return;
+    if (active == value)
+        return;
     bool before = activeInHierarchy();
     active = value;
     bool after = activeInHierarchy();
-    if (before != after && !Engine::IsBuildingScene()) PropagateActivation(after);
+    if (before != after && !Engine::IsBuildingScene())
+        PropagateActivation(after);
 }
 
 void GameObject::PropagateActivation(bool becameActive) {
     // Index loops: callbacks may add children or components while we walk.
     for (size_t i = 0; i < componentList.size(); ++i) {
         Component* c = componentList[i].get();
-        if (c->IsPendingDestroy()) continue;
+        if (c->IsPendingDestroy())
+            continue;
         if (becameActive) {
             if (!c->awoken) {
                 c->awoken = true;
@@ -83,7 +92,8 @@ void GameObject::PropagateActivation(bool becameActive) {
     }
     for (size_t i = 0; i < childObjects.size(); ++i) {
         GameObject* child = childObjects[i].get();
-        if (child->active) child->PropagateActivation(becameActive);
+        if (child->active)
+            child->PropagateActivation(becameActive);
     }
 }
 
@@ -120,17 +130,21 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     owningScene = scene;
-    for (auto& child : childObjects) child->SetSceneRecursive(scene);
+    for (auto& child : childObjects)
+        child->SetSceneRecursive(scene);
 }
 
 void GameObject::SetParent(GameObject* newParent) {
-    if (newParent == parentObject) return;
+    if (newParent == parentObject)
+        return;
     for (GameObject* p = newParent; p; p = p->parentObject) {
-        if (p == this) return;
+        if (p == this)
+            return;
     }
     bool before = activeInHierarchy();
     std::unique_ptr<GameObject> self = Detach();
-    if (!self) return;
+    if (!self)
+        return;
     if (newParent) {
         parentObject = newParent;
         SetSceneRecursive(newParent->owningScene);
@@ -139,20 +153,24 @@ void GameObject::SetParent(GameObject* newParent) {
         Engine::Scenes().ActiveOrDefault().AddRoot(std::move(self));
     }
     bool after = activeInHierarchy();
-    if (before != after) PropagateActivation(after);
+    if (before != after)
+        PropagateActivation(after);
 }
 
 size_t GameObject::GetSiblingIndex() const {
-    if (!parentObject) return 0;
+    if (!parentObject)
+        return 0;
     const auto& siblings = parentObject->childObjects;
     for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) return i;
+        if (siblings[i].get() == this)
+            return i;
     }
     return 0;
 }
 
 void GameObject::SetSiblingIndex(size_t index) {
-    if (!parentObject) return;
+    if (!parentObject)
+        return;
     auto& siblings = parentObject->childObjects;
     size_t from = GetSiblingIndex();
     index = std::min(index, siblings.size() - 1);
@@ -162,7 +180,8 @@ void GameObject::SetSiblingIndex(size_t index) {
 }
 
 void GameObject::SetAsLastSibling() {
-    if (parentObject) SetSiblingIndex(parentObject->childObjects.size() - 1);
+    if (parentObject)
+        SetSiblingIndex(parentObject->childObjects.size() - 1);
 }
 
 }  // namespace engine

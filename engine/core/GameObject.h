@@ -1,12 +1,12 @@
 // A node of a scene: a name, an active state, children and components.
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class Scene;
 class Transform;
 
 class GameObject : public Object {
-public:
+  public:
     // A new object under `parent`, or at the root of the active scene when parent is null.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     ~GameObject() override;
@@ -55,7 +55,7 @@ public:
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class SceneManager;
@@ -88,7 +88,8 @@ T* GameObject::AddComponent(Args&&... args) {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : componentList) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsPendingDestroy()) return typed;
+        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->IsPendingDestroy())
+            return typed;
     }
     return nullptr;
 }
@@ -106,10 +107,13 @@ std::vector<T*> GameObject::GetComponents() const {
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
+    if (!includeInactive && !activeInHierarchy())
+        return nullptr;
+    if (T* own = GetComponent<T>())
+        return own;
     for (const auto& child : childObjects) {
-        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        if (T* found = child->GetComponentInChildren<T>(includeInactive))
+            return found;
     }
     return nullptr;
 }
@@ -117,7 +121,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
-    if (!includeInactive && !activeInHierarchy()) return result;
+    if (!includeInactive && !activeInHierarchy())
+        return result;
     auto own = GetComponents<T>();
     result.insert(result.end(), own.begin(), own.end());
     for (const auto& child : childObjects) {
@@ -130,7 +135,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->parentObject) {
-        if (T* found = o->GetComponent<T>()) return found;
+        if (T* found = o->GetComponent<T>())
+            return found;
     }
     return nullptr;
 }

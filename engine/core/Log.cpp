@@ -18,37 +18,56 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: return "off";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "?";
 }
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
 
-LogLevel Log::Level() { return State().level; }
+LogLevel Log::Level() {
+    return State().level;
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-    if (text == "debug") out = LogLevel::Debug;
-    else if (text == "info") out = LogLevel::Info;
-    else if (text == "warning" || text == "warn") out = LogLevel::Warning;
-    else if (text == "error") out = LogLevel::Error;
-    else if (text == "off") out = LogLevel::Off;
-    else return false;
+    if (text == "debug")
+        out = LogLevel::Debug;
+    else if (text == "info")
+        out = LogLevel::Info;
+    else if (text == "warning" || text == "warn")
+        out = LogLevel::Warning;
+    else if (text == "error")
+        out = LogLevel::Error;
+    else if (text == "off")
+        out = LogLevel::Off;
+    else
+        return false;
     return true;
 }
 
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
-    if (state.sink) state.sink(level, message);
-    if (level < state.level || state.level == LogLevel::Off) return;
+    if (state.sink)
+        state.sink(level, message);
+    if (level < state.level || state.level == LogLevel::Off)
+        return;
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                  message.data());
 }

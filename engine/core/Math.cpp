@@ -15,9 +15,11 @@ Quat Quat::Euler(Vec3 d) {
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
     Vec3 f = forward.Normalized();
-    if (f.Length() < 1e-6f) return {};
+    if (f.Length() < 1e-6f)
+        return {};
     Vec3 r = Vec3::Cross(up, f).Normalized();
-    if (r.Length() < 1e-6f) r = {1, 0, 0};
+    if (r.Length() < 1e-6f)
+        r = {1, 0, 0};
     Vec3 u = Vec3::Cross(f, r);
     float trace = r.x + u.y + f.z;
     Quat q;
@@ -93,13 +95,21 @@ Mat4 Mat4::Scale(Vec3 s) {
 Mat4 Mat4::Rotate(Quat q) {
     Mat4 r;
     Vec3 cx = q * Vec3{1, 0, 0}, cy = q * Vec3{0, 1, 0}, cz = q * Vec3{0, 0, 1};
-    r.m[0][0] = cx.x; r.m[0][1] = cx.y; r.m[0][2] = cx.z;
-    r.m[1][0] = cy.x; r.m[1][1] = cy.y; r.m[1][2] = cy.z;
-    r.m[2][0] = cz.x; r.m[2][1] = cz.y; r.m[2][2] = cz.z;
+    r.m[0][0] = cx.x;
+    r.m[0][1] = cx.y;
+    r.m[0][2] = cx.z;
+    r.m[1][0] = cy.x;
+    r.m[1][1] = cy.y;
+    r.m[1][2] = cy.z;
+    r.m[2][0] = cz.x;
+    r.m[2][1] = cz.y;
+    r.m[2][2] = cz.z;
     return r;
 }
 
-Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) { return Translate(t) * Rotate(q) * Scale(s); }
+Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
+    return Translate(t) * Rotate(q) * Scale(s);
+}
 
 Mat4 Mat4::Perspective(float fovYDegrees, float aspect, float n, float f) {
     Mat4 r;
@@ -129,9 +139,15 @@ Mat4 Mat4::LookAt(Vec3 eye, Vec3 target, Vec3 up) {
     Vec3 s = Vec3::Cross(f, up).Normalized();
     Vec3 u = Vec3::Cross(s, f);
     Mat4 r;
-    r.m[0][0] = s.x; r.m[1][0] = s.y; r.m[2][0] = s.z;
-    r.m[0][1] = u.x; r.m[1][1] = u.y; r.m[2][1] = u.z;
-    r.m[0][2] = -f.x; r.m[1][2] = -f.y; r.m[2][2] = -f.z;
+    r.m[0][0] = s.x;
+    r.m[1][0] = s.y;
+    r.m[2][0] = s.z;
+    r.m[0][1] = u.x;
+    r.m[1][1] = u.y;
+    r.m[2][1] = u.z;
+    r.m[0][2] = -f.x;
+    r.m[1][2] = -f.y;
+    r.m[2][2] = -f.z;
     r.m[3][0] = -Vec3::Dot(s, eye);
     r.m[3][1] = -Vec3::Dot(u, eye);
     r.m[3][2] = Vec3::Dot(f, eye);
@@ -143,7 +159,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     for (int c = 0; c < 4; ++c) {
         for (int row = 0; row < 4; ++row) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += m[k][row] * o.m[c][k];
+            for (int k = 0; k < 4; ++k)
+                s += m[k][row] * o.m[c][k];
             r.m[c][row] = s;
         }
     }
@@ -184,8 +201,8 @@ Mat4 Mat4::Inverse() const {
              a[8] * a[3] * a[13] - a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
     inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] +
               a[8] * a[2] * a[13] + a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
-    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] +
-             a[5] * a[3] * a[14] + a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
+             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
     inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] -
              a[4] * a[3] * a[14] - a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
     inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] +
@@ -194,17 +211,19 @@ Mat4 Mat4::Inverse() const {
               a[4] * a[2] * a[13] - a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
     inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] -
              a[5] * a[3] * a[10] - a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
-    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] +
-             a[4] * a[3] * a[10] + a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
-    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] -
-              a[4] * a[3] * a[9] - a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] +
-              a[4] * a[2] * a[9] + a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
+             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
+              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
+              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     Mat4 r;
-    if (std::abs(det) < 1e-12f) return r;
+    if (std::abs(det) < 1e-12f)
+        return r;
     float* out = &r.m[0][0];
-    for (int i = 0; i < 16; ++i) out[i] = inv[i] / det;
+    for (int i = 0; i < 16; ++i)
+        out[i] = inv[i] / det;
     return r;
 }
 

@@ -2,9 +2,13 @@
 
 namespace engine {
 
-Object::Object() { ObjectTable::Register(*this); }
+Object::Object() {
+    ObjectTable::Register(*this);
+}
 
-Object::~Object() { ObjectTable::Unregister(*this); }
+Object::~Object() {
+    ObjectTable::Unregister(*this);
+}
 
 std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
     static std::vector<Slot> slots(1);
@@ -41,11 +45,14 @@ void ObjectTable::Unregister(Object& object) {
 
 Object* ObjectTable::Lookup(uint32_t index, uint32_t generation) {
     auto& slots = Slots();
-    if (index == 0 || index >= slots.size()) return nullptr;
+    if (index == 0 || index >= slots.size())
+        return nullptr;
     const Slot& slot = slots[index];
     return slot.generation == generation ? slot.object : nullptr;
 }
 
-size_t ObjectTable::LiveCount() { return Slots().size() - 1 - FreeList().size(); }
+size_t ObjectTable::LiveCount() {
+    return Slots().size() - 1 - FreeList().size();
+}
 
 }  // namespace engine

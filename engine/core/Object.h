@@ -8,7 +8,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -21,10 +21,10 @@ public:
     // True from the call to Destroy until the object is gone at the end of the frame.
     bool IsPendingDestroy() const { return pendingDestroy; }
 
-protected:
+  protected:
     std::string objectName;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Engine;
@@ -36,11 +36,11 @@ private:
 
 // Maps handles to live objects. Index 0 is never used so that a zero handle means none.
 class ObjectTable {
-public:
+  public:
     static Object* Lookup(uint32_t index, uint32_t generation);
     static size_t LiveCount();
 
-private:
+  private:
     friend class Object;
     struct Slot {
         Object* object = nullptr;

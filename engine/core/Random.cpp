@@ -7,10 +7,13 @@ std::mt19937_64& Random::Engine() {
     return engine;
 }
 
-void Random::InitState(uint64_t seed) { Engine().seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(minInclusive + static_cast<int64_t>(Engine()() % span));
 }

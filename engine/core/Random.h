@@ -7,16 +7,17 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
-    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is
+    // empty.
     static int Range(int minInclusive, int maxExclusive);
     // Uniform float in [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive);
     // Uniform float in [0, 1].
     static float Value();
 
-private:
+  private:
     static std::mt19937_64& Engine();
 };
 

@@ -1,15 +1,15 @@
 // A weak handle to an engine object that reads as none once the object is destroyed.
 #pragma once
 
-#include <type_traits>
-
 #include "engine/core/Object.h"
+
+#include <type_traits>
 
 namespace engine {
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
@@ -39,7 +39,7 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
     void Reset() { index = generation = 0; }
 
-private:
+  private:
     uint32_t index = 0;
     uint32_t generation = 0;
 };

@@ -1,11 +1,11 @@
 #include "engine/core/Routine.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace engine {
 
@@ -15,7 +15,8 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
         promise.state->resumePoint = promise.continuation;
         return promise.continuation;
     }
-    if (promise.state) promise.state->done = true;
+    if (promise.state)
+        promise.state->done = true;
     return std::noop_coroutine();
 }
 
@@ -27,7 +28,8 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("A routine failed with an unknown error");
     }
-    if (state) state->stopped = true;
+    if (state)
+        state->stopped = true;
 }
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle outer) {
@@ -40,14 +42,16 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle outer) {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
         handle = std::exchange(other.handle, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle) handle.destroy();
+    if (handle)
+        handle.destroy();
 }
 
 namespace {
@@ -70,7 +74,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     Suspend(h, WaitKind::RealtimeSeconds, Time::realtimeSinceStartupAsDouble() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, WaitKind::NextFrame, 0); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    Suspend(h, WaitKind::NextFrame, 0);
+}
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
     Suspend(h, WaitKind::EndOfFrame, 0);
@@ -80,11 +86,14 @@ void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
     Suspend(h, WaitKind::FixedUpdate, 0);
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
-    if (!handle) return {};
+    if (!handle)
+        return {};
     auto state = std::make_unique<RoutineState>();
     state->id = nextId++;
     state->owner = owner;
@@ -100,7 +109,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
-    if (state.done || state.stopped || state.running) return;
+    if (state.done || state.stopped || state.running)
+        return;
     Component* owner = state.owner.Get();
     if (!owner || owner->IsPendingDestroy() || !owner->gameObject()->activeInHierarchy()) {
         state.stopped = true;
@@ -120,7 +130,8 @@ void RoutineScheduler::ResumeWhere(Ready ready) {
     size_t count = states.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState& state = *states[i];
-        if (!state.done && !state.stopped && ready(state)) Resume(state);
+        if (!state.done && !state.stopped && ready(state))
+            Resume(state);
     }
     Sweep();
 }
@@ -131,10 +142,14 @@ void RoutineScheduler::ResumeUpdatePhase() {
     double real = Time::realtimeSinceStartupAsDouble();
     ResumeWhere([&](const RoutineState& s) {
         switch (s.wait) {
-            case WaitKind::NextFrame: return s.suspendedFrame < frame;
-            case WaitKind::ScaledSeconds: return s.suspendedFrame < frame && now >= s.until;
-            case WaitKind::RealtimeSeconds: return s.suspendedFrame < frame && real >= s.until;
-            default: return false;
+            case WaitKind::NextFrame:
+                return s.suspendedFrame < frame;
+            case WaitKind::ScaledSeconds:
+                return s.suspendedFrame < frame && now >= s.until;
+            case WaitKind::RealtimeSeconds:
+                return s.suspendedFrame < frame && real >= s.until;
+            default:
+                return false;
         }
     });
 }
@@ -150,14 +165,16 @@ void RoutineScheduler::ResumeFixedStep() {
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (auto& state : states) {
-        if (state->id == handle.id) state->stopped = true;
+        if (state->id == handle.id)
+            state->stopped = true;
     }
     Sweep();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
     for (auto& state : states) {
-        if (state->owner.Get() == owner) state->stopped = true;
+        if (state->owner.Get() == owner)
+            state->stopped = true;
     }
     Sweep();
 }
@@ -169,25 +186,29 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(states.begin(), states.end(),
-                                             [](const auto& s) { return !s->done && !s->stopped; }));
+    return static_cast<size_t>(std::count_if(
+        states.begin(), states.end(), [](const auto& s) { return !s->done && !s->stopped; }));
 }
 
 void RoutineScheduler::Sweep() {
     // A routine's frame is only destroyed once nothing is running inside any routine, so a
     // routine that stops itself (or its caller) never has its frame pulled from under it.
-    if (resumeDepth > 0) return;
+    if (resumeDepth > 0)
+        return;
     auto finished = [](const std::unique_ptr<RoutineState>& s) { return s->done || s->stopped; };
     std::vector<std::unique_ptr<RoutineState>> ended;
     for (auto& state : states) {
-        if (finished(state)) ended.push_back(std::move(state));
+        if (finished(state))
+            ended.push_back(std::move(state));
     }
     std::erase_if(states, [](const auto& s) { return !s; });
-    for (auto& state : ended) state->root.destroy();
+    for (auto& state : ended)
+        state->root.destroy();
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& state : states) state->stopped = true;
+    for (auto& state : states)
+        state->stopped = true;
     int depth = std::exchange(resumeDepth, 0);
     Sweep();
     resumeDepth = depth;

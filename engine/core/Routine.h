@@ -3,13 +3,13 @@
 // or destroyed.
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ struct RoutineState {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -70,7 +70,7 @@ public:
     NestedAwaiter operator co_await() && { return {handle}; }
     bool Valid() const { return static_cast<bool>(handle); }
 
-private:
+  private:
     friend class RoutineScheduler;
     Handle Release() { return std::exchange(handle, {}); }
     Handle handle;
@@ -115,7 +115,7 @@ struct WaitForFixedUpdate : WaitBase {
 
 // Owns every running routine and resumes each at the frame phase its wait names.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -134,7 +134,7 @@ public:
 
     int64_t FixedStepCount() const { return fixedSteps; }
 
-private:
+  private:
     template <typename Ready>
     void ResumeWhere(Ready ready);
     void Resume(RoutineState& state);

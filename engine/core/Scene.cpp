@@ -6,13 +6,15 @@ namespace engine {
 
 Scene::~Scene() {
     // Children are released before their parents so no destructor sees a dangling parent.
-    while (!roots.empty()) roots.pop_back();
+    while (!roots.empty())
+        roots.pop_back();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> result;
     result.reserve(roots.size());
-    for (const auto& root : roots) result.push_back(root.get());
+    for (const auto& root : roots)
+        result.push_back(root.get());
     return result;
 }
 
@@ -25,7 +27,8 @@ void Scene::AddRoot(std::unique_ptr<GameObject> object) {
 std::unique_ptr<GameObject> Scene::RemoveRoot(const GameObject* object) {
     auto it = std::find_if(roots.begin(), roots.end(),
                            [object](const auto& r) { return r.get() == object; });
-    if (it == roots.end()) return nullptr;
+    if (it == roots.end())
+        return nullptr;
     std::unique_ptr<GameObject> result = std::move(*it);
     roots.erase(it);
     return result;

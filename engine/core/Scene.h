@@ -1,16 +1,16 @@
 // A loaded scene: its name, build index and root objects.
 #pragma once
 
+#include "engine/core/GameObject.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : sceneName(std::move(name)), index(buildIndex) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -20,7 +20,7 @@ public:
     bool isLoaded() const { return loaded; }
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     friend class Engine;

@@ -1,10 +1,10 @@
 #include "engine/core/SceneManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -14,18 +14,22 @@ SceneManager::SceneManager() : persistentScene(std::make_unique<Scene>(PERSISTEN
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) { buildList = std::move(scenes); }
+void SceneManager::SetBuildList(std::vector<SceneDefinition> scenes) {
+    buildList = std::move(scenes);
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
     for (size_t i = 0; i < buildList.size(); ++i) {
-        if (buildList[i].name == name) return static_cast<int>(i);
+        if (buildList[i].name == name)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 int SceneManager::Resolve(std::string_view name) const {
     int index = BuildIndexOf(name);
-    if (index < 0) Log::Error("Scene '" + std::string(name) + "' is not in the build list");
+    if (index < 0)
+        Log::Error("Scene '" + std::string(name) + "' is not in the build list");
     return index;
 }
 
@@ -39,7 +43,8 @@ Scene& SceneManager::ActiveOrDefault() {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> scenes;
-    if (activeScene) scenes.push_back(activeScene.get());
+    if (activeScene)
+        scenes.push_back(activeScene.get());
     scenes.push_back(persistentScene.get());
     return scenes;
 }
@@ -53,11 +58,14 @@ void SceneManager::Enqueue(int buildIndex, int64_t delayFrames,
     pending.push_back({buildIndex, Time::frameCount() + delayFrames, std::move(operation)});
 }
 
-void SceneManager::LoadScene(int buildIndex) { Enqueue(buildIndex, 0, nullptr); }
+void SceneManager::LoadScene(int buildIndex) {
+    Enqueue(buildIndex, 0, nullptr);
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     int index = Resolve(name);
-    if (index >= 0) LoadScene(index);
+    if (index >= 0)
+        LoadScene(index);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
@@ -68,13 +76,16 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     int index = Resolve(name);
-    if (index < 0) return std::make_shared<AsyncOperation>();
+    if (index < 0)
+        return std::make_shared<AsyncOperation>();
     return LoadSceneAsync(index);
 }
 
 void SceneManager::UnloadActive() {
-    if (!activeScene) return;
-    for (GameObject* root : activeScene->GetRootGameObjects()) Engine::TearDown(*root);
+    if (!activeScene)
+        return;
+    for (GameObject* root : activeScene->GetRootGameObjects())
+        Engine::TearDown(*root);
     activeScene->loaded = false;
     activeScene.reset();
 }
@@ -101,17 +112,20 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
 }
 
 void SceneManager::ApplyPending(int64_t frame) {
-    if (pending.empty() || pending.front().readyFrame > frame) return;
+    if (pending.empty() || pending.front().readyFrame > frame)
+        return;
     PendingLoad load = pending.front();
     pending.pop_front();
     LoadSceneNow(load.buildIndex);
-    if (load.operation) load.operation->done = true;
+    if (load.operation)
+        load.operation->done = true;
 }
 
 void SceneManager::Clear() {
     pending.clear();
     UnloadActive();
-    for (GameObject* root : persistentScene->GetRootGameObjects()) Engine::TearDown(*root);
+    for (GameObject* root : persistentScene->GetRootGameObjects())
+        Engine::TearDown(*root);
     persistentScene = std::make_unique<Scene>(PERSISTENT_SCENE_NAME, -1);
     persistentScene->loaded = true;
     sceneLoaded.Clear();

@@ -2,15 +2,15 @@
 // the objects kept across loads.
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Event.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -22,17 +22,17 @@ struct SceneDefinition {
 
 // Progress of an asynchronous load.
 class AsyncOperation {
-public:
+  public:
     bool isDone() const { return done; }
     float progress() const { return done ? 1.0f : 0.9f; }
 
-private:
+  private:
     friend class SceneManager;
     bool done = false;
 };
 
 class SceneManager {
-public:
+  public:
     static constexpr const char* PERSISTENT_SCENE_NAME = "DontDestroyOnLoad";
 
     SceneManager();
@@ -66,7 +66,7 @@ public:
     bool HasPendingLoad() const { return !pending.empty(); }
     void Clear();
 
-private:
+  private:
     struct PendingLoad {
         int buildIndex;
         int64_t readyFrame;

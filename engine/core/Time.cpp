@@ -4,6 +4,8 @@ namespace engine {
 
 Time::State Time::state;
 
-void Time::Reset() { state = State{}; }
+void Time::Reset() {
+    state = State{};
+}
 
 }  // namespace engine

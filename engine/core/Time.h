@@ -6,7 +6,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static constexpr float FIXED_DELTA_TIME = 0.02f;
     // A frame longer than this (a stall, a debugger) counts as this long.
     static constexpr float MAXIMUM_DELTA_TIME = 1.0f / 3.0f;
@@ -27,7 +27,7 @@ public:
 
     static void Reset();
 
-private:
+  private:
     friend class Engine;
     struct State {
         double time = 0;

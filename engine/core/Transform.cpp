@@ -12,7 +12,9 @@ Mat4 Transform::LocalToWorldMatrix() const {
     return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Vec3 Transform::position() const { return LocalToWorldMatrix().MultiplyPoint({}); }
+Vec3 Transform::position() const {
+    return LocalToWorldMatrix().MultiplyPoint({});
+}
 
 void Transform::SetPosition(Vec3 world) {
     Transform* p = parent();

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     Vec3 localPosition() const { return localPos; }
     void SetLocalPosition(Vec3 value) { localPos = value; }
     Quat localRotation() const { return localRot; }
@@ -29,7 +29,7 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
 
-private:
+  private:
     Vec3 localPos;
     Quat localRot;
     Vec3 localScl = Vec3::One();

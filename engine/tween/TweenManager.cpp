@@ -1,8 +1,8 @@
 #include "engine/tween/TweenManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -87,7 +87,8 @@ Tween& TweenManager::MoveLocal(Transform* transform, Vec3 to, float duration) {
 Tween& TweenManager::MoveLocalX(Transform* transform, float to, float duration) {
     Ref<Transform> ref(transform);
     return Value(
-        transform, [ref] { return ref->localPosition().x; }, to, duration, [ref](float x) {
+        transform, [ref] { return ref->localPosition().x; }, to, duration,
+        [ref](float x) {
             Vec3 p = ref->localPosition();
             ref->SetLocalPosition({x, p.y, p.z});
         });
@@ -96,7 +97,8 @@ Tween& TweenManager::MoveLocalX(Transform* transform, float to, float duration) 
 Tween& TweenManager::MoveLocalY(Transform* transform, float to, float duration) {
     Ref<Transform> ref(transform);
     return Value(
-        transform, [ref] { return ref->localPosition().y; }, to, duration, [ref](float y) {
+        transform, [ref] { return ref->localPosition().y; }, to, duration,
+        [ref](float y) {
             Vec3 p = ref->localPosition();
             ref->SetLocalPosition({p.x, y, p.z});
         });
@@ -133,13 +135,15 @@ Tween& TweenManager::RotateX(Transform* transform, float to, float duration) {
 
 void TweenManager::Cancel(int id) {
     for (auto& t : tweens) {
-        if (t->tweenId == id) t->cancelled = true;
+        if (t->tweenId == id)
+            t->cancelled = true;
     }
 }
 
 void TweenManager::Cancel(const Object* target) {
     for (auto& t : tweens) {
-        if (t->target.Get() == target) t->cancelled = true;
+        if (t->target.Get() == target)
+            t->cancelled = true;
     }
 }
 
@@ -156,16 +160,16 @@ bool TweenManager::IsTweening(const Object* target) const {
 }
 
 size_t TweenManager::Count() const {
-    return static_cast<size_t>(std::count_if(tweens.begin(), tweens.end(), [](const auto& t) {
-        return !t->cancelled && !t->finished;
-    }));
+    return static_cast<size_t>(std::count_if(
+        tweens.begin(), tweens.end(), [](const auto& t) { return !t->cancelled && !t->finished; }));
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     size_t count = tweens.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens[i];
-        if (tween.cancelled || tween.finished) continue;
+        if (tween.cancelled || tween.finished)
+            continue;
         if (!tween.target.Get()) {
             tween.cancelled = true;
             continue;
@@ -178,14 +182,17 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 void TweenManager::Step(Tween& tween, float dt) {
     if (tween.delay > 0) {
         tween.delay -= dt;
-        if (tween.delay > 0) return;
+        if (tween.delay > 0)
+            return;
         dt = -tween.delay;
         tween.delay = 0;
     }
     if (!tween.begun) {
         tween.begun = true;
-        if (tween.onStart) tween.onStart();
-        if (tween.cancelled) return;
+        if (tween.onStart)
+            tween.onStart();
+        if (tween.cancelled)
+            return;
     }
     bool yoyo = tween.loopType == LoopType::Yoyo;
     float cycleLength = yoyo ? tween.duration * 2 : tween.duration;
@@ -205,8 +212,10 @@ void TweenManager::Step(Tween& tween, float dt) {
         float local = tween.elapsed / tween.duration;
         raw = yoyo && local > 1 ? 2 - local : local;
     }
-    if (tween.apply) tween.apply(Evaluate(tween.ease, raw));
-    if (tween.finished && tween.onComplete) tween.onComplete();
+    if (tween.apply)
+        tween.apply(Evaluate(tween.ease, raw));
+    if (tween.finished && tween.onComplete)
+        tween.onComplete();
 }
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 // Each tween names a target object and stops by itself once that object is gone.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class Transform;
 enum class LoopType { Restart, Yoyo };
 
 class Tween {
-public:
+  public:
     using Apply = std::function<void(float eased)>;
 
     int id() const { return tweenId; }
@@ -29,7 +29,7 @@ public:
     Tween& OnStart(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
 
-private:
+  private:
     friend class TweenManager;
     int tweenId = 0;
     Ref<Object> target;
@@ -50,10 +50,11 @@ private:
 };
 
 class TweenManager {
-public:
+  public:
     // A tween of eased progress in [0, 1]; `begin` runs when the delay has passed (reading the
     // start value then, as tweens do) and `apply` on every step.
-    Tween& Progress(Object* target, float duration, std::function<void()> begin, Tween::Apply apply);
+    Tween& Progress(Object* target, float duration, std::function<void()> begin,
+                    Tween::Apply apply);
     Tween& Value(Object* target, float from, float to, float duration,
                  std::function<void(float)> setter);
     Tween& Value(Object* target, std::function<float()> from, float to, float duration,
@@ -76,7 +77,7 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime);
     void Clear() { tweens.clear(); }
 
-private:
+  private:
     void Step(Tween& tween, float dt);
     std::vector<std::unique_ptr<Tween>> tweens;
     int nextId = 1;

@@ -1,11 +1,11 @@
 #include "game/autoplay/Autoplay.h"
 
-#include <cstdio>
-
 #include "engine/ui/test/UiDriver.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -36,7 +36,8 @@ int Autoplay::Run(engine::Application& app, int seasons) {
         Print("the club already exists; there is no first run to play");
     }
     if (status == 0 && seasons > 0) {
-        Print("seasons are not playable yet: " + std::to_string(seasons) + " asked for, none played");
+        Print("seasons are not playable yet: " + std::to_string(seasons) +
+              " asked for, none played");
     }
     app.Quit();
     Print(status == 0 ? "done; the club is saved" : "gave up; the club is saved as it stands");

@@ -4,7 +4,7 @@
 #include "engine/app/Application.h"
 
 class Autoplay {
-public:
+  public:
     // Plays the first run (when the club is new), then the seasons asked for; quits as a quit
     // does. Returns the process exit status.
     static int Run(engine::Application& app, int seasons);

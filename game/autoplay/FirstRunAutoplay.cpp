@@ -49,8 +49,10 @@ bool InScene(const char* name) {
 
 engine::GameObject* FindDescendant(engine::GameObject& root, const std::string& name) {
     for (const auto& child : root.children()) {
-        if (child->name() == name) return child.get();
-        if (engine::GameObject* found = FindDescendant(*child, name)) return found;
+        if (child->name() == name)
+            return child.get();
+        if (engine::GameObject* found = FindDescendant(*child, name))
+            return found;
     }
     return nullptr;
 }
@@ -69,7 +71,8 @@ bool FirstRunAutoplay::Play() {
         return Fail("the menu never opened");
     }
     Say("menu: a new club opens on the nation choice");
-    if (!PlayUntil([this] { return finished; })) return false;
+    if (!PlayUntil([this] { return finished; }))
+        return false;
     if (Overseer* user = User()) {
         Say("menu: back in the menu with " + Amount(user->money) + " money and " +
             Amount(user->fanFollowers) + " fans");
@@ -81,7 +84,8 @@ bool FirstRunAutoplay::PlayUntil(const std::function<bool()>& stop) {
     while (!stop()) {
         double started = engine::Time::realtimeSinceStartupAsDouble();
         while (!Act()) {
-            if (!failure.empty()) return false;
+            if (!failure.empty())
+                return false;
             if (engine::Time::realtimeSinceStartupAsDouble() - started > STEP_TIMEOUT_SECONDS) {
                 return Fail("nothing to do for a minute during the first run; the screen shows: " +
                             VisibleTexts());
@@ -100,7 +104,8 @@ bool FirstRunAutoplay::PlayUntil(const std::function<bool()>& stop) {
 std::string FirstRunAutoplay::VisibleTexts() const {
     std::string shown;
     for (const std::string& text : driver.VisibleTexts()) {
-        if (!shown.empty()) shown += " | ";
+        if (!shown.empty())
+            shown += " | ";
         shown += text;
     }
     return shown;
@@ -113,12 +118,18 @@ bool FirstRunAutoplay::Fail(const std::string& why) {
 
 // What to do is read off the screen, as a player would: whatever shows decides the next press.
 bool FirstRunAutoplay::Act() {
-    if (HandleOverlays()) return true;
-    if (InScene(ScenesManager::TUTORIAL_SCENE)) return LeavePractice();
-    if (!InScene(ScenesManager::MENU_SCENE)) return false;
-    if (driver.IsVisible(SponsorScreenNames::CARD)) return ChooseSponsor();
-    if (driver.IsVisible(AuctionScreenBuilder::AVAILABLE_LIST)) return BuyNextPlayer();
-    if (driver.IsVisible(TeamSelectionScreenNames::CARDS)) return ChooseNation();
+    if (HandleOverlays())
+        return true;
+    if (InScene(ScenesManager::TUTORIAL_SCENE))
+        return LeavePractice();
+    if (!InScene(ScenesManager::MENU_SCENE))
+        return false;
+    if (driver.IsVisible(SponsorScreenNames::CARD))
+        return ChooseSponsor();
+    if (driver.IsVisible(AuctionScreenBuilder::AVAILABLE_LIST))
+        return BuyNextPlayer();
+    if (driver.IsVisible(TeamSelectionScreenNames::CARDS))
+        return ChooseNation();
     if (practised && driver.IsVisible(MenuSceneNames::PLAY_BUTTON)) {
         finished = true;
         return true;
@@ -142,7 +153,8 @@ bool FirstRunAutoplay::HandleOverlays() {
 
 bool FirstRunAutoplay::Press(const std::string& path) {
     engine::GameObject* target = driver.Find(path);
-    if (!target || !Reachable(*target)) return false;
+    if (!target || !Reachable(*target))
+        return false;
     engine::Log::Debug("autoplay presses " + path);
     return driver.Click(path);
 }
@@ -151,16 +163,19 @@ bool FirstRunAutoplay::Press(const std::string& path) {
 bool FirstRunAutoplay::Reachable(engine::GameObject& target) const {
     auto* rect = target.GetComponent<engine::RectTransform>();
     engine::UiSystem::Instance().UpdateLayout();
-    if (!rect || !driver.IsVisible(target)) return false;
+    if (!rect || !driver.IsVisible(target))
+        return false;
     engine::RaycastHit hit = engine::UiSystem::Instance().Raycast(rect->WorldCenter());
     for (engine::GameObject* o = hit.object.Get(); o; o = o->parent()) {
-        if (o == &target) return true;
+        if (o == &target)
+            return true;
     }
     return false;
 }
 
 bool FirstRunAutoplay::ChooseNation() {
-    if (!nation) nation = static_cast<Nationality>(engine::Random::Range(0, NATION_COUNT));
+    if (!nation)
+        nation = static_cast<Nationality>(engine::Random::Range(0, NATION_COUNT));
     return Press(CardName(*nation));
 }
 
@@ -169,7 +184,8 @@ bool FirstRunAutoplay::ChooseSponsor() {
         nationReported = true;
         Overseer* user = User();
         if (user && user->assignedTeam) {
-            Say("nation: " + NationalityHelper::NationalityToString(user->assignedTeam->teamNationality));
+            Say("nation: " +
+                NationalityHelper::NationalityToString(user->assignedTeam->teamNationality));
         }
     }
     if (!driver.IsVisible(SponsorScreenNames::ACCEPT)) {
@@ -181,7 +197,8 @@ bool FirstRunAutoplay::ChooseSponsor() {
 
 bool FirstRunAutoplay::BuyNextPlayer() {
     Overseer* user = User();
-    if (!user || !user->assignedTeam) return Fail("the club has no team at the auction");
+    if (!user || !user->assignedTeam)
+        return Fail("the club has no team at the auction");
     if (!sponsorReported) {
         sponsorReported = true;
         Say("sponsor: " + sponsorName + "; the club has " + Amount(user->money) + " money");
@@ -189,8 +206,10 @@ bool FirstRunAutoplay::BuyNextPlayer() {
     Team& team = *user->assignedTeam;
     ReportPurchases(team);
     if (static_cast<int>(team.playingXI.size()) >= PLAYING_XI) {
-        if (!driver.IsVisible(AuctionScreenBuilder::NEXT_BUTTON)) return false;
-        if (!Press(AuctionScreenBuilder::NEXT_BUTTON)) return false;
+        if (!driver.IsVisible(AuctionScreenBuilder::NEXT_BUTTON))
+            return false;
+        if (!Press(AuctionScreenBuilder::NEXT_BUTTON))
+            return false;
         Say("auction: the XI is full; off to the practice nets");
         return true;
     }
@@ -207,9 +226,11 @@ bool FirstRunAutoplay::BuyNextPlayer() {
 
 void FirstRunAutoplay::ReportPurchases(const Team& team) {
     for (Player* player : team.playingXI) {
-        if (known.contains(player)) continue;
+        if (known.contains(player))
+            continue;
         known.insert(player);
-        if (!auctionSeen) continue;
+        if (!auctionSeen)
+            continue;
         Say("auction: bought " + player->playerName + " for " + Amount(player->playerMoney) +
             " (XI " + std::to_string(team.playingXI.size()) + "/11)");
     }
@@ -221,17 +242,22 @@ Player* FirstRunAutoplay::CheapestAffordablePlayer() const {
     Player* cheapest = nullptr;
     for (Player* player : user->assignedTeam->availableRoster) {
         // The auction offers a player only for more money than the price.
-        if (!player->playerMoney.IsValueGreater(user->money)) continue;
-        if (cheapest && cheapest->playerMoney.IsValueGreater(player->playerMoney)) continue;
+        if (!player->playerMoney.IsValueGreater(user->money))
+            continue;
+        if (cheapest && cheapest->playerMoney.IsValueGreater(player->playerMoney))
+            continue;
         cheapest = player;
     }
     return cheapest;
 }
 
 bool FirstRunAutoplay::LeavePractice() {
-    if (!driver.IsVisible(SampleSceneNames::CONTINUE_BUTTON)) return false;
-    if (!Press(SampleSceneNames::CONTINUE_BUTTON)) return false;
-    if (!practised) Say("practice: the nets are done; back to the club");
+    if (!driver.IsVisible(SampleSceneNames::CONTINUE_BUTTON))
+        return false;
+    if (!Press(SampleSceneNames::CONTINUE_BUTTON))
+        return false;
+    if (!practised)
+        Say("practice: the nets are done; back to the club");
     practised = true;
     return true;
 }
@@ -239,23 +265,28 @@ bool FirstRunAutoplay::LeavePractice() {
 bool FirstRunAutoplay::ClickDescendant(const std::string& rootPath, const std::string& childName) {
     engine::GameObject* root = driver.Find(rootPath);
     engine::GameObject* target = root ? FindDescendant(*root, childName) : nullptr;
-    if (!target || !target->activeInHierarchy()) return false;
-    if (!driver.IsVisible(*target) && !ScrollIntoView(*target)) return false;
-    if (!Reachable(*target)) return false;
+    if (!target || !target->activeInHierarchy())
+        return false;
+    if (!driver.IsVisible(*target) && !ScrollIntoView(*target))
+        return false;
+    if (!Reachable(*target))
+        return false;
     return driver.ClickAt(target->GetComponent<engine::RectTransform>()->WorldCenter());
 }
 
 // Wheels the list the widget sits in until the widget shows, as a player scrolls.
 bool FirstRunAutoplay::ScrollIntoView(engine::GameObject& target) {
     auto* scroll = target.GetComponentInParent<engine::ScrollRect>();
-    if (!scroll) return false;
+    if (!scroll)
+        return false;
     auto* viewport = scroll->GetComponent<engine::RectTransform>();
     engine::Vec2 at = viewport->WorldCenter();
     for (int direction : {1, -1}) {
         for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsVisible(target); ++i) {
             driver.Scroll(at, {0, WHEEL_STEP * static_cast<float>(direction)});
         }
-        if (driver.IsVisible(target)) break;
+        if (driver.IsVisible(target))
+            break;
     }
     // Let the list come to rest, so the press lands where the widget was seen.
     scroll->StopMovement();

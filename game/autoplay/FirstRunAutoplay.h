@@ -3,20 +3,19 @@
 // and back to the menu. Each step is reported as one line.
 #pragma once
 
+#include "engine/ui/test/UiDriver.h"
+#include "game/roster/RosterTypes.h"
+
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "game/roster/RosterTypes.h"
-
-#include "engine/ui/test/UiDriver.h"
-
 class Player;
 class Team;
 
 class FirstRunAutoplay {
-public:
+  public:
     // Game seconds any single step may take before the run gives up.
     static constexpr double STEP_TIMEOUT_SECONDS = 60;
     static constexpr double FIRST_RUN_TIMEOUT_SECONDS = 900;
@@ -31,7 +30,7 @@ public:
     bool PlayUntil(const std::function<bool()>& stop);
     const std::string& Failure() const { return failure; }
 
-private:
+  private:
     bool Act();
     bool HandleOverlays();
     bool ChooseNation();

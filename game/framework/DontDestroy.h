@@ -6,7 +6,7 @@
 namespace BrevaneUtils::Helpers {
 
 class DontDestroy : public engine::Component {
-public:
+  public:
     void Start() override { engine::DontDestroyOnLoad(gameObject()); }
 };
 

@@ -4,7 +4,7 @@
 #include "game/framework/Singleton.h"
 
 class GlobalDefines : public BrevaneUtils::Boilerplates::Singleton<GlobalDefines> {
-public:
+  public:
     bool launchMenuSceneFromMainMenu = true;
     bool launchMenuSceneFromSponsorSelect = false;
     bool enableTutorial = false;

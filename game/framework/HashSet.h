@@ -8,10 +8,11 @@ namespace BrevaneUtils::Boilerplates {
 
 template <typename T>
 class HashSet {
-public:
+  public:
     // False when the member was already present.
     bool Add(const T& value) {
-        if (Contains(value)) return false;
+        if (Contains(value))
+            return false;
         items.push_back(value);
         return true;
     }
@@ -24,7 +25,7 @@ public:
     auto begin() const { return items.begin(); }
     auto end() const { return items.end(); }
 
-private:
+  private:
     std::vector<T> items;
 };
 

@@ -7,7 +7,7 @@ namespace BrevaneUtils::Boilerplates {
 
 template <typename T>
 class IMediatorComponent {
-public:
+  public:
     virtual ~IMediatorComponent() = default;
     // Adds the implementer to the set, and does nothing else.
     virtual void AddToMediatorRegistry(HashSet<T*>& registry) = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/framework/ScenesManager.h"
 #include "game/business/SponsorManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/PlayerPoolManager.h"
@@ -40,25 +40,31 @@ engine::Routine ManualScriptExecutionOrder::InitialisationSequence() {
 }
 
 void ManualScriptExecutionOrder::FinalAction() {
-    if (auto* save = SaveSystem::SaveSystem::Instance()) save->OnStart();
+    if (auto* save = SaveSystem::SaveSystem::Instance())
+        save->OnStart();
     PlayerPoolManager* pool = PlayerPoolManager::Instance();
     TeamsManager* teams = TeamsManager::Instance();
-    if (!pool || !teams) return;
-    for (Player* player : pool->registry) teams->MatchPlayerWithTeam(player);
+    if (!pool || !teams)
+        return;
+    for (Player* player : pool->registry)
+        teams->MatchPlayerWithTeam(player);
 }
 
 void ManualScriptExecutionOrder::LateUpdate() {
-    if (!DataSet || engine::Time::time() <= AnimationCompleteTime) return;
+    if (!DataSet || engine::Time::time() <= AnimationCompleteTime)
+        return;
     DataSet = false;
     AnimationCompleteTime += FIRED_PUSH_SECONDS;
     StartCoroutine(CloseAndLoadMenu());
 }
 
 engine::Routine ManualScriptExecutionOrder::CloseAndLoadMenu() {
-    if (TP) TP->Close();
+    if (TP)
+        TP->Close();
     co_await engine::WaitForSeconds(CURTAIN_WAIT_SECONDS);
     engine::Log::Info("Data ready and splash done: loading the menu");
-    if (auto* scenes = ScenesManager::Instance()) scenes->SceneLoader(ScenesManager::MENU_SCENE);
+    if (auto* scenes = ScenesManager::Instance())
+        scenes->SceneLoader(ScenesManager::MENU_SCENE);
 }
 
 }  // namespace BrevaneUtils::System

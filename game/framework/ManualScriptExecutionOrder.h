@@ -2,16 +2,16 @@
 // then closes the curtain and loads "Menu".
 #pragma once
 
-#include <string>
-
 #include "engine/core/Routine.h"
 #include "game/framework/TransitionPrototype.h"
 #include "game/match/AnimationHandler.h"
 
+#include <string>
+
 namespace BrevaneUtils::System {
 
 class ManualScriptExecutionOrder : public engine::Component {
-public:
+  public:
     // Seconds to push the splash end on once it has fired, so it fires once.
     static constexpr float FIRED_PUSH_SECONDS = 100000.0f;
     static constexpr float CURTAIN_WAIT_SECONDS = 1.0f;
@@ -25,7 +25,7 @@ public:
     bool IsDataSet() const { return DataSet; }
     float SplashEndTime() const { return AnimationCompleteTime; }
 
-private:
+  private:
     engine::Routine InitialisationSequence();
     engine::Routine CloseAndLoadMenu();
     void FinalAction();

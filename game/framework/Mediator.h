@@ -11,7 +11,7 @@ namespace BrevaneUtils::Boilerplates {
 
 template <typename C, typename M>
 class Mediator : public Singleton<M> {
-public:
+  public:
     using AddToRegistryCallback = engine::Event<HashSet<C*>&>;
 
     // One per closed mediator type; components add and remove themselves, keyed by address.
@@ -26,7 +26,8 @@ public:
 
     void Start() override {
         registry = HashSet<C*>();
-        if (!AddToRegistry.Empty()) AddToRegistry.Invoke(registry);
+        if (!AddToRegistry.Empty())
+            AddToRegistry.Invoke(registry);
         registryCount = registry.Count();
     }
 };

@@ -6,7 +6,7 @@
 namespace BrevaneUtils::System::MonoScriptableObjects {
 
 class MonoScriptableObject : public engine::ScriptableObject {
-public:
+  public:
     virtual void OnEnableCallback() {}
     virtual void AwakeCallback() {}
     virtual void StartCallback() {}

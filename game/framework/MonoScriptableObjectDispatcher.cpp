@@ -4,11 +4,13 @@ namespace BrevaneUtils::System::MonoScriptableObjects {
 
 template <typename Call>
 void MonoScriptableObjectDispatcher::Forward(Call call) {
-    if (!registryReference) return;
+    if (!registryReference)
+        return;
     // A copy: a callback may change what the registry lists.
     auto entries = registryReference->registry;
     for (MonoScriptableObject* entry : entries) {
-        if (entry) call(*entry);
+        if (entry)
+            call(*entry);
     }
 }
 

@@ -8,7 +8,7 @@ namespace BrevaneUtils::System::MonoScriptableObjects {
 
 class MonoScriptableObjectDispatcher
     : public Boilerplates::Singleton<MonoScriptableObjectDispatcher> {
-public:
+  public:
     MonoScriptableObjectRegistry* registryReference = nullptr;
 
     void Awake() override;
@@ -16,7 +16,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     template <typename Call>
     void Forward(Call call);
 };

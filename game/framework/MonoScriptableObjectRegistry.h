@@ -1,14 +1,14 @@
 // The data assets that receive forwarded lifecycle calls, in list order.
 #pragma once
 
-#include <vector>
-
 #include "game/framework/MonoScriptableObject.h"
+
+#include <vector>
 
 namespace BrevaneUtils::System::MonoScriptableObjects {
 
 class MonoScriptableObjectRegistry : public engine::ScriptableObject {
-public:
+  public:
     std::vector<MonoScriptableObject*> registry;
 };
 

@@ -11,12 +11,15 @@ namespace BrevaneUtils::System {
 namespace {
 
 void SetOrientation(engine::ScreenOrientation orientation) {
-    if (auto* app = engine::Application::Current()) app->platform().SetOrientation(orientation);
+    if (auto* app = engine::Application::Current())
+        app->platform().SetOrientation(orientation);
 }
 
 }  // namespace
 
-void ScenesManager::SceneLoader(int sceneIndex) { engine::Engine::Scenes().LoadScene(sceneIndex); }
+void ScenesManager::SceneLoader(int sceneIndex) {
+    engine::Engine::Scenes().LoadScene(sceneIndex);
+}
 
 void ScenesManager::SceneLoader(const std::string& sceneName) {
     engine::Engine::Scenes().LoadScene(sceneName);
@@ -35,7 +38,9 @@ void ScenesManager::OnEnable() {
     engine::Engine::Scenes().sceneLoaded.Add(this, [this](engine::Scene& s) { OnSceneLoaded(s); });
 }
 
-void ScenesManager::OnDisable() { engine::Engine::Scenes().sceneLoaded.Remove(this); }
+void ScenesManager::OnDisable() {
+    engine::Engine::Scenes().sceneLoaded.Remove(this);
+}
 
 void ScenesManager::OnSceneLoaded(engine::Scene& scene) {
     engine::Log::Info("Arrived in " + scene.name());
@@ -56,7 +61,8 @@ void ScenesManager::OnMenuLoaded() {
         } else if (flags->launchMenuSceneFromSponsorSelect) {
             club->LaunchSponsorSelectionDirectly();
         } else if (flags->enableTutorial) {
-            if (auto* tutorial = club->tutorialController.Get()) tutorial->LaunchFromFirstLevel();
+            if (auto* tutorial = club->tutorialController.Get())
+                tutorial->LaunchFromFirstLevel();
         }
     }
     engine::Log::Info("Initiated Ad Reward Handler Move this to a better location");

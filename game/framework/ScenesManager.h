@@ -1,15 +1,15 @@
 // Loads scenes on request and decides, on every arrival in "Menu", which screen opens.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Scene.h"
 #include "game/framework/Singleton.h"
+
+#include <string>
 
 namespace BrevaneUtils::System {
 
 class ScenesManager : public Boilerplates::Singleton<ScenesManager> {
-public:
+  public:
     static constexpr const char* MENU_SCENE = "Menu";
     static constexpr const char* STADIUM_SCENE = "S3_Stadium_2";
     static constexpr const char* TUTORIAL_SCENE = "SampleScene";
@@ -25,7 +25,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void OnSceneLoaded(engine::Scene& scene);
     void OnMenuLoaded();
 };

@@ -8,21 +8,23 @@ namespace BrevaneUtils::Boilerplates {
 
 template <typename T>
 class Singleton : public engine::Component {
-public:
+  public:
     // Survive scene loads (set by the scene data).
     bool shouldPersist = false;
 
     // The live instance, looked up again once the cached one is gone; none when absent.
     static T* Instance() {
-        if (!_instance) _instance = engine::FindObjectOfType<T>();
+        if (!_instance)
+            _instance = engine::FindObjectOfType<T>();
         return _instance.Get();
     }
 
     void OnEnable() override {
-        if (shouldPersist) engine::DontDestroyOnLoad(gameObject());
+        if (shouldPersist)
+            engine::DontDestroyOnLoad(gameObject());
     }
 
-protected:
+  protected:
     static inline engine::Ref<T> _instance;
 };
 

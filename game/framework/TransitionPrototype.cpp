@@ -1,13 +1,13 @@
 #include "game/framework/TransitionPrototype.h"
 
-#include <cstdio>
-
 #include "engine/app/Input.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -20,7 +20,8 @@ engine::RectTransform* RectOf(engine::Image* image) {
 void TransitionPrototype::AdjustImages() {
     engine::Vec2 size{engine::UI_WIDTH, engine::UI_HEIGHT / PANEL_HEIGHT_DIVISOR};
     for (engine::Image* panel : {TopImage, BottomImage}) {
-        if (auto* rect = RectOf(panel)) rect->sizeDelta = size;
+        if (auto* rect = RectOf(panel))
+            rect->sizeDelta = size;
     }
     TopImageSizeDelta = size;
     BottomImageSizeDelta = size;
@@ -28,7 +29,8 @@ void TransitionPrototype::AdjustImages() {
 
 void TransitionPrototype::SlideTo(engine::Image* panel, float y) {
     engine::RectTransform* rect = RectOf(panel);
-    if (!rect) return;
+    if (!rect)
+        return;
     engine::Engine::Tweens().Cancel(rect->transform());
     engine::Engine::Tweens().MoveLocalY(rect->transform(), y, SLIDE_SECONDS).SetIgnoreTimeScale();
 }
@@ -37,7 +39,8 @@ void TransitionPrototype::Close() {
     AdjustImages();
     engine::Vec2 centre{engine::UI_WIDTH / 2, engine::UI_HEIGHT / 2};
     // UI space runs downwards: above the centre is a smaller y.
-    if (auto* top = RectOf(TopImage)) top->SetUiPosition(centre - engine::Vec2{0, engine::UI_HEIGHT});
+    if (auto* top = RectOf(TopImage))
+        top->SetUiPosition(centre - engine::Vec2{0, engine::UI_HEIGHT});
     if (auto* bottom = RectOf(BottomImage)) {
         bottom->SetUiPosition(centre + engine::Vec2{0, engine::UI_HEIGHT});
     }
@@ -77,18 +80,22 @@ engine::Routine TransitionPrototype::OpenActivityOnStart() {
 }
 
 void TransitionPrototype::Start() {
-    if (ActivateOnStart) StartCoroutine(OpenActivityOnStart());
+    if (ActivateOnStart)
+        StartCoroutine(OpenActivityOnStart());
 }
 
 void TransitionPrototype::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::R)) Open();
-    if (engine::Input::GetKeyDown(engine::Key::T)) Close();
+    if (engine::Input::GetKeyDown(engine::Key::R))
+        Open();
+    if (engine::Input::GetKeyDown(engine::Key::T))
+        Close();
 }
 
 void TransitionPrototype::LogPositions(const char* what) const {
     auto* top = RectOf(TopImage);
     auto* bottom = RectOf(BottomImage);
-    if (!top || !bottom) return;
+    if (!top || !bottom)
+        return;
     char line[160];
     std::snprintf(line, sizeof line, "Curtain %s: top at %.0f, bottom at %.0f", what,
                   top->anchoredPosition().y, bottom->anchoredPosition().y);

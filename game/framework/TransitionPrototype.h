@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 
 class TransitionPrototype : public engine::Component {
-public:
+  public:
     static constexpr float SLIDE_SECONDS = 0.2f;
     // Each panel is this fraction of the screen's height over 1, so the two overlap when shut.
     static constexpr float PANEL_HEIGHT_DIVISOR = 1.7f;
@@ -30,7 +30,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void SlideTo(engine::Image* panel, float y);
     void LogPositions(const char* what) const;
 };

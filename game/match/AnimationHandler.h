@@ -1,11 +1,11 @@
 // Plays a figure's clips by name and answers how long a clip lasts.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+
+#include <string>
+#include <vector>
 
 struct AnimationStateData {
     int stateNumber = 0;
@@ -18,7 +18,7 @@ struct AnimationStateData {
 };
 
 class AnimationHandler : public engine::Component {
-public:
+  public:
     // Set by the scene data: the clips of the figure's animator, in order.
     std::vector<engine::AnimationClip> animClipList;
     std::vector<std::string> ClipNames;

@@ -170,7 +170,3 @@ bool RosterDataLoader::Load(const std::string& assetFolder, RosterData& out, std
     out = std::move(data);
     return true;
 }
-
-std::string RosterDataLoader::ShippedAssetFolder() {
-    return CREASE_ASSET_DIR;
-}

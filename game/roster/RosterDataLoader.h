@@ -25,6 +25,4 @@ class RosterDataLoader {
     // assetFolder holds data/. On failure `out` is untouched, nothing is added and error names
     // the file, the entry and the field.
     static bool Load(const std::string& assetFolder, RosterData& out, std::string& error);
-    // The source tree's asset folder (CREASE_ASSET_DIR).
-    static std::string ShippedAssetFolder();
 };

@@ -24,7 +24,8 @@ Overseer* User() {
 constexpr float TOP_BAR_PLACE_VALUE_REDUCTION = 10;
 
 void ShowFirstRunScreens(bool teamSelection, bool sponsorSelection) {
-    if (auto* teams = TeamSelectionController::Find()) teams->ToggleTeamSelectCanvas(teamSelection);
+    if (auto* teams = TeamSelectionController::Find())
+        teams->ToggleTeamSelectCanvas(teamSelection);
     if (auto* sponsors = SponsorSelectionController::Find()) {
         sponsors->ToggleSponsorSelectCanvas(sponsorSelection);
     }
@@ -65,18 +66,23 @@ void UIOverseerEngine::LaunchSponsorSelectionDirectly() {
 }
 
 void UIOverseerEngine::ShowMainMenu(bool show) {
-    if (navigationBarContainer) navigationBarContainer->SetActive(show);
+    if (navigationBarContainer)
+        navigationBarContainer->SetActive(show);
     if (!show) {
-        if (mainMenu) mainMenu->SetActive(false);
+        if (mainMenu)
+            mainMenu->SetActive(false);
         return;
     }
     // Through the home tab, so the bar and the screens agree on what is open.
-    if (auto* bar = MainMenuNavigationBar::Instance()) bar->UpdateButtonSizes(0);
-    if (mainMenu) mainMenu->SetActive(true);
+    if (auto* bar = MainMenuNavigationBar::Instance())
+        bar->UpdateButtonSizes(0);
+    if (mainMenu)
+        mainMenu->SetActive(true);
 }
 
 void UIOverseerEngine::HideTutorial() {
-    if (auto* tutorial = tutorialController.Get()) tutorial->gameObject()->SetActive(false);
+    if (auto* tutorial = tutorialController.Get())
+        tutorial->gameObject()->SetActive(false);
 }
 
 bool UIOverseerEngine::BuyPlayer(Player* player) {

@@ -34,7 +34,7 @@ class UIOverseerEngine : public BrevaneUtils::Boilerplates::Singleton<UIOverseer
 
     void Start() override;
 
-private:
+  private:
     void ShowMainMenu(bool show);
     void HideTutorial();
 };

@@ -6,13 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFactory.h"
+#include "game/business/BusinessObjectCatalogue.h"
+#include "game/business/Sponsor.h"
+#include "game/business/SponsorSceneSetup.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/ManualScriptExecutionOrder.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
 #include "game/framework/ScenesManager.h"
-#include "game/business/BusinessObjectCatalogue.h"
-#include "game/business/Sponsor.h"
-#include "game/business/SponsorSceneSetup.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
 #include "game/roster/RosterSceneSetup.h"
@@ -49,55 +49,60 @@ T* AddPersistent(engine::GameObject* root) {
 void AddEmblem(engine::GameObject* parent) {
     using engine::RectDef;
     using engine::SpriteShape;
-    engine::GameObject* emblem =
-        engine::UiFactory::CreateUiObject(parent, "Emblem", RectDef::At({0.5f, 0.38f}, {}, {EMBLEM_SIZE, EMBLEM_SIZE}));
-    engine::UiFactory::CreatePanel(
-        emblem, {.name = "Coin",
-                 .rect = RectDef::Stretch(),
-                 .sprite = {.shape = SpriteShape::Ellipse, .fill = GOLD, .bottomFill = GOLD_DARK,
-                            .outlineWidth = 8, .outlineColor = GOLD_DARK},
-                 .raycastTarget = false});
+    engine::GameObject* emblem = engine::UiFactory::CreateUiObject(
+        parent, "Emblem", RectDef::At({0.5f, 0.38f}, {}, {EMBLEM_SIZE, EMBLEM_SIZE}));
+    engine::UiFactory::CreatePanel(emblem, {.name = "Coin",
+                                            .rect = RectDef::Stretch(),
+                                            .sprite = {.shape = SpriteShape::Ellipse,
+                                                       .fill = GOLD,
+                                                       .bottomFill = GOLD_DARK,
+                                                       .outlineWidth = 8,
+                                                       .outlineColor = GOLD_DARK},
+                                            .raycastTarget = false});
     engine::UiFactory::CreatePanel(
         emblem, {.name = "Ball",
                  .rect = RectDef::Stretch(engine::Padding::All(EMBLEM_SIZE * 0.27f)),
-                 .sprite = {.shape = SpriteShape::Ellipse, .fill = BALL_RED,
-                            .outlineWidth = 3, .outlineColor = CREAM},
+                 .sprite = {.shape = SpriteShape::Ellipse,
+                            .fill = BALL_RED,
+                            .outlineWidth = 3,
+                            .outlineColor = CREAM},
                  .raycastTarget = false});
-    engine::UiFactory::CreatePanel(
-        emblem, {.name = "Seam",
-                 .rect = RectDef::At({0.5f, 0.5f}, {}, {EMBLEM_SIZE * 0.44f, 4}),
-                 .sprite = {.fill = CREAM, .cornerRadius = 2},
-                 .raycastTarget = false});
+    engine::UiFactory::CreatePanel(emblem,
+                                   {.name = "Seam",
+                                    .rect = RectDef::At({0.5f, 0.5f}, {}, {EMBLEM_SIZE * 0.44f, 4}),
+                                    .sprite = {.fill = CREAM, .cornerRadius = 2},
+                                    .raycastTarget = false});
 }
 
 // The splash fades in and grows a little while the data loads.
 void BuildSplash() {
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Splash", 0);
     engine::GameObject* root = canvas->gameObject();
-    engine::UiFactory::CreatePanel(root, {.name = "Background",
-                                          .sprite = {.fill = SKY_TOP, .bottomFill = SKY_BOTTOM}});
+    engine::UiFactory::CreatePanel(
+        root, {.name = "Background", .sprite = {.fill = SKY_TOP, .bottomFill = SKY_BOTTOM}});
     engine::GameObject* content =
         engine::UiFactory::CreateUiObject(root, "Content", engine::RectDef::Stretch());
     auto* group = content->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     AddEmblem(content);
-    engine::UiFactory::CreateText(
-        content, {.name = "Title",
-                  .rect = engine::RectDef::At({0.5f, 0.55f}, {}, {480, 80}),
-                  .text = "Crease & Coin",
-                  .fontSize = 52,
-                  .bold = true,
-                  .color = CREAM});
-    engine::UiFactory::CreateText(
-        content, {.name = "Tagline",
-                  .rect = engine::RectDef::At({0.5f, 0.62f}, {}, {460, 40}),
-                  .text = "<color=#F2C14E>Own the team.</color> Build the empire.",
-                  .fontSize = 22,
-                  .color = CREAM});
+    engine::UiFactory::CreateText(content,
+                                  {.name = "Title",
+                                   .rect = engine::RectDef::At({0.5f, 0.55f}, {}, {480, 80}),
+                                   .text = "Crease & Coin",
+                                   .fontSize = 52,
+                                   .bold = true,
+                                   .color = CREAM});
+    engine::UiFactory::CreateText(content,
+                                  {.name = "Tagline",
+                                   .rect = engine::RectDef::At({0.5f, 0.62f}, {}, {460, 40}),
+                                   .text = "<color=#F2C14E>Own the team.</color> Build the empire.",
+                                   .fontSize = 22,
+                                   .color = CREAM});
     engine::Engine::Tweens()
         .Value(group, 0, 1, BootScene::SPLASH_SECONDS * 0.4f,
                [ref = engine::Ref<engine::CanvasGroup>(group)](float a) {
-                   if (ref) ref->alpha = a;
+                   if (ref)
+                       ref->alpha = a;
                })
         .SetEase(engine::Ease::OutSine);
     content->transform()->SetLocalScale({0.92f, 0.92f, 1});
@@ -117,14 +122,15 @@ void BootScene::Build(engine::Scene&) {
     AddPersistent<ScenesManager>(managers);
     AddPersistent<AnalyticsHelper>(managers);
     const ServiceSettings* settings = ServiceSettings::Find();
-    managers->AddComponent<PushNotificationManager>(settings ? settings->pushNotificationAppId : "");
+    managers->AddComponent<PushNotificationManager>(settings ? settings->pushNotificationAppId
+                                                             : "");
     managers->AddComponent<GameServicesManager>();
     managers->AddComponent<AppTrackingTransparencyExample>();
     RosterData roster{engine::AssetDatabase::All<Team>(), engine::AssetDatabase::All<Player>(),
                       engine::AssetDatabase::All<Overseer>()};
-    SponsorData sponsors{engine::AssetDatabase::All<Sponsor>(),
-                         engine::AssetDatabase::Find<BusinessObjectCatalogue>(
-                             BusinessObjectCatalogue::ASSET_NAME)};
+    SponsorData sponsors{
+        engine::AssetDatabase::All<Sponsor>(),
+        engine::AssetDatabase::Find<BusinessObjectCatalogue>(BusinessObjectCatalogue::ASSET_NAME)};
     if (lifecycle) {
         RosterSceneSetup::AddRosterManagers(managers, roster, *lifecycle);
         SponsorSceneSetup::AddSponsorManager(managers, sponsors, *lifecycle);

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 
 class BootScene {
-public:
+  public:
     // The splash clip the boot waits for, and how long it plays.
     static constexpr const char* SPLASH_CLIP = "Splash";
     static constexpr float SPLASH_SECONDS = 2.0f;

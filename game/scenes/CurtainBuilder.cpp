@@ -18,19 +18,22 @@ engine::Image* MakePanel(engine::GameObject* parent, const char* name, float edg
     float offset = edgeAnchorY == 0 ? -height : height;
     engine::Image* panel = engine::UiFactory::CreatePanel(
         parent, {.name = name,
-                 .rect = {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor,
-                          .position = {0, offset}, .size = {engine::UI_WIDTH, height}},
+                 .rect = {.anchorMin = anchor,
+                          .anchorMax = anchor,
+                          .pivot = anchor,
+                          .position = {0, offset},
+                          .size = {engine::UI_WIDTH, height}},
                  .sprite = {.fill = CURTAIN_TOP, .bottomFill = CURTAIN_BOTTOM},
                  .raycastTarget = true});
     // A gold rule along the edge where the two panels meet.
     float inner = edgeAnchorY == 0 ? 1.0f : 0.0f;
-    engine::UiFactory::CreatePanel(
-        panel->gameObject(),
-        {.name = "Edge",
-         .rect = {.anchorMin = {0, inner}, .anchorMax = {1, inner}, .pivot = {0.5f, inner},
-                  .size = {0, EDGE_HEIGHT}},
-         .sprite = {.fill = CURTAIN_EDGE},
-         .raycastTarget = false});
+    engine::UiFactory::CreatePanel(panel->gameObject(), {.name = "Edge",
+                                                         .rect = {.anchorMin = {0, inner},
+                                                                  .anchorMax = {1, inner},
+                                                                  .pivot = {0.5f, inner},
+                                                                  .size = {0, EDGE_HEIGHT}},
+                                                         .sprite = {.fill = CURTAIN_EDGE},
+                                                         .raycastTarget = false});
     return panel;
 }
 

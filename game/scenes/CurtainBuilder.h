@@ -5,7 +5,7 @@
 #include "game/framework/TransitionPrototype.h"
 
 class CurtainBuilder {
-public:
+  public:
     // Above every other canvas of the scene.
     static constexpr int SORT_ORDER = 1000;
 

@@ -2,8 +2,9 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
-#include "game/framework/MonoScriptableObjectRegistry.h"
 #include "game/business/SponsorDataLoader.h"
+#include "game/framework/GameAssets.h"
+#include "game/framework/MonoScriptableObjectRegistry.h"
 #include "game/roster/RosterDataLoader.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/SceneCatalog.h"
@@ -13,10 +14,13 @@ using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 
 bool Game::Start(engine::Application&, std::string& error) {
     RosterData roster;
-    if (!RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), roster, error)) return false;
+    if (!RosterDataLoader::Load(GameAssets::Folder(), roster, error))
+        return false;
     SponsorData sponsors;
-    if (!SponsorDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), sponsors, error)) return false;
-    if (!ServiceSettings::LoadIntoAssets(ServiceSettings::ShippedAssetFolder(), error)) return false;
+    if (!SponsorDataLoader::Load(GameAssets::Folder(), sponsors, error))
+        return false;
+    if (!ServiceSettings::LoadIntoAssets(GameAssets::Folder(), error))
+        return false;
     auto registry = std::make_unique<MonoScriptableObjectRegistry>();
     registry->SetName(BootScene::LIFECYCLE_REGISTRY);
     engine::AssetDatabase::Add(std::move(registry));

@@ -19,8 +19,8 @@
 #include "game/scenes/SponsorScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
-#include "game/tutorials/TutorialManager.h"
 #include "game/services/ServiceSettings.h"
+#include "game/tutorials/TutorialManager.h"
 #include "game/ui/DialogBox.h"
 #include "game/ui/IconFactory.h"
 #include "game/ui/MainMenuController.h"
@@ -215,8 +215,8 @@ void BuildStorePlaceholder(GameObject& panel) {
                  "Tap your money or fans to come back here."}});
 }
 
-void BusinessCard(GameObject& panel, float index, const char* title, const char* line, IconMaker icon,
-                  Color badge, std::function<void()> onPress) {
+void BusinessCard(GameObject& panel, float index, const char* title, const char* line,
+                  IconMaker icon, Color badge, std::function<void()> onPress) {
     float y = 232 + index * 94;
     GameObject* card = ShellWidgets::Card(
         &panel, {.name = std::string("Business") + title, .rect = TopCentre(y, 492, 82)});
@@ -279,7 +279,9 @@ void BuildHubScreen(GameObject& panel) {
     HubPlayButton(panel);
 }
 
-void BuildAuctionScreen(GameObject& panel) { AuctionScreenBuilder::Build(panel); }
+void BuildAuctionScreen(GameObject& panel) {
+    AuctionScreenBuilder::Build(panel);
+}
 
 struct ScreenEntry {
     ScreenNames name;

@@ -59,10 +59,6 @@ bool ServiceSettings::LoadIntoAssets(const std::string& assetFolder, std::string
     return true;
 }
 
-std::string ServiceSettings::ShippedAssetFolder() {
-    return CREASE_ASSET_DIR;
-}
-
 const ServiceSettings* ServiceSettings::Find() {
     return engine::AssetDatabase::Find<ServiceSettings>(ASSET_NAME);
 }

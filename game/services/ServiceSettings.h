@@ -19,8 +19,6 @@ class ServiceSettings : public engine::ScriptableObject {
     static bool Load(const std::string& assetFolder, ServiceSettings& out, std::string& error);
     // Loads the settings into the asset database (once); false with the reason on failure.
     static bool LoadIntoAssets(const std::string& assetFolder, std::string& error);
-    // The assets folder of the source tree the game was built from.
-    static std::string ShippedAssetFolder();
     // The loaded settings; none before LoadIntoAssets succeeded.
     static const ServiceSettings* Find();
 };

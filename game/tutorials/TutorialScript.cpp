@@ -3,6 +3,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/framework/DataFile.h"
+#include "game/framework/GameAssets.h"
 
 #include <string_view>
 
@@ -143,7 +144,7 @@ TutorialScript* TutorialScript::Load(const std::string& assetFolder, std::string
 
 const TutorialScript* TutorialScript::Shipped() {
     std::string error;
-    const TutorialScript* script = Load(CREASE_ASSET_DIR, error);
+    const TutorialScript* script = Load(GameAssets::Folder(), error);
     if (!script)
         engine::Log::Error("The tutorial cannot be used: " + error);
     return script;

@@ -1,9 +1,6 @@
 // A new player's first run, end to end through the real scenes and the UI, and the restarts
 // that must resume where the player left off.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "tests/e2e/GameSession.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/autoplay/FirstRunAutoplay.h"
@@ -16,15 +13,23 @@
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/SponsorScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
-#include "tests/e2e/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
 using e2e::GameSession;
 
-Overseer* User() { return OverseerManager::Instance()->playerOverseer; }
+Overseer* User() {
+    return OverseerManager::Instance()->playerOverseer;
+}
 
-int TutorialStep() { return engine::PlayerPrefs::GetInt(PreferenceKeyStrings::TutorialNum, -1); }
+int TutorialStep() {
+    return engine::PlayerPrefs::GetInt(PreferenceKeyStrings::TutorialNum, -1);
+}
 
 bool WaitFor(GameSession& game, const char* widget) {
     return game.driver->RunUntil([&] { return game.driver->IsVisible(widget); }, 30);
@@ -70,9 +75,9 @@ TEST(FirstRunJourneyTest, QuittingDuringTheAuctionResumesThereWithTheClubAsItWas
         ASSERT_TRUE(game.started);
         // Play until the auction opens, then quit there.
         FirstRunAutoplay play(*game.driver, [](const std::string&) {});
-        ASSERT_TRUE(play.PlayUntil(
-            [&] { return game.driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST); }))
-            << play.Failure();
+        ASSERT_TRUE(play.PlayUntil([&] {
+            return game.driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST);
+        })) << play.Failure();
         sponsor = User()->sponsor ? User()->sponsor->sponsorName : "";
     }
     GameSession again(folder);

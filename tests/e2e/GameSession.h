@@ -2,20 +2,20 @@
 // gets them, driven through the UI driver.
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "engine/app/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/scenes/Game.h"
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 namespace e2e {
 
 class GameSession {
-public:
+  public:
     explicit GameSession(const std::string& dataDir, unsigned long long seed = 7) {
         engine::AssetDatabase::Clear();
         engine::UiSystem::Instance().Reset();
@@ -31,7 +31,8 @@ public:
     }
     // Quits as the player's quit does (saving), and lets the next session start afresh.
     ~GameSession() {
-        if (!quit) app->Quit();
+        if (!quit)
+            app->Quit();
         driver.reset();
         app.reset();
         engine::AssetDatabase::Clear();

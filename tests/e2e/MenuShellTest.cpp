@@ -7,6 +7,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/test/UiDriver.h"
+#include "game/framework/GameAssets.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/services/ServiceSettings.h"
 #include "game/ui/TopBarController.h"
@@ -52,8 +53,7 @@ class MenuShellTest : public MenuFixture {
   protected:
     void BeforeMenu() override {
         std::string error;
-        ASSERT_TRUE(ServiceSettings::LoadIntoAssets(ServiceSettings::ShippedAssetFolder(), error))
-            << error;
+        ASSERT_TRUE(ServiceSettings::LoadIntoAssets(GameAssets::Folder(), error)) << error;
     }
     void SetUp() override {
         MenuFixture::SetUp();

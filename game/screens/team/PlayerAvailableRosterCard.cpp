@@ -11,7 +11,6 @@
 #include "game/ui/PopupController.h"
 #include "game/ui/UIParticleFXManager.h"
 
-using BrevaneUtils::Boilerplates::Followers;
 using BrevaneUtils::Boilerplates::Money;
 
 namespace {
@@ -24,51 +23,9 @@ bool UserTeamIsFull() {
 
 }  // namespace
 
-void PlayerAvailableRosterCard::OnEnable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
-}
-
-void PlayerAvailableRosterCard::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
-}
-
-void PlayerAvailableRosterCard::DisplayPlayerData(Player* player) {
-    playerReference = player;
-    if (!player || !ComponentAssignedCheck())
-        return;
-    const int stars = player->PlayerPerformanceToStarConversion();
-    DisplayPlayerStars(std::to_string(stars));
-    if (playerStarRow)
-        playerStarRow->text = PlayerCardArt::StarRow(stars);
-    DisplayPlayerName(player->playerName);
-    DisplayPlayerCost(player->playerMoney);
-    DisplayPlayerFollowers(player->playerFanFollowers);
-}
-
-void PlayerAvailableRosterCard::DisplayPlayerStars(const std::string& stars) {
-    if (playerLevel)
-        playerLevel->text = stars;
-}
-
-void PlayerAvailableRosterCard::DisplayPlayerName(const std::string& name) {
-    if (playerName)
-        playerName->text = name;
-}
-
 void PlayerAvailableRosterCard::DisplayPlayerCost(Money& cost) {
     if (playerCost)
         playerCost->text = "$" + cost.GetFormattedString();
-}
-
-void PlayerAvailableRosterCard::DisplayPlayerFollowers(Followers& followers) {
-    if (playerFollowers)
-        playerFollowers->text = followers.GetFormattedString();
 }
 
 bool PlayerAvailableRosterCard::ComponentAssignedCheck() const {
@@ -104,13 +61,6 @@ void PlayerAvailableRosterCard::PositiveResponse(engine::Object* callerObject) {
     auction->ForgetAvailableRosterCard(this);
     auction->UpdatePlayingXICounter();
     engine::Destroy(gameObject());
-}
-
-void PlayerAvailableRosterCard::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
 }
 
 void PlayerAvailableRosterCard::BoughtEffects() {

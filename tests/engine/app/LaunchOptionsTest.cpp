@@ -8,10 +8,10 @@ namespace {
 
 TEST(LaunchOptionsTest, ParsesEveryOption) {
     std::string error;
-    auto options = LaunchOptions::Parse({"--headless", "--data-dir", "d", "--seed", "42", "--frames",
-                                         "10", "--seconds", "2.5", "--screenshot", "s.png", "--at",
-                                         "3", "--log-level", "debug", "--autoplay", "1"},
-                                        error);
+    auto options = LaunchOptions::Parse(
+        {"--headless", "--data-dir", "d", "--seed", "42", "--frames", "10", "--seconds", "2.5",
+         "--screenshot", "s.png", "--at", "3", "--log-level", "debug", "--autoplay", "1"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->dataDir, "d");
@@ -26,8 +26,9 @@ TEST(LaunchOptionsTest, ParsesEveryOption) {
 
 TEST(LaunchOptionsTest, RejectsBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},          {"--seed"},           {"--seed", "x"},       {"--frames", "-1"},
-        {"--seconds", "abc"}, {"--log-level", "loud"}, {"--autoplay", "two"}, {"--data-dir"},
+        {"--bogus"},           {"--seed"},           {"--seed", "x"},
+        {"--frames", "-1"},    {"--seconds", "abc"}, {"--log-level", "loud"},
+        {"--autoplay", "two"}, {"--data-dir"},
     };
     for (const auto& args : cases) {
         std::string error;

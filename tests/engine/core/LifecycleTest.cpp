@@ -1,12 +1,12 @@
 // The frame order is the engine's contract: a probe records every callback of a small scene.
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string label) : label(std::move(label)) {}
     void Awake() override { Record("Awake"); }
     void OnEnable() override { Record("OnEnable"); }
@@ -31,7 +31,7 @@ public:
 };
 
 class EngineTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         journal.clear();
@@ -58,47 +58,50 @@ TEST_F(EngineTest, FrameRunsCallbacksInDocumentedOrder) {
     EXPECT_TRUE(journal.empty()) << "destruction waits for the end of the frame";
     Ref<Probe> ref(probe);
     Engine::Frame(0.01);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable",
-                                                 "a:OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
     EXPECT_FALSE(ref) << "a handle to a destroyed object reads as none";
 }
 
 TEST_F(EngineTest, SceneBuildWakesEveryObjectBeforeAnyStart) {
-    Engine::Scenes().SetBuildList({{"Boot", [](Scene&) {
-                                        GameObject::Create("First")->AddComponent<Probe>("1");
-                                        GameObject::Create("Second")->AddComponent<Probe>("2");
-                                        journal.push_back("built");
-                                    }},
-                                   {"Next", [](Scene&) {
-                                        GameObject::Create("Third")->AddComponent<Probe>("3");
-                                    }}});
-    Engine::Scenes().sceneLoaded.Add(this, [](Scene& s) { journal.push_back("loaded " + s.name()); });
+    Engine::Scenes().SetBuildList(
+        {{"Boot",
+          [](Scene&) {
+              GameObject::Create("First")->AddComponent<Probe>("1");
+              GameObject::Create("Second")->AddComponent<Probe>("2");
+              journal.push_back("built");
+          }},
+         {"Next", [](Scene&) { GameObject::Create("Third")->AddComponent<Probe>("3"); }}});
+    Engine::Scenes().sceneLoaded.Add(this,
+                                     [](Scene& s) { journal.push_back("loaded " + s.name()); });
     ASSERT_TRUE(Engine::Scenes().LoadSceneNow("Boot"));
     Engine::Frame(0.005);
-    EXPECT_EQ(journal, (std::vector<std::string>{"built", "1:Awake", "1:OnEnable", "2:Awake",
-                                                 "2:OnEnable", "loaded Boot", "1:Start", "2:Start",
-                                                 "1:Update", "2:Update", "1:LateUpdate",
-                                                 "2:LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"built", "1:Awake", "1:OnEnable", "2:Awake", "2:OnEnable",
+                                        "loaded Boot", "1:Start", "2:Start", "1:Update", "2:Update",
+                                        "1:LateUpdate", "2:LateUpdate"}));
     journal.clear();
 
     Engine::Scenes().LoadScene("Next");
     Engine::Frame(0.005);
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "1:Update", "2:Update", "1:LateUpdate", "2:LateUpdate", "1:OnDisable",
-                           "1:OnDestroy", "2:OnDisable", "2:OnDestroy", "3:Awake", "3:OnEnable",
-                           "loaded Next"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"1:Update", "2:Update", "1:LateUpdate", "2:LateUpdate",
+                                        "1:OnDisable", "1:OnDestroy", "2:OnDisable", "2:OnDestroy",
+                                        "3:Awake", "3:OnEnable", "loaded Next"}));
 }
 
 class AsyncLoader : public Component {
-public:
+  public:
     void Update() override {
-        if (!operation) operation = Engine::Scenes().LoadSceneAsync("Two");
+        if (!operation)
+            operation = Engine::Scenes().LoadSceneAsync("Two");
     }
     std::shared_ptr<AsyncOperation> operation;
 };
 
 TEST_F(EngineTest, PersistentObjectsSurviveLoadsAndAsyncLoadsFinishLater) {
-    Engine::Scenes().SetBuildList({{"One", [](Scene&) {
+    Engine::Scenes().SetBuildList({{"One",
+                                    [](Scene&) {
                                         auto* keep = GameObject::Create("Keep");
                                         keep->AddComponent<Probe>("keep");
                                         keep->AddComponent<AsyncLoader>();
@@ -155,7 +158,8 @@ TEST_F(EngineTest, TimeScaleScalesDeltaAndFixedSteps) {
     int fixedSteps = 0;
     Engine::FixedStepHook().Add(this, [&] { ++fixedSteps; });
     Time::SetTimeScale(3);
-    for (int i = 0; i < 60; ++i) Engine::Frame(1.0 / 60);
+    for (int i = 0; i < 60; ++i)
+        Engine::Frame(1.0 / 60);
     EXPECT_NEAR(Time::time(), 3.0, 1e-4);
     EXPECT_NEAR(Time::unscaledTime(), 1.0, 1e-4);
     EXPECT_EQ(fixedSteps, 150);

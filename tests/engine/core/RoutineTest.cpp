@@ -1,10 +1,10 @@
 // Routines: waits under time scales, real-time waits, nesting, stopping and owner lifetime.
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 class Host : public Component {};
 
 class RoutineTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         host = GameObject::Create("Host")->AddComponent<Host>();
@@ -20,7 +20,8 @@ protected:
     void TearDown() override { Engine::Reset(); }
     // Frames of 1/60 s until the flag is set; returns the scaled time then.
     float RunUntil(const bool& flag, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames && !flag; ++i) Engine::Frame(1.0 / 60);
+        for (int i = 0; i < maxFrames && !flag; ++i)
+            Engine::Frame(1.0 / 60);
         return Time::time();
     }
     Host* host = nullptr;
@@ -57,7 +58,8 @@ TEST_F(RoutineTest, ScaledWaitNeverEndsAtTimeScaleZeroButRealtimeWaitDoes) {
     bool scaled = false, real = false;
     host->StartCoroutine(WaitScaled(0.5f, scaled));
     host->StartCoroutine(WaitReal(0.5f, real));
-    for (int i = 0; i < 120; ++i) Engine::Frame(1.0 / 60);
+    for (int i = 0; i < 120; ++i)
+        Engine::Frame(1.0 / 60);
     EXPECT_FALSE(scaled);
     EXPECT_TRUE(real);
 }

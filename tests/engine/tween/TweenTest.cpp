@@ -1,15 +1,15 @@
 // Tween timing, delays, loops, unscaled time and cancelling.
-#include <gtest/gtest.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
 class TweenTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         target = GameObject::Create("Target");
@@ -17,7 +17,8 @@ protected:
     void TearDown() override { Engine::Reset(); }
     void Run(float seconds) {
         int frames = static_cast<int>(seconds * 60 + 0.5f);
-        for (int i = 0; i < frames; ++i) Engine::Frame(1.0 / 60);
+        for (int i = 0; i < frames; ++i)
+            Engine::Frame(1.0 / 60);
     }
     GameObject* target = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "game/business/SponsorDataLoader.h"
 #include "game/business/SponsorManager.h"
 #include "game/business/SponsorSceneSetup.h"
+#include "game/framework/GameAssets.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
 #include "game/framework/MonoScriptableObjectRegistry.h"
 #include "game/roster/NationalityHelper.h"
@@ -65,7 +66,7 @@ class SponsorDataTest : public testing::Test {
 };
 
 TEST_F(SponsorDataTest, ShippedSponsorsSpanAFirstRunToLateSeasons) {
-    ASSERT_TRUE(SponsorDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
+    ASSERT_TRUE(SponsorDataLoader::Load(GameAssets::Folder(), data, error)) << error;
     ASSERT_GE(data.sponsors.size(), 8u);
     std::set<LogoEmblem> emblems;
     for (const Sponsor* sponsor : data.sponsors)
@@ -91,7 +92,7 @@ TEST_F(SponsorDataTest, ShippedSponsorsSpanAFirstRunToLateSeasons) {
 }
 
 TEST_F(SponsorDataTest, ShippedBusinessesLoadWithDistinctLevels) {
-    ASSERT_TRUE(SponsorDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
+    ASSERT_TRUE(SponsorDataLoader::Load(GameAssets::Folder(), data, error)) << error;
     ASSERT_NE(data.businesses, nullptr);
     EXPECT_EQ(
         engine::AssetDatabase::Find<BusinessObjectCatalogue>(BusinessObjectCatalogue::ASSET_NAME),
@@ -101,7 +102,7 @@ TEST_F(SponsorDataTest, ShippedBusinessesLoadWithDistinctLevels) {
 }
 
 TEST_F(SponsorDataTest, TheBootSceneGathersTheShippedSponsorsThroughTheDispatcher) {
-    ASSERT_TRUE(SponsorDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
+    ASSERT_TRUE(SponsorDataLoader::Load(GameAssets::Folder(), data, error)) << error;
     auto* lifecycle = engine::AssetDatabase::Add(std::make_unique<MonoScriptableObjectRegistry>());
     SponsorManager* manager = nullptr;
     engine::Engine::Scenes().SetBuildList(
@@ -146,8 +147,8 @@ mpz_class FirstBusinessPrice(const BusinessObjectCatalogue& catalogue) {
 
 TEST_F(SponsorDataTest, TheCheapestSponsorCompletesEveryXIAndBuysTheFirstBusiness) {
     RosterData roster;
-    ASSERT_TRUE(RosterDataLoader::Load(CREASE_ASSET_DIR, roster, error)) << error;
-    ASSERT_TRUE(SponsorDataLoader::Load(CREASE_ASSET_DIR, data, error)) << error;
+    ASSERT_TRUE(RosterDataLoader::Load(GameAssets::Folder(), roster, error)) << error;
+    ASSERT_TRUE(SponsorDataLoader::Load(GameAssets::Folder(), data, error)) << error;
     const Overseer* user = BootRoster(roster);
     ASSERT_NE(user, nullptr);
     const Sponsor* cheapest = *PreparedSponsors()->registry.begin();

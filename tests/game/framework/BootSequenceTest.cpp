@@ -1,10 +1,10 @@
 // The boot waits for both the data and the splash, then closes the curtain for a second.
-#include <gtest/gtest.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/framework/ManualScriptExecutionOrder.h"
 #include "game/framework/ScenesManager.h"
+
+#include <gtest/gtest.h>
 
 using BrevaneUtils::System::ManualScriptExecutionOrder;
 using BrevaneUtils::System::ScenesManager;
@@ -30,7 +30,8 @@ float TimeOfMenuArrival() {
     engine::Engine::Scenes().LoadSceneNow("Boot");
     for (int i = 0; i < 600; ++i) {
         engine::Engine::Frame(1.0 / 60);
-        if (engine::Engine::Scenes().GetActiveScene()->name() == "Menu") return engine::Time::time();
+        if (engine::Engine::Scenes().GetActiveScene()->name() == "Menu")
+            return engine::Time::time();
     }
     return -1;
 }

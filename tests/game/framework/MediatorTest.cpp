@@ -1,13 +1,13 @@
 // Singletons, mediators and the forwarding of lifecycle calls to data assets.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "game/framework/IMediatorComponent.h"
 #include "game/framework/Mediator.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace BrevaneUtils::Boilerplates;
 using namespace BrevaneUtils::System::MonoScriptableObjects;
@@ -21,12 +21,13 @@ class Card;
 class CardMediator : public Mediator<Card, CardMediator> {};
 
 class Card : public MonoScriptableObject, public IMediatorComponent<Card> {
-public:
+  public:
     explicit Card(std::string label) : label(std::move(label)) {}
     void AwakeCallback() override { calls.push_back(label + ":Awake"); }
     void OnEnableCallback() override {
         calls.push_back(label + ":OnEnable");
-        CardMediator::AddToRegistry.Add(this, [this](HashSet<Card*>& r) { AddToMediatorRegistry(r); });
+        CardMediator::AddToRegistry.Add(this,
+                                        [this](HashSet<Card*>& r) { AddToMediatorRegistry(r); });
     }
     void StartCallback() override { calls.push_back(label + ":Start"); }
     void OnDisableCallback() override {
@@ -38,7 +39,7 @@ public:
 };
 
 class FrameworkTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         calls.clear();
@@ -60,10 +61,10 @@ TEST_F(FrameworkTest, DispatcherForwardsInListOrderAndTwiceForTwiceListed) {
     go->SetActive(true);
     engine::Engine::Frame(0.01);
     go->SetActive(false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "b:Awake", "a:Awake", "a:OnEnable",
-                                               "b:OnEnable", "a:OnEnable", "a:Start", "b:Start",
-                                               "a:Start", "a:OnDisable", "b:OnDisable",
-                                               "a:OnDisable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a:Awake", "b:Awake", "a:Awake", "a:OnEnable", "b:OnEnable",
+                                        "a:OnEnable", "a:Start", "b:Start", "a:Start",
+                                        "a:OnDisable", "b:OnDisable", "a:OnDisable"}));
 }
 
 TEST_F(FrameworkTest, RegistryIsGatheredOnceAtStartWithoutAssetsDisabledBefore) {
@@ -90,7 +91,9 @@ TEST_F(FrameworkTest, MediatorWithoutSubscribersStartsEmpty) {
 }
 
 TEST_F(FrameworkTest, InstanceAfterSceneLoadIsTheNewScenesObject) {
-    auto build = [](engine::Scene&) { engine::GameObject::Create("M")->AddComponent<CardMediator>(); };
+    auto build = [](engine::Scene&) {
+        engine::GameObject::Create("M")->AddComponent<CardMediator>();
+    };
     engine::Engine::Scenes().SetBuildList({{"One", build}, {"Two", build}, {"Empty", nullptr}});
     engine::Engine::Scenes().LoadSceneNow("One");
     CardMediator* first = CardMediator::Instance();
@@ -105,7 +108,8 @@ TEST_F(FrameworkTest, InstanceAfterSceneLoadIsTheNewScenesObject) {
 
 TEST_F(FrameworkTest, PersistentSingletonSurvivesSceneLoads) {
     engine::Engine::Scenes().SetBuildList(
-        {{"Boot", [](engine::Scene&) {
+        {{"Boot",
+          [](engine::Scene&) {
               engine::GameObject::Create("M")->AddComponent<CardMediator>()->shouldPersist = true;
           }},
          {"Menu", nullptr}});

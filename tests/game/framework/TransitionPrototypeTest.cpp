@@ -1,11 +1,11 @@
 // The curtain: shut, it covers the whole screen; open, it is off the screen and takes no input.
-#include <gtest/gtest.h>
-
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/TransitionPrototype.h"
 #include "game/scenes/CurtainBuilder.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,11 +14,12 @@ engine::Rect Bounds(engine::Image* panel) {
 }
 
 void RunSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine::Engine::Frame(1.0 / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        engine::Engine::Frame(1.0 / 60);
 }
 
 class TransitionPrototypeTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::UiSystem::Instance().Reset();

@@ -2,6 +2,7 @@
 #include "tests/engine/platform/TempFolder.h"
 
 #include "engine/core/AssetDatabase.h"
+#include "game/framework/GameAssets.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
 #include "game/roster/RosterDataLoader.h"
@@ -27,8 +28,7 @@ class RosterDataTest : public testing::Test {
 };
 
 TEST_F(RosterDataTest, ShippedDataLoadsEveryTeamPlayerAndOverseer) {
-    ASSERT_TRUE(RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), data, error))
-        << error;
+    ASSERT_TRUE(RosterDataLoader::Load(GameAssets::Folder(), data, error)) << error;
     EXPECT_EQ(data.teams.size(), 8u);
     std::set<Nationality> nations;
     for (const Team* team : data.teams)
@@ -45,8 +45,7 @@ TEST_F(RosterDataTest, ShippedDataLoadsEveryTeamPlayerAndOverseer) {
 }
 
 TEST_F(RosterDataTest, EveryNationHasAFullPoolOfEveryGradeAndAnOpenXI) {
-    ASSERT_TRUE(RosterDataLoader::Load(RosterDataLoader::ShippedAssetFolder(), data, error))
-        << error;
+    ASSERT_TRUE(RosterDataLoader::Load(GameAssets::Folder(), data, error)) << error;
     std::map<Nationality, int> pool;
     std::map<Nationality, int> selected;
     std::map<Nationality, std::set<int>> grades;
@@ -73,8 +72,7 @@ class BrokenRosterDataTest : public RosterDataTest {
         std::filesystem::create_directories(folder.File("data"));
         for (const char* name : {RosterDataLoader::TEAMS_FILE, RosterDataLoader::PLAYERS_FILE,
                                  RosterDataLoader::OVERSEERS_FILE}) {
-            std::filesystem::copy_file(RosterDataLoader::ShippedAssetFolder() + "/" + name,
-                                       folder.File(name),
+            std::filesystem::copy_file(GameAssets::Folder() + "/" + name, folder.File(name),
                                        std::filesystem::copy_options::overwrite_existing);
         }
         folder.WriteFile(file, content);

@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorManager.h"
+#include "game/framework/GameAssets.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
 #include "game/persistence/SaveSystem.h"
@@ -58,7 +59,7 @@ class RosterWorld {
 
     // The save file and preferences live in saveFolder.
     explicit RosterWorld(const std::string& saveFolder,
-                         const std::string& assetFolder = RosterDataLoader::ShippedAssetFolder()) {
+                         const std::string& assetFolder = GameAssets::Folder()) {
         engine::Engine::Reset();
         engine::AssetDatabase::Clear();
         std::string error;

@@ -2,6 +2,7 @@
 #include "tests/game/ui/ShellFixture.h"
 
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "game/framework/GameAssets.h"
 #include "game/services/CustomTabs.h"
 #include "game/services/GameServicesManager.h"
 #include "game/services/PushNotificationManager.h"
@@ -75,8 +76,7 @@ TEST_F(PlatformServicesTest, ThePortalButtonOpensTheAddressFromTheSettings) {
 TEST_F(PlatformServicesTest, TheShippedSettingsLoad) {
     ServiceSettings settings;
     std::string error;
-    ASSERT_TRUE(ServiceSettings::Load(ServiceSettings::ShippedAssetFolder(), settings, error))
-        << error;
+    ASSERT_TRUE(ServiceSettings::Load(GameAssets::Folder(), settings, error)) << error;
     EXPECT_TRUE(CustomTabs::IsWebAddress(settings.portalAddress)) << settings.portalAddress;
     EXPECT_FALSE(settings.pushNotificationAppId.empty());
 }

@@ -2,6 +2,8 @@
 // nation, sponsor, auction, practice session, business, then merchandise and campaigns.
 #include "tests/game/tutorials/TutorialFixture.h"
 
+#include "game/framework/GameAssets.h"
+
 namespace tutorial_test {
 namespace {
 
@@ -13,8 +15,8 @@ class TutorialFirstRunTest : public TutorialFixture {
     void SetUp() override {
         TutorialFixture::SetUp();
         std::string error;
-        ASSERT_TRUE(TutorialScript::Read(std::string(CREASE_ASSET_DIR) + "/" + TutorialScript::FILE,
-                                         script, error))
+        ASSERT_TRUE(
+            TutorialScript::Read(GameAssets::Folder() + "/" + TutorialScript::FILE, script, error))
             << error;
     }
     const std::string& FirstLine(int step) const {

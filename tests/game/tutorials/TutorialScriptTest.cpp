@@ -2,6 +2,7 @@
 // a message naming the file, the entry and the field.
 #include "tests/engine/platform/TempFolder.h"
 
+#include "game/framework/GameAssets.h"
 #include "game/tutorials/TutorialScript.h"
 
 #include <gmock/gmock.h>
@@ -15,7 +16,7 @@ using Json = nlohmann::json;
 using testing::HasSubstr;
 
 std::string ShippedFile() {
-    return std::string(CREASE_ASSET_DIR) + "/" + TutorialScript::FILE;
+    return GameAssets::Folder() + "/" + TutorialScript::FILE;
 }
 
 TEST(TutorialScriptTest, TheShippedTutorialHasTheMenuStepsWithTheirLines) {
@@ -46,9 +47,9 @@ TEST(TutorialScriptTest, OnlyTheStepsWithAnAnsweringHookEndWaiting) {
 
 TEST(TutorialScriptTest, LoadingKeepsOneTutorialForTheRun) {
     std::string error;
-    TutorialScript* first = TutorialScript::Load(CREASE_ASSET_DIR, error);
+    TutorialScript* first = TutorialScript::Load(GameAssets::Folder(), error);
     ASSERT_NE(first, nullptr) << error;
-    EXPECT_EQ(TutorialScript::Load(CREASE_ASSET_DIR, error), first);
+    EXPECT_EQ(TutorialScript::Load(GameAssets::Folder(), error), first);
     EXPECT_EQ(TutorialScript::Shipped(), first);
 }
 

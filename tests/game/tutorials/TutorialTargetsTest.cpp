@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "game/business/BusinessObjectCatalogue.h"
+#include "game/framework/GameAssets.h"
 #include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/BusinessHubBuilder.h"
 #include "game/scenes/SampleScene.h"
@@ -74,8 +75,8 @@ TEST_P(TutorialTargetsTest, EveryControlAStepNamesExists) {
     ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Scene"));
     TutorialScript script;
     std::string error;
-    ASSERT_TRUE(TutorialScript::Read(std::string(CREASE_ASSET_DIR) + "/" + TutorialScript::FILE,
-                                     script, error))
+    ASSERT_TRUE(
+        TutorialScript::Read(GameAssets::Folder() + "/" + TutorialScript::FILE, script, error))
         << error;
     for (size_t k : GetParam().steps) {
         for (const TutorialTarget* target : TargetsOf(script.steps[k])) {

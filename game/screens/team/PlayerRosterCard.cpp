@@ -1,0 +1,57 @@
+// A player card's labels and its listening for the popup's answers.
+#include "game/screens/team/PlayerRosterCard.h"
+
+#include "game/roster/Player.h"
+#include "game/screens/team/PlayerCardArt.h"
+#include "game/ui/PopupController.h"
+
+using BrevaneUtils::Boilerplates::Followers;
+
+void PlayerRosterCard::OnEnable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
+        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    }
+}
+
+void PlayerRosterCard::OnDisable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Remove(this);
+        popup->dialogNegativeResponse.Remove(this);
+    }
+}
+
+void PlayerRosterCard::DisplayPlayerData(Player* player) {
+    playerReference = player;
+    if (!player || !ComponentAssignedCheck())
+        return;
+    const int stars = player->PlayerPerformanceToStarConversion();
+    DisplayPlayerStars(std::to_string(stars));
+    if (playerStarRow)
+        playerStarRow->text = PlayerCardArt::StarRow(stars);
+    DisplayPlayerName(player->playerName);
+    DisplayPlayerCost(player->playerMoney);
+    DisplayPlayerFollowers(player->playerFanFollowers);
+}
+
+void PlayerRosterCard::DisplayPlayerStars(const std::string& stars) {
+    if (playerLevel)
+        playerLevel->text = stars;
+}
+
+void PlayerRosterCard::DisplayPlayerName(const std::string& name) {
+    if (playerName)
+        playerName->text = name;
+}
+
+void PlayerRosterCard::DisplayPlayerFollowers(Followers& followers) {
+    if (playerFollowers)
+        playerFollowers->text = followers.GetFormattedString();
+}
+
+void PlayerRosterCard::NegativeResponse(engine::Object* callerObject) {
+    if (callerObject != this)
+        return;
+    if (PopupController* popup = PopupController::Instance())
+        popup->ToggleOffConfirmationCanvas();
+}
