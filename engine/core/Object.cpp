@@ -10,14 +10,15 @@ Object::~Object() {
     ObjectTable::Unregister(*this);
 }
 
+// Never destroyed: objects held by other statics unregister while static destructors run.
 std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 
 std::vector<uint32_t>& ObjectTable::FreeList() {
-    static std::vector<uint32_t> freeList;
-    return freeList;
+    static auto* freeList = new std::vector<uint32_t>();
+    return *freeList;
 }
 
 void ObjectTable::Register(Object& object) {
