@@ -31,11 +31,6 @@ constexpr int PLAYING_XI = 11;
 constexpr float WHEEL_STEP = -1;
 constexpr int MAX_SCROLL_STEPS = 80;
 
-Overseer* User() {
-    OverseerManager* manager = OverseerManager::Instance();
-    return manager ? manager->playerOverseer : nullptr;
-}
-
 std::string CardName(Nationality nation) {
     std::string name = NationalityHelper::NationalityToString(nation);
     std::erase(name, ' ');
@@ -73,7 +68,7 @@ bool FirstRunAutoplay::Play() {
     Say("menu: a new club opens on the nation choice");
     if (!PlayUntil([this] { return finished; }))
         return false;
-    if (Overseer* user = User()) {
+    if (Overseer* user = OverseerManager::UserOverseer()) {
         Say("menu: back in the menu with " + Amount(user->money) + " money and " +
             Amount(user->fanFollowers) + " fans");
     }
@@ -182,7 +177,7 @@ bool FirstRunAutoplay::ChooseNation() {
 bool FirstRunAutoplay::ChooseSponsor() {
     if (!nationReported) {
         nationReported = true;
-        Overseer* user = User();
+        Overseer* user = OverseerManager::UserOverseer();
         if (user && user->assignedTeam) {
             Say("nation: " +
                 NationalityHelper::NationalityToString(user->assignedTeam->teamNationality));
@@ -196,7 +191,7 @@ bool FirstRunAutoplay::ChooseSponsor() {
 }
 
 bool FirstRunAutoplay::BuyNextPlayer() {
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     if (!user || !user->assignedTeam)
         return Fail("the club has no team at the auction");
     if (!sponsorReported) {
@@ -238,7 +233,7 @@ void FirstRunAutoplay::ReportPurchases(const Team& team) {
 }
 
 Player* FirstRunAutoplay::CheapestAffordablePlayer() const {
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     Player* cheapest = nullptr;
     for (Player* player : user->assignedTeam->availableRoster) {
         // The auction offers a player only for more money than the price.

@@ -11,11 +11,6 @@
 
 namespace {
 
-Overseer* User() {
-    OverseerManager* manager = OverseerManager::Instance();
-    return manager ? manager->playerOverseer : nullptr;
-}
-
 std::string LaunchedKey(int level) {
     return PreferenceKeyStrings::Indexed(PreferenceKeyStrings::BusinessLaunched_, level);
 }
@@ -80,7 +75,7 @@ void BusinessObject::PositiveResponse(engine::Object* callerObject) {
     PopupController* popup = PopupController::Instance();
     if (popup)
         popup->ToggleOffConfirmationCanvas();
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     if (IsLaunched() || !user || !user->SubtractFromOverseerMoney(BusinessLaunchCost)) {
         if (popup)
             popup->DisplayDialogMessage("Not enough money.", false, "Sorry!");

@@ -22,11 +22,6 @@ using BrevaneUtils::System::Tutorials::TutorialManager;
 
 namespace {
 
-const Overseer* User() {
-    OverseerManager* manager = OverseerManager::Instance();
-    return manager ? manager->playerOverseer : nullptr;
-}
-
 // The auction controller sits on its own panel, which is hidden while this screen shows.
 PlayerAuctionController* Auction() {
     PlayerAuctionController* auction = PlayerAuctionController::Instance();
@@ -176,7 +171,7 @@ int SponsorSelectionController::ClampIndex() {
 
 bool SponsorSelectionController::CanBuySponsor() const {
     const Sponsor* sponsor = Shown();
-    const Overseer* user = User();
+    const Overseer* user = OverseerManager::UserOverseer();
     return sponsor && user &&
            sponsor->sponsorFollowerUnlock.IsValueGreaterThanEqualTo(
                user->fanFollowers.InternalNumber());

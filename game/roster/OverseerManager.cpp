@@ -27,6 +27,11 @@ bool IsControlMode(int32_t value) {
 
 }  // namespace
 
+Overseer* OverseerManager::UserOverseer() {
+    OverseerManager* manager = Instance();
+    return manager ? manager->playerOverseer : nullptr;
+}
+
 engine::Routine OverseerManager::ScriptInit() {
     ExecuteActionOnEntireRegistry();
     co_await engine::NextFrame();

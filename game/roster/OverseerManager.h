@@ -17,6 +17,9 @@ class OverseerManager : public BrevaneUtils::Boilerplates::Mediator<Overseer, Ov
     // The user's club.
     Overseer* playerOverseer = nullptr;
 
+    // The user's club, or null while no overseer manager is loaded.
+    static Overseer* UserOverseer();
+
     engine::Routine ScriptInit() override;
     void ExecuteActionOnEntireRegistry() override;
 

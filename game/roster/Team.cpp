@@ -17,16 +17,11 @@ namespace {
 
 constexpr uint64_t PERCENT = 100;
 
-const Overseer* UserOverseer() {
-    OverseerManager* manager = OverseerManager::Instance();
-    return manager ? manager->playerOverseer : nullptr;
-}
-
 // The user's followers times trunc(factor), the base of every follower projection.
 template <typename Amount>
 Amount UserFollowersTimes(float factor) {
     Amount amount;
-    if (const Overseer* user = UserOverseer())
+    if (const Overseer* user = OverseerManager::UserOverseer())
         user->fanFollowers.DeepCopyTo(amount);
     amount.MultiplyEconomy(mpz_class(static_cast<long>(std::trunc(factor))));
     return amount;
@@ -133,7 +128,7 @@ void Team::ResetTeamAdvertisement() {
 
 Followers Team::CalculateCumulativeFanFollowers() const {
     Followers total;
-    const Overseer* user = UserOverseer();
+    const Overseer* user = OverseerManager::UserOverseer();
     if (!user || !user->assignedTeam)
         return total;
     for (const Player* player : user->assignedTeam->playingXI) {

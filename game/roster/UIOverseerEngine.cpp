@@ -15,11 +15,6 @@
 
 namespace {
 
-Overseer* User() {
-    OverseerManager* manager = OverseerManager::Instance();
-    return manager ? manager->playerOverseer : nullptr;
-}
-
 // The place-value names on the top bar are this much smaller than the number.
 constexpr float TOP_BAR_PLACE_VALUE_REDUCTION = 10;
 
@@ -40,7 +35,7 @@ void ShowTopBar() {
 
 void UIOverseerEngine::DisplayTopBarData() {
     TopBarController* topBar = TopBarController::Instance();
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     if (!topBar || !user)
         return;
     topBar->SetMoneyString(
@@ -86,12 +81,12 @@ void UIOverseerEngine::HideTutorial() {
 }
 
 bool UIOverseerEngine::BuyPlayer(Player* player) {
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     return user && user->BuyPlayerFromAvailableRoster(player);
 }
 
 bool UIOverseerEngine::CanBuyPlayer(const Player* player) const {
-    const Overseer* user = User();
+    const Overseer* user = OverseerManager::UserOverseer();
     if (!user || !user->assignedTeam)
         return false;
     return player->playerMoney.IsValueGreater(user->money) &&
@@ -99,18 +94,18 @@ bool UIOverseerEngine::CanBuyPlayer(const Player* player) const {
 }
 
 bool UIOverseerEngine::RemovePlayer(Player* player) {
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     return user && user->RemovePlayerFromCurrentRoster(player);
 }
 
 void UIOverseerEngine::SetTeamOfUser(Team* team) {
-    if (Overseer* user = User())
+    if (Overseer* user = OverseerManager::UserOverseer())
         user->assignedTeam = team;
 }
 
 void UIOverseerEngine::SetSponsorOfUser(Sponsor* sponsor) {
     SponsorManager* sponsors = SponsorManager::Instance();
-    if (sponsors && sponsors->DoDealWithOverseer(sponsor, User()))
+    if (sponsors && sponsors->DoDealWithOverseer(sponsor, OverseerManager::UserOverseer()))
         DisplayTopBarData();
 }
 

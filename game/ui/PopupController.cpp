@@ -208,8 +208,7 @@ void PopupController::DisarmOfflineEarning() {
 }
 
 void PopupController::GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
-    OverseerManager* overseers = OverseerManager::Instance();
-    Overseer* user = overseers ? overseers->playerOverseer : nullptr;
+    Overseer* user = OverseerManager::UserOverseer();
     if (!user) {
         engine::Log::Warning("No club to pay the offline earnings to");
         return;

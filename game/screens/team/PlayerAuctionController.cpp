@@ -30,13 +30,8 @@ namespace {
 constexpr const char* CARD_NAME_PREFIX = "PlayerCard_";
 constexpr float TOP_BAR_FONT_REDUCTION = 10;
 
-Overseer* User() {
-    OverseerManager* manager = OverseerManager::Instance();
-    return manager ? manager->playerOverseer : nullptr;
-}
-
 Team* UserTeam() {
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     return user ? user->assignedTeam : nullptr;
 }
 
@@ -129,7 +124,7 @@ engine::Routine PlayerAuctionController::PopulateAfterDelay() {
 void PlayerAuctionController::PopulatePlayersWithDelay() {
     if (!teamPlayingXI.empty() || !teamAvailableRoster.empty())
         return;
-    PopulateInternalLists(User());
+    PopulateInternalLists(OverseerManager::UserOverseer());
 }
 
 void PlayerAuctionController::PopulateInternalLists(Overseer* overseer) {
@@ -193,7 +188,7 @@ void PlayerAuctionController::StartRevealCount() {
 
 void PlayerAuctionController::RevealNextCard() {
     Team* team = UserTeam();
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     const int index = revealIndex++;
     if (!team || !user || index >= static_cast<int>(team->playingXI.size()))
         return;
@@ -327,7 +322,7 @@ void PlayerAuctionController::ForgetAvailableRosterCard(const PlayerAvailableRos
 }
 
 void PlayerAuctionController::RefreshTopBar() const {
-    Overseer* user = User();
+    Overseer* user = OverseerManager::UserOverseer();
     TopBarController* bar = TopBarController::Instance();
     if (!user || !bar)
         return;

@@ -16,8 +16,7 @@ using BrevaneUtils::Boilerplates::Money;
 namespace {
 
 bool UserTeamIsFull() {
-    OverseerManager* manager = OverseerManager::Instance();
-    const Overseer* user = manager ? manager->playerOverseer : nullptr;
+    const Overseer* user = OverseerManager::UserOverseer();
     return user && user->assignedTeam && user->assignedTeam->IsPlayingXIFull();
 }
 
