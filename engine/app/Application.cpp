@@ -182,7 +182,6 @@ void Application::Render() {
     Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,
                       box.Viewport().height};
     rendererBackend->BeginFrame(size.width, size.height, viewport, CLEAR_COLOR);
-    drawScene.Invoke(*rendererBackend);
     UiSystem& ui = UiSystem::Instance();
     ui.SetPixelsPerUnit(box.Scale());
     ui.Render(*rendererBackend, textRenderer.get());

@@ -4,7 +4,6 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Event.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
@@ -39,9 +38,6 @@ class Application {
     bool IsHeadless() const { return platformBackend->IsHeadless(); }
     int64_t FramesRun() const { return framesRun; }
 
-    // Draws the 3D scene under the UI, once per frame.
-    Event<Renderer&>& DrawScene() { return drawScene; }
-
     // The application of this run, for services that reach the device (orientation, URLs).
     static Application* Current() { return current; }
 
@@ -58,7 +54,6 @@ class Application {
     std::unique_ptr<Renderer> rendererBackend;
     std::unique_ptr<AudioDevice> audioBackend;
     std::unique_ptr<TextRenderer> textRenderer;
-    Event<Renderer&> drawScene;
     std::vector<InputEvent> events;
     double lastFrameSeconds = 0;
     int64_t framesRun = 0;

@@ -159,7 +159,6 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
-    ++fixedSteps;
     ResumeWhere([](const RoutineState& s) { return s.wait == WaitKind::FixedUpdate; });
 }
 

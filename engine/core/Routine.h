@@ -132,8 +132,6 @@ class RoutineScheduler {
     void ResumeFixedStep();
     void Clear();
 
-    int64_t FixedStepCount() const { return fixedSteps; }
-
   private:
     template <typename Ready>
     void ResumeWhere(Ready ready);
@@ -142,7 +140,6 @@ class RoutineScheduler {
 
     std::vector<std::unique_ptr<RoutineState>> states;
     uint64_t nextId = 1;
-    int64_t fixedSteps = 0;
     int resumeDepth = 0;
 };
 

@@ -31,12 +31,6 @@ constexpr int PLAYING_XI = 11;
 constexpr float WHEEL_STEP = -1;
 constexpr int MAX_SCROLL_STEPS = 80;
 
-std::string CardName(Nationality nation) {
-    std::string name = NationalityHelper::NationalityToString(nation);
-    std::erase(name, ' ');
-    return TeamSelectionScreenNames::CARD_PREFIX + name;
-}
-
 bool InScene(const char* name) {
     engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
     return scene && scene->name() == name;
@@ -171,7 +165,7 @@ bool FirstRunAutoplay::Reachable(engine::GameObject& target) const {
 bool FirstRunAutoplay::ChooseNation() {
     if (!nation)
         nation = static_cast<Nationality>(engine::Random::Range(0, NATION_COUNT));
-    return Press(CardName(*nation));
+    return Press(TeamSelectionScreenNames::CardName(*nation));
 }
 
 bool FirstRunAutoplay::ChooseSponsor() {

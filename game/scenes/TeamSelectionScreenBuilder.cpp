@@ -34,12 +34,6 @@ RectDef TopCentre(float x, float y, float w, float h) {
     return RectDef::At({0.5f, 0}, {x, y}, {w, h});
 }
 
-std::string CardName(Nationality nation) {
-    std::string name = NationalityHelper::NationalityToString(nation);
-    std::erase(name, ' ');
-    return TeamSelectionScreenNames::CARD_PREFIX + name;
-}
-
 void Header(GameObject& panel) {
     ShellWidgets::Label(&panel, {.name = "Title",
                                  .rect = TopCentre(0, 18, 492, 44),
@@ -77,8 +71,9 @@ engine::Image* Flag(GameObject* card) {
 void Card(GameObject* grid, Team* team, int slot, FlagArt* flags) {
     const float x = (slot % 2 == 0 ? -1.0f : 1.0f) * COLUMN_OFFSET;
     const float y = GRID_TOP + static_cast<float>(slot / 2) * ROW_STEP;
-    GameObject* card = ShellWidgets::Card(grid, {.name = CardName(team->teamNationality),
-                                                 .rect = TopCentre(x, y, CARD_WIDTH, CARD_HEIGHT)});
+    GameObject* card =
+        ShellWidgets::Card(grid, {.name = TeamSelectionScreenNames::CardName(team->teamNationality),
+                                  .rect = TopCentre(x, y, CARD_WIDTH, CARD_HEIGHT)});
     // Wired while inactive, so the card wakes with its team set.
     card->SetActive(false);
     auto* controller = card->AddComponent<TeamSelectionCardController>();
@@ -124,4 +119,10 @@ void BuildTeamSelectionScreen(GameObject& panel, std::vector<Team*> teams) {
     for (size_t slot = 0; slot < teams.size(); ++slot) {
         Card(grid, teams[slot], static_cast<int>(slot), flags);
     }
+}
+
+std::string TeamSelectionScreenNames::CardName(Nationality nation) {
+    std::string name = NationalityHelper::NationalityToString(nation);
+    std::erase(name, ' ');
+    return CARD_PREFIX + name;
 }

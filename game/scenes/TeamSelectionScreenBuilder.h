@@ -1,6 +1,9 @@
 // The team selection screen's layout: a title and one card per national team, two to a row.
 #pragma once
 
+#include "game/roster/RosterTypes.h"
+
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -15,6 +18,8 @@ class TeamSelectionScreenNames {
     // holds "Flag" and "Name".
     static constexpr const char* CARD_PREFIX = "TeamCard";
     static constexpr const char* CARDS = "TeamCards";
+
+    static std::string CardName(Nationality nation);
 };
 
 // Fills the menu's team selection panel: the controller on the panel, a card per team of the
