@@ -10,7 +10,7 @@
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/roster/UIOverseerEngine.h"
+#include "game/ui/UIOverseerEngine.h"
 #include "game/screens/team/PlayerAuctionController.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialMaster.h"

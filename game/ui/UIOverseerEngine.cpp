@@ -1,30 +1,17 @@
 // The user's club as the menu screens reach it.
-#include "game/roster/UIOverseerEngine.h"
+#include "game/ui/UIOverseerEngine.h"
 
 #include "game/business/SponsorManager.h"
-#include "game/business/SponsorSelectionController.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
-#include "game/screens/team/TeamSelectionController.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/MainMenuNavigationBar.h"
 #include "game/ui/TopBarController.h"
 
 namespace {
-
-// The place-value names on the top bar are this much smaller than the number.
-constexpr float TOP_BAR_PLACE_VALUE_REDUCTION = 10;
-
-void ShowFirstRunScreens(bool teamSelection, bool sponsorSelection) {
-    if (auto* teams = TeamSelectionController::Find())
-        teams->ToggleTeamSelectCanvas(teamSelection);
-    if (auto* sponsors = SponsorSelectionController::Find()) {
-        sponsors->ToggleSponsorSelectCanvas(sponsorSelection);
-    }
-}
 
 void ShowTopBar() {
     if (TopBarController* topBar = TopBarController::Instance())
@@ -36,12 +23,8 @@ void ShowTopBar() {
 void UIOverseerEngine::DisplayTopBarData() {
     TopBarController* topBar = TopBarController::Instance();
     Overseer* user = OverseerManager::UserOverseer();
-    if (!topBar || !user)
-        return;
-    topBar->SetMoneyString(
-        user->money.GetFormattedStringLongFormForTopBar(TOP_BAR_PLACE_VALUE_REDUCTION));
-    topBar->SetFansString(
-        user->fanFollowers.GetFormattedStringLongFormForTopBar(TOP_BAR_PLACE_VALUE_REDUCTION));
+    if (topBar && user)
+        topBar->DisplayAmountsOf(*user);
 }
 
 void UIOverseerEngine::LaunchMainMenuDirectly() {
@@ -58,6 +41,13 @@ void UIOverseerEngine::LaunchSponsorSelectionDirectly() {
     ShowFirstRunScreens(false, true);
     HideTutorial();
     ShowMainMenu(false);
+}
+
+void UIOverseerEngine::ShowFirstRunScreens(bool teamSelection, bool sponsorSelection) {
+    if (teamSelectionScreen)
+        teamSelectionScreen->SetActive(teamSelection);
+    if (sponsorSelectionScreen)
+        sponsorSelectionScreen->SetActive(sponsorSelection);
 }
 
 void UIOverseerEngine::ShowMainMenu(bool show) {

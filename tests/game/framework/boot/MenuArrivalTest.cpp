@@ -2,7 +2,7 @@
 #include "tests/game/ui/MenuFixture.h"
 
 #include "engine/core/Log.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/scenes/SponsorScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/tutorials/TutorialManager.h"
