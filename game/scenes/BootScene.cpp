@@ -7,11 +7,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/business/BusinessObjectCatalogue.h"
+#include "game/business/MerchandiseDataLoader.h"
+#include "game/business/MerchandiseManager.h"
+#include "game/business/MerchandiseSceneSetup.h"
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorSceneSetup.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/framework/boot/ManualScriptExecutionOrder.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
+#include "game/framework/boot/ManualScriptExecutionOrder.h"
 #include "game/framework/boot/ScenesManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
@@ -134,6 +137,10 @@ void BootScene::Build(engine::Scene&) {
     if (lifecycle) {
         RosterSceneSetup::AddRosterManagers(managers, roster, *lifecycle);
         SponsorSceneSetup::AddSponsorManager(managers, sponsors, *lifecycle);
+        MerchandiseSceneSetup::AddBusiness(
+            managers,
+            engine::AssetDatabase::Find<MerchandiseManager>(MerchandiseDataLoader::MANAGER_ASSET),
+            roster.overseers, *lifecycle);
     }
 
     BuildSplash();
