@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -91,7 +92,9 @@ void PlayerPrefs::Load(const std::string& folder) {
     std::string text;
     std::string reason;
     Values parsed;
-    if (!AtomicFile::Read(path, text, reason, MAX_FILE_BYTES) || !ParseInto(text, parsed, reason)) {
+    // A named pipe in its place would block the read for ever; it is set aside like a bad file.
+    if (!RegularFile::Check(path, reason) ||
+        !AtomicFile::Read(path, text, reason, MAX_FILE_BYTES) || !ParseInto(text, parsed, reason)) {
         SetAside(reason);
         return;
     }
