@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/framework/GameAssets.h"
 #include "game/scenes/Game.h"
 
 #include <climits>
@@ -19,7 +20,7 @@ engine::AppIdentity Identity() {
     return {.program = "crease",
             .title = "Crease & Coin",
             .organisation = "Brevane",
-            .application = "CreaseAndCoin",
+            .application = GameAssets::APPLICATION,
             .version = CREASE_VERSION};
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/ProgramFolder.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/platform/TemporaryFileSweep.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -17,8 +18,6 @@
 #include "engine/render/gles3/Gles3Renderer.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/ui/UiSystem.h"
-
-#include <SDL.h>
 
 #include <filesystem>
 #include <system_error>
@@ -30,21 +29,21 @@ namespace {
 // The clear colour behind everything, a deep night-blue.
 constexpr Color CLEAR_COLOR = Color::Hex(0x0b1a2e);
 
-// The fonts installed beside the program (../share/<application>/fonts from its bin folder),
-// those the build copied beside it, or those of the build tree.
+// The fonts installed with the program (<prefix>/share/<application>/fonts), those the build
+// copied beside it, or those of the build tree.
 std::string FontFolder(const std::string& application) {
     std::vector<std::filesystem::path> candidates;
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path program(base);
-        SDL_free(base);
+    std::string program = ProgramFolder::Path();
+    if (!program.empty()) {
         if (!application.empty())
-            candidates.push_back(program / ".." / "share" / application / "fonts");
-        candidates.push_back(program / "assets" / "fonts");
+            candidates.push_back(std::filesystem::path(ProgramFolder::SharedFolder(application)) /
+                                 "fonts");
+        candidates.push_back(std::filesystem::path(program) / "assets" / "fonts");
     }
     for (const std::filesystem::path& folder : candidates) {
         std::error_code code;
         if (std::filesystem::is_regular_file(folder / "DejaVuSans.ttf", code))
-            return folder.lexically_normal().string();
+            return folder.string();
     }
     return CREASE_FONT_DIR;
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 void PlayerPrefs::Open(const std::string& folder) {
-    Store().Load(folder);
+    Instance().Load(folder);
 }
 
 std::string PlayerPrefs::FilePath() {
@@ -72,8 +72,13 @@ bool PlayerPrefs::Save() {
     return Store().Write();
 }
 
-PlayerPrefs& PlayerPrefs::Store() {
+PlayerPrefs& PlayerPrefs::Instance() {
     static PlayerPrefs store;
+    return store;
+}
+
+PlayerPrefs& PlayerPrefs::Store() {
+    PlayerPrefs& store = Instance();
     if (!store.opened) {
         store.Load(AppDataFolder::Path());
     }
