@@ -2,6 +2,8 @@
 // the first half was paid.
 #include "tests/game/services/AdsFixture.h"
 
+#include "game/business/AdCampaignRewardHandler.h"
+
 namespace shell_test {
 namespace {
 
@@ -20,12 +22,16 @@ class DoubleMoneyRewardTest : public AdsFixture {
 
 TEST_F(DoubleMoneyRewardTest, WatchingPaysTwiceTheEarningsOnceAndTheCloseButtonNothingMore) {
     SetMoney(user.money, 100);
+    auto* campaigns =
+        engine::GameObject::Create("Campaigns")->AddComponent<AdCampaignRewardHandler>();
+    SetMoney(campaigns->OfflineEarnings, 500);
     OfferWelcomeBack(500);
     popup->WatchAdsDialogBoxButton->onClick.Invoke();
     ASSERT_TRUE(Overlay()->IsShowing());
     EXPECT_EQ(user.money.InternalNumber(), 100) << "nothing before the end";
     WatchToTheEnd();
     EXPECT_EQ(user.money.InternalNumber(), 1100);
+    EXPECT_EQ(campaigns->OfflineEarnings.InternalNumber(), 0) << "nothing left pending";
     EXPECT_EQ(popup->DisplayDBHeaderMessageText->text, "WELCOME BACK!");
     BrevaneUtils::Boilerplates::Money shown;
     SetMoney(shown, 500);
