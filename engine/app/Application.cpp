@@ -142,6 +142,7 @@ bool Application::CheckScreenshotTarget() {
 void Application::OpenUi() {
     UiSystem& ui = UiSystem::Instance();
     std::string folder = FontFolder(appIdentity.application);
+    Log::Debug("Fonts from " + folder);
     std::string error;
     if (!FontsReadable(folder, error)) {
         Log::Warning("Cannot use the fonts: " + error + "; labels will not be drawn");

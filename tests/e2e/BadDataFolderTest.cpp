@@ -36,11 +36,13 @@ struct GameRun {
     std::string output;
 };
 
-// A hang is a failure too: the run is cut off after a while and reports 124.
-GameRun RunGame(const fs::path& workFolder, const std::string& arguments) {
+// A hang is a failure too: the run is cut off after a while and reports 124. `launch` goes
+// before the command (such as environment settings).
+GameRun RunGame(const fs::path& workFolder, const std::string& arguments,
+                const std::string& launch = "", const std::string& mode = "--headless") {
     fs::path output = workFolder / "output.txt";
-    std::string command = "cd '" + workFolder.string() + "' && timeout 60 '" +
-                          GameBinary().string() + "' --headless --frames 3 " + arguments + " >'" +
+    std::string command = "cd '" + workFolder.string() + "' && " + launch + " timeout 60 '" +
+                          GameBinary().string() + "' " + mode + " --frames 3 " + arguments + " >'" +
                           output.string() + "' 2>&1";
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(output)};
@@ -179,4 +181,18 @@ TEST(SecondInstanceTest, IsToldTheClubIsOpenElsewhereAndLeavesTheFolderAlone) {
     fs::remove_all(work);
 }
 
+// Where no window opens the game runs headless, where no screenshot can ever be taken: it says
+// so and stops instead of running on.
+TEST(ScreenshotWithoutWindowTest, IsRefusedRatherThanRunForEver) {
+    ASSERT_TRUE(fs::is_regular_file(GameBinary())) << GameBinary() << " is not built";
+    fs::path work = fs::temp_directory_path() / ("crease-no-window-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    GameRun run = RunGame(work, "--data-dir data --screenshot shot.png",
+                          "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("A screenshot needs a window"));
+    EXPECT_FALSE(fs::exists(work / "shot.png"));
+    fs::remove_all(work);
+}
 }  // namespace
