@@ -115,6 +115,11 @@ bool Application::OpenDataFolder() {
         return false;
     }
     DataFolderLock::Result lock = dataFolderLock.Acquire(AppDataFolder::Path(), error);
+    if (lock == DataFolderLock::Result::Unavailable) {
+        Log::Warning("The data folder cannot be locked (" + error +
+                     "); another running copy would not be noticed");
+        return true;
+    }
     if (lock != DataFolderLock::Result::Taken) {
         Log::Error("Cannot use the data folder: " + error);
         startFailure = lock == DataFolderLock::Result::HeldElsewhere ? StartFailure::DataFolderInUse
