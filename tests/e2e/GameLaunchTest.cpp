@@ -1,5 +1,6 @@
-// The real game started on data folders a hostile user might give it: every one ends quickly
-// with a clear message and the right exit status, and no user file is lost.
+// The real game started as a hostile user might start it (odd data folders, a second copy, bad
+// command lines): every start ends quickly with a clear message and the right exit status, and
+// no user file is lost.
 #include "engine/platform/DataFolderLock.h"
 
 #include <gmock/gmock.h>
@@ -195,4 +196,34 @@ TEST(ScreenshotWithoutWindowTest, IsRefusedRatherThanRunForEver) {
     EXPECT_FALSE(fs::exists(work / "shot.png"));
     fs::remove_all(work);
 }
+
+struct CommandCase {
+    const char* arguments;
+    int status;
+    const char* message;
+};
+
+TEST(GameCommandLineTest, AnswersHelpAndVersionAndRefusesWhatCannotRun) {
+    ASSERT_TRUE(fs::is_regular_file(GameBinary())) << GameBinary() << " is not built";
+    fs::path work = fs::temp_directory_path() / ("crease-command-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const CommandCase cases[] = {
+        {"--help", 0, "usage: crease [options]"},
+        {"--version", 0, "crease 0."},
+        {"--data-dir data --seconds inf", 2, "--seconds needs a finite number"},
+        {"--data-dir data --at nan", 2, "--at needs a finite number"},
+        {"--data-dir data --screenshot shot.png", 2, "--screenshot needs a window"},
+        {"--data-dir data --autoplay -1", 2, "--autoplay needs a number of seasons"},
+        {"--data-dir data --seconds -0 --seed -0", 0, "quit in"},
+    };
+    for (const CommandCase& c : cases) {
+        GameRun run = RunGame(work, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.message)) << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(work / "shot.png"));
+    fs::remove_all(work);
+}
+
 }  // namespace
