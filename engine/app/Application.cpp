@@ -91,8 +91,12 @@ bool Application::Initialise() {
         Log::SetLevel(level);
     if (launchOptions.seed)
         Random::InitState(*launchOptions.seed);
-    if (!OpenDataFolder() || !CheckScreenshotTarget())
+    if (!OpenDataFolder())
         return false;
+    if (!CheckScreenshotTarget()) {
+        startFailure = StartFailure::Screenshot;
+        return false;
+    }
     PlayerPrefs::Open(AppDataFolder::Path());
     if (!OpenPlatform())
         return false;
@@ -140,7 +144,6 @@ bool Application::CheckScreenshotTarget() {
     if (kind == RegularFile::Kind::Missing || kind == RegularFile::Kind::Regular)
         return true;
     Log::Error("Cannot write the screenshot: " + error);
-    startFailure = StartFailure::Screenshot;
     return false;
 }
 
@@ -262,13 +265,18 @@ void Application::TakeScreenshotIfDue() {
     if (Time::realtimeSinceStartupAsDouble() < launchOptions.screenshotAt)
         return;
     screenshotTaken = true;
+    quitting = true;
+    // Made since the start, a named pipe there would block the write for ever.
+    if (!CheckScreenshotTarget()) {
+        exitStatus = 1;
+        return;
+    }
     if (Screenshot::Capture(*rendererBackend, launchOptions.screenshotFile)) {
         Log::Info("Screenshot written to " + launchOptions.screenshotFile);
     } else {
         Log::Error("The screenshot could not be written to " + launchOptions.screenshotFile);
         exitStatus = 1;
     }
-    quitting = true;
 }
 
 }  // namespace engine
