@@ -1,5 +1,5 @@
 // Whole-file atomic writes and bounded reads.
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/AtomicFile.h"
 
@@ -18,7 +18,7 @@ using testing::HasSubstr;
 
 class AtomicFileTest : public testing::Test {
   protected:
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::string error;
 };
 

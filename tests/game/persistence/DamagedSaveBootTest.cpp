@@ -1,7 +1,7 @@
 // A damaged save never stops a start: it is set aside, the backup is loaded or the game starts
 // as a first run, and the start after that is a normal one.
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/AtomicFile.h"
 
@@ -56,7 +56,7 @@ class DamagedSaveBootTest : public testing::TestWithParam<DamageCase> {
         }
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_P(DamagedSaveBootTest, IsSetAsideAndTheBackupOrAFirstRunTakesOver) {
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveBootTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedSaveTest, ABadBackupToAIsSetAsideAndTheGameStartsAsAFirstRun) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     folder.WriteFile(SAVE, "bad");
     folder.WriteFile(BACKUP, "");
     RosterWorld world(folder.Path());
@@ -107,7 +107,7 @@ TEST(DamagedSaveTest, ABadBackupToAIsSetAsideAndTheGameStartsAsAFirstRun) {
 }
 
 TEST(DamagedSaveTest, AnEarlierSetAsideFileIsNeverOverwritten) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     folder.WriteFile("save.dat.corrupt-1", "older");
     folder.WriteFile(SAVE, "newer");
     RosterWorld world(folder.Path());
@@ -117,7 +117,7 @@ TEST(DamagedSaveTest, AnEarlierSetAsideFileIsNeverOverwritten) {
 }
 
 TEST(DamagedSaveTest, AMissingSaveWithABackupLoadsTheBackup) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     {
         RosterWorld world(folder.Path());
         world.Boot();

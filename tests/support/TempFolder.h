@@ -10,14 +10,14 @@
 #include <unistd.h>
 #include <vector>
 
-namespace engine::test {
+namespace test_support {
 
 class TempFolder {
   public:
     TempFolder() {
         static std::atomic<int> counter{0};
         path = (std::filesystem::temp_directory_path() /
-                ("crease-platform-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
+                ("crease-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
                    .string();
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
@@ -53,4 +53,4 @@ class TempFolder {
     std::string path;
 };
 
-}  // namespace engine::test
+}  // namespace test_support
