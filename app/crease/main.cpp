@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = options->autoplay ? Autoplay::Run(app, *options->autoplay) : app.Run();
+    if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
+        std::fprintf(stderr, "crease: %s\n", unsaved.c_str());
+        status = status == 0 ? 1 : status;
+    }
     if (app.IsHeadless()) {
         engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
         std::printf(

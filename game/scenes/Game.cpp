@@ -5,6 +5,7 @@
 #include "game/business/SponsorDataLoader.h"
 #include "game/framework/GameAssets.h"
 #include "game/framework/MonoScriptableObjectRegistry.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/RosterDataLoader.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/SceneCatalog.h"
@@ -26,4 +27,10 @@ bool Game::Start(engine::Application&, std::string& error) {
     engine::AssetDatabase::Add(std::move(registry));
     engine::Engine::Scenes().SetBuildList(SceneCatalog::BuildList());
     return engine::Engine::Scenes().LoadSceneNow(SceneCatalog::BOOT_SCENE);
+}
+
+std::string Game::UnsavedReason() {
+    using BrevaneUtils::System::SaveSystem::SaveSystem;
+    const SaveSystem* saves = SaveSystem::Instance();
+    return saves ? saves->UnsavedReason() : "";
 }
