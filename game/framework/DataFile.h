@@ -22,6 +22,8 @@ class DataFile {
     // The objects of the top-level array `arrayName`, each labelled by its index and the text
     // of its `labelField` when it has one.
     std::vector<DataEntry> Entries(std::string_view arrayName, std::string_view labelField) const;
+    // The top-level object itself, for a file of plain settings; its fields are named alone.
+    DataEntry Root() const;
 
     [[noreturn]] void Fail(std::string_view reason) const;
 
