@@ -2,6 +2,7 @@
 #include "game/framework/DataFile.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,9 +93,15 @@ DataFile::DataFile(std::string path, std::shared_ptr<const Json> root)
 DataFile DataFile::Open(const std::string& path) {
     std::string text;
     std::string error;
-    if (!engine::AtomicFile::Read(path, text, error, MAX_DATA_FILE_BYTES)) {
+    // Checked before it is opened: a named pipe in its place would block the open for ever.
+    if (!engine::RegularFile::Check(path, error) ||
+        !engine::AtomicFile::Read(path, text, error, MAX_DATA_FILE_BYTES)) {
         throw DataFileError(path + ": cannot be read: " + error);
     }
+    return DataFile(path, std::make_shared<const Json>(Parse(path, text)));
+}
+
+Json DataFile::Parse(const std::string& path, const std::string& text) {
     Json parsed;
     ParsePath where;
     try {
@@ -108,7 +115,7 @@ DataFile DataFile::Open(const std::string& path) {
     }
     if (!parsed.is_object())
         throw DataFileError(path + ": expected a JSON object at the top");
-    return DataFile(path, std::make_shared<const Json>(std::move(parsed)));
+    return parsed;
 }
 
 void DataFile::Fail(std::string_view reason) const {

@@ -17,6 +17,8 @@ class DataFile {
   public:
     // Reads and parses the file.
     static DataFile Open(const std::string& path);
+    // The top-level object of a data file's text; failures are named as Open names them.
+    static nlohmann::json Parse(const std::string& path, const std::string& text);
 
     const std::string& Path() const { return path; }
     // The objects of the top-level array `arrayName`, each labelled by its index and the text
