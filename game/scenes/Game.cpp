@@ -5,6 +5,7 @@
 #include "game/business/SponsorDataLoader.h"
 #include "game/framework/GameAssets.h"
 #include "game/framework/MonoScriptableObjectRegistry.h"
+#include "game/match/MatchDataLoader.h"
 #include "game/roster/RosterDataLoader.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/SceneCatalog.h"
@@ -18,6 +19,8 @@ bool Game::Start(engine::Application&, std::string& error) {
         return false;
     SponsorData sponsors;
     if (!SponsorDataLoader::Load(GameAssets::Folder(), sponsors, error))
+        return false;
+    if (!MatchDataLoader::Load(GameAssets::Folder(), error))
         return false;
     if (!ServiceSettings::LoadIntoAssets(GameAssets::Folder(), error))
         return false;
