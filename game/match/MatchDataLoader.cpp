@@ -31,18 +31,25 @@ json ReadFile(const std::string& path) {
     return root;
 }
 
-const json& Field(const json& object, const std::string& file, const std::string& name) {
-    auto it = object.find(name);
-    if (it == object.end())
-        Fail(file, name, "missing");
+// The field `key` of an object, named `where` when it fails.
+const json& Field(const json& object, const std::string& file, const std::string& key,
+                  const std::string& where = {}) {
+    auto it = object.is_object() ? object.find(key) : object.end();
+    if (!object.is_object() || it == object.end())
+        Fail(file, where.empty() ? key : where, "missing");
     return *it;
 }
 
-engine::Vec3 ReadVec3(const json& object, const std::string& file, const std::string& name) {
-    const json& v = Field(object, file, name);
+engine::Vec3 ReadVec3(const json& object, const std::string& file, const std::string& name,
+                      const std::string& label = {}) {
+    auto it = object.find(name);
+    const std::string where = label.empty() ? name : label;
+    if (it == object.end())
+        Fail(file, where, "missing");
+    const json& v = *it;
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
         !v[2].is_number())
-        Fail(file, name, "must be three numbers [x, y, z]");
+        Fail(file, where, "must be three numbers [x, y, z]");
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
@@ -50,7 +57,8 @@ Vector3_2 ReadRange(const json& object, const std::string& file, const std::stri
     const json& range = Field(object, file, name);
     if (!range.is_object())
         Fail(file, name, "must be an object with Min and Max");
-    return {name, ReadVec3(range, file, name + ".Min"), ReadVec3(range, file, name + ".Max")};
+    return {name, ReadVec3(range, file, "Min", name + ".Min"),
+            ReadVec3(range, file, "Max", name + ".Max")};
 }
 
 void LoadField(const std::string& path) {
@@ -107,7 +115,7 @@ void LoadField(const std::string& path) {
 template <typename Enum>
 Enum ReadEnum(const json& entry, const std::string& file, const std::string& where,
               const char* field, int count, const char* (*nameOf)(Enum)) {
-    const json& v = Field(entry, file, where + "." + field);
+    const json& v = Field(entry, file, field, where + "." + field);
     if (v.is_string()) {
         for (int i = 0; i < count; ++i) {
             if (v.get<std::string>() == nameOf(static_cast<Enum>(i)))
@@ -119,7 +127,7 @@ Enum ReadEnum(const json& entry, const std::string& file, const std::string& whe
 
 std::string ReadString(const json& entry, const std::string& file, const std::string& where,
                        const char* field) {
-    const json& v = Field(entry, file, where + "." + field);
+    const json& v = Field(entry, file, field, where + "." + field);
     if (!v.is_string() || v.get<std::string>().empty())
         Fail(file, where + "." + field, "must be a text that is not empty");
     return v.get<std::string>();
@@ -127,16 +135,17 @@ std::string ReadString(const json& entry, const std::string& file, const std::st
 
 float ReadNumber(const json& entry, const std::string& file, const std::string& where,
                  const char* field) {
-    const json& v = Field(entry, file, where + "." + field);
+    const json& v = Field(entry, file, field, where + "." + field);
     if (!v.is_number() || v.get<float>() < 0)
         Fail(file, where + "." + field, "must be a number not below 0");
     return v.get<float>();
 }
 
-const json& Array(const json& object, const std::string& file, const std::string& name) {
-    const json& v = Field(object, file, name);
+const json& Array(const json& object, const std::string& file, const std::string& name,
+                  const std::string& where = {}) {
+    const json& v = Field(object, file, name, where);
     if (!v.is_array() || v.empty())
-        Fail(file, name, "must be a list that is not empty");
+        Fail(file, where.empty() ? name : where, "must be a list that is not empty");
     return v;
 }
 
@@ -201,7 +210,7 @@ std::vector<BallDeliveryData*> LoadDeliveries(const json& root, const std::strin
         d->deliveryLength =
             ReadEnum<DeliveryLength>(list[i], path, where, "length", 5, DeliveryLengthName);
         d->swingType = ReadEnum<SwingType>(list[i], path, where, "swing", 3, SwingTypeName);
-        const json& counters = Array(list[i], path, where + ".counters");
+        const json& counters = Array(list[i], path, "counters", where + ".counters");
         for (const json& name : counters) {
             BattingStyleData* stroke =
                 name.is_string() ? FindByName(strokes, name.get<std::string>()) : nullptr;
@@ -223,7 +232,7 @@ void LoadBowlers(const json& root, const std::string& path,
         b->Name = ReadString(list[i], path, where, "Name");
         b->SetName(b->Name);
         b->bowlerType = ReadEnum<BowlerType>(list[i], path, where, "type", 4, BowlerTypeName);
-        const json& styles = Array(list[i], path, where + ".deliveries");
+        const json& styles = Array(list[i], path, "deliveries", where + ".deliveries");
         for (const json& name : styles) {
             BallDeliveryData* d =
                 name.is_string() ? FindByName(deliveries, name.get<std::string>()) : nullptr;
