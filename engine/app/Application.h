@@ -5,11 +5,8 @@
 #include "engine/app/AppIdentity.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioDevice.h"
-<<<<<<< HEAD
 #include "engine/camera/SceneRenderer.h"
-=======
 #include "engine/platform/DataFolderLock.h"
->>>>>>> main
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
