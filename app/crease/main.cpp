@@ -25,7 +25,8 @@ engine::AppIdentity Identity() {
 }
 
 engine::LaunchOption AutoplayOption(std::optional<int>& seasons) {
-    return {"--autoplay", "SEASONS", "play a new club's first run, then SEASONS seasons (headless)",
+    return {"--autoplay", "SEASONS",
+            "play a new club's first run, then SEASONS seasons, through the UI",
             [&seasons](engine::LaunchOptions&, const std::string& value, std::string& error) {
                 long long parsed = 0;
                 if (!engine::LaunchOptions::ParseWhole(value, parsed) || parsed < 0 ||

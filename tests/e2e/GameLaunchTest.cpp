@@ -1,5 +1,6 @@
-// The real game started on data folders a hostile user might give it: every one ends quickly
-// with a clear message and the right exit status, and no user file is lost.
+// The real game started as a hostile user might start it (odd data folders, a second copy, bad
+// command lines): every start ends quickly with a clear message and the right exit status, and
+// no user file is lost.
 #include "engine/platform/DataFolderLock.h"
 
 #include <gmock/gmock.h>
@@ -36,11 +37,13 @@ struct GameRun {
     std::string output;
 };
 
-// A hang is a failure too: the run is cut off after a while and reports 124.
-GameRun RunGame(const fs::path& workFolder, const std::string& arguments) {
+// A hang is a failure too: the run is cut off after a while and reports 124. `launch` goes
+// before the command (such as environment settings).
+GameRun RunGame(const fs::path& workFolder, const std::string& arguments,
+                const std::string& launch = "", const std::string& mode = "--headless") {
     fs::path output = workFolder / "output.txt";
-    std::string command = "cd '" + workFolder.string() + "' && timeout 60 '" +
-                          GameBinary().string() + "' --headless --frames 3 " + arguments + " >'" +
+    std::string command = "cd '" + workFolder.string() + "' && " + launch + " timeout 60 '" +
+                          GameBinary().string() + "' " + mode + " --frames 3 " + arguments + " >'" +
                           output.string() + "' 2>&1";
     int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(output)};
@@ -176,6 +179,50 @@ TEST(SecondInstanceTest, IsToldTheClubIsOpenElsewhereAndLeavesTheFolderAlone) {
 
     first.Release();
     EXPECT_EQ(RunGame(work, "--data-dir data").status, 0);
+    fs::remove_all(work);
+}
+
+// Where no window opens the game runs headless, where no screenshot can ever be taken: it says
+// so and stops instead of running on.
+TEST(ScreenshotWithoutWindowTest, IsRefusedRatherThanRunForEver) {
+    ASSERT_TRUE(fs::is_regular_file(GameBinary())) << GameBinary() << " is not built";
+    fs::path work = fs::temp_directory_path() / ("crease-no-window-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    GameRun run = RunGame(work, "--data-dir data --screenshot shot.png",
+                          "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("A screenshot needs a window"));
+    EXPECT_FALSE(fs::exists(work / "shot.png"));
+    fs::remove_all(work);
+}
+
+struct CommandCase {
+    const char* arguments;
+    int status;
+    const char* message;
+};
+
+TEST(GameCommandLineTest, AnswersHelpAndVersionAndRefusesWhatCannotRun) {
+    ASSERT_TRUE(fs::is_regular_file(GameBinary())) << GameBinary() << " is not built";
+    fs::path work = fs::temp_directory_path() / ("crease-command-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const CommandCase cases[] = {
+        {"--help", 0, "usage: crease [options]"},
+        {"--version", 0, "crease 0."},
+        {"--data-dir data --seconds inf", 2, "--seconds needs a finite number"},
+        {"--data-dir data --at nan", 2, "--at needs a finite number"},
+        {"--data-dir data --screenshot shot.png", 2, "--screenshot needs a window"},
+        {"--data-dir data --autoplay -1", 2, "--autoplay needs a number of seasons"},
+        {"--data-dir data --seconds -0 --seed -0", 0, "quit in"},
+    };
+    for (const CommandCase& c : cases) {
+        GameRun run = RunGame(work, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.output;
+        EXPECT_THAT(run.output, HasSubstr(c.message)) << c.arguments;
+    }
+    EXPECT_FALSE(fs::exists(work / "shot.png"));
     fs::remove_all(work);
 }
 
