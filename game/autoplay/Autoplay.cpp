@@ -1,6 +1,7 @@
 #include "game/autoplay/Autoplay.h"
 
 #include "engine/ui/test/UiDriver.h"
+#include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
@@ -34,6 +35,10 @@ int Autoplay::Run(engine::Application& app, int seasons) {
         }
     } else {
         Print("the club already exists; there is no first run to play");
+    }
+    if (status == 0) {
+        BusinessAutoplay business(driver, Print);
+        Print("business: " + std::to_string(business.Play()) + " purchases");
     }
     if (status == 0 && seasons > 0) {
         Print("seasons are not playable yet: " + std::to_string(seasons) +

@@ -13,10 +13,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/roster/UIOverseerEngine.h"
+#include "game/scenes/AdvertisingScreenBuilder.h"
 #include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/BusinessHubBuilder.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/MerchandiseScreenBuilder.h"
 #include "game/scenes/SponsorScreenBuilder.h"
+#include "game/scenes/TeamAdvertisingScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/services/ServiceSettings.h"
@@ -172,38 +175,6 @@ void BuildSeasonPlaceholder(GameObject& panel) {
                                 "Every new season raises the stakes."}});
 }
 
-void BuildMerchandisePlaceholder(GameObject& panel) {
-    BuildFeatureScreen(panel, {"Merchandise",
-                               "Your club shop",
-                               "Launch products that sell to your fans after every match.",
-                               &IconFactory::ShoppingBag,
-                               Theme::GREEN_DARK,
-                               {"More fans means more sales.", "Advertising lifts every product.",
-                                "Launch early and earn after every match."}});
-}
-
-void BuildAdvertisingPlaceholder(GameObject& panel) {
-    BuildFeatureScreen(panel, {"Advertising",
-                               "Campaign board",
-                               "Run campaigns on five channels that pay out while you play.",
-                               &IconFactory::Megaphone,
-                               Theme::BLUE_DARK,
-                               {"Campaigns earn even while the game is closed.",
-                                "Each channel adds to your product sales.",
-                                "A dot on this tab means a board is waiting."}});
-}
-
-void BuildTeamAdvertisingPlaceholder(GameObject& panel) {
-    BuildFeatureScreen(panel,
-                       {"Team Ads",
-                        "Make your team famous",
-                        "Promote your players to grow your following.",
-                        &IconFactory::Megaphone,
-                        Theme::BLUE,
-                        {"Fans grow with every campaign.", "Famous teams sell more merchandise.",
-                         "Campaigns reset after each match."}});
-}
-
 void BuildStorePlaceholder(GameObject& panel) {
     BuildFeatureScreen(
         panel, {"Store",
@@ -295,10 +266,10 @@ constexpr std::array<ScreenEntry, 10> SCREENS = {{
     {ScreenNames::SponsorSelection, "SponsorSelection", &BuildSponsorSelectionScreen},
     {ScreenNames::AuctionScreen, "AuctionScreen", &BuildAuctionScreen},
     {ScreenNames::HUBScreen, "HUBScreen", &BuildHubScreen},
-    {ScreenNames::LaunchMerchandiseScreen, "LaunchMerchandiseScreen", &BuildMerchandisePlaceholder},
-    {ScreenNames::MerchandiseAdScreen, "MerchandiseAdScreen", &BuildAdvertisingPlaceholder},
+    {ScreenNames::LaunchMerchandiseScreen, "LaunchMerchandiseScreen", &BuildMerchandiseScreen},
+    {ScreenNames::MerchandiseAdScreen, "MerchandiseAdScreen", &BuildAdvertisingScreen},
     {ScreenNames::TeamManagementScreen, "TeamManagementScreen", &BuildTeamPlaceholder},
-    {ScreenNames::TeamAdScreen, "TeamAdScreen", &BuildTeamAdvertisingPlaceholder},
+    {ScreenNames::TeamAdScreen, "TeamAdScreen", &BuildTeamAdvertisingScreen},
     {ScreenNames::IAPScreen, "IAPScreen", &BuildStorePlaceholder},
     {ScreenNames::MatchProgression, "MatchProgression", &BuildSeasonPlaceholder},
 }};
