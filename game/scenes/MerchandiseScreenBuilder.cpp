@@ -54,7 +54,7 @@ void Tabs(GameObject& panel, MerchandiseController& screen) {
         const float x = (static_cast<float>(i) - 2.5f) * TAB_STEP;
         engine::Button* tab = ShellWidgets::RoundButton(
             &panel, Names::CATEGORY_TAB + std::to_string(i + 1),
-            Parts::TopCentre(x, TAB_TOP, TAB_SIZE, TAB_SIZE), Theme::SLATE, Theme::SLATE_DARK);
+            Parts::TopCentre(x, TAB_TOP, TAB_SIZE, TAB_SIZE), Theme::TEXT, Theme::TEXT_SOFT);
         engine::GameObject* face = tab->gameObject()->Find("Face");
         screen.categoryButtons[static_cast<size_t>(i)] =
             face ? face->GetComponent<engine::Image>() : nullptr;
@@ -68,8 +68,9 @@ void Tabs(GameObject& panel, MerchandiseController& screen) {
         tab->onClick.AddPersistentListener(
             On(&screen, [i](MerchandiseController& s) { s.CategorySelection(i + 1); }));
     }
-    screen.buttonSelectedColor = Theme::GOLD;
-    screen.buttonUnSelectedColor = Theme::TEXT;
+    // The faces are white, so the tints are the tabs' colours.
+    screen.buttonSelectedColor = Theme::GOLD_DARK;
+    screen.buttonUnSelectedColor = Theme::SLATE;
 }
 
 void Arrow(GameObject* card, const char* name, float x, const char* glyph,
@@ -260,6 +261,8 @@ void BuildMerchandiseScreen(GameObject& panel) {
     GameObject* adPanel =
         engine::UiFactory::CreateUiObject(&panel, Names::AD_PANEL, RectDef::Stretch());
     Actions(panel, *screen, adPanel);
+    // Over the catalogue's buttons.
+    adPanel->SetAsLastSibling();
     AdPanel(panel, *adPanel);
     adPanel->SetActive(false);
 }
