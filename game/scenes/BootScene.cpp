@@ -13,13 +13,14 @@
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorSceneSetup.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/framework/ManualScriptExecutionOrder.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ManualScriptExecutionOrder.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
 #include "game/roster/RosterSceneSetup.h"
 #include "game/roster/Team.h"
+#include "game/scenes/AdsSceneSetup.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/services/AppTrackingTransparencyExample.h"
@@ -128,6 +129,8 @@ void BootScene::Build(engine::Scene&) {
     managers->AddComponent<PushNotificationManager>(settings ? settings->pushNotificationAppId
                                                              : "");
     managers->AddComponent<GameServicesManager>();
+    if (settings)
+        AdsSceneSetup::AddAdsManager(settings->ads);
     managers->AddComponent<AppTrackingTransparencyExample>();
     RosterData roster{engine::AssetDatabase::All<Team>(), engine::AssetDatabase::All<Player>(),
                       engine::AssetDatabase::All<Overseer>()};

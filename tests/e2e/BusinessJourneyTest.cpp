@@ -15,9 +15,9 @@
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/scenes/MenuScene.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/UIOverseerEngine.h"
 
 #include <gtest/gtest.h>
 
