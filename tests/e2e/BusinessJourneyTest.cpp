@@ -206,7 +206,10 @@ TEST_F(WelcomeBackTest, AnHourAwayPaysWhatTheCampaignEarnedAndAClockSetBackPaysN
                       earned.GetFormattedStringLongForm(0));
         const mpz_class before = User()->money.InternalNumber();
         EXPECT_EQ(before, atQuit) << "nothing is paid before the dialog is closed";
-        ASSERT_TRUE(Press(game, "NoAdCloseButton"));
+        // With a rewarded ad ready the dialog offers it beside its own close button.
+        const char* close =
+            game.driver->IsVisible("NoAdCloseButton") ? "NoAdCloseButton" : "NoThanksButton";
+        ASSERT_TRUE(Press(game, close));
         EXPECT_EQ(User()->money.InternalNumber(), before + perSecond * 90);
         atQuit = User()->money.InternalNumber();
     }
