@@ -145,7 +145,7 @@ class NotAFileSaveTest : public testing::TestWithParam<NotAFileCase> {};
 
 // Opening a FIFO for reading would wait for a writer for ever.
 TEST_P(NotAFileSaveTest, IsSetAsideWithoutWaitingAndTheGameStartsAsAFirstRun) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     if (GetParam().kind == Kind::Fifo) {
         ASSERT_EQ(mkfifo(folder.File(SAVE).c_str(), 0644), 0);
     } else {
@@ -179,7 +179,7 @@ class UnreadableSaveTest : public testing::TestWithParam<UnreadableCase> {};
 TEST_P(UnreadableSaveTest, IsLeftWhereItIsAndTheRunStopsWithoutSaving) {
     if (GetParam().block == Block::NoPermission && geteuid() == 0)
         GTEST_SKIP() << "every file is readable to root";
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     {
         RosterWorld world(folder.Path());
         world.Boot();
