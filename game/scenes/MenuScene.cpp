@@ -17,6 +17,7 @@
 #include "game/scenes/BusinessHubBuilder.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/SponsorScreenBuilder.h"
+#include "game/scenes/TeamManagementScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/services/ServiceSettings.h"
@@ -150,15 +151,8 @@ void BuildFeatureScreen(GameObject& panel, const FeatureScreenDef& def) {
         PointRow(panel, static_cast<int>(i), def.points[i]);
 }
 
-void BuildTeamPlaceholder(GameObject& panel) {
-    BuildFeatureScreen(panel, {"Team",
-                               "Your playing XI",
-                               "Keep your players confident and fit before every match.",
-                               &IconFactory::Jersey,
-                               Theme::BLUE,
-                               {"Confident players find the boundary more often.",
-                                "Treat injuries so nobody misses a match.",
-                                "Advertise your team to win more fans."}});
+void BuildTeamScreen(GameObject& panel) {
+    TeamManagementScreenBuilder::Build(panel);
 }
 
 void BuildSeasonPlaceholder(GameObject& panel) {
@@ -297,7 +291,7 @@ constexpr std::array<ScreenEntry, 10> SCREENS = {{
     {ScreenNames::HUBScreen, "HUBScreen", &BuildHubScreen},
     {ScreenNames::LaunchMerchandiseScreen, "LaunchMerchandiseScreen", &BuildMerchandisePlaceholder},
     {ScreenNames::MerchandiseAdScreen, "MerchandiseAdScreen", &BuildAdvertisingPlaceholder},
-    {ScreenNames::TeamManagementScreen, "TeamManagementScreen", &BuildTeamPlaceholder},
+    {ScreenNames::TeamManagementScreen, "TeamManagementScreen", &BuildTeamScreen},
     {ScreenNames::TeamAdScreen, "TeamAdScreen", &BuildTeamAdvertisingPlaceholder},
     {ScreenNames::IAPScreen, "IAPScreen", &BuildStorePlaceholder},
     {ScreenNames::MatchProgression, "MatchProgression", &BuildSeasonPlaceholder},
