@@ -3,6 +3,7 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -166,7 +167,9 @@ bool ServiceSettings::Load(const std::string& assetFolder, ServiceSettings& out,
                            std::string& error) {
     std::string text;
     std::string readError;
-    if (!engine::AtomicFile::Read(assetFolder + "/" + FILE, text, readError, MAX_SETTINGS_BYTES)) {
+    std::string path = assetFolder + "/" + FILE;
+    if (!engine::RegularFile::Check(path, readError) ||
+        !engine::AtomicFile::Read(path, text, readError, MAX_SETTINGS_BYTES)) {
         error = std::string(FILE) + ": " + readError;
         return false;
     }
