@@ -17,9 +17,11 @@
 #include "game/scenes/BusinessHubBuilder.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/SponsorScreenBuilder.h"
+#include "game/scenes/StoreScreenBuilder.h"
 #include "game/scenes/TeamManagementScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
+#include "game/services/IAPManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/DialogBox.h"
@@ -198,15 +200,8 @@ void BuildTeamAdvertisingPlaceholder(GameObject& panel) {
                          "Campaigns reset after each match."}});
 }
 
-void BuildStorePlaceholder(GameObject& panel) {
-    BuildFeatureScreen(
-        panel, {"Store",
-                "Money and fan packs",
-                "Top up your club for a quick boost.",
-                &IconFactory::ShoppingBag,
-                Theme::GOLD_DARK,
-                {"Money packs fill your club's account.", "Fan packs grow your following at once.",
-                 "Tap your money or fans to come back here."}});
+void BuildStoreScreen(GameObject& panel) {
+    StoreScreenBuilder::Build(panel);
 }
 
 void BusinessCard(GameObject& panel, float index, const char* title, const char* line,
@@ -293,7 +288,7 @@ constexpr std::array<ScreenEntry, 10> SCREENS = {{
     {ScreenNames::MerchandiseAdScreen, "MerchandiseAdScreen", &BuildAdvertisingPlaceholder},
     {ScreenNames::TeamManagementScreen, "TeamManagementScreen", &BuildTeamScreen},
     {ScreenNames::TeamAdScreen, "TeamAdScreen", &BuildTeamAdvertisingPlaceholder},
-    {ScreenNames::IAPScreen, "IAPScreen", &BuildStorePlaceholder},
+    {ScreenNames::IAPScreen, "IAPScreen", &BuildStoreScreen},
     {ScreenNames::MatchProgression, "MatchProgression", &BuildSeasonPlaceholder},
 }};
 
@@ -364,12 +359,10 @@ Text* StatText(GameObject* pill, const char* name, const char* text) {
     return label;
 }
 
-void BindStore(Button& button, Ref<GameObject> store) {
-    button.onClick.AddPersistentListener([store] {
-        if (MainMenuNavigationBar* bar = MainMenuNavigationBar::Instance())
-            bar->UpdateButtonSizes(0);
+void BindStore(Button& button, Ref<IAPManager> store, void (IAPManager::*open)()) {
+    button.onClick.AddPersistentListener([store, open] {
         if (store)
-            store->SetActive(true);
+            (store.Get()->*open)();
     });
 }
 
@@ -402,8 +395,9 @@ void BuildTopBar(GameObject* store, Ref<DialogBox> settings, Ref<GameObject> set
     Button* fans = StatPill(bar, Names::FANS_BUTTON, 242, 196);
     IconFactory::Fans(fans->gameObject(), "FansIcon", LeftMiddle(10, 48, 48), 48);
     topBar->fansTextField = StatText(fans->gameObject(), Names::FANS_TEXT, "0");
-    BindStore(*money, store);
-    BindStore(*fans, store);
+    Ref<IAPManager> shop(store->GetComponent<IAPManager>());
+    BindStore(*money, shop, &IAPManager::ShowMoneyPanel);
+    BindStore(*fans, shop, &IAPManager::ShowFollowersPanel);
     Button* gear = ShellWidgets::RoundButton(bar, Names::SETTINGS_BUTTON, TopLeft(468, 18, 58, 58),
                                              Theme::SLATE, Theme::SLATE_DARK);
     IconFactory::Gear(gear->gameObject(), "Icon", Centre(0, 0, 0, 0), 34);
@@ -685,7 +679,7 @@ void BuildConfirmationBox(PopupController& popup, GameObject* root) {
     popup.positiveResponseMessageText = positive->gameObject()->Find("Label")->GetComponent<Text>();
 }
 
-void BuildPopups() {
+PopupController* BuildPopups() {
     GameObject* root =
         UiFactory::CreateCanvas(Names::POPUP_CANVAS, Theme::LAYER_POPUPS)->gameObject();
     auto* popup = root->AddComponent<PopupController>();
@@ -695,6 +689,7 @@ void BuildPopups() {
     popup->blockingPanel = blocker->gameObject();
     BuildDialogBox(*popup, root);
     BuildConfirmationBox(*popup, root);
+    return popup;
 }
 
 void BuildParticles() {
@@ -729,6 +724,8 @@ Ref<MainMenuController> BuildMenuCanvas(std::vector<GameObject*>& screens) {
     if (const ServiceSettings* settings = ServiceSettings::Find()) {
         menu->portalAddress = settings->portalAddress;
     }
+    if (auto* store = screens[ScreenIndex(ScreenNames::IAPScreen)]->GetComponent<IAPManager>())
+        store->SponsorSelectScreen = screens[ScreenIndex(ScreenNames::SponsorSelection)];
     return menu;
 }
 
@@ -741,7 +738,9 @@ void BuildMenuScene(engine::Scene&) {
     GameObject* navigationBar = BuildNavigationBar(screens);
     SettingsParts settings = BuildSettings(menu);
     BuildTopBar(screens[ScreenIndex(ScreenNames::IAPScreen)], settings.box, settings.panel);
-    BuildPopups();
+    PopupController* popup = BuildPopups();
+    if (auto* store = screens[ScreenIndex(ScreenNames::IAPScreen)]->GetComponent<IAPManager>())
+        StoreScreenBuilder::BindStoreButton(*popup, *store);
     BuildParticles();
     CurtainBuilder::Build(true);
     // Last, so the tutorial starts after the screens it points at.

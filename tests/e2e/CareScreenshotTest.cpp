@@ -14,6 +14,7 @@
 #include "game/scenes/HouseAdOverlayBuilder.h"
 #include "game/scenes/TeamManagementScreenBuilder.h"
 #include "game/services/HouseAdOverlay.h"
+#include "game/services/IAPManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/ui/MainMenuNavigationBar.h"
 
@@ -177,9 +178,13 @@ TEST_P(CareScreenshotTest, TheScreenIsDrawnWithItsParts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Care, CareScreenshotTest,
-    testing::Values(Shot{"team", [] { PressTab(1); }, TeamManagementScreenBuilder::CONFIDENCE_LIST},
-                    Shot{"ad", [] { engine::FindObjectOfType<HouseAdOverlay>(true)->Show({}); },
-                         HouseAdOverlayBuilder::LINE}),
+    testing::Values(
+        Shot{"team", [] { PressTab(1); }, TeamManagementScreenBuilder::CONFIDENCE_LIST},
+        Shot{"ad", [] { engine::FindObjectOfType<HouseAdOverlay>(true)->Show({}); },
+             HouseAdOverlayBuilder::LINE},
+        Shot{"store",
+             [] { MenuFixture::Find("IAPScreen")->GetComponent<IAPManager>()->ShowMoneyPanel(); },
+             "Pack9"}),
     [](const testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
 
 }  // namespace
