@@ -172,6 +172,10 @@ std::unique_ptr<PurchaseService> ChosenService(const ServiceSettings* settings) 
 
 }  // namespace
 
+void BuildStoreScreen(GameObject& panel) {
+    StoreScreenBuilder::Build(panel);
+}
+
 IAPManager* StoreScreenBuilder::Build(GameObject& panel) {
     auto* store = panel.AddComponent<IAPManager>();
     const ServiceSettings* settings = ServiceSettings::Find();

@@ -23,3 +23,6 @@ class StoreScreenBuilder {
     // The message box's store button opens the store on its money tab.
     static void BindStoreButton(PopupController& popup, IAPManager& store);
 };
+
+// Fills the screen's menu panel (the area between the top bar and the navigation bar).
+void BuildStoreScreen(engine::GameObject& panel);

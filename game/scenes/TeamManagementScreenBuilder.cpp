@@ -270,6 +270,10 @@ void InjuryPanel(GameObject& screen, TeamManagementController& controller) {
 
 }  // namespace
 
+void BuildTeamManagementScreen(GameObject& panel) {
+    TeamManagementScreenBuilder::Build(panel);
+}
+
 TeamManagementController* TeamManagementScreenBuilder::Build(GameObject& panel) {
     auto* controller = panel.AddComponent<TeamManagementController>();
     Header(panel);

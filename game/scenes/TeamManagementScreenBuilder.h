@@ -26,3 +26,6 @@ class TeamManagementScreenBuilder {
 
     static TeamManagementController* Build(engine::GameObject& panel);
 };
+
+// Fills the screen's menu panel (the area between the top bar and the navigation bar).
+void BuildTeamManagementScreen(engine::GameObject& panel);

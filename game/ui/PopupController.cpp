@@ -7,10 +7,10 @@
 #include "game/business/AdCampaignRewardHandler.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/ui/UIAnimationManager.h"
+#include "game/ui/UIOverseerEngine.h"
 #include "game/ui/UIParticleFXManager.h"
 
 #include <memory>

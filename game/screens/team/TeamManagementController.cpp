@@ -5,9 +5,9 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/screens/team/TeamConfidenceContentManager.h"
 #include "game/screens/team/TeamInjuryContentManager.h"
+#include "game/ui/UIOverseerEngine.h"
 
 using BrevaneUtils::Boilerplates::Money;
 

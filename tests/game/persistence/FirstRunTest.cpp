@@ -8,6 +8,7 @@
 namespace roster_test {
 namespace {
 
+using BrevaneUtils::System::SaveSystem::SaveSystem;
 using engine::PlayerPrefs;
 
 TEST(FirstRunTest, StartsWithNoMoneyAndFiftyOneThousandFansAndWipesThePreferences) {
@@ -40,6 +41,40 @@ TEST(FirstRunTest, TheAuthoredSelectionFillsEachXIAndTheRestWaitsForTheAuction) 
         EXPECT_EQ(team->availableRoster.Contains(const_cast<Player*>(player)), !player->isSelected)
             << player->playerName;
     }
+}
+
+// A saveable of its own, as a later manager would be: it only counts its first-run set-ups.
+class FirstRunProbe : public BrevaneUtils::System::SaveSystem::ISaveable {
+  public:
+    using Registry = BrevaneUtils::Boilerplates::HashSet<ISaveable*>;
+    int firstRuns = 0;
+
+    FirstRunProbe() {
+        SaveSystem::AddToRegistry.Add(this, [this](Registry& r) { AddToSaveRegistry(r); });
+    }
+    ~FirstRunProbe() override { SaveSystem::AddToRegistry.Remove(this); }
+    FirstRunProbe(const FirstRunProbe&) = delete;
+    FirstRunProbe& operator=(const FirstRunProbe&) = delete;
+
+    void AddToSaveRegistry(Registry& registry) override { registry.Add(this); }
+    void Serialize(Save&) override {}
+    void Deserialize(const Save&) override {}
+    void SetUpFirstRun() override { ++firstRuns; }
+};
+
+TEST(FirstRunTest, EverySaveableSetsUpItsPartOnlyWhenThereIsNoSave) {
+    engine::test::TempFolder folder;
+    {
+        FirstRunProbe probe;
+        RosterWorld first(folder.Path());
+        first.Boot();
+        EXPECT_EQ(probe.firstRuns, 1);
+        ASSERT_TRUE(first.managers.saveSystem->SaveGame());
+    }
+    FirstRunProbe probe;
+    RosterWorld second(folder.Path());
+    second.Boot();
+    EXPECT_EQ(probe.firstRuns, 0);
 }
 
 struct ReturningCase {

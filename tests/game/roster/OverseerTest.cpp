@@ -2,7 +2,7 @@
 #include "ClubFixture.h"
 
 #include "game/business/Sponsor.h"
-#include "game/roster/UIOverseerEngine.h"
+#include "game/ui/UIOverseerEngine.h"
 
 namespace roster_test {
 namespace {
