@@ -32,8 +32,8 @@ using Names = StadiumSceneNames;
 
 namespace {
 
-constexpr Vec2 SHOT_RING_CENTRE{270, 720};
-constexpr float SHOT_RING_RADIUS = 118;
+constexpr Vec2 SHOT_RING_CENTRE{270, 690};
+constexpr float SHOT_RING_RADIUS = 106;
 constexpr float SHOT_BUTTON = 78;
 constexpr float HUD_HEIGHT = 112;
 constexpr float CARD_HEIGHT = 58;
@@ -210,7 +210,7 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
         *slots[i] = button;
     }
     GameObject* hint =
-        Label(canvas, "PlayingInstructionText", RectDef::At({0.5f, 0}, {0, 560}, {500, 30}),
+        Label(canvas, "PlayingInstructionText", RectDef::At({0.5f, 0}, {0, 530}, {500, 30}),
               "Press an arrow or swipe to play your shot", 18, Theme::TEXT, true)
             ->gameObject();
     hint->SetActive(false);
