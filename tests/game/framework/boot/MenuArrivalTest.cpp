@@ -2,7 +2,7 @@
 #include "tests/game/ui/MenuFixture.h"
 
 #include "game/business/AdCampaignRewardHandler.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/scenes/SponsorScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/tutorials/TutorialManager.h"

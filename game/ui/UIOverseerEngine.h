@@ -15,9 +15,12 @@ class Team;
 
 class UIOverseerEngine : public BrevaneUtils::Boilerplates::Singleton<UIOverseerEngine> {
   public:
-    // Set by the scene data: the main menu's screen, the navigation bar's container and the
-    // tutorial manager (kept hidden, so only a stored reference reaches it).
+    // Set by the scene data: the main menu's screen, the first-run screens of the nation and
+    // the sponsor, the navigation bar's container and the tutorial manager (kept hidden, so
+    // only a stored reference reaches it).
     engine::Ref<engine::GameObject> mainMenu;
+    engine::Ref<engine::GameObject> teamSelectionScreen;
+    engine::Ref<engine::GameObject> sponsorSelectionScreen;
     engine::Ref<engine::GameObject> navigationBarContainer;
     engine::Ref<BrevaneUtils::System::Tutorials::TutorialManager> tutorialController;
 
@@ -35,6 +38,7 @@ class UIOverseerEngine : public BrevaneUtils::Boilerplates::Singleton<UIOverseer
     void Start() override;
 
   private:
+    void ShowFirstRunScreens(bool teamSelection, bool sponsorSelection);
     void ShowMainMenu(bool show);
     void HideTutorial();
 };

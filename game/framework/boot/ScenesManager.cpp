@@ -1,11 +1,11 @@
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "game/business/AdCampaignRewardHandler.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/tutorials/TutorialManager.h"
+#include "game/ui/UIOverseerEngine.h"
 
 namespace BrevaneUtils::System {
 

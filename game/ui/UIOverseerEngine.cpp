@@ -1,31 +1,18 @@
 // The user's club as the menu screens reach it.
-#include "game/roster/UIOverseerEngine.h"
+#include "game/ui/UIOverseerEngine.h"
 
 #include "game/business/SponsorManager.h"
-#include "game/business/SponsorSelectionController.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
-#include "game/screens/team/TeamSelectionController.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/MainMenuNavigationBar.h"
 #include "game/ui/TopBarController.h"
 
 namespace {
-
-// The place-value names on the top bar are this much smaller than the number.
-constexpr float TOP_BAR_PLACE_VALUE_REDUCTION = 10;
-
-void ShowFirstRunScreens(bool teamSelection, bool sponsorSelection) {
-    if (auto* teams = TeamSelectionController::Find())
-        teams->ToggleTeamSelectCanvas(teamSelection);
-    if (auto* sponsors = SponsorSelectionController::Find()) {
-        sponsors->ToggleSponsorSelectCanvas(sponsorSelection);
-    }
-}
 
 // The club changed for good: it goes to disk at the end of the frame.
 bool SavedIf(bool changed) {
@@ -45,12 +32,8 @@ void ShowTopBar() {
 void UIOverseerEngine::DisplayTopBarData() {
     TopBarController* topBar = TopBarController::Instance();
     Overseer* user = OverseerManager::UserOverseer();
-    if (!topBar || !user)
-        return;
-    topBar->SetMoneyString(
-        user->money.GetFormattedStringLongFormForTopBar(TOP_BAR_PLACE_VALUE_REDUCTION));
-    topBar->SetFansString(
-        user->fanFollowers.GetFormattedStringLongFormForTopBar(TOP_BAR_PLACE_VALUE_REDUCTION));
+    if (topBar && user)
+        topBar->DisplayAmountsOf(*user);
 }
 
 void UIOverseerEngine::LaunchMainMenuDirectly() {
@@ -67,6 +50,13 @@ void UIOverseerEngine::LaunchSponsorSelectionDirectly() {
     ShowFirstRunScreens(false, true);
     HideTutorial();
     ShowMainMenu(false);
+}
+
+void UIOverseerEngine::ShowFirstRunScreens(bool teamSelection, bool sponsorSelection) {
+    if (teamSelectionScreen)
+        teamSelectionScreen->SetActive(teamSelection);
+    if (sponsorSelectionScreen)
+        sponsorSelectionScreen->SetActive(sponsorSelection);
 }
 
 void UIOverseerEngine::ShowMainMenu(bool show) {
