@@ -6,6 +6,7 @@
 #include "game/business/SponsorDataLoader.h"
 #include "game/framework/GameAssets.h"
 #include "game/framework/MonoScriptableObjectRegistry.h"
+#include "game/match/MatchDataLoader.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/FirstRunPlayability.h"
 #include "game/roster/RosterDataLoader.h"
@@ -40,6 +41,8 @@ bool Game::LoadData(const std::string& assetFolder, std::string& error) {
         return false;
     // Read now, so a broken tutorial stops the start rather than the first lesson.
     if (!TutorialScript::Load(assetFolder, error))
+        return false;
+    if (!MatchDataLoader::Load(assetFolder, error))
         return false;
     return ServiceSettings::LoadIntoAssets(assetFolder, error);
 }
