@@ -2,12 +2,14 @@
 // Windowed or headless, the same scenes run in the same frame order.
 #pragma once
 
+#include "engine/app/FrameStats.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +39,8 @@ class Application {
     const LaunchOptions& options() const { return launchOptions; }
     bool IsHeadless() const { return platformBackend->IsHeadless(); }
     int64_t FramesRun() const { return framesRun; }
+    // What the frames cost so far (kept when --stats is given).
+    const FrameStats& Stats() const { return frameStats; }
 
     // The application of this run, for services that reach the device (orientation, URLs).
     static Application* Current() { return current; }
@@ -46,7 +50,10 @@ class Application {
     void OpenUi();
     void HandleEvents();
     void Render();
+    bool ScreenshotDue() const;
     void TakeScreenshotIfDue();
+    void RecordFrame(std::chrono::steady_clock::time_point started);
+    void PrintStats();
     bool LimitReached() const;
 
     LaunchOptions launchOptions;
@@ -59,6 +66,10 @@ class Application {
     int64_t framesRun = 0;
     bool quitting = false;
     bool screenshotTaken = false;
+    // Whether this frame put a new picture on screen; an unchanged one is not presented.
+    bool frameShown = true;
+    bool statsPrinted = false;
+    FrameStats frameStats;
     int exitStatus = 0;
     static inline Application* current = nullptr;
 };

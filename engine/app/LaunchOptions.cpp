@@ -39,6 +39,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         std::string v;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir))
                 return std::nullopt;
@@ -101,7 +103,7 @@ std::string LaunchOptions::Usage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
            "       [--screenshot FILE --at S] [--log-level debug|info|warning|error|off]\n"
-           "       [--autoplay SEASONS]\n";
+           "       [--autoplay SEASONS] [--stats]\n";
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ struct LaunchOptions {
     std::string logLevel = "info";
     // Seasons for the autoplay driver to play; none when not asked for.
     std::optional<int> autoplay;
+    // Print frame counts, frame times and peak memory at exit.
+    bool stats = false;
 
     // Parses argv[1..]; on failure returns none and fills `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args,

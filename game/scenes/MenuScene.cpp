@@ -258,6 +258,7 @@ Button* HubPlayButton(GameObject& panel) {
     pulse->toScale = 1.1f;
     pulse->fromAlpha = 1;
     pulse->seconds = 1.4f;
+    pulse->pulses = 3;
     Button* play = ShellWidgets::PillButton(&panel, {.name = Names::PLAY_BUTTON,
                                                      .rect = TopCentre(600, 380, 76),
                                                      .label = "PLAY MATCH",

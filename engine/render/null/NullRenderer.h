@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/HandlePool.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureRules.h"
 
@@ -29,6 +30,7 @@ class NullRenderer final : public Renderer {
     void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                     Color clear) override;
     void EndFrame() override;
+    void Invalidate() override { gate.Invalidate(); }
 
     void DrawRect(const RectDraw& def) override;
     void DrawEllipse(const EllipseDraw& def) override;
@@ -74,6 +76,9 @@ class NullRenderer final : public Renderer {
     int frameHeight = 0;
     Viewport frameViewport;
     Color frameClear;
+    Mat4 viewProjection;
+    // Whether a frame would have drawn, as the real renderer decides it.
+    RedrawGate gate;
 };
 
 }  // namespace engine
