@@ -1,5 +1,6 @@
 // crease-tool: support commands for the game's data, one per first argument.
 #include "app/crease-tool/FormatCommand.h"
+#include "app/crease-tool/IconCommand.h"
 #include "app/crease-tool/SaveCommand.h"
 
 #include <iostream>
@@ -12,7 +13,8 @@ constexpr int BAD_ARGUMENTS = 2;
 
 int Usage() {
     std::cerr << "usage: crease-tool format AMOUNT [SIZE]\n"
-              << "       crease-tool save dump|check FILE\n";
+              << "       crease-tool save dump|check FILE\n"
+              << "       crease-tool icon FILE [SIZE]\n";
     return BAD_ARGUMENTS;
 }
 
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
     }
     if (command == "save") {
         return RunSaveCommand(args);
+    }
+    if (command == "icon") {
+        return RunIconCommand(args);
     }
     std::cerr << "crease-tool: unknown command \"" << command << "\"\n";
     return Usage();

@@ -2,6 +2,7 @@
 // a silent device: every call is accepted, Play starts nothing.
 #pragma once
 
+#include "engine/audio/AlsaErrorHook.h"
 #include "engine/audio/AudioDevice.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ class SdlMixerAudio : public AudioDevice {
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
     bool IsOpen() const { return open; }
+    bool MakesSound() const override { return open; }
 
     ClipId LoadClip(const AudioClip& clip) override;
     VoiceId Play(ClipId clip, float volume = 1.0f, bool loop = false) override;
@@ -54,6 +56,8 @@ class SdlMixerAudio : public AudioDevice {
     int FreeChannel() const;
     int ChannelOf(VoiceId voice) const;
 
+    // First, so ALSA is quiet while the device opens, and last to go.
+    AlsaErrorHook alsaErrors;
     std::vector<LoadedClip> clips;
     std::vector<uint32_t> channelVoices;
     uint32_t lastVoice = 0;

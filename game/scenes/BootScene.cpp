@@ -7,6 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/business/BusinessObjectCatalogue.h"
+#include "game/business/MerchandiseDataLoader.h"
+#include "game/business/MerchandiseManager.h"
+#include "game/business/MerchandiseSceneSetup.h"
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorSceneSetup.h"
 #include "game/framework/GlobalDefines.h"
@@ -17,6 +20,7 @@
 #include "game/roster/Player.h"
 #include "game/roster/RosterSceneSetup.h"
 #include "game/roster/Team.h"
+#include "game/scenes/AdsSceneSetup.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/services/AppTrackingTransparencyExample.h"
@@ -125,6 +129,8 @@ void BootScene::Build(engine::Scene&) {
     managers->AddComponent<PushNotificationManager>(settings ? settings->pushNotificationAppId
                                                              : "");
     managers->AddComponent<GameServicesManager>();
+    if (settings)
+        AdsSceneSetup::AddAdsManager(settings->ads);
     managers->AddComponent<AppTrackingTransparencyExample>();
     RosterData roster{engine::AssetDatabase::All<Team>(), engine::AssetDatabase::All<Player>(),
                       engine::AssetDatabase::All<Overseer>()};
@@ -134,6 +140,10 @@ void BootScene::Build(engine::Scene&) {
     if (lifecycle) {
         RosterSceneSetup::AddRosterManagers(managers, roster, *lifecycle);
         SponsorSceneSetup::AddSponsorManager(managers, sponsors, *lifecycle);
+        MerchandiseSceneSetup::AddBusiness(
+            managers,
+            engine::AssetDatabase::Find<MerchandiseManager>(MerchandiseDataLoader::MANAGER_ASSET),
+            roster.overseers, *lifecycle);
     }
 
     BuildSplash();

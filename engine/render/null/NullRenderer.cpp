@@ -118,6 +118,7 @@ TextureId NullRenderer::CreateTexture(int width, int height, TextureFormat forma
         return {};
     }
     gate.Invalidate();
+    ++texturesCreated;
     return textures.Add({width, height, format});
 }
 

@@ -56,6 +56,8 @@ class NullRenderer final : public Renderer {
     const std::vector<DrawRecord>& Draws() const { return draws; }
     int FrameCount() const { return frameCount; }
     int LiveTextureCount() const { return textures.Count(); }
+    // Every texture made, including those destroyed since.
+    int TexturesCreated() const { return texturesCreated; }
     int LiveMeshCount() const { return meshes.Count(); }
 
   private:
@@ -69,6 +71,7 @@ class NullRenderer final : public Renderer {
     std::vector<DrawRecord> draws;
     RenderStats stats;
     int frameCount = 0;
+    int texturesCreated = 0;
     bool inFrame = false;
     bool warnedOutsideFrame = false;
     bool warnedMissing = false;

@@ -1,0 +1,55 @@
+// Records every ball of a match and, at its end, counts the milestones and turns them into the
+// match's followers, weighted by each batsman's rating and the team's advertising.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/economy/Followers.h"
+#include "game/economy/Money.h"
+#include "game/season/MatchEvent.h"
+
+#include <cstdint>
+#include <vector>
+
+class EventBus : public engine::Component {
+  public:
+    std::vector<MatchEventToPlayer> matchEvents;
+    std::vector<std::vector<MatchEventToPlayer>> processedMatchEvents;
+    uint32_t totalFours = 0;
+    uint32_t totalSixes = 0;
+    uint32_t totalWickets = 0;
+    uint32_t totalThreeFours = 0;
+    uint32_t totalSixSixes = 0;
+    uint32_t totalHattricks = 0;
+    uint32_t totalMaidenOvers = 0;
+    BrevaneUtils::Boilerplates::Followers totalFollowersAcquired;
+    BrevaneUtils::Boilerplates::Money totalMoneyEarnedFromMerchandises;
+
+    static constexpr int BALLS_PER_OVER = 6;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void RegisterMatchEvent(const MatchEventToPlayer& matchEvent);
+    // Once per match: the overs, the milestone counts and the follower total. A second call
+    // changes nothing.
+    void MatchOverDataProcessor(bool winStatus);
+    void DivideEventBusPerOver();
+    void ProcessEventMilestoneCounters();
+    void MatchOverFollowerGained(bool winStatus);
+
+    float CalculateCumulativePerformanceOfTeam() const;
+    int FetchHighestPerformingPlayerFromTeam() const;
+
+    // The follower total of the events; a deficit of wickets reads as none, never wrapped.
+    uint32_t TotalFollowers() const;
+
+  private:
+    // Signed and wide, so deductions below zero are kept as a deficit until the end.
+    int64_t totalFollowers = 0;
+    bool processed = false;
+
+    int64_t Weight(int factor, const MatchEventToPlayer& matchEvent) const;
+    int64_t TeamMultiplier() const;
+    void CountEvent(const MatchEventToPlayer& matchEvent);
+    void CountOver(const std::vector<MatchEventToPlayer>& over);
+};
