@@ -67,6 +67,7 @@ TEST_P(SaveFailureExitTest, EndsWithTheSavesOutcome) {
     EXPECT_EQ(Run(c), c.status) << output;
     EXPECT_THAT(output, HasSubstr(c.says));
     if (c.diskRefuses) {
+        EXPECT_THAT(output, HasSubstr("the club could not be saved"));
         EXPECT_THAT(output, Not(HasSubstr("the club is saved")));
         EXPECT_FALSE(fs::exists(folder / "data" / "save.dat")) << "no torn save is left";
     } else {
