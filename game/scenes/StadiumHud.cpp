@@ -234,27 +234,27 @@ void BuildTopBar(GameObject* canvas) {
     auto* top = b->AddComponent<InGameTopBarController>();
     top->MoneyBaseStack =
         engine::UiFactory::CreatePanel(b, {.name = "MoneyBaseStack",
-                                           .rect = TopLeft(14, 12, 40, 32),
+                                           .rect = RectDef::TopLeft({14, 12}, {40, 32}),
                                            .sprite = {.fill = Theme::NOTE_GREEN,
                                                       .bottomFill = Theme::NOTE_GREEN_DARK,
                                                       .cornerRadius = 6},
                                            .raycastTarget = false});
     GameObject* falling =
         engine::UiFactory::CreatePanel(b, {.name = "MoneyFallingStack",
-                                           .rect = TopLeft(14, 12, 40, 14),
+                                           .rect = RectDef::TopLeft({14, 12}, {40, 14}),
                                            .sprite = {.fill = Theme::NOTE_GREEN, .cornerRadius = 4},
                                            .raycastTarget = false})
             ->gameObject();
     top->MoneyFallingStack = falling->AddComponent<engine::CanvasGroup>();
     falling->SetActive(false);
-    top->moneyTextField = Label(b, "MoneyText", TopLeft(62, 8, 200, 40), "$0", 24, Theme::TEXT,
-                                true, engine::HAlign::Left);
+    top->moneyTextField = Label(b, "MoneyText", RectDef::TopLeft({62, 8}, {200, 40}), "$0", 24,
+                                Theme::TEXT, true, engine::HAlign::Left);
     engine::UiFactory::CreatePanel(b, {.name = "FansIcon",
-                                       .rect = TopLeft(290, 14, 28, 28),
+                                       .rect = RectDef::TopLeft({290, 14}, {28, 28}),
                                        .sprite = Theme::Circle(Theme::BLUE),
                                        .raycastTarget = false});
-    top->fansTextField = Label(b, "FansText", TopLeft(326, 8, 190, 40), "0", 24, Theme::TEXT, true,
-                               engine::HAlign::Left);
+    top->fansTextField = Label(b, "FansText", RectDef::TopLeft({326, 8}, {190, 40}), "0", 24,
+                               Theme::TEXT, true, engine::HAlign::Left);
 }
 
 }  // namespace
