@@ -7,6 +7,7 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/screens/team/TeamAdvertisingController.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/UIParticleFXManager.h"
@@ -82,8 +83,10 @@ void TeamAdCardController::PositiveResponse(engine::Object* callerObject) {
     if (PopupController* popup = PopupController::Instance())
         popup->ToggleOffConfirmationCanvas();
     TeamAdvertisingController* screen = TeamAdvertisingController::Instance();
-    if (screen)
-        screen->UnlockAdvertise(advertise);
+    if (screen && screen->UnlockAdvertise(advertise)) {
+        if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+            saves->RequestSave();
+    }
     SetFunctionalButtonsStatus(false);
     if (screen)
         screen->ShowProjectedFollowers();
