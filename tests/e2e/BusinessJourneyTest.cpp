@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/BusinessAutoplay.h"
 #include "game/business/Merchandise.h"
 #include "game/business/MerchandiseAdCardHandler.h"
 #include "game/business/MerchandiseAdvertisingManager.h"
@@ -170,6 +171,22 @@ TEST_F(BusinessJourneyTest, ALaunchAndTwoCampaignsThroughTheCatalogueThePanelAnd
     GameSession game(ReferenceClub("business-shop"));
     ASSERT_TRUE(game.started);
     PlayTheShop(game, [](const char*) {});
+}
+
+TEST_F(BusinessJourneyTest, TheAutoplayLaunchesWhatItCanAffordAndBuysCampaigns) {
+    GameSession game(ReferenceClub("business-autoplay"));
+    ASSERT_TRUE(InMenu(game));
+    Rich(*User());
+    std::vector<std::string> lines;
+    BusinessAutoplay business(*game.driver,
+                              [&](const std::string& line) { lines.push_back(line); });
+    const int purchases = business.Play();
+    EXPECT_EQ(purchases, static_cast<int>(lines.size()));
+    EXPECT_TRUE(Product(MerchandiseManager::BALLS, 0)->isLaunched);
+    bool campaign = false;
+    for (const std::string& line : lines)
+        campaign = campaign || line.starts_with("campaign ");
+    EXPECT_TRUE(campaign) << "no campaign bought";
 }
 
 using WelcomeBackTest = BusinessJourneyTest;
