@@ -274,12 +274,18 @@ TEST_F(BusinessScreenshotTest, TheCatalogueThePanelAndTheBoardDrawInTheWindow) {
     GameSession game(std::move(app));
     const std::filesystem::path shots = std::filesystem::path(testing::TempDir()) / "crease-shop";
     std::filesystem::create_directories(shots);
-    PlayTheShop(game, [&](const char* name) {
+    auto shot = [&](const char* name) {
         const std::string file = (shots / (std::string(name) + ".png")).string();
         game.app->Step();
         EXPECT_TRUE(engine::Screenshot::Capture(game.app->renderer(), file)) << file;
         EXPECT_TRUE(Varied(file)) << name << " is one flat colour";
-    });
+    };
+    PlayTheShop(game, shot);
+    ASSERT_TRUE(Show(game, "MerchandiseAdScreen"));
+    game.driver->Find("MerchandiseAdScreen")->SetActive(false);
+    game.driver->Find("TeamAdScreen")->SetActive(true);
+    ASSERT_TRUE(Show(game, "AdCard_TVAds"));
+    shot("team");
 }
 
 }  // namespace

@@ -19,6 +19,15 @@ Team* UserTeam() {
     return user ? user->assignedTeam : nullptr;
 }
 
+// A reduction of minus 2 writes "<size=--2>", which is no size at all and would show as text:
+// what it means is a place value 2 points larger.
+std::string EnlargedPlaceValue(std::string text) {
+    const std::string broken = "<size=--";
+    if (const size_t at = text.find(broken); at != std::string::npos)
+        text.replace(at, broken.size(), "<size=+");
+    return text;
+}
+
 }  // namespace
 
 void TeamAdCardController::OnEnable() {
@@ -39,12 +48,11 @@ void TeamAdCardController::OnDisable() {
 void TeamAdCardController::SetData(const std::string& cost) {
     Team* team = UserTeam();
     if (aDDescriptionField && team) {
+        BrevaneUtils::Boilerplates::Followers gain = team->CalculateProjectedFollowersGainedPerAd(
+            AdvertiseHelper::GetIncreasePercentage(advertise));
         aDDescriptionField->text = "<uppercase><b><i>" + AdvertiseHelper::ToString(advertise) +
                                    ":</b></i></uppercase>\n  Increase fans by \n<size=28>" +
-                                   team->CalculateProjectedFollowersGainedPerAd(
-                                           AdvertiseHelper::GetIncreasePercentage(advertise))
-                                       .GetFormattedStringLongForm(-2) +
-                                   "!";
+                                   EnlargedPlaceValue(gain.GetFormattedStringLongForm(-2)) + "!";
     }
     if (aDUnlockCostField)
         aDUnlockCostField->text = "$" + cost;

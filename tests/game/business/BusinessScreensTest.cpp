@@ -212,6 +212,11 @@ TEST_F(BusinessScreenTest, ATeamChannelIsBoughtOnceAndStaysBoughtWhenTheScreenRe
     EXPECT_TRUE(driver->IsVisible("AdCard_TVAds/BoughtState"));
     EXPECT_TRUE(driver->IsVisible("AdCard_RadioAds/BuyButton"));
     EXPECT_EQ(driver->ReadText("ProjectedFollowers").rfind("Fans Increase By:", 0), 0u);
+    // 50000 fans x 10 %: the place value is written as a size the text can show.
+    const std::string description =
+        Find("AdCard_TVAds")->Find("Description")->GetComponent<engine::Text>()->text;
+    EXPECT_NE(description.find("<size=28>5 <size=+2>Thousand!"), std::string::npos)
+        << description;
 }
 
 }  // namespace
