@@ -215,8 +215,7 @@ TEST_F(BusinessScreenTest, ATeamChannelIsBoughtOnceAndStaysBoughtWhenTheScreenRe
     // 50000 fans x 10 %: the place value is written as a size the text can show.
     const std::string description =
         Find("AdCard_TVAds")->Find("Description")->GetComponent<engine::Text>()->text;
-    EXPECT_NE(description.find("<size=28>5 <size=+2>Thousand!"), std::string::npos)
-        << description;
+    EXPECT_NE(description.find("<size=28>5 <size=+2>Thousand!"), std::string::npos) << description;
 }
 
 }  // namespace
