@@ -168,36 +168,30 @@ GameObject* Column(GameObject& panel, const char* name, const char* title, float
     return scroll->content->gameObject();
 }
 
-PlayerPlayingXICard* MakeXICard(GameObject* container) {
-    PlayerCardParts parts = PlayerCardArt::Build(container, XICardStyle());
-    auto* card = parts.root->AddComponent<PlayerPlayingXICard>();
+// A card of either column: its labels wired and its button calling `action` on it.
+template <typename Card>
+Card* MakeCard(GameObject* container, const PlayerCardStyle& style, void (Card::*action)()) {
+    PlayerCardParts parts = PlayerCardArt::Build(container, style);
+    auto* card = parts.root->AddComponent<Card>();
     card->playerLevel = parts.level;
     card->playerName = parts.name;
-    card->playerFollowers = parts.followers;
     card->playerCost = parts.cost;
+    card->playerFollowers = parts.followers;
     card->playerStarRow = parts.stars;
-    Ref<PlayerPlayingXICard> ref(card);
-    parts.action->onClick.AddPersistentListener([ref] {
+    Ref<Card> ref(card);
+    parts.action->onClick.AddPersistentListener([ref, action] {
         if (ref)
-            ref->RemovePlayer();
+            (ref.Get()->*action)();
     });
     return card;
 }
 
+PlayerPlayingXICard* MakeXICard(GameObject* container) {
+    return MakeCard(container, XICardStyle(), &PlayerPlayingXICard::RemovePlayer);
+}
+
 PlayerAvailableRosterCard* MakeRosterCard(GameObject* container) {
-    PlayerCardParts parts = PlayerCardArt::Build(container, RosterCardStyle());
-    auto* card = parts.root->AddComponent<PlayerAvailableRosterCard>();
-    card->playerLevel = parts.level;
-    card->playerName = parts.name;
-    card->playerCost = parts.cost;
-    card->playerFollowers = parts.followers;
-    card->playerStarRow = parts.stars;
-    Ref<PlayerAvailableRosterCard> ref(card);
-    parts.action->onClick.AddPersistentListener([ref] {
-        if (ref)
-            ref->BuyPlayer();
-    });
-    return card;
+    return MakeCard(container, RosterCardStyle(), &PlayerAvailableRosterCard::BuyPlayer);
 }
 
 }  // namespace
