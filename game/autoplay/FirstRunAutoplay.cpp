@@ -128,8 +128,9 @@ bool FirstRunAutoplay::Act() {
 
 // The coach's lines and the popups come first, as they cover everything else.
 bool FirstRunAutoplay::HandleOverlays() {
-    if (driver.IsVisible(TutorialOverlayNames::TAP_HINT)) {
-        return Press(TutorialOverlayNames::CARD);
+    // A message that comes up during the tutorial (a failed save) covers the coach's card.
+    if (driver.IsVisible(TutorialOverlayNames::TAP_HINT) && Press(TutorialOverlayNames::CARD)) {
+        return true;
     }
     if (driver.IsVisible(MenuSceneNames::CONFIRMATION_BOX)) {
         return ClickDescendant(MenuSceneNames::CONFIRMATION_BOX, "PositiveButton");

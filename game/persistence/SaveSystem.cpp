@@ -112,7 +112,7 @@ bool SaveSystem::SaveGame() {
     }
     std::string error;
     if (!SaveFileStore(SavePath()).Write(save, libraryName, error)) {
-        RecordSaveFailure("cannot write '" + SavePath() + "': " + error);
+        RecordSaveFailure(error);
         return false;
     }
     unsavedReason.clear();

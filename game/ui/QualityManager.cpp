@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/match/BallDataManager.h"
 
 #include <string>
 
@@ -72,4 +73,9 @@ void QualityManager::UpdateReadout(float d) {
     }
     if (FPStext)
         FPStext->text = std::to_string(static_cast<int>(avgFramerate)) + " FPS";
+}
+
+void QualityManager::ToggleEightButtons(engine::Toggle* toggle) {
+    if (BDMref && toggle)
+        BDMref->ShowEightButtons_B = !toggle->isOn();
 }

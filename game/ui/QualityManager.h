@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class BallDataManager;
+
 class QualityManager : public engine::Component {
   public:
     float timer = 0;
@@ -29,6 +31,7 @@ class QualityManager : public engine::Component {
     engine::Ref<engine::GameObject> PlayerStarButtonsCanvasRef;
     engine::Ref<engine::GameObject> DebugDataCanvasRef;
     engine::Ref<engine::GameObject> SlowMOSliderRef;
+    engine::Ref<BallDataManager> BDMref;
     // The engine draws every level alike; the level is kept for what reads it.
     int qualityLevel = 2;
 
@@ -40,6 +43,8 @@ class QualityManager : public engine::Component {
     void ToggleShadow();
     void ToggleQTEAssist();
     void ToggleExtraUI();
+    // All eight direction buttons shown, or only the live ones, opposite to the toggle.
+    void ToggleEightButtons(engine::Toggle* toggle);
 
     void Update() override;
     // One frame of the readout with the smoothed frame time `d`.

@@ -1,6 +1,7 @@
 // A widget's rectangle from its anchors, pivot, position and size, and the squash of a card
 // turning about X.
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/RowName.h"
 
 #include "engine/core/Transform.h"
 
@@ -155,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
     Flip, TurnTable,
     testing::Values(TurnCase{{0, 0, 0}, 200, 100}, TurnCase{{60, 0, 0}, 200, 50},
                     TurnCase{{90, 0, 0}, 200, 0}, TurnCase{{-60, 0, 0}, 200, 50},
-                    TurnCase{{0, 60, 0}, 100, 100}, TurnCase{{0, 0, 90}, 100, 200}));
+                    TurnCase{{0, 60, 0}, 100, 100}, TurnCase{{0, 0, 90}, 100, 200}),
+    [](const auto& info) {
+        return test_support::RowName(info.param.euler.x, info.param.euler.y, info.param.euler.z);
+    });
 
 TEST_F(UiFixture, EdgeOnCardCatchesNoPointerAndFlipsInWithATween) {
     GameObject* canvas = CanvasObject("Canvas");

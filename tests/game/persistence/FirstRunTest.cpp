@@ -1,6 +1,7 @@
 // A start without a save file, and the launch flags of a returning user.
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/RowName.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
@@ -105,7 +106,10 @@ TEST_P(ReturningUserTest, LaunchFlagsFollowTheSponsorReselection) {
 INSTANTIATE_TEST_SUITE_P(Preference, ReturningUserTest,
                          testing::Values(ReturningCase{0, true, false},
                                          ReturningCase{1, false, true},
-                                         ReturningCase{2, true, false}));
+                                         ReturningCase{2, true, false}),
+                         [](const auto& info) {
+                             return test_support::RowName("Reselect", info.param.reselectSponsor);
+                         });
 
 }  // namespace
 }  // namespace roster_test
