@@ -2,8 +2,8 @@
 #include "game/roster/FirstRunPlayability.h"
 
 #include "game/business/Sponsor.h"
-#include "game/persistence/SaveSystem.h"
 #include "game/roster/NationalityHelper.h"
+#include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
 
@@ -41,8 +41,7 @@ bool FirstRunPlayability::Check(const RosterData& roster, const SponsorData& spo
     const Sponsor* sponsor = LeastPayingSignableSponsor(sponsors);
     if (!sponsor) {
         error = std::string(SponsorDataLoader::SPONSORS_FILE) + ": no sponsor that a new club (" +
-                std::to_string(BrevaneUtils::System::SaveSystem::SaveSystem::FIRST_RUN_FOLLOWERS) +
-                " fans) can sign";
+                std::to_string(OverseerManager::FIRST_RUN_FOLLOWERS) + " fans) can sign";
         return false;
     }
     for (const Team* team : roster.teams) {
@@ -54,7 +53,7 @@ bool FirstRunPlayability::Check(const RosterData& roster, const SponsorData& spo
 
 // A new club may sign any sponsor whose follower threshold its first-run fans reach.
 const Sponsor* FirstRunPlayability::LeastPayingSignableSponsor(const SponsorData& sponsors) {
-    const mpz_class fans = BrevaneUtils::System::SaveSystem::SaveSystem::FIRST_RUN_FOLLOWERS;
+    const mpz_class fans = OverseerManager::FIRST_RUN_FOLLOWERS;
     const Sponsor* least = nullptr;
     for (const Sponsor* sponsor : sponsors.sponsors) {
         if (Amount(sponsor->sponsorFollowerUnlock) > fans)

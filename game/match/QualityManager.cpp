@@ -1,5 +1,5 @@
 // The developer panel's switches and its frame-rate readout.
-#include "game/ui/QualityManager.h"
+#include "game/match/QualityManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
