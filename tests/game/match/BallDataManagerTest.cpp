@@ -1,3 +1,4 @@
+#include "engine/app/Input.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -248,6 +249,31 @@ TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
     bdm->OnSwipeHandler("Up");
     EXPECT_EQ(shots, 1);
     EXPECT_FALSE(bdm->Swipable);
+}
+
+// On the desktop a direction key presses the shown button of its direction, diagonals on the
+// numpad; a key of a direction without a counter this ball plays nothing, even when an earlier
+// ball had one there.
+TEST_F(CountersTest, DirectionKeysPressTheLiveButtons) {
+    list[0]->ShotDirection = Direction::UpLeft;
+    bdm->SetCountersToButtons(list);
+    list[0]->ShotDirection = Direction::Up;
+    bdm->SetCountersToButtons(list);
+    bdm->ShowButtons(true);
+    Batsman* batsman = bdm->BatsmanRef.Get();
+    batsman->hittable = true;
+    auto press = [&](engine::Key key) {
+        engine::Input::Reset();
+        engine::InputEvent event = engine::InputEvent::Of(engine::InputEventType::KeyDown);
+        event.key = key;
+        engine::Input::Handle(event);
+        static_cast<engine::Component*>(bdm)->Update();
+    };
+    press(engine::Key::Numpad7);
+    EXPECT_TRUE(batsman->hittable);
+    press(engine::Key::Numpad4);
+    EXPECT_FALSE(batsman->hittable);
+    engine::Input::Reset();
 }
 
 }  // namespace
