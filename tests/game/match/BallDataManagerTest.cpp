@@ -173,6 +173,48 @@ TEST_F(BallDataManagerTest, PauseRemembersTheSpeedAndRestoresIt) {
     engine::Time::SetTimeScale(1);
 }
 
+// Frames of the engine's loop, so routines and their scaled waits run.
+void RunFor(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60)
+        engine::Engine::Frame(1.0 / 60);
+}
+
+TEST_F(BallDataManagerTest, PauseFreezesAScoreSequenceUntilResumed) {
+    bdm->AutoSimulate_B = true;
+    // The scene's start: auto-simulation plays at three times the speed.
+    engine::Engine::Frame(1.0 / 60);
+    EXPECT_EQ(engine::Time::timeScale(), 3);
+    bdm->ScoreToChase = 100;
+    bdm->SetRuns(4);
+    bdm->ShowScoreCard(ScoreType::Runs);
+    EXPECT_EQ(bdm->runCounter, 4);
+    bdm->PauseGame();
+    RunFor(10);
+    EXPECT_EQ(bdm->BallCount, 0);
+    bdm->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale(), 3);
+    RunFor(2);
+    EXPECT_EQ(bdm->BallCount, 1);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(BallDataManagerTest, ABoundaryInManualPlayShowsTheUmpireAndSkipEndsItEarly) {
+    bdm->ScoreToChase = 100;
+    bdm->SkipButton = engine::UiFactory::CreateButton(nullptr, {.name = "Skip"});
+    bdm->SkipButton->gameObject()->SetActive(false);
+    bdm->SetRuns(6);
+    bdm->ShowScoreCard(ScoreType::Runs);
+    RunFor(2.9f);
+    EXPECT_FALSE(bdm->SkipButton->gameObject()->activeSelf());
+    RunFor(0.3f);
+    EXPECT_TRUE(bdm->SkipButton->gameObject()->activeSelf());
+    bdm->SkipButtonAction();
+    EXPECT_FALSE(bdm->SkipButton->gameObject()->activeSelf());
+    RunFor(1.2f);
+    EXPECT_EQ(bdm->BallCount, 1);
+    EXPECT_EQ(bdm->runCounter, 6);
+}
+
 TEST(StarConversion, PerformanceRoundsUpToQuartersOfAHundred) {
     const std::pair<float, int> cases[] = {{0, 0}, {1, 1}, {25, 1}, {25.5f, 2}, {75, 3}, {100, 4}};
     for (auto [performance, stars] : cases)
