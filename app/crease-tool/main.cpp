@@ -11,10 +11,14 @@ namespace {
 
 constexpr int BAD_ARGUMENTS = 2;
 
+void PrintUsage(std::ostream& out) {
+    out << "usage: crease-tool format AMOUNT [SIZE]\n"
+        << "       crease-tool save dump|check FILE\n"
+        << "       crease-tool icon FILE [SIZE]\n";
+}
+
 int Usage() {
-    std::cerr << "usage: crease-tool format AMOUNT [SIZE]\n"
-              << "       crease-tool save dump|check FILE\n"
-              << "       crease-tool icon FILE [SIZE]\n";
+    PrintUsage(std::cerr);
     return BAD_ARGUMENTS;
 }
 
@@ -25,6 +29,10 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const std::string command = argv[1];
+    if (command == "--help") {
+        PrintUsage(std::cout);
+        return 0;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "format") {
         return RunFormatCommand(args);

@@ -25,7 +25,8 @@ engine::AppIdentity Identity() {
 }
 
 engine::LaunchOption AutoplayOption(std::optional<int>& seasons) {
-    return {"--autoplay", "SEASONS", "play a new club's first run, then SEASONS seasons (headless)",
+    return {"--autoplay", "SEASONS",
+            "play a new club's first run, then SEASONS seasons, through the UI",
             [&seasons](engine::LaunchOptions&, const std::string& value, std::string& error) {
                 long long parsed = 0;
                 if (!engine::LaunchOptions::ParseWhole(value, parsed) || parsed < 0 ||
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = autoplay ? Autoplay::Run(app, *autoplay) : app.Run();
+    if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
+        std::fprintf(stderr, "crease: %s\n", unsaved.c_str());
+        status = status == 0 ? 1 : status;
+    }
     if (app.IsHeadless())
         PrintHeadlessSummary(app);
     return status;

@@ -83,6 +83,8 @@ Application::~Application() {
     Engine::Reset();
     // The text renderer's textures belong to the renderer: both go, in that order.
     textRenderer.reset();
+    if (rendererBackend)
+        sceneRenderer.Release(*rendererBackend);
     if (current == this)
         current = nullptr;
 }
@@ -93,8 +95,12 @@ bool Application::Initialise() {
         Log::SetLevel(level);
     if (launchOptions.seed)
         Random::InitState(*launchOptions.seed);
-    if (!OpenDataFolder() || !CheckScreenshotTarget())
+    if (!OpenDataFolder())
         return false;
+    if (!CheckScreenshotTarget()) {
+        startFailure = StartFailure::Screenshot;
+        return false;
+    }
     PlayerPrefs::Open(AppDataFolder::Path());
     if (!OpenPlatform())
         return false;
@@ -117,6 +123,11 @@ bool Application::OpenDataFolder() {
         return false;
     }
     DataFolderLock::Result lock = dataFolderLock.Acquire(AppDataFolder::Path(), error);
+    if (lock == DataFolderLock::Result::Unavailable) {
+        Log::Warning("The data folder cannot be locked (" + error +
+                     "); another running copy would not be noticed");
+        return true;
+    }
     if (lock != DataFolderLock::Result::Taken) {
         Log::Error("Cannot use the data folder: " + error);
         startFailure = lock == DataFolderLock::Result::HeldElsewhere ? StartFailure::DataFolderInUse
@@ -137,13 +148,13 @@ bool Application::CheckScreenshotTarget() {
     if (kind == RegularFile::Kind::Missing || kind == RegularFile::Kind::Regular)
         return true;
     Log::Error("Cannot write the screenshot: " + error);
-    startFailure = StartFailure::Screenshot;
     return false;
 }
 
 void Application::OpenUi() {
     UiSystem& ui = UiSystem::Instance();
     std::string folder = FontFolder(appIdentity.application);
+    Log::Debug("Fonts from " + folder);
     std::string error;
     if (!FontsReadable(folder, error)) {
         Log::Warning("Cannot use the fonts: " + error + "; labels will not be drawn");
@@ -275,6 +286,8 @@ void Application::Render() {
     Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,
                       box.Viewport().height};
     rendererBackend->BeginFrame(size.width, size.height, viewport, CLEAR_COLOR);
+    if (viewport.h > 0)
+        sceneRenderer.Draw(*rendererBackend, static_cast<float>(viewport.w) / viewport.h);
     UiSystem& ui = UiSystem::Instance();
     ui.SetPixelsPerUnit(box.Scale());
     ui.Render(*rendererBackend, textRenderer.get());
@@ -292,13 +305,18 @@ void Application::TakeScreenshotIfDue() {
     if (!ScreenshotDue())
         return;
     screenshotTaken = true;
+    quitting = true;
+    // Made since the start, a named pipe there would block the write for ever.
+    if (!CheckScreenshotTarget()) {
+        exitStatus = 1;
+        return;
+    }
     if (Screenshot::Capture(*rendererBackend, launchOptions.screenshotFile)) {
         Log::Info("Screenshot written to " + launchOptions.screenshotFile);
     } else {
         Log::Error("The screenshot could not be written to " + launchOptions.screenshotFile);
         exitStatus = 1;
     }
-    quitting = true;
 }
 
 }  // namespace engine

@@ -15,6 +15,18 @@ std::string Describe(const std::string& what, const std::string& path, int numbe
     return what + " '" + path + "': " + std::strerror(number);
 }
 
+// Read-only, yet open to reading: a folder that cannot even be read is a failure.
+bool FolderIsReadOnly(const std::string& folder, int number) {
+    if (number == EROFS) {
+        return true;
+    }
+    return (number == EACCES || number == EPERM) && access(folder.c_str(), R_OK | X_OK) == 0;
+}
+
+bool SystemHasNoLocks(int number) {
+    return number == ENOLCK || number == EOPNOTSUPP || number == ENOSYS;
+}
+
 }  // namespace
 
 // The lock file is never deleted: removing it while another process waits on it would let two
@@ -24,8 +36,9 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder, std::s
     std::string path = folder + "/" + FILE_NAME;
     int opened = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (opened < 0) {
-        error = Describe("cannot open the lock file", path, errno);
-        return Result::Failed;
+        int number = errno;
+        error = Describe("cannot open the lock file", path, number);
+        return FolderIsReadOnly(folder, number) ? Result::Unavailable : Result::Failed;
     }
     struct stat info {};
     if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -41,7 +54,7 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder, std::s
             return Result::HeldElsewhere;
         }
         error = Describe("cannot lock", path, number);
-        return Result::Failed;
+        return SystemHasNoLocks(number) ? Result::Unavailable : Result::Failed;
     }
     fd = opened;
     return Result::Taken;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -41,6 +42,23 @@ TEST(DataFolderLockTest, ALockFileThatIsNoRegularFileIsAFailureNotAWait) {
     EXPECT_THAT(error, HasSubstr("not a regular file"));
     EXPECT_EQ(lock.Acquire(folder.File("missing"), error), Result::Failed);
     EXPECT_THAT(error, HasSubstr("cannot open the lock file"));
+}
+
+// A read-only folder can still be played from (its saves fail and say so); one that cannot be
+// read at all cannot.
+TEST(DataFolderLockTest, AReadOnlyFolderIsUnlockableButUsableAnUnreadableOneIsNot) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    test::TempFolder folder;
+    std::string error;
+    DataFolderLock lock;
+    std::filesystem::permissions(
+        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(lock.Acquire(folder.Path(), error), Result::Unavailable);
+    EXPECT_THAT(error, HasSubstr("Permission denied"));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::none);
+    EXPECT_EQ(lock.Acquire(folder.Path(), error), Result::Failed);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The short, long and top-bar texts of economy values.
 #include "tests/game/economy/EconomyTestValues.h"
+#include "tests/support/RowName.h"
 
 #include "game/economy/Economy.h"
 #include "game/economy/Money.h"
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{Pow10(310) * 25, "250000000000stonks"},
                     // The magnitude comes from the integer, though its nearest double is 10^18.
                     FormatCase{Pow10(18) - 1, "1000qa"}, FormatCase{Pow10(15) - 1, "1000t"},
-                    FormatCase{-1, "-1"}, FormatCase{-123456, "-123456"}));
+                    FormatCase{-1, "-1"}, FormatCase{-123456, "-123456"}),
+    [](const auto& info) { return test_support::RowName(info.param.value); });
 
 TEST(EconomyFormatTest, LongFormHasAnOpenSizeTagBeforeTheLongName) {
     Money money = MakeMoney(1500000);
@@ -68,12 +70,12 @@ TEST_P(LongFormSizeTest, SizeIsShortestText) {
     EXPECT_EQ(money.GetFormattedStringLongForm(GetParam().size), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LongFormSizeTest,
-                         testing::Values(SizeCase{10, "2 <size=-10>Thousand"},
-                                         SizeCase{5, "2 <size=-5>Thousand"},
-                                         SizeCase{0, "2 <size=-0>Thousand"},
-                                         SizeCase{7.5f, "2 <size=-7.5>Thousand"},
-                                         SizeCase{0.1f, "2 <size=-0.1>Thousand"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongFormSizeTest,
+    testing::Values(SizeCase{10, "2 <size=-10>Thousand"}, SizeCase{5, "2 <size=-5>Thousand"},
+                    SizeCase{0, "2 <size=-0>Thousand"}, SizeCase{7.5f, "2 <size=-7.5>Thousand"},
+                    SizeCase{0.1f, "2 <size=-0.1>Thousand"}),
+    [](const auto& info) { return test_support::RowName("Size", info.param.size); });
 
 class LongNameTest : public testing::TestWithParam<FormatCase> {};
 
@@ -88,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LongNameTest,
                                          FormatCase{Pow10(123), "1 <size=-0>QTDuoTriGin"},
                                          FormatCase{Pow10(126), "1 <size=-0>uqtdgt"},
                                          FormatCase{Pow10(303), "1000 <size=-0>stonks"},
-                                         FormatCase{-2500, "-2500 <size=-0>"}));
+                                         FormatCase{-2500, "-2500 <size=-0>"}),
+                         [](const auto& info) { return test_support::RowName(info.param.value); });
 
 // A numpunct facet with a comma, as a device set to such a culture has.
 class CommaDecimalPoint : public std::numpunct<char> {
