@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,13 +55,17 @@ void BuyOnePlayerAndGetKilled(const std::string& folder) {
     FirstRunAutoplay play(*game.driver, [](const std::string&) {});
     std::set<std::string> before;
     bool atAuction = false;
-    play.PlayUntil([&] {
+    const bool bought = play.PlayUntil([&] {
         if (!atAuction && game.driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST)) {
             atAuction = true;
             before = NamesInXI();
         }
         return atAuction && NamesInXI().size() > before.size();
     });
+    if (!bought) {
+        std::fprintf(stderr, "no purchase: %s\n", play.Failure().c_str());
+        std::exit(1);
+    }
     for (const std::string& name : NamesInXI()) {
         if (!before.contains(name))
             std::ofstream(folder + "/bought.txt") << name;
@@ -68,7 +74,8 @@ void BuyOnePlayerAndGetKilled(const std::string& folder) {
 }
 
 TEST(SaveDurabilityTest, APurchaseSurvivesAKillStraightAfterIt) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Forked, so the child plays in this very folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
     const std::string folder = GameSession::FreshFolder("kill-after-purchase");
     std::filesystem::create_directories(folder);
     EXPECT_EXIT(BuyOnePlayerAndGetKilled(folder), testing::KilledBySignal(SIGKILL), "");

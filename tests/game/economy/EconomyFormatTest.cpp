@@ -46,6 +46,41 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{-1, "-1"}, FormatCase{-123456, "-123456"}),
     [](const auto& info) { return test_support::RowName(info.param.value); });
 
+struct ExactCase {
+    const char* name;
+    mpz_class value;
+    std::string number;
+    // At the top magnitude the suffix and the long name are the same word.
+    std::string suffix;
+};
+
+class ExactDigitsTest : public testing::TestWithParam<ExactCase> {};
+
+// Past a double's precision (and past its range) the digits come from the integer: none is
+// invented, and no amount reads as infinity.
+TEST_P(ExactDigitsTest, EveryDigitShownIsTheAmounts) {
+    const ExactCase& c = GetParam();
+    Money money = MakeMoney(c.value);
+    EXPECT_EQ(money.GetFormattedString(), c.number + c.suffix);
+    EXPECT_EQ(money.GetFormattedStringLongForm(0), c.number + " <size=-0>" + c.suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExactDigitsTest,
+    testing::Values(
+        ExactCase{"LowestLong", mpz_class("-9223372036854775808"), "-9223372036854775808", ""},
+        ExactCase{"NegativeJustPastADouble", -(Pow10(16) + 1), "-10000000000000001", ""},
+        ExactCase{"NegativePastTheDoubleRange", -Pow10(400), "-1" + std::string(400, '0'), ""},
+        ExactCase{"PastTheDoubleRange", Pow10(400), "1" + std::string(100, '0'), "stonks"},
+        ExactCase{"MantissaPastTheDoubleRange", Pow10(700), "1" + std::string(400, '0'), "stonks"},
+        ExactCase{"LongMantissa", mpz_class("123456789012345678901234567891") * Pow10(300),
+                  "123456789012345678901234567891", "stonks"},
+        ExactCase{"LongMantissaRoundsItsHundredths",
+                  mpz_class("12345678901234567890123") * Pow10(300) + Pow10(297) * 5,
+                  "12345678901234567890123.01", "stonks"},
+        ExactCase{"OneDecimal", Pow10(303) * 7 + Pow10(299) * 5, "7000.5", "stonks"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(EconomyFormatTest, LongFormHasAnOpenSizeTagBeforeTheLongName) {
     Money money = MakeMoney(1500000);
     EXPECT_EQ(money.GetFormattedStringLongForm(10), "1.5 <size=-10>Million");
