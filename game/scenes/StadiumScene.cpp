@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "game/business/Sponsor.h"
 #include "game/match/AnimationEventRelay.h"
 #include "game/match/AnimationHandler.h"
 #include "game/match/BallBezierFollow.h"
@@ -32,6 +33,7 @@
 #include "game/match/CameraManager.h"
 #include "game/match/FielderManager.h"
 #include "game/match/FigurePose.h"
+#include "game/match/FlyingBails.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/MatchDataLoader.h"
 #include "game/match/MatchSeason.h"
@@ -40,7 +42,10 @@
 #include "game/match/ShotButtonFace.h"
 #include "game/match/StadiumHelper.h"
 #include "game/match/Umpire.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/StadiumDressing.h"
 #include "game/scenes/StadiumHud.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/TeamLineupManager.h"
@@ -59,20 +64,14 @@ using Names = StadiumSceneNames;
 
 namespace {
 
-constexpr Color GRASS = Color::Hex(0x2E8B4A);
-constexpr Color GRASS_DARK = Color::Hex(0x226E3A);
-constexpr Color PITCH_SOIL = Color::Hex(0xD9C08A);
-constexpr Color CHALK = Color::Hex(0xF8F8F0);
 constexpr Color STUMP_WOOD = Color::Hex(0xF3E3C0);
-constexpr Color ROPE = Color::Hex(0xF2F2F2);
-constexpr Color STAND = Color::Hex(0x3A4C6E);
 constexpr Color BALL_RED = Color::Hex(0xC21E1E);
 constexpr Color PAD_WHITE = Color::Hex(0xF5F5F5);
 constexpr Color BAT_WILLOW = Color::Hex(0xE8C98F);
 constexpr Color UMPIRE_COAT = Color::Hex(0xF0F0F0);
 constexpr Color SKIN = Color::Hex(0xC99A6E);
 
-constexpr float BOUNDARY_RADIUS = 70;
+constexpr float BOUNDARY_RADIUS = StadiumDressing::BOUNDARY_RADIUS;
 constexpr Vec3 BATSMAN_AT{0, 0, -9};
 constexpr Vec3 RUNNER_AT{-1.8f, 0, 8.8f};
 constexpr Vec3 BOWLER_AT{-0.9f, 0, 8.5f};
@@ -92,8 +91,6 @@ struct Meshes {
         Shared(engine::MeshFactory::Capsule(0.25f, 1.1f, 12, 4));
     std::shared_ptr<const engine::MeshData> cylinder =
         Shared(engine::MeshFactory::Cylinder(0.5f, 1, 16));
-    std::shared_ptr<const engine::MeshData> ground =
-        Shared(engine::MeshFactory::Plane(2 * BOUNDARY_RADIUS + 40, 2 * BOUNDARY_RADIUS + 40, 8));
 };
 
 GameObject* Part(GameObject* parent, const std::string& name,
@@ -108,32 +105,9 @@ GameObject* Part(GameObject* parent, const std::string& name,
     return go;
 }
 
-void BuildGround(const Meshes& m) {
-    GameObject* ground = GameObject::Create("Ground");
-    Part(ground, "Grass", m.ground, {0, 0, 0}, {1, 1, 1}, GRASS);
-    for (int i = -4; i <= 4; i += 2)
-        Part(ground, "Stripe", m.box, {static_cast<float>(i) * 14, 0.01f, 0}, {7, 0.01f, 140},
-             GRASS_DARK);
-    Part(ground, "Pitch", m.box, {0, 0.02f, 0}, {3, 0.02f, 22}, PITCH_SOIL);
-    for (float z : {-8.8f, 8.8f, -10.0f, 10.0f})
-        Part(ground, "Crease", m.box, {0, 0.04f, z}, {3.6f, 0.01f, 0.06f}, CHALK);
-    for (float x : {-1.3f, 1.3f})
-        for (float z : {-9.4f, 9.4f})
-            Part(ground, "ReturnCrease", m.box, {x, 0.04f, z}, {0.06f, 0.01f, 1.2f}, CHALK);
-    constexpr int ROPE_PIECES = 72;
-    for (int i = 0; i < ROPE_PIECES; ++i) {
-        float a = 2 * engine::PI * static_cast<float>(i) / ROPE_PIECES;
-        GameObject* rope =
-            Part(ground, "Rope", m.box,
-                 {std::sin(a) * BOUNDARY_RADIUS, 0.1f, std::cos(a) * BOUNDARY_RADIUS},
-                 {6.2f, 0.2f, 0.2f}, ROPE);
-        rope->transform()->SetLocalEulerAngles({0, a * engine::RAD2DEG + 90, 0});
-        GameObject* stand =
-            Part(ground, "Stand", m.box,
-                 {std::sin(a) * (BOUNDARY_RADIUS + 14), 4, std::cos(a) * (BOUNDARY_RADIUS + 14)},
-                 {7, 8, 6}, i % 2 ? STAND : STAND.WithAlpha(1));
-        stand->transform()->SetLocalEulerAngles({0, a * engine::RAD2DEG, 0});
-    }
+const SponsorLogo* ClubSponsorLogo() {
+    Overseer* user = OverseerManager::UserOverseer();
+    return user && user->sponsor ? &user->sponsor->sponsorSprite : nullptr;
 }
 
 GameObject* BuildStumps(const Meshes& m, float z, bool trigger) {
@@ -142,13 +116,15 @@ GameObject* BuildStumps(const Meshes& m, float z, bool trigger) {
     for (int i = -1; i <= 1; ++i)
         Part(stumps, "Stump", m.cylinder, {static_cast<float>(i) * 0.1f, 0.36f, 0},
              {0.04f, 0.72f, 0.04f}, STUMP_WOOD);
-    Part(stumps, "Bails", m.box, {0, 0.73f, 0}, {0.24f, 0.03f, 0.03f}, STUMP_WOOD);
+    GameObject* bails =
+        Part(stumps, "Bails", m.box, {0, 0.73f, 0}, {0.24f, 0.03f, 0.03f}, STUMP_WOOD);
     if (trigger) {
         stumps->tag = BallBezierFollow::STUMPS_TAG;
         auto* volume = stumps->AddComponent<engine::TriggerVolume>();
         volume->shape = engine::TriggerShape::Box;
         volume->center = {0, 0.38f, 0};
         volume->size = {0.24f, 0.76f, 0.1f};
+        stumps->AddComponent<FlyingBails>()->bails = bails->transform();
     }
     return stumps;
 }
@@ -165,6 +141,7 @@ Figure BuildFigure(const Meshes& m, const std::string& name, Vec3 at, Color kit,
     Figure f;
     f.root = GameObject::Create(name);
     f.root->transform()->SetPosition(at);
+    StadiumDressing::AddShadow(f.root, 0.45f);
     GameObject* body = GameObject::Create("Body", f.root);
     Part(body, "Torso", m.capsule, {0, 1.05f, 0}, {1, 1, 1}, kit);
     Part(body, "Head", m.sphere, {0, 1.78f, 0}, {0.3f, 0.3f, 0.3f}, SKIN);
@@ -348,7 +325,7 @@ FielderManager* BuildField(const Meshes& m, BallDataManager& bdm, Color kit) {
 
 void BuildWorld(BallDataManager& bdm) {
     Meshes m;
-    BuildGround(m);
+    StadiumDressing::Build(ClubSponsorLogo());
     BuildStumps(m, -STUMPS_Z, true);
     BuildStumps(m, STUMPS_Z, false);
     Color userKit = GameSceneManager::JerseyOf(GameSceneManager::UserNationality());
