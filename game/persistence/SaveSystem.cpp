@@ -53,7 +53,6 @@ void SaveSystem::LoadGame() {
 void SaveSystem::Apply(const Save& save) {
     for (ISaveable* saveable : saveRegistry)
         saveable->Deserialize(save);
-    SeasonPreferences::Restore(save);
 }
 
 void SaveSystem::SetUpFirstRun() {

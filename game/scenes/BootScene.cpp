@@ -18,6 +18,7 @@
 #include "game/roster/RosterSceneSetup.h"
 #include "game/roster/Team.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/season/MatchProgressionRelay.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/services/AppTrackingTransparencyExample.h"
 #include "game/services/GameServicesManager.h"
@@ -120,6 +121,7 @@ void BootScene::Build(engine::Scene&) {
     dispatcher->registryReference = lifecycle;
     AddPersistent<GlobalDefines>(managers);
     AddPersistent<ScenesManager>(managers);
+    AddPersistent<MatchProgressionRelay>(managers);
     AddPersistent<AnalyticsHelper>(managers);
     const ServiceSettings* settings = ServiceSettings::Find();
     managers->AddComponent<PushNotificationManager>(settings ? settings->pushNotificationAppId
