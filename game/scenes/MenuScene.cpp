@@ -16,6 +16,7 @@
 #include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/BusinessHubBuilder.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/SeasonScreenBuilder.h"
 #include "game/scenes/SponsorScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
@@ -161,17 +162,6 @@ void BuildTeamPlaceholder(GameObject& panel) {
                                 "Advertise your team to win more fans."}});
 }
 
-void BuildSeasonPlaceholder(GameObject& panel) {
-    BuildFeatureScreen(panel, {"Season",
-                               "Seven matches to glory",
-                               "Face every nation once and chase each target within 20 overs.",
-                               &IconFactory::Trophy,
-                               Theme::GOLD_DARK,
-                               {"Runs, boundaries and wickets pay prize money.",
-                                "Milestones bring new fans to your club.",
-                                "Every new season raises the stakes."}});
-}
-
 void BuildMerchandisePlaceholder(GameObject& panel) {
     BuildFeatureScreen(panel, {"Merchandise",
                                "Your club shop",
@@ -300,7 +290,7 @@ constexpr std::array<ScreenEntry, 10> SCREENS = {{
     {ScreenNames::TeamManagementScreen, "TeamManagementScreen", &BuildTeamPlaceholder},
     {ScreenNames::TeamAdScreen, "TeamAdScreen", &BuildTeamAdvertisingPlaceholder},
     {ScreenNames::IAPScreen, "IAPScreen", &BuildStorePlaceholder},
-    {ScreenNames::MatchProgression, "MatchProgression", &BuildSeasonPlaceholder},
+    {ScreenNames::MatchProgression, "MatchProgression", &SeasonScreenBuilder::Build},
 }};
 
 struct TabDef {
