@@ -53,12 +53,19 @@ bool AtomicFile::Write(const std::string& path, std::string_view text, std::stri
 
 bool AtomicFile::Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
                       std::size_t maxBytes) {
-    return ReadInto(path, bytes, error, maxBytes);
+    ReadFailure failure = ReadFailure::None;
+    return ReadInto(path, bytes, failure, error, maxBytes);
 }
 
 bool AtomicFile::Read(const std::string& path, std::string& text, std::string& error,
                       std::size_t maxBytes) {
-    return ReadInto(path, text, error, maxBytes);
+    ReadFailure failure = ReadFailure::None;
+    return ReadInto(path, text, failure, error, maxBytes);
+}
+
+bool AtomicFile::Read(const std::string& path, std::vector<std::uint8_t>& bytes,
+                      ReadFailure& failure, std::string& error, std::size_t maxBytes) {
+    return ReadInto(path, bytes, failure, error, maxBytes);
 }
 
 bool AtomicFile::WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -105,18 +112,26 @@ void AtomicFile::SyncFolder(const std::string& path) {
     }
 }
 
-// A regular file no larger than maxBytes, open for reading; -1 (and error) otherwise.
+// A regular file no larger than maxBytes, open for reading; -1 (and error) otherwise. It is
+// opened non-blocking, as opening a FIFO would otherwise wait for a writer that never comes;
+// the flag changes nothing for reads of a regular file.
 int AtomicFile::OpenForRead(const std::string& path, std::size_t maxBytes, std::size_t& size,
-                            std::string& error) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                            ReadFailure& failure, std::string& error) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
+        failure = ReadFailure::Unreadable;
         error = Describe("cannot open", path);
         return -1;
     }
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(fd, &info) != 0) {
+        failure = ReadFailure::Unreadable;
+        error = Describe("cannot read", path);
+    } else if (!S_ISREG(info.st_mode)) {
+        failure = ReadFailure::NotRegularFile;
         error = "cannot read '" + path + "': not a regular file";
     } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        failure = ReadFailure::TooLarge;
         error = "cannot read '" + path + "': " + std::to_string(info.st_size) +
                 " bytes is more than the limit of " + std::to_string(maxBytes);
     } else {
@@ -146,10 +161,11 @@ bool AtomicFile::ReadAll(int fd, char* data, std::size_t size, std::size_t& fill
 }
 
 template <typename Buffer>
-bool AtomicFile::ReadInto(const std::string& path, Buffer& out, std::string& error,
-                          std::size_t maxBytes) {
+bool AtomicFile::ReadInto(const std::string& path, Buffer& out, ReadFailure& failure,
+                          std::string& error, std::size_t maxBytes) {
+    failure = ReadFailure::None;
     std::size_t size = 0;
-    int fd = OpenForRead(path, maxBytes, size, error);
+    int fd = OpenForRead(path, maxBytes, size, failure, error);
     if (fd < 0) {
         return false;
     }
@@ -158,6 +174,7 @@ bool AtomicFile::ReadInto(const std::string& path, Buffer& out, std::string& err
     std::size_t filled = 0;
     bool done = ReadAll(fd, reinterpret_cast<char*>(buffer.data()), size, filled);
     if (!done) {
+        failure = ReadFailure::Unreadable;
         error = Describe("cannot read", path);
     }
     close(fd);

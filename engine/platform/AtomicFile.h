@@ -15,6 +15,10 @@ class AtomicFile {
   public:
     static constexpr std::size_t DEFAULT_MAX_READ_BYTES = 64 * 1024 * 1024;
 
+    // Why a read failed: the file could not be opened or read at all, or it was opened and
+    // holds nothing a file of ours can be (not a regular file, or larger than the bound).
+    enum class ReadFailure { None, Unreadable, NotRegularFile, TooLarge };
+
     // Writes to a temporary file beside the target, flushes it to disk and renames it over
     // the target. On failure the target is untouched, the temporary file is gone and error
     // says why.
@@ -22,10 +26,15 @@ class AtomicFile {
                       std::string& error);
     static bool Write(const std::string& path, std::string_view text, std::string& error);
 
-    // Reads the whole file; refuses (with error) one larger than maxBytes.
+    // Reads the whole file; refuses (with error) one larger than maxBytes and anything that
+    // is not a regular file, without waiting on a FIFO or a device.
     static bool Read(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error,
                      std::size_t maxBytes = DEFAULT_MAX_READ_BYTES);
     static bool Read(const std::string& path, std::string& text, std::string& error,
+                     std::size_t maxBytes = DEFAULT_MAX_READ_BYTES);
+    // The same, also saying what kind of failure it was.
+    static bool Read(const std::string& path, std::vector<std::uint8_t>& bytes,
+                     ReadFailure& failure, std::string& error,
                      std::size_t maxBytes = DEFAULT_MAX_READ_BYTES);
 
   private:
@@ -34,11 +43,11 @@ class AtomicFile {
                               std::span<const std::uint8_t> bytes, std::string& error);
     static void SyncFolder(const std::string& path);
     static int OpenForRead(const std::string& path, std::size_t maxBytes, std::size_t& size,
-                           std::string& error);
+                           ReadFailure& failure, std::string& error);
     static bool ReadAll(int fd, char* data, std::size_t size, std::size_t& filled);
     template <typename Buffer>
-    static bool ReadInto(const std::string& path, Buffer& out, std::string& error,
-                         std::size_t maxBytes);
+    static bool ReadInto(const std::string& path, Buffer& out, ReadFailure& failure,
+                         std::string& error, std::size_t maxBytes);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/tutorials/TutorialMaster.h"
@@ -82,6 +83,8 @@ void BusinessObject::PositiveResponse(engine::Object* callerObject) {
         return;
     }
     Launch();
+    if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+        saves->RequestSave();
     if (popup) {
         popup->DisplayDialogMessage(
             "Business Launched!!!\nYou can now advertise your launched merchandise.", false,

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "game/business/AdCampaignRewardHandler.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/roster/UIOverseerEngine.h"
 #include "game/tutorials/TutorialManager.h"
@@ -65,7 +66,8 @@ void ScenesManager::OnMenuLoaded() {
                 tutorial->LaunchFromFirstLevel();
         }
     }
-    engine::Log::Info("Initiated Ad Reward Handler Move this to a better location");
+    if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
+        earnings->InitiateProcess();
 }
 
 }  // namespace BrevaneUtils::System

@@ -40,22 +40,29 @@ bool SaveFileStore::Exists() const {
     return IsOnDisk(path) || IsOnDisk(BackupPath());
 }
 
-std::optional<Save> SaveFileStore::Load() const {
-    if (auto save = ReadOrSetAside(path))
+std::optional<Save> SaveFileStore::Load(std::string& unreadable) const {
+    unreadable.clear();
+    if (auto save = ReadOrSetAside(path, unreadable); save || !unreadable.empty())
         return save;
-    auto backup = ReadOrSetAside(BackupPath());
+    auto backup = ReadOrSetAside(BackupPath(), unreadable);
     if (backup)
         engine::Log::Warning("Save: loaded the backup '" + BackupPath() + "'");
     return backup;
 }
 
-std::optional<Save> SaveFileStore::ReadOrSetAside(const std::string& file) const {
+std::optional<Save> SaveFileStore::ReadOrSetAside(const std::string& file,
+                                                  std::string& unreadable) const {
     if (!IsOnDisk(file))
         return std::nullopt;
     std::vector<uint8_t> bytes;
     std::string reason;
-    if (!engine::AtomicFile::Read(file, bytes, reason)) {
-        SetAside(file, reason);
+    engine::AtomicFile::ReadFailure failure = engine::AtomicFile::ReadFailure::None;
+    if (!engine::AtomicFile::Read(file, bytes, failure, reason)) {
+        if (failure == engine::AtomicFile::ReadFailure::Unreadable) {
+            unreadable = reason;
+        } else {
+            SetAside(file, reason);
+        }
         return std::nullopt;
     }
     auto save = Decode(bytes, reason);
@@ -64,27 +71,33 @@ std::optional<Save> SaveFileStore::ReadOrSetAside(const std::string& file) const
     return save;
 }
 
-bool SaveFileStore::Write(const Save& save, const std::string& libraryName) const {
+bool SaveFileStore::Write(const Save& save, const std::string& libraryName,
+                          std::string& error) const {
     const std::vector<uint8_t> bytes = SaveCodec::Encode(save, libraryName);
     if (bytes.empty()) {
-        engine::Log::Error("Save: the state could not be encoded; the file on disk is kept");
+        error = "the club could not be encoded";
         return false;
     }
     KeepAsBackup();
-    std::string error;
-    if (!engine::AtomicFile::Write(path, bytes, error)) {
-        engine::Log::Error("Save: cannot write '" + path + "': " + error);
-        return false;
-    }
-    return true;
+    return engine::AtomicFile::Write(path, bytes, error);
 }
 
+// A file that cannot be read now is simply not kept: the new save replaces it.
 void SaveFileStore::KeepAsBackup() const {
     if (!IsOnDisk(path))
         return;
     std::vector<uint8_t> bytes;
     std::string reason;
-    if (!engine::AtomicFile::Read(path, bytes, reason) || !Decode(bytes, reason)) {
+    engine::AtomicFile::ReadFailure failure = engine::AtomicFile::ReadFailure::None;
+    if (!engine::AtomicFile::Read(path, bytes, failure, reason)) {
+        if (failure == engine::AtomicFile::ReadFailure::Unreadable) {
+            engine::Log::Warning("Save: no backup kept: " + reason);
+        } else {
+            SetAside(path, reason);
+        }
+        return;
+    }
+    if (!Decode(bytes, reason)) {
         SetAside(path, reason);
         return;
     }

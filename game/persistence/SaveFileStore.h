@@ -1,6 +1,7 @@
 // The save file on disk: written whole and atomically with the previous good file kept as a
-// backup; a file that does not read as a save is moved aside (never deleted) and the backup
-// is tried instead.
+// backup; a file whose contents are not a save (or that is no regular file) is moved aside
+// (never deleted) and the backup is tried instead. A file that cannot be read at all is left
+// where it is.
 #pragma once
 
 #include "game/persistence/records/Save.h"
@@ -22,15 +23,17 @@ class SaveFileStore {
     // True when the save or its backup is on disk (not whether either reads).
     bool Exists() const;
 
-    // The save, else the backup; none when neither reads as a save.
-    std::optional<Save> Load() const;
+    // The save, else the backup; none when neither is a save. None with `unreadable` saying
+    // why when a file is there but cannot be read at all (no access, a dangling link, an I/O
+    // error): it is left in place and the backup is not tried, so nothing replaces it.
+    std::optional<Save> Load(std::string& unreadable) const;
     // Keeps the current file as the backup when it reads as a save, then replaces it.
-    // False, with the old file untouched, when the new one cannot be written.
-    bool Write(const Save& save, const std::string& libraryName) const;
+    // False with the reason, and the old file untouched, when the new one cannot be written.
+    bool Write(const Save& save, const std::string& libraryName, std::string& error) const;
 
   private:
-    // The save in the file; a file that is there but does not read is logged and set aside.
-    std::optional<Save> ReadOrSetAside(const std::string& file) const;
+    // The save in the file; a file that is there but is not a save is logged and set aside.
+    std::optional<Save> ReadOrSetAside(const std::string& file, std::string& unreadable) const;
     void KeepAsBackup() const;
     static void SetAside(const std::string& file, const std::string& reason);
 

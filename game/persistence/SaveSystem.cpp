@@ -1,4 +1,4 @@
-// Loading at boot, saving on pause and quit, and the first-run set-up.
+// Loading at boot, saving on request, pause and quit, and the first-run set-up.
 #include "game/persistence/SaveSystem.h"
 
 #include "engine/app/Application.h"
@@ -37,17 +37,34 @@ void SaveSystem::LoadGame() {
     if (!store.Exists()) {
         Log::Info("No Save Data found");
         SetUpFirstRun();
+        clubLoaded = true;
         return;
     }
-    std::optional<Save> save = store.Load();
+    std::string unreadable;
+    std::optional<Save> save = store.Load(unreadable);
+    if (!unreadable.empty()) {
+        RefuseUnreadableSave(unreadable);
+        return;
+    }
     if (!save) {
         Log::Warning("No readable save; starting as a first run");
         SetUpFirstRun();
+        clubLoaded = true;
         return;
     }
     SetLaunchFlagsForReturningUser();
     Apply(*save);
+    clubLoaded = true;
     Log::Info("Loaded Data");
+}
+
+// The club may be fine on disk and only out of reach for now, so it is neither replaced nor
+// played without: the run ends and says why.
+void SaveSystem::RefuseUnreadableSave(const std::string& reason) {
+    unsavedReason =
+        "the saved club cannot be read (" + reason + "); it is left as it is and the game stops";
+    Log::Error("Save: " + unsavedReason);
+    engine::Engine::RequestQuit();
 }
 
 void SaveSystem::Apply(const Save& save) {
@@ -86,15 +103,49 @@ void SaveSystem::SetLaunchFlagsForReturningUser() {
 }
 
 bool SaveSystem::SaveGame() {
+    savePending = false;
+    if (!clubLoaded) {
+        Log::Info("The club is not loaded: nothing to save");
+        return true;
+    }
     Log::Info("Saving Data.....");
     Save save;
     for (ISaveable* saveable : saveRegistry)
         saveable->Serialize(save);
     FillMissingParts(save);
-    if (!SaveFileStore(SavePath()).Write(save, libraryName))
+    // Some purchases are remembered in the preferences: both go to disk together.
+    if (!PlayerPrefs::Save()) {
+        RecordSaveFailure("cannot write the preferences '" + PlayerPrefs::FilePath() + "'");
         return false;
+    }
+    std::string error;
+    if (!SaveFileStore(SavePath()).Write(save, libraryName, error)) {
+        RecordSaveFailure("cannot write '" + SavePath() + "': " + error);
+        return false;
+    }
+    unsavedReason.clear();
     Log::Info("Saved Data");
     return true;
+}
+
+void SaveSystem::RecordSaveFailure(const std::string& reason) {
+    unsavedReason = "the club could not be saved: " + reason;
+    Log::Error("Save: " + unsavedReason);
+    saveFailed.Invoke(unsavedReason);
+}
+
+void SaveSystem::RequestSave() {
+    if (!clubLoaded || savePending)
+        return;
+    savePending = true;
+    StopCoroutine(flushRoutine);
+    flushRoutine = StartCoroutine(FlushAtEndOfFrame());
+}
+
+engine::Routine SaveSystem::FlushAtEndOfFrame() {
+    co_await engine::WaitForEndOfFrame();
+    if (savePending)
+        SaveGame();
 }
 
 void SaveSystem::FillMissingParts(Save& save) {

@@ -28,6 +28,9 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     std::string libraryName = SaveCodec::DEFAULT_LIBRARY;
     int registryCount = 0;
 
+    // Raised with the reason whenever a save could not be written.
+    engine::Event<const std::string&> saveFailed;
+
     // The app data folder + "/save" + the extension.
     std::string SavePath() const;
 
@@ -35,11 +38,29 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     void OnStart();
     void LoadGame();
     // False, with the file on disk left as it was, when the new one could not be written.
+    // Before the club is loaded there is nothing to save: nothing is written and it is true.
     bool SaveGame();
     void SaveAndQuit();
+    // A lasting change of the club: saved once at the end of this frame, however many changes
+    // the frame makes, or sooner by a save point that comes first.
+    void RequestSave();
+
+    bool IsClubLoaded() const { return clubLoaded; }
+    bool IsSavePending() const { return savePending; }
+    // Why the club on disk is not the club in play (the last save failed, or the file could
+    // not be read at boot); empty while all is well.
+    const std::string& UnsavedReason() const { return unsavedReason; }
 
   private:
     Boilerplates::HashSet<ISaveable*> saveRegistry;
+    bool clubLoaded = false;
+    bool savePending = false;
+    engine::RoutineHandle flushRoutine;
+    std::string unsavedReason;
+
+    engine::Routine FlushAtEndOfFrame();
+    void RefuseUnreadableSave(const std::string& reason);
+    void RecordSaveFailure(const std::string& reason);
 
     void SetUpFirstRun();
     void SetLaunchFlagsForReturningUser();

@@ -1,12 +1,17 @@
 // Buying and releasing players, and the overseer's money.
 #include "game/roster/Overseer.h"
 
+#include "game/business/Merchandise.h"
+#include "game/business/MerchandiseManager.h"
 #include "game/business/Sponsor.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
 #include "game/roster/UIOverseerEngine.h"
 
+#include <algorithm>
+
+using BrevaneUtils::Boilerplates::Followers;
 using BrevaneUtils::Boilerplates::HashSet;
 using BrevaneUtils::Boilerplates::Money;
 
@@ -66,6 +71,39 @@ bool Overseer::BuySponsorForTeam(Sponsor& offered) {
     return true;
 }
 
+Followers Overseer::QuantityOfMerchandiseSold(const Merchandise& m) const {
+    Followers units;
+    if (!m.isLaunched)
+        return units;
+    fanFollowers.DeepCopyTo(units);
+    units.MultiplyEconomy(static_cast<uint32_t>(std::max(0.0f, m.AdvertisingPercentage())));
+    units.DivideEconomy(100u);
+    return units;
+}
+
+Money Overseer::CalculateMerchandiseRevenue(const Merchandise& m) const {
+    Money revenue;
+    if (!m.isLaunched)
+        return revenue;
+    revenue.AddToEconomy(m.merchUnitCost);
+    revenue.MultiplyEconomy(QuantityOfMerchandiseSold(m));
+    return revenue;
+}
+
+Money Overseer::CalculateTotalMerchandiseRevenue() const {
+    Money total;
+    if (!merchandiseManager)
+        return total;
+    for (const Merchandise* product : merchandiseManager->entireMerchandiseList)
+        total.AddToEconomy(CalculateMerchandiseRevenue(*product));
+    return total;
+}
+
+void Overseer::LockMerchandiseManager() {
+    if (merchandiseManager)
+        merchandiseManager->overseerLock = this;
+}
+
 void Overseer::AddToMediatorRegistry(HashSet<Overseer*>& registry) {
     registry.Add(this);
 }
@@ -73,6 +111,7 @@ void Overseer::AddToMediatorRegistry(HashSet<Overseer*>& registry) {
 void Overseer::AwakeCallback() {
     OverseerManager::AddToRegistry.Add(this,
                                        [this](HashSet<Overseer*>& r) { AddToMediatorRegistry(r); });
+    LockMerchandiseManager();
 }
 
 void Overseer::OnDisableCallback() {

@@ -9,6 +9,8 @@
 
 #include <string>
 
+class Merchandise;
+class MerchandiseManager;
 class Player;
 class Sponsor;
 class Team;
@@ -21,6 +23,8 @@ class Overseer : public BrevaneUtils::System::MonoScriptableObjects::MonoScripta
     BrevaneUtils::Boilerplates::Followers fanFollowers;
     ControlMode controlMode = ControlMode::AI;
     Team* assignedTeam = nullptr;
+    // Set by the scene data for the user's club; the products it sells.
+    MerchandiseManager* merchandiseManager = nullptr;
     // None until a sponsor is signed.
     Sponsor* sponsor = nullptr;
 
@@ -33,6 +37,11 @@ class Overseer : public BrevaneUtils::System::MonoScriptableObjects::MonoScripta
     bool SubtractFromOverseerMoney(const BrevaneUtils::Boilerplates::Money& cost);
     // Takes the sponsor's payment when the club has at least the sponsor's follower threshold.
     bool BuySponsorForTeam(Sponsor& offered);
+    // Units one match sells: 0 unless launched, else fans x whole reach / 100.
+    BrevaneUtils::Boilerplates::Followers QuantityOfMerchandiseSold(const Merchandise& m) const;
+    BrevaneUtils::Boilerplates::Money CalculateMerchandiseRevenue(const Merchandise& m) const;
+    BrevaneUtils::Boilerplates::Money CalculateTotalMerchandiseRevenue() const;
+    void LockMerchandiseManager();
 
     void AddToMediatorRegistry(BrevaneUtils::Boilerplates::HashSet<Overseer*>& registry) override;
     void AwakeCallback() override;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/business/AdCampaignRewardHandler.h"
+#include "game/business/MerchandiseManager.h"
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorManager.h"
 #include "game/persistence/SaveSystem.h"
@@ -44,6 +46,8 @@ void OverseerManager::ExecuteActionOnEntireRegistry() {
         if (overseer->controlMode == ControlMode::Player)
             playerOverseer = overseer;
     }
+    if (playerOverseer && playerOverseer->merchandiseManager)
+        playerOverseer->merchandiseManager->Init();
 }
 
 void OverseerManager::OnEnable() {
@@ -73,11 +77,18 @@ bool OverseerManager::IsMenuActive() {
 void OverseerManager::OnApplicationPause(bool paused) {
     if (!paused) {
         Log::Info("Resumed");
+        if (!IsMenuActive())
+            return;
+        Log::Info("Starting active earnings");
+        if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
+            earnings->InitiateProcess();
         return;
     }
     if (!IsMenuActive())
         return;
     Log::Info("Paused");
+    if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
+        earnings->SetExitTimeStamps();
     if (SaveSystem* saves = SaveSystem::Instance())
         saves->SaveGame();
 }

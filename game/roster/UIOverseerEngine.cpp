@@ -4,6 +4,7 @@
 #include "game/business/SponsorManager.h"
 #include "game/business/SponsorSelectionController.h"
 #include "game/framework/GlobalDefines.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
@@ -24,6 +25,14 @@ void ShowFirstRunScreens(bool teamSelection, bool sponsorSelection) {
     if (auto* sponsors = SponsorSelectionController::Find()) {
         sponsors->ToggleSponsorSelectCanvas(sponsorSelection);
     }
+}
+
+// The club changed for good: it goes to disk at the end of the frame.
+bool SavedIf(bool changed) {
+    using BrevaneUtils::System::SaveSystem::SaveSystem;
+    if (SaveSystem* saves = changed ? SaveSystem::Instance() : nullptr)
+        saves->RequestSave();
+    return changed;
 }
 
 void ShowTopBar() {
@@ -82,7 +91,7 @@ void UIOverseerEngine::HideTutorial() {
 
 bool UIOverseerEngine::BuyPlayer(Player* player) {
     Overseer* user = OverseerManager::UserOverseer();
-    return user && user->BuyPlayerFromAvailableRoster(player);
+    return SavedIf(user && user->BuyPlayerFromAvailableRoster(player));
 }
 
 bool UIOverseerEngine::CanBuyPlayer(const Player* player) const {
@@ -95,18 +104,23 @@ bool UIOverseerEngine::CanBuyPlayer(const Player* player) const {
 
 bool UIOverseerEngine::RemovePlayer(Player* player) {
     Overseer* user = OverseerManager::UserOverseer();
-    return user && user->RemovePlayerFromCurrentRoster(player);
+    return SavedIf(user && user->RemovePlayerFromCurrentRoster(player));
 }
 
 void UIOverseerEngine::SetTeamOfUser(Team* team) {
-    if (Overseer* user = OverseerManager::UserOverseer())
-        user->assignedTeam = team;
+    Overseer* user = OverseerManager::UserOverseer();
+    if (!user)
+        return;
+    user->assignedTeam = team;
+    SavedIf(true);
 }
 
 void UIOverseerEngine::SetSponsorOfUser(Sponsor* sponsor) {
     SponsorManager* sponsors = SponsorManager::Instance();
-    if (sponsors && sponsors->DoDealWithOverseer(sponsor, OverseerManager::UserOverseer()))
+    if (SavedIf(sponsors &&
+                sponsors->DoDealWithOverseer(sponsor, OverseerManager::UserOverseer()))) {
         DisplayTopBarData();
+    }
 }
 
 void UIOverseerEngine::Start() {

@@ -7,6 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFactory.h"
 #include "game/business/BusinessObjectCatalogue.h"
+#include "game/business/MerchandiseDataLoader.h"
+#include "game/business/MerchandiseManager.h"
+#include "game/business/MerchandiseSceneSetup.h"
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorSceneSetup.h"
 #include "game/framework/GlobalDefines.h"
@@ -136,6 +139,10 @@ void BootScene::Build(engine::Scene&) {
     if (lifecycle) {
         RosterSceneSetup::AddRosterManagers(managers, roster, *lifecycle);
         SponsorSceneSetup::AddSponsorManager(managers, sponsors, *lifecycle);
+        MerchandiseSceneSetup::AddBusiness(
+            managers,
+            engine::AssetDatabase::Find<MerchandiseManager>(MerchandiseDataLoader::MANAGER_ASSET),
+            roster.overseers, *lifecycle);
     }
 
     BuildSplash();

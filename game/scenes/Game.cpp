@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
+#include "game/business/MerchandiseDataLoader.h"
 #include "game/business/SponsorDataLoader.h"
 #include "game/framework/GameAssets.h"
 #include "game/framework/MonoScriptableObjectRegistry.h"
@@ -18,6 +19,9 @@ bool Game::Start(engine::Application&, std::string& error) {
         return false;
     SponsorData sponsors;
     if (!SponsorDataLoader::Load(GameAssets::Folder(), sponsors, error))
+        return false;
+    MerchandiseData merchandise;
+    if (!MerchandiseDataLoader::Load(GameAssets::Folder(), merchandise, error))
         return false;
     if (!ServiceSettings::LoadIntoAssets(GameAssets::Folder(), error))
         return false;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/business/AdCampaignRewardHandler.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/UIOverseerEngine.h"
@@ -213,8 +214,12 @@ void PopupController::GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money
         engine::Log::Warning("No club to pay the offline earnings to");
         return;
     }
+    DisarmOfflineEarning();
     user->money.AddToEconomy(OfflineEarnings);
     user->money.ConvertToHumanScale();
+    // Paid once: an auto-collect on pause and a later close button must not pay it again.
+    if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
+        earnings->OfflineEarnings.SetToZero();
     if (UIOverseerEngine* club = UIOverseerEngine::Instance())
         club->DisplayTopBarData();
 }

@@ -1,7 +1,7 @@
 // Which screen "Menu" opens on, decided by the launch flags on every arrival.
 #include "tests/game/ui/MenuFixture.h"
 
-#include "engine/core/Log.h"
+#include "game/business/AdCampaignRewardHandler.h"
 #include "game/framework/ScenesManager.h"
 #include "game/scenes/SponsorScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
@@ -29,24 +29,12 @@ class MenuArrivalTest : public shell_test::MenuFixture,
         engine::GameObject* keeper = engine::GameObject::Create("Scenes");
         engine::DontDestroyOnLoad(keeper);
         keeper->AddComponent<BrevaneUtils::System::ScenesManager>();
+        earnings = keeper->AddComponent<AdCampaignRewardHandler>();
         flags->launchMenuSceneFromMainMenu = GetParam().mainMenu;
         flags->launchMenuSceneFromSponsorSelect = GetParam().sponsorSelect;
         flags->enableTutorial = GetParam().tutorial;
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
-    void TearDown() override {
-        engine::Log::SetSink(nullptr);
-        MenuFixture::TearDown();
-    }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : lines) {
-            if (line == text)
-                return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
+    AdCampaignRewardHandler* earnings = nullptr;
 };
 
 TEST_P(MenuArrivalTest, OpensTheScreenItsFlagsAskForAndStartsTheEarnings) {
@@ -56,7 +44,7 @@ TEST_P(MenuArrivalTest, OpensTheScreenItsFlagsAskForAndStartsTheEarnings) {
         ASSERT_NE(panel, nullptr) << screen;
         EXPECT_EQ(panel->activeInHierarchy(), screen == GetParam().openScreen) << screen;
     }
-    EXPECT_TRUE(Logged("Initiated Ad Reward Handler Move this to a better location"));
+    EXPECT_TRUE(earnings->startUpdateCycle);
 }
 
 INSTANTIATE_TEST_SUITE_P(

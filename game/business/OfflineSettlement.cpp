@@ -1,0 +1,25 @@
+// Seconds of earning for time away, and the end time a campaign can truly have.
+#include "game/business/OfflineSettlement.h"
+
+#include <algorithm>
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+int64_t OfflineSettlement::SecondsToPay(DateTime exit, DateTime end, DateTime now,
+                                        DateTime paidUntil) {
+    const DateTime from = std::max(exit, paidUntil);
+    const DateTime to = std::min(end, now);
+    if (to <= from)
+        return 0;
+    return (to - from).Ticks() / TimeSpan::TICKS_PER_SECOND;
+}
+
+DateTime OfflineSettlement::CappedEnd(DateTime end, DateTime began, DateTime exit, DateTime now,
+                                      int durationSeconds) {
+    const TimeSpan duration = TimeSpan::FromSeconds(durationSeconds);
+    const DateTime start = std::max(began, exit);
+    if (start != DateTime())
+        end = std::min(end, start + duration);
+    return std::min(end, now + duration);
+}

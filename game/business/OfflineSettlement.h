@@ -1,0 +1,21 @@
+// The rules that keep earnings for time away exact: no second paid twice, none paid that a
+// campaign did not run, nothing for a clock moved back.
+#pragma once
+
+#include "engine/time/DateTime.h"
+
+#include <cstdint>
+
+class OfflineSettlement {
+  public:
+    // Whole seconds from the later of the exit and the moment already paid up to the earlier of
+    // the campaign's end and now; 0 when that span is empty or negative.
+    static int64_t SecondsToPay(engine::DateTime exit, engine::DateTime end, engine::DateTime now,
+                                engine::DateTime paidUntil);
+    // A campaign runs one duration from its start. One loaded from the save began at most one
+    // duration before the exit; one begun in this run, at `began`. Nothing can have more than a
+    // duration left, whatever the clock did. A default moment is unknown and caps nothing.
+    static engine::DateTime CappedEnd(engine::DateTime end, engine::DateTime began,
+                                      engine::DateTime exit, engine::DateTime now,
+                                      int durationSeconds);
+};

@@ -1,0 +1,158 @@
+// The earnings ticker and the settlement of time away, on a clock the test moves.
+#include "tests/game/business/BusinessFixture.h"
+
+#include "game/business/BusinessMatchEnd.h"
+
+namespace business_test {
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+class EarningsTest : public BusinessFixture {
+  protected:
+    // Radio on the bat pays 2000 a second: 2 x 50000 x 2 % per second.
+    void SetUp() override {
+        BusinessFixture::SetUp();
+        SetAmount(bat->merchUnitCost, 2);
+        SetFans(50000);
+        SetMoney(0);
+    }
+    static constexpr int RADIO_PER_SECOND = 2000;
+
+    // The state the save file restores: a campaign on the bat's radio channel, the game left
+    // at `exit`.
+    void Restore(DateTime end, DateTime exit) {
+        bat->RestoreChannel(Advertise::RadioAds, true, end, exit);
+    }
+    void Resume() { handler->InitiateProcess(); }
+};
+
+TEST_F(EarningsTest, ATickPaysATenthOfTheRewardPerSecond) {
+    handler->UpdateRewardPerSecondAndFinalTimeStamp(
+        [] {
+            BrevaneUtils::Boilerplates::Money m;
+            m.AddToEconomy(50000u);
+            return m;
+        }(),
+        true, clock.Now().AddSeconds(60), Advertise::MobileAds, bat);
+    handler->Tick(clock.Now());
+    EXPECT_EQ(Money(), 5000);
+    for (int i = 0; i < 9; ++i)
+        handler->Tick(clock.Now());
+    EXPECT_EQ(Money(), 50000);
+}
+
+TEST_F(EarningsTest, BelowTenASecondATickPaysNothing) {
+    SetFans(300);
+    SetAmount(bat->merchUnitCost, 1);
+    bat->BeginCampaign(Advertise::RadioAds);
+    ASSERT_EQ(handler->RewardPerSecond.InternalNumber(), 6);
+    handler->Tick(clock.Now());
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(EarningsTest, TheEndOfACampaignStopsItsTicks) {
+    bat->BeginCampaign(Advertise::Celebs);
+    bat->BeginCampaign(Advertise::RadioAds);
+    clock.AdvanceSeconds(31);
+    handler->Tick(clock.Now());
+    EXPECT_EQ(handler->ActiveCampaignCount(), 1);
+    EXPECT_EQ(handler->RewardPerSecond.InternalNumber(), RADIO_PER_SECOND);
+    EXPECT_EQ(Money(), RADIO_PER_SECOND / 10);
+    clock.AdvanceSeconds(120);
+    SetMoney(0);
+    handler->Tick(clock.Now());
+    EXPECT_EQ(handler->ActiveCampaignCount(), 0);
+    EXPECT_EQ(handler->RewardPerSecond.InternalNumber(), 0);
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(EarningsTest, TwoCampaignsOnOneChannelAreOneEntry) {
+    bat->BeginCampaign(Advertise::RadioAds);
+    bat->BeginCampaign(Advertise::RadioAds);
+    EXPECT_EQ(handler->ActiveCampaignCount(), 1);
+    EXPECT_EQ(handler->RewardPerSecond.InternalNumber(), 2 * RADIO_PER_SECOND);
+    ball->BeginCampaign(Advertise::RadioAds);
+    EXPECT_EQ(handler->ActiveCampaignCount(), 2);
+}
+
+TEST_F(EarningsTest, AResetAfterAMatchSubtractsAnEndedCampaignOnlyOnce) {
+    bat->BeginCampaign(Advertise::Celebs);
+    bat->BeginCampaign(Advertise::RadioAds);
+    clock.AdvanceSeconds(31);
+    handler->Tick(clock.Now());
+    BusinessMatchEnd::ResetAdvertisements(user);
+    EXPECT_EQ(handler->RewardPerSecond.InternalNumber(), RADIO_PER_SECOND);
+}
+
+TEST_F(EarningsTest, RestartAnHourAfterQuittingMidCampaignPaysWhatTheCampaignEarned) {
+    const DateTime exit = clock.Now();
+    Restore(exit.AddSeconds(100), exit);
+    clock.AdvanceSeconds(3600);
+    Resume();
+    EXPECT_EQ(Money(), 100 * RADIO_PER_SECOND);
+    EXPECT_EQ(handler->ActiveCampaignCount(), 0);
+}
+
+TEST_F(EarningsTest, RestartMidCampaignPaysTheTimeAwayAndKeepsTheRestForTheTicker) {
+    const DateTime exit = clock.Now();
+    Restore(exit.AddSeconds(100), exit);
+    clock.AdvanceSeconds(40);
+    Resume();
+    EXPECT_EQ(Money(), 40 * RADIO_PER_SECOND);
+    EXPECT_EQ(handler->ActiveCampaignCount(), 1);
+    EXPECT_EQ(handler->RewardPerSecond.InternalNumber(), RADIO_PER_SECOND);
+}
+
+TEST_F(EarningsTest, AClockSetBackPaysNothingAndTakesNothing) {
+    const DateTime exit = clock.Now();
+    Restore(exit.AddSeconds(100), exit);
+    SetMoney(777);
+    clock.AdvanceSeconds(-3600);
+    Resume();
+    EXPECT_EQ(Money(), 777);
+    EXPECT_EQ(handler->OfflineEarnings.InternalNumber(), 0);
+}
+
+TEST_F(EarningsTest, ATamperedEndTimeIsCappedAtOneDurationAfterTheExit) {
+    const DateTime exit = clock.Now();
+    Restore(exit.AddDays(365), exit);
+    clock.AdvanceSeconds(10 * 365.25 * 24 * 3600);
+    Resume();
+    EXPECT_EQ(Money(), 150 * RADIO_PER_SECOND);
+}
+
+TEST_F(EarningsTest, ReturningFromAMatchPaysOnlyTheSecondsNotYetPaid) {
+    bat->BeginCampaign(Advertise::RadioAds);
+    clock.AdvanceSeconds(10);
+    handler->Tick(clock.Now());
+    SetMoney(0);
+    clock.AdvanceSeconds(30);
+    Resume();
+    EXPECT_EQ(Money(), 30 * RADIO_PER_SECOND);
+    Resume();
+    EXPECT_EQ(Money(), 30 * RADIO_PER_SECOND);
+    clock.AdvanceSeconds(500);
+    Resume();
+    EXPECT_EQ(Money(), 140 * RADIO_PER_SECOND);
+}
+
+TEST_F(EarningsTest, PausingPaysUncollectedEarningsBeforeStampingTheExit) {
+    const DateTime exit = clock.Now();
+    Restore(exit.AddSeconds(100), exit);
+    clock.AdvanceSeconds(40);
+    handler->AddToOfflineEarnings([] {
+        BrevaneUtils::Boilerplates::Money m;
+        m.AddToEconomy(123u);
+        return m;
+    }());
+    handler->SetExitTimeStamps();
+    EXPECT_EQ(Money(), 123);
+    EXPECT_EQ(handler->OfflineEarnings.InternalNumber(), 0);
+    EXPECT_EQ(bat->ExitTime(Advertise::RadioAds), clock.Now());
+    EXPECT_EQ(ball->ExitTime(Advertise::Celebs), clock.Now());
+}
+
+}  // namespace
+}  // namespace business_test
