@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/business/Merchandise.h"
+#include "game/business/MerchandiseManager.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/ScenesManager.h"
 #include "game/framework/TransitionPrototype.h"
@@ -19,7 +21,6 @@
 #include "game/roster/TeamsManager.h"
 #include "game/season/MatchProgressionElement.h"
 #include "game/season/MatchProgressionRelay.h"
-#include "game/season/MerchandiseHooks.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/ui/FlagArt.h"
 #include "game/ui/MainMenuNavigationBar.h"
@@ -431,7 +432,11 @@ void MatchProgression::MatchProgressionRelatedStuff() {
 }
 
 void MatchProgression::ResetMerch_Advertisement() {
-    MerchandiseHooks::ResetEndedCampaigns();
+    const Overseer* user = OverseerManager::UserOverseer();
+    if (user && user->merchandiseManager) {
+        for (Merchandise* product : user->merchandiseManager->entireMerchandiseList)
+            product->ResetMerchandiseAdvertisement();
+    }
     PlayerPrefs::SetInt(Keys::ShowAdvertisingButtonFlash, 1);
 }
 
