@@ -1,5 +1,6 @@
 // crease-tool: support commands for the game's data, one per first argument.
 #include "app/crease-tool/FormatCommand.h"
+#include "app/crease-tool/IconCommand.h"
 #include "app/crease-tool/SaveCommand.h"
 
 #include <iostream>
@@ -10,9 +11,14 @@ namespace {
 
 constexpr int BAD_ARGUMENTS = 2;
 
+void PrintUsage(std::ostream& out) {
+    out << "usage: crease-tool format AMOUNT [SIZE]\n"
+        << "       crease-tool save dump|check FILE\n"
+        << "       crease-tool icon FILE [SIZE]\n";
+}
+
 int Usage() {
-    std::cerr << "usage: crease-tool format AMOUNT [SIZE]\n"
-              << "       crease-tool save dump|check FILE\n";
+    PrintUsage(std::cerr);
     return BAD_ARGUMENTS;
 }
 
@@ -23,12 +29,19 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const std::string command = argv[1];
+    if (command == "--help") {
+        PrintUsage(std::cout);
+        return 0;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "format") {
         return RunFormatCommand(args);
     }
     if (command == "save") {
         return RunSaveCommand(args);
+    }
+    if (command == "icon") {
+        return RunIconCommand(args);
     }
     std::cerr << "crease-tool: unknown command \"" << command << "\"\n";
     return Usage();

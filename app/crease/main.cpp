@@ -1,39 +1,93 @@
 // The game: parses the command line, opens the window (or runs headless) and plays.
+#include "engine/app/AppIdentity.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/framework/GameAssets.h"
 #include "game/scenes/Game.h"
 
+#include <climits>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace {
+
+engine::AppIdentity Identity() {
+    return {.program = "crease",
+            .title = "Crease & Coin",
+            .organisation = "Brevane",
+            .application = GameAssets::APPLICATION,
+            .version = CREASE_VERSION};
+}
+
+engine::LaunchOption AutoplayOption(std::optional<int>& seasons) {
+    return {"--autoplay", "SEASONS",
+            "play a new club's first run, then SEASONS seasons, through the UI",
+            [&seasons](engine::LaunchOptions&, const std::string& value, std::string& error) {
+                long long parsed = 0;
+                if (!engine::LaunchOptions::ParseWhole(value, parsed) || parsed < 0 ||
+                    parsed > INT_MAX) {
+                    return error = "--autoplay needs a number of seasons", false;
+                }
+                seasons = static_cast<int>(parsed);
+                return true;
+            }};
+}
+
+int StartFailed(const engine::Application& app, const engine::LaunchOptions& options) {
+    if (app.failure() == engine::Application::StartFailure::DataFolderInUse) {
+        std::fprintf(stderr,
+                     "crease: this club is already open in another Crease & Coin (data folder "
+                     "%s); close that one first\n",
+                     options.dataDir.empty() ? "of this user" : options.dataDir.c_str());
+    }
+    return 1;
+}
+
+void PrintHeadlessSummary(const engine::Application& app) {
+    engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
+    std::printf(
+        "Crease & Coin ran headless for %lld frames (%.1f s of game time) and quit in \"%s\".\n",
+        static_cast<long long>(app.FramesRun()), engine::Time::realtimeSinceStartup(),
+        scene ? scene->name().c_str() : "no scene");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const engine::AppIdentity identity = Identity();
+    std::optional<int> autoplay;
+    const std::vector<engine::LaunchOption> extra = {AutoplayOption(autoplay)};
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    auto options = engine::LaunchOptions::Parse(args, error);
+    auto options = engine::LaunchOptions::Parse(args, error, extra);
     if (!options) {
         std::fprintf(stderr, "crease: %s\n%s", error.c_str(),
-                     engine::LaunchOptions::Usage("crease").c_str());
+                     engine::LaunchOptions::Usage(identity.program, extra).c_str());
         return 2;
     }
-    engine::Application app(*options);
+    if (options->helpAsked) {
+        std::printf("%s, a cricket-club tycoon\n%s", identity.title.c_str(),
+                    engine::LaunchOptions::Usage(identity.program, extra).c_str());
+        return 0;
+    }
+    if (options->versionAsked) {
+        std::printf("%s %s\n", identity.program.c_str(), identity.version.c_str());
+        return 0;
+    }
+    engine::Application app(*options, identity);
     if (!app.Initialise())
-        return 1;
+        return StartFailed(app, *options);
     if (!Game::Start(app, error)) {
         std::fprintf(stderr, "crease: %s\n", error.c_str());
         return 1;
     }
-    int status = options->autoplay ? Autoplay::Run(app, *options->autoplay) : app.Run();
-    if (app.IsHeadless()) {
-        engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
-        std::printf(
-            "Crease & Coin ran headless for %lld frames (%.1f s of game time) and quit in "
-            "\"%s\".\n",
-            static_cast<long long>(app.FramesRun()), engine::Time::realtimeSinceStartup(),
-            scene ? scene->name().c_str() : "no scene");
-    }
+    int status = autoplay ? Autoplay::Run(app, *autoplay) : app.Run();
+    if (app.IsHeadless())
+        PrintHeadlessSummary(app);
     return status;
 }

@@ -9,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/ProgramFolder.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/platform/TemporaryFileSweep.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Screenshot.h"
@@ -16,9 +19,8 @@
 #include "engine/render/null/NullRenderer.h"
 #include "engine/ui/UiSystem.h"
 
-#include <SDL.h>
-
 #include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -27,15 +29,32 @@ namespace {
 // The clear colour behind everything, a deep night-blue.
 constexpr Color CLEAR_COLOR = Color::Hex(0x0b1a2e);
 
-// The fonts the build copied beside the program, or those of the build tree.
-std::string FontFolder() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "assets" / "fonts";
-        SDL_free(base);
-        if (std::filesystem::exists(beside / "DejaVuSans.ttf"))
-            return beside.string();
+// The fonts installed with the program (<prefix>/share/<application>/fonts), those the build
+// copied beside it, or those of the build tree.
+std::string FontFolder(const std::string& application) {
+    std::vector<std::filesystem::path> candidates;
+    std::string program = ProgramFolder::Path();
+    if (!program.empty()) {
+        if (!application.empty())
+            candidates.push_back(std::filesystem::path(ProgramFolder::SharedFolder(application)) /
+                                 "fonts");
+        candidates.push_back(std::filesystem::path(program) / "assets" / "fonts");
+    }
+    for (const std::filesystem::path& folder : candidates) {
+        std::error_code code;
+        if (std::filesystem::is_regular_file(folder / "DejaVuSans.ttf", code))
+            return folder.string();
     }
     return CREASE_FONT_DIR;
+}
+
+// A font that is not a regular file (a named pipe would block the font loader for ever).
+bool FontsReadable(const std::string& folder, std::string& error) {
+    for (const char* name : {"/DejaVuSans.ttf", "/DejaVuSans-Bold.ttf"}) {
+        if (!RegularFile::Check(folder + name, error))
+            return false;
+    }
+    return true;
 }
 
 PointerEvent ToPointerEvent(const InputEvent& event) {
@@ -53,7 +72,8 @@ PointerEvent ToPointerEvent(const InputEvent& event) {
 
 }  // namespace
 
-Application::Application(const LaunchOptions& options) : launchOptions(options) {
+Application::Application(const LaunchOptions& options, AppIdentity identity)
+    : launchOptions(options), appIdentity(std::move(identity)) {
     current = this;
 }
 
@@ -71,21 +91,71 @@ bool Application::Initialise() {
         Log::SetLevel(level);
     if (launchOptions.seed)
         Random::InitState(*launchOptions.seed);
-    std::string error;
-    if (!AppDataFolder::Initialise(launchOptions.dataDir, error)) {
-        Log::Error("Cannot use the data folder: " + error);
+    if (!OpenDataFolder())
+        return false;
+    if (!CheckScreenshotTarget()) {
+        startFailure = StartFailure::Screenshot;
         return false;
     }
     PlayerPrefs::Open(AppDataFolder::Path());
     if (!OpenPlatform())
         return false;
+    if (!launchOptions.screenshotFile.empty() && IsHeadless()) {
+        Log::Error("A screenshot needs a window, and none could be opened");
+        startFailure = StartFailure::Screenshot;
+        return false;
+    }
     OpenUi();
     return true;
 }
 
+bool Application::OpenDataFolder() {
+    if (!appIdentity.application.empty())
+        AppDataFolder::SetName(appIdentity.organisation, appIdentity.application);
+    std::string error;
+    if (!AppDataFolder::Initialise(launchOptions.dataDir, error)) {
+        Log::Error("Cannot use the data folder: " + error);
+        startFailure = StartFailure::DataFolder;
+        return false;
+    }
+    DataFolderLock::Result lock = dataFolderLock.Acquire(AppDataFolder::Path(), error);
+    if (lock == DataFolderLock::Result::Unavailable) {
+        Log::Warning("The data folder cannot be locked (" + error +
+                     "); another running copy would not be noticed");
+        return true;
+    }
+    if (lock != DataFolderLock::Result::Taken) {
+        Log::Error("Cannot use the data folder: " + error);
+        startFailure = lock == DataFolderLock::Result::HeldElsewhere ? StartFailure::DataFolderInUse
+                                                                     : StartFailure::DataFolder;
+        return false;
+    }
+    // Only now: another running copy may be half-way through a write of its own.
+    TemporaryFileSweep::Run(AppDataFolder::Path());
+    return true;
+}
+
+// Refuses at once what the capture could only fail on (or block on, for a named pipe) later.
+bool Application::CheckScreenshotTarget() {
+    if (launchOptions.screenshotFile.empty())
+        return true;
+    std::string error;
+    RegularFile::Kind kind = RegularFile::Inspect(launchOptions.screenshotFile, error);
+    if (kind == RegularFile::Kind::Missing || kind == RegularFile::Kind::Regular)
+        return true;
+    Log::Error("Cannot write the screenshot: " + error);
+    return false;
+}
+
 void Application::OpenUi() {
     UiSystem& ui = UiSystem::Instance();
-    std::string folder = FontFolder();
+    std::string folder = FontFolder(appIdentity.application);
+    Log::Debug("Fonts from " + folder);
+    std::string error;
+    if (!FontsReadable(folder, error)) {
+        Log::Warning("Cannot use the fonts: " + error + "; labels will not be drawn");
+        return;
+    }
     if (!ui.LoadFonts(folder + "/DejaVuSans.ttf", folder + "/DejaVuSans-Bold.ttf")) {
         Log::Warning("No fonts in " + folder + ": labels will not be drawn");
         return;
@@ -96,7 +166,7 @@ void Application::OpenUi() {
 bool Application::OpenPlatform() {
     if (!launchOptions.headless) {
         std::string error;
-        auto sdl = SdlPlatform::Create({}, error);
+        auto sdl = SdlPlatform::Create({.title = appIdentity.title}, error);
         std::unique_ptr<Gles3Renderer> gl = sdl ? Gles3Renderer::Create() : nullptr;
         if (sdl && gl) {
             platformBackend = std::move(sdl);
@@ -195,13 +265,18 @@ void Application::TakeScreenshotIfDue() {
     if (Time::realtimeSinceStartupAsDouble() < launchOptions.screenshotAt)
         return;
     screenshotTaken = true;
+    quitting = true;
+    // Made since the start, a named pipe there would block the write for ever.
+    if (!CheckScreenshotTarget()) {
+        exitStatus = 1;
+        return;
+    }
     if (Screenshot::Capture(*rendererBackend, launchOptions.screenshotFile)) {
         Log::Info("Screenshot written to " + launchOptions.screenshotFile);
     } else {
         Log::Error("The screenshot could not be written to " + launchOptions.screenshotFile);
         exitStatus = 1;
     }
-    quitting = true;
 }
 
 }  // namespace engine

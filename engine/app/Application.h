@@ -2,8 +2,10 @@
 // Windowed or headless, the same scenes run in the same frame order.
 #pragma once
 
+#include "engine/app/AppIdentity.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
@@ -17,13 +19,18 @@ namespace engine {
 
 class Application {
   public:
-    explicit Application(const LaunchOptions& options);
+    // Why Initialise refused to go on.
+    enum class StartFailure { None, DataFolder, DataFolderInUse, Screenshot };
+
+    explicit Application(const LaunchOptions& options, AppIdentity identity = {});
     ~Application();
     Application(const Application&) = delete;
 
-    // Opens the window (or the headless platform when asked, or when no window can be opened)
-    // and the app data folder; false, with the reason logged, when the run cannot go on.
+    // Takes the app data folder (locked for this run, cleared of stale temporary files), then
+    // opens the window (or the headless platform when asked, or when no window can be opened);
+    // false, with the reason logged and kept in failure(), when the run cannot go on.
     bool Initialise();
+    StartFailure failure() const { return startFailure; }
     // Runs frames until a quit; returns the process exit status.
     int Run();
     // One frame: events, the engine's frame, drawing, presenting.
@@ -35,6 +42,7 @@ class Application {
     Renderer& renderer() { return *rendererBackend; }
     AudioDevice& audio() { return *audioBackend; }
     const LaunchOptions& options() const { return launchOptions; }
+    const AppIdentity& identity() const { return appIdentity; }
     bool IsHeadless() const { return platformBackend->IsHeadless(); }
     int64_t FramesRun() const { return framesRun; }
 
@@ -42,6 +50,8 @@ class Application {
     static Application* Current() { return current; }
 
   private:
+    bool OpenDataFolder();
+    bool CheckScreenshotTarget();
     bool OpenPlatform();
     void OpenUi();
     void HandleEvents();
@@ -50,6 +60,9 @@ class Application {
     bool LimitReached() const;
 
     LaunchOptions launchOptions;
+    AppIdentity appIdentity;
+    DataFolderLock dataFolderLock;
+    StartFailure startFailure = StartFailure::None;
     std::unique_ptr<Platform> platformBackend;
     std::unique_ptr<Renderer> rendererBackend;
     std::unique_ptr<AudioDevice> audioBackend;

@@ -2,6 +2,7 @@
 // a silent device: every call is accepted, Play starts nothing.
 #pragma once
 
+#include "engine/audio/AlsaErrorHook.h"
 #include "engine/audio/AudioDevice.h"
 
 #include <cstdint>
@@ -54,6 +55,8 @@ class SdlMixerAudio : public AudioDevice {
     int FreeChannel() const;
     int ChannelOf(VoiceId voice) const;
 
+    // First, so ALSA is quiet while the device opens, and last to go.
+    AlsaErrorHook alsaErrors;
     std::vector<LoadedClip> clips;
     std::vector<uint32_t> channelVoices;
     uint32_t lastVoice = 0;

@@ -1,4 +1,6 @@
-// Resolving, creating and remembering the app data folder.
+// Resolving, creating and remembering the app data folder. Every call on the folder takes an
+// error code: a name too long, a symlink loop or a parent that cannot be entered is a message,
+// never an exception.
 #include "engine/platform/AppDataFolder.h"
 
 #include "engine/core/Log.h"
@@ -11,6 +13,11 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+void AppDataFolder::SetName(const std::string& organisation, const std::string& application) {
+    Current().organisation = organisation;
+    Current().application = application;
+}
 
 bool AppDataFolder::Initialise(const std::string& dataDir, std::string& error) {
     std::string folder = dataDir.empty() ? DefaultPath() : dataDir;
@@ -31,20 +38,20 @@ bool AppDataFolder::Initialise(const std::string& dataDir, std::string& error) {
     if (!Prepare(resolved, error)) {
         return false;
     }
-    Folder() = resolved;
+    Current().folder = resolved;
     Log::Info("App data folder: " + resolved);
     return true;
 }
 
 const std::string& AppDataFolder::Path() {
-    if (Folder().empty()) {
+    if (Current().folder.empty()) {
         std::string error;
         if (!Initialise("", error)) {
             Log::Error("App data folder: " + error);
             UseFallback();
         }
     }
-    return Folder();
+    return Current().folder;
 }
 
 std::string AppDataFolder::PathOf(std::string_view name) {
@@ -55,7 +62,11 @@ std::string AppDataFolder::PathOf(std::string_view name) {
 }
 
 std::string AppDataFolder::DefaultPath() {
-    char* pref = SDL_GetPrefPath(ORGANISATION, APPLICATION);
+    const State& state = Current();
+    if (state.application.empty()) {
+        return {};
+    }
+    char* pref = SDL_GetPrefPath(state.organisation.c_str(), state.application.c_str());
     if (pref == nullptr) {
         return {};
     }
@@ -64,34 +75,41 @@ std::string AppDataFolder::DefaultPath() {
     return path;
 }
 
-std::string& AppDataFolder::Folder() {
-    static std::string folder;
-    return folder;
+AppDataFolder::State& AppDataFolder::Current() {
+    static State state;
+    return state;
 }
 
 bool AppDataFolder::Prepare(const std::string& folder, std::string& error) {
     std::error_code code;
-    fs::create_directories(folder, code);
-    if (!fs::is_directory(folder)) {
-        error = "cannot create data folder '" + folder + "'" +
-                (code ? ": " + code.message() : ": a file is in the way");
+    fs::file_status status = fs::status(folder, code);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        error = "cannot create data folder '" + folder + "': a file is in the way";
         return false;
     }
-    return true;
+    fs::create_directories(folder, code);
+    std::error_code checked;
+    if (!code && fs::is_directory(folder, checked)) {
+        return true;
+    }
+    error = "cannot create data folder '" + folder + "': " + (code ? code : checked).message();
+    return false;
 }
 
 // Keeps the game able to run (and say so) when the home folder is unusable.
 void AppDataFolder::UseFallback() {
     std::error_code code;
     fs::path temp = fs::temp_directory_path(code);
-    std::string folder = (code ? fs::path(".") : temp).string() + "/" + APPLICATION;
+    const std::string& name = Current().application;
+    std::string folder =
+        (code ? fs::path(".") : temp).string() + "/" + (name.empty() ? "app-data" : name);
     std::string error;
     if (!Prepare(folder, error)) {
         Log::Error("App data folder: " + error + "; using the working folder");
         folder = ".";
     }
     Log::Warning("App data folder: using " + folder + "; what is kept there may be lost");
-    Folder() = folder;
+    Current().folder = folder;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The folder for the save file, PlayerPrefs and logs: per user by default (SDL's preference
-// path), or the folder given with --data-dir.
+// path, under the names the program gives), or the folder given with --data-dir.
 #pragma once
 
 #include <string>
@@ -9,8 +9,8 @@ namespace engine {
 
 class AppDataFolder {
   public:
-    static constexpr const char* ORGANISATION = "Brevane";
-    static constexpr const char* APPLICATION = "CreaseAndCoin";
+    // Names the per-user folder; until a program names it there is none.
+    static void SetName(const std::string& organisation, const std::string& application);
 
     // Uses dataDir, or the per-user folder when it is empty, creating it when missing.
     // On failure the folder in use is unchanged and error says why.
@@ -26,7 +26,12 @@ class AppDataFolder {
     static std::string DefaultPath();
 
   private:
-    static std::string& Folder();
+    struct State {
+        std::string folder;
+        std::string organisation;
+        std::string application;
+    };
+    static State& Current();
     static bool Prepare(const std::string& folder, std::string& error);
     static void UseFallback();
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 void PlayerPrefs::Open(const std::string& folder) {
-    Store().Load(folder);
+    Instance().Load(folder);
 }
 
 std::string PlayerPrefs::FilePath() {
@@ -71,8 +72,13 @@ bool PlayerPrefs::Save() {
     return Store().Write();
 }
 
-PlayerPrefs& PlayerPrefs::Store() {
+PlayerPrefs& PlayerPrefs::Instance() {
     static PlayerPrefs store;
+    return store;
+}
+
+PlayerPrefs& PlayerPrefs::Store() {
+    PlayerPrefs& store = Instance();
     if (!store.opened) {
         store.Load(AppDataFolder::Path());
     }
@@ -91,7 +97,9 @@ void PlayerPrefs::Load(const std::string& folder) {
     std::string text;
     std::string reason;
     Values parsed;
-    if (!AtomicFile::Read(path, text, reason, MAX_FILE_BYTES) || !ParseInto(text, parsed, reason)) {
+    // A named pipe in its place would block the read for ever; it is set aside like a bad file.
+    if (!RegularFile::Check(path, reason) ||
+        !AtomicFile::Read(path, text, reason, MAX_FILE_BYTES) || !ParseInto(text, parsed, reason)) {
         SetAside(reason);
         return;
     }

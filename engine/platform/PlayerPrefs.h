@@ -38,6 +38,8 @@ class PlayerPrefs {
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    static PlayerPrefs& Instance();
+    // The store, loaded from the app data folder on first use when Open was not called.
     static PlayerPrefs& Store();
     void Load(const std::string& folder);
     bool ParseInto(const std::string& text, Values& parsed, std::string& reason) const;

@@ -10,6 +10,7 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/UIOverseerEngine.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/PopupController.h"
 
 #include <vector>
@@ -143,19 +144,20 @@ void AdCampaignRewardHandler::OfferWelcomeBack() {
         return;
     }
     const bool adAvailable = RewardedAdAvailable();
-    if (adAvailable)
+    if (adAvailable) {
+        popup->SetUpWatchAdsButtonForDoubleReward(OfflineEarnings);
         popup->SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(OfflineEarnings);
-    else
+    } else {
         popup->SetUpNoAdAvailableCloseDialogBoxButtonForOfflineEarning(OfflineEarnings);
+    }
     popup->DisplayDialogMessage("While you were gone, you earned!:\n\n$<size=+10>" +
                                     OfflineEarnings.GetFormattedStringLongForm(0),
                                 false, "WELCOME BACK!", 0, adAvailable, true, !adAvailable);
 }
 
-// The rewarded-ad service answers here once the game has one; until then the dialog offers
-// the close button that pays the earnings.
 bool AdCampaignRewardHandler::RewardedAdAvailable() {
-    return false;
+    AdsManager* ads = AdsManager::Instance();
+    return ads && ads->IsRewardedAdAvailable();
 }
 
 void AdCampaignRewardHandler::SetExitTimeStamps() {

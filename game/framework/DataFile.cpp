@@ -2,6 +2,7 @@
 #include "game/framework/DataFile.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,9 @@ DataFile::DataFile(std::string path, std::shared_ptr<const Json> root)
 DataFile DataFile::Open(const std::string& path) {
     std::string text;
     std::string error;
-    if (!engine::AtomicFile::Read(path, text, error, MAX_DATA_FILE_BYTES)) {
+    // Checked before it is opened: a named pipe in its place would block the open for ever.
+    if (!engine::RegularFile::Check(path, error) ||
+        !engine::AtomicFile::Read(path, text, error, MAX_DATA_FILE_BYTES)) {
         throw DataFileError(path + ": cannot be read: " + error);
     }
     Json parsed;

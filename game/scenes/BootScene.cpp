@@ -20,6 +20,7 @@
 #include "game/roster/Player.h"
 #include "game/roster/RosterSceneSetup.h"
 #include "game/roster/Team.h"
+#include "game/scenes/AdsSceneSetup.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/season/MatchProgressionRelay.h"
 #include "game/services/AnalyticsHelper.h"
@@ -130,6 +131,8 @@ void BootScene::Build(engine::Scene&) {
     managers->AddComponent<PushNotificationManager>(settings ? settings->pushNotificationAppId
                                                              : "");
     managers->AddComponent<GameServicesManager>();
+    if (settings)
+        AdsSceneSetup::AddAdsManager(settings->ads);
     managers->AddComponent<AppTrackingTransparencyExample>();
     RosterData roster{engine::AssetDatabase::All<Team>(), engine::AssetDatabase::All<Player>(),
                       engine::AssetDatabase::All<Overseer>()};

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 #include <sstream>
 
@@ -33,11 +34,13 @@ std::vector<nlohmann::json> JsonLinesFile::ReadAll() const {
     return lines;
 }
 
-// A file that cannot be read (not there yet, far too large) starts a fresh log.
+// A file that cannot be read (not there yet, far too large, a named pipe that would block the
+// read) starts a fresh log.
 std::string JsonLinesFile::Existing() const {
     std::string text;
     std::string error;
-    if (!engine::AtomicFile::Read(Path(), text, error, MAX_BYTES * 2))
+    if (!engine::RegularFile::Check(Path(), error) ||
+        !engine::AtomicFile::Read(Path(), text, error, MAX_BYTES * 2))
         return {};
     if (!text.empty() && text.back() != '\n')
         text += '\n';

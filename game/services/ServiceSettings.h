@@ -1,10 +1,33 @@
-// The settings of the platform services: the web games portal's address and the push service's
-// application id, authored in data/settings.json.
+// The settings of the platform services, authored in data/settings.json: the web games portal's
+// address, the push service's application id, the advertising service (whether ads are
+// available, the house ad's length and cards, the ad unit ids) and the store (which purchase
+// backend, and the product catalogue).
 #pragma once
 
 #include "engine/core/ScriptableObject.h"
+#include "game/services/AdService.h"
+#include "game/services/HouseAdOverlay.h"
+#include "game/services/StoreTypes.h"
 
 #include <string>
+#include <vector>
+
+struct AdSettings {
+    // False: every ad load fails, so screens say that no ad is available.
+    bool available = true;
+    float houseAdSeconds = 5;
+    AdsManagerSettings service;
+    std::vector<HouseAdCard> houseAds;
+};
+
+struct StoreSettings {
+    static constexpr const char* UNAVAILABLE_BACKEND = "unavailable";
+    // Completes every purchase at once, as a store's sandbox does; for testing only.
+    static constexpr const char* TEST_BACKEND = "test";
+
+    std::string backend = UNAVAILABLE_BACKEND;
+    std::vector<StoreProduct> products;
+};
 
 class ServiceSettings : public engine::ScriptableObject {
   public:
@@ -13,6 +36,8 @@ class ServiceSettings : public engine::ScriptableObject {
 
     std::string portalAddress;
     std::string pushNotificationAppId;
+    AdSettings ads;
+    StoreSettings store;
 
     // Reads assetFolder/data/settings.json; on failure `out` is untouched and error names the
     // file and the field.

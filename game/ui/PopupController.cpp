@@ -8,6 +8,8 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/UIOverseerEngine.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsHelper.h"
 #include "game/ui/UIAnimationManager.h"
 #include "game/ui/UIParticleFXManager.h"
 
@@ -183,8 +185,7 @@ void PopupController::SetUpNoAdAvailableCloseDialogBoxButtonForOfflineEarning(
     PayOnClose(NoAdAvailableCloseDialogBoxButton, OfflineEarnings);
 }
 
-// The amount is copied now, so what the button pays is what the message showed. Paying disarms
-// both close buttons: they also close later message boxes, which must not pay again.
+// The amount is copied now, so what the button pays is what the message showed.
 void PopupController::PayOnClose(const engine::Ref<engine::Button>& button,
                                  const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
     if (!button)
@@ -196,7 +197,6 @@ void PopupController::PayOnClose(const engine::Ref<engine::Button>& button,
     button->onClick.AddListener(this, [self, amount] {
         if (!self)
             return;
-        self->DisarmOfflineEarning();
         self->GiveOfflineEarning(*amount);
     });
 }
@@ -208,7 +208,27 @@ void PopupController::DisarmOfflineEarning() {
     }
 }
 
+void PopupController::SetUpWatchAdsButtonForDoubleReward(
+    const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
+    if (WatchAdsDialogBoxButton) {
+        auto amount = std::make_shared<BrevaneUtils::Boilerplates::Money>();
+        OfflineEarnings.DeepCopyTo(*amount);
+        WatchAdsDialogBoxButton->onClick.RemoveAllListeners();
+        WatchAdsDialogBoxButton->onClick.AddListener(this, [amount] {
+            if (AdsManager* ads = AdsManager::Instance())
+                ads->ShowRewardedAd(AdRewards::DoubleMoney, amount.get());
+        });
+    }
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->RegisterRewardedAd_WelcomeBack_DoubleMoney_Info(AnalyticsHelper::INITIATED);
+}
+
+// Paying the earnings, by whichever way, disarms both close buttons: they also close later
+// message boxes, which must not pay again.
 void PopupController::GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
+    DisarmOfflineEarning();
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->OfflineEarningsPaid();
     Overseer* user = OverseerManager::UserOverseer();
     if (!user) {
         engine::Log::Warning("No club to pay the offline earnings to");

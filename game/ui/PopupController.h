@@ -74,13 +74,18 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     // The confirmation buttons: the answer is raised 0.15 s after the last press.
     void PositiveResponse();
     void NegativeResponse();
+    // Replace the watch-ad button's run-time listeners with one that shows a double-money
+    // rewarded ad for a copy of the amount, and report the offer to analytics.
+    void SetUpWatchAdsButtonForDoubleReward(
+        const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
     // Replace the run-time listeners of the watch-ad close button, or of the no-ad close
     // button, with one that pays the offline earnings.
     void SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(
         const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
     void SetUpNoAdAvailableCloseDialogBoxButtonForOfflineEarning(
         const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
-    // Adds the amount to the user's money and refreshes the top bar.
+    // Adds the amount to the user's money and refreshes the top bar; the close buttons no longer
+    // pay, and a double-money ad still running pays only its second half.
     void GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
     // Closes the message box at once, leaving its close buttons usable.
     void SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace e2e {
 
@@ -44,7 +45,9 @@ class GameSession {
     }
 
     static std::string FreshFolder(const std::string& name) {
-        auto folder = std::filesystem::temp_directory_path() / ("crease-e2e-" + name);
+        // The process id keeps suites running at once out of each other's data folders.
+        auto folder = std::filesystem::temp_directory_path() /
+                      ("crease-e2e-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(folder);
         return folder.string();
     }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -216,7 +217,8 @@ TEST(MenuScreenshotTest, TheWindowShowsTheTopBarMoneyAndTheTabBar) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
-    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "crease-menu-shot";
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
+                                ("crease-menu-shot-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     engine::Engine::Reset();
     engine::AssetDatabase::Clear();
@@ -227,9 +229,11 @@ TEST(MenuScreenshotTest, TheWindowShowsTheTopBarMoneyAndTheTabBar) {
     options.screenshotAt = 2.0;
     options.frames = 5000;
     auto app = std::make_unique<engine::Application>(options);
-    ASSERT_TRUE(app->Initialise());
-    if (app->IsHeadless())
+    // Without a window a screenshot cannot be taken, and the start says so.
+    bool initialised = app->Initialise();
+    if (!initialised && app->failure() == engine::Application::StartFailure::Screenshot)
         GTEST_SKIP() << "no window could be opened";
+    ASSERT_TRUE(initialised);
     MenuFixture::BootFlags();
     engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
     engine::Engine::Scenes().SetBuildList({{"Menu", BuildMenuScene}});

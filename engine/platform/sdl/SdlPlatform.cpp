@@ -99,8 +99,8 @@ bool SdlPlatform::OpenWindow(const SdlPlatformOptions& options, std::string& err
     PixelSize size = WindowSizeFor(options);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                              size.height, flags);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              size.width, size.height, flags);
     if (window == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return false;

@@ -1,4 +1,4 @@
-// The desktop platform: an SDL2 window titled "Crease & Coin" showing the portrait logical
+// The desktop platform: an SDL2 window with the program's title showing the portrait logical
 // space scaled to fit, with an OpenGL ES 3.0 context, vsync, and SDL's input.
 #pragma once
 
@@ -14,6 +14,7 @@
 namespace engine {
 
 struct SdlPlatformOptions {
+    std::string title;
     // Window height in screen coordinates; 0 for 90 % of the display's usable height.
     int windowHeight = 0;
     // Waits for the display on every swap; where the driver cannot, swaps are paced by the
@@ -24,8 +25,6 @@ struct SdlPlatformOptions {
 
 class SdlPlatform : public Platform {
   public:
-    static constexpr const char* TITLE = "Crease & Coin";
-
     // Opens the window and its context; nullptr, with error saying why, when that fails.
     static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options,
                                                std::string& error);

@@ -1,39 +1,127 @@
-// The command line: accepted forms and the errors that end in the usage text.
+// The command line: accepted forms, the errors that end in the usage text, and the usage itself.
 #include "engine/app/LaunchOptions.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
 
+using testing::HasSubstr;
+
+// A program's own option, as the game adds its autoplay.
+LaunchOption CountOption(std::optional<long long>& count) {
+    return {"--count", "N", "how many",
+            [&count](LaunchOptions&, const std::string& value, std::string& error) {
+                long long parsed = 0;
+                if (!LaunchOptions::ParseWhole(value, parsed))
+                    return error = "--count needs a whole number", false;
+                count = parsed;
+                return true;
+            }};
+}
+
 TEST(LaunchOptionsTest, ParsesEveryOption) {
     std::string error;
+    std::optional<long long> count;
     auto options = LaunchOptions::Parse(
         {"--headless", "--data-dir", "d", "--seed", "42", "--frames", "10", "--seconds", "2.5",
-         "--screenshot", "s.png", "--at", "3", "--log-level", "debug", "--autoplay", "1"},
-        error);
+         "--at", "3", "--log-level", "debug", "--count", "1"},
+        error, {CountOption(count)});
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->dataDir, "d");
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->frames, 10);
     EXPECT_DOUBLE_EQ(*options->seconds, 2.5);
-    EXPECT_EQ(options->screenshotFile, "s.png");
     EXPECT_DOUBLE_EQ(options->screenshotAt, 3);
     EXPECT_EQ(options->logLevel, "debug");
-    EXPECT_EQ(options->autoplay, 1);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(options->helpAsked);
+
+    options = LaunchOptions::Parse({"--screenshot", "s.png"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->screenshotFile, "s.png");
 }
 
-TEST(LaunchOptionsTest, RejectsBadArguments) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},           {"--seed"},           {"--seed", "x"},
-        {"--frames", "-1"},    {"--seconds", "abc"}, {"--log-level", "loud"},
-        {"--autoplay", "two"}, {"--data-dir"},
+struct BadCase {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+TEST(LaunchOptionsTest, RefusesBadArgumentsSayingWhy) {
+    const BadCase cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "x"}, "--seed needs a whole number"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--frames", "-1"}, "--frames needs a whole number"},
+        {{"--frames", "1.5"}, "--frames needs a whole number"},
+        {{"--seconds", "abc"}, "--seconds needs a finite number"},
+        {{"--seconds", "-2"}, "--seconds needs a finite number"},
+        {{"--log-level", "loud"}, "--log-level must be"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a non-empty DIR"},
+        {{"--screenshot", ""}, "--screenshot needs a non-empty FILE"},
+        {{"--headless", "--screenshot", "s.png"}, "--screenshot needs a window"},
+        {{"--screenshot", "s.png", "--headless"}, "--screenshot needs a window"},
     };
-    for (const auto& args : cases) {
+    for (const BadCase& c : cases) {
         std::string error;
-        EXPECT_FALSE(LaunchOptions::Parse(args, error)) << args[0];
-        EXPECT_FALSE(error.empty()) << args[0];
+        EXPECT_FALSE(LaunchOptions::Parse(c.args, error)) << c.args[0];
+        EXPECT_THAT(error, HasSubstr(c.message)) << c.args[0];
+    }
+}
+
+// Every number is finite, and a minus zero is zero for every option alike.
+TEST(LaunchOptionsTest, NumbersAreFiniteAndMinusZeroIsZero) {
+    const char* nonFinite[] = {"inf", "-inf", "infinity", "INF", "nan", "-nan", "NaN", "1e400"};
+    for (const char* option : {"--seconds", "--at"}) {
+        for (const char* value : nonFinite) {
+            std::string error;
+            EXPECT_FALSE(LaunchOptions::Parse({option, value}, error)) << option << " " << value;
+            EXPECT_THAT(error, HasSubstr("finite")) << option << " " << value;
+        }
+    }
+    for (const char* zero : {"-0", "-000"}) {
+        std::string error;
+        auto options = LaunchOptions::Parse(
+            {"--seed", zero, "--frames", zero, "--seconds", zero, "--at", zero}, error);
+        ASSERT_TRUE(options) << zero << ": " << error;
+        EXPECT_EQ(options->seed, 0u);
+        EXPECT_EQ(options->frames, 0);
+        EXPECT_FALSE(std::signbit(*options->seconds)) << zero;
+        EXPECT_FALSE(std::signbit(options->screenshotAt)) << zero;
+    }
+    double seconds = 1;
+    EXPECT_TRUE(LaunchOptions::ParseSeconds("-0.0", seconds));
+    EXPECT_FALSE(std::signbit(seconds));
+}
+
+TEST(LaunchOptionsTest, HelpAndVersionEndTheParseWhateverFollows) {
+    std::string error;
+    auto help = LaunchOptions::Parse({"--seed", "1", "--help", "--bogus"}, error);
+    ASSERT_TRUE(help) << error;
+    EXPECT_TRUE(help->helpAsked);
+    auto version = LaunchOptions::Parse({"--version"}, error);
+    ASSERT_TRUE(version) << error;
+    EXPECT_TRUE(version->versionAsked);
+}
+
+TEST(LaunchOptionsTest, TheUsageListsEveryOptionOfTheTableWithItsValueAndHelp) {
+    std::optional<long long> count;
+    std::vector<LaunchOption> extra = {CountOption(count)};
+    std::string usage = LaunchOptions::Usage("prog", extra);
+    EXPECT_THAT(usage, testing::StartsWith("usage: prog "));
+    std::vector<LaunchOption> table = LaunchOptions::EngineOptions();
+    table.insert(table.end(), extra.begin(), extra.end());
+    for (const LaunchOption& option : table) {
+        std::string shown = option.name + (option.valueName.empty() ? "" : " " + option.valueName);
+        EXPECT_THAT(usage, HasSubstr("  " + shown + " ")) << option.name;
+        EXPECT_THAT(usage, HasSubstr(option.help)) << option.name;
     }
 }
 

@@ -48,11 +48,12 @@ TEST(AppDataFolder, AFileInTheWayIsRefusedAndThePathKept) {
 
 // SDL puts the per-user folder under XDG_DATA_HOME; pointing that at a scratch folder keeps the
 // test away from the real home folder.
-TEST(AppDataFolder, DefaultIsPerUserAndNamedAfterTheGame) {
+TEST(AppDataFolder, DefaultIsPerUserAndNamedByTheProgram) {
     test::TempFolder folder;
     const char* previous = std::getenv("XDG_DATA_HOME");
     std::string saved = previous ? previous : "";
     setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+    AppDataFolder::SetName("Brevane", "CreaseAndCoin");
     std::string path = AppDataFolder::DefaultPath();
     if (previous) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);

@@ -35,6 +35,7 @@ class SdlPlatformTest : public testing::Test {
 
     void Open(int windowHeight) {
         SdlPlatformOptions options;
+        options.title = "Test & Title";
         options.windowHeight = windowHeight;
         std::string error;
         platform = SdlPlatform::Create(options, error);
@@ -56,7 +57,7 @@ class SdlPlatformTest : public testing::Test {
 TEST_F(SdlPlatformTest, OpensAPortraitWindowWithAGles3Context) {
     Open(480);
     EXPECT_FALSE(platform->IsHeadless());
-    EXPECT_STREQ(SDL_GetWindowTitle(platform->Window()), "Crease & Coin");
+    EXPECT_STREQ(SDL_GetWindowTitle(platform->Window()), "Test & Title");
     EXPECT_EQ(platform->WindowSize(), (PixelSize{270, 480}));
     PixelSize drawable = platform->DrawableSize();
     EXPECT_GT(drawable.width, 0);

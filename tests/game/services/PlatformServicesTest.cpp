@@ -10,6 +10,7 @@
 #include "game/ui/MainMenuController.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <string>
@@ -27,6 +28,13 @@ class PlatformServicesTest : public ShellFixture {
         std::filesystem::create_directories(dataDir / "assets" / "data");
         std::ofstream(dataDir / "assets" / "data" / "settings.json") << text;
         return (dataDir / "assets").string();
+    }
+    // The shipped settings with one field changed.
+    static std::string ShippedWith(const char* field, const std::string& value) {
+        std::ifstream in(GameAssets::Folder() + "/" + ServiceSettings::FILE);
+        nlohmann::json settings = nlohmann::json::parse(in);
+        settings[field] = value;
+        return settings.dump();
     }
 };
 
@@ -62,9 +70,7 @@ TEST_F(PlatformServicesTest, OnlyWebAddressesAreOpened) {
 TEST_F(PlatformServicesTest, ThePortalButtonOpensTheAddressFromTheSettings) {
     std::string error;
     ASSERT_TRUE(ServiceSettings::LoadIntoAssets(
-        WriteSettings(
-            R"({"portalAddress": "https://portal.example.org/games", "pushNotificationAppId": "id-1"})"),
-        error))
+        WriteSettings(ShippedWith("portalAddress", "https://portal.example.org/games")), error))
         << error;
     auto* menu = engine::GameObject::Create("Menu")->AddComponent<MainMenuController>();
     menu->portalAddress = ServiceSettings::Find()->portalAddress;
@@ -79,6 +85,47 @@ TEST_F(PlatformServicesTest, TheShippedSettingsLoad) {
     ASSERT_TRUE(ServiceSettings::Load(GameAssets::Folder(), settings, error)) << error;
     EXPECT_TRUE(CustomTabs::IsWebAddress(settings.portalAddress)) << settings.portalAddress;
     EXPECT_FALSE(settings.pushNotificationAppId.empty());
+    EXPECT_TRUE(settings.ads.available);
+    EXPECT_FALSE(settings.ads.houseAds.empty());
+    EXPECT_EQ(settings.store.backend, StoreSettings::UNAVAILABLE_BACKEND)
+        << "a normal run never completes purchases for free";
+    EXPECT_EQ(settings.store.products.size(), 12u);
+}
+
+TEST_F(PlatformServicesTest, BadAdAndStoreSettingsNameTheirField) {
+    struct Case {
+        const char* field;
+        nlohmann::json value;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"ads", nullptr, "\"ads\""},
+        {"ads", {{"available", "yes"}}, "ads.available"},
+        {"store", {{"backend", "free"}, {"products", nlohmann::json::array()}}, "store.backend"},
+        {"store",
+         {{"backend", "test"},
+          {"products", {{{"id", "p"}, {"kind", "Money"}, {"number", 0}, {"price", "$1"}}}}},
+         "store.products[].number"},
+        {"store",
+         {{"backend", "test"},
+          {"products", {{{"id", "p"}, {"kind", "Gold"}, {"number", 1}, {"price", "$1"}}}}},
+         "store.products[].kind"},
+    };
+    std::ifstream in(GameAssets::Folder() + "/" + ServiceSettings::FILE);
+    const nlohmann::json shipped = nlohmann::json::parse(in);
+    for (const Case& c : cases) {
+        nlohmann::json settings = shipped;
+        if (c.value.is_null()) {
+            settings.erase(c.field);
+        } else {
+            settings[c.field] = c.value;
+        }
+        ServiceSettings read;
+        std::string error;
+        EXPECT_FALSE(ServiceSettings::Load(WriteSettings(settings.dump()), read, error))
+            << c.mentions;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
 }
 
 TEST_F(PlatformServicesTest, BadSettingsNameTheirFaultAndLoadNothing) {

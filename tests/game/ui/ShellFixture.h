@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace shell_test {
@@ -68,8 +69,11 @@ class ShellFixture : public testing::Test {
         engine::AssetDatabase::Clear();
         engine::UiSystem::Instance().Reset();
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        // Suites running at once on one machine share the temporary folder; the process id
+        // keeps each out of the others' data folders (and their locks).
         dataDir = std::filesystem::path(testing::TempDir()) /
-                  (std::string("shell-") + info->test_suite_name() + "-" + info->name());
+                  ("shell-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" +
+                   info->name());
         std::filesystem::remove_all(dataDir);
         engine::LaunchOptions options;
         options.headless = true;

@@ -1,0 +1,123 @@
+// The house ad card: kicker, emblem, tip, progress bar and countdown, skip and close buttons.
+#include "game/scenes/HouseAdOverlayBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/services/HouseAdOverlay.h"
+#include "game/ui/IconFactory.h"
+#include "game/ui/ShellWidgets.h"
+#include "game/ui/Theme.h"
+
+using engine::GameObject;
+using engine::RectDef;
+using engine::Ref;
+using Names = HouseAdOverlayBuilder;
+
+namespace {
+
+constexpr float CARD_WIDTH = 480;
+constexpr float CARD_HEIGHT = 560;
+
+RectDef TopCentre(float y, float w, float h) {
+    return RectDef::At({0.5f, 0}, {0, y}, {w, h});
+}
+
+engine::Text* Label(GameObject* parent, const char* name, const RectDef& rect,
+                    const std::string& text, float size, engine::Color color, bool bold) {
+    return ShellWidgets::Label(parent, {.name = name,
+                                        .rect = rect,
+                                        .text = text,
+                                        .fontSize = size,
+                                        .bold = bold,
+                                        .color = color,
+                                        .alignment = engine::HAlign::Center});
+}
+
+void Emblem(GameObject* card) {
+    engine::Image* badge =
+        ShellWidgets::Badge(card, "Emblem", TopCentre(72, 132, 132), Theme::PITCH, Theme::GOLD);
+    IconFactory::BatAndBall(badge->gameObject(), "Icon", RectDef::At({0.5f, 0.5f}, {}, {0, 0}), 92);
+}
+
+void Kicker(GameObject* card) {
+    GameObject* pill = engine::UiFactory::CreatePanel(
+                           card, {.name = "Kicker",
+                                  .rect = TopCentre(22, 230, 34),
+                                  .sprite = Theme::Pill(Theme::GOLD, Theme::GOLD_DARK, 34),
+                                  .raycastTarget = false})
+                           ->gameObject();
+    Label(pill, "KickerText", RectDef::Stretch(), "CREASE & COIN TIP", Theme::TYPE_CAPTION,
+          Theme::TEXT_DARK, true);
+}
+
+engine::Image* ProgressBar(GameObject* card) {
+    GameObject* track =
+        engine::UiFactory::CreatePanel(card, {.name = "ProgressTrack",
+                                              .rect = TopCentre(404, 400, 14),
+                                              .sprite = Theme::Rounded(Theme::CARD_INSET, 7),
+                                              .raycastTarget = false})
+            ->gameObject();
+    return engine::UiFactory::CreatePanel(
+        track,
+        {.name = "ProgressFill", .sprite = Theme::Rounded(Theme::GOLD, 7), .raycastTarget = false});
+}
+
+void Buttons(GameObject* panel, GameObject* card, HouseAdOverlay& overlay) {
+    Ref<HouseAdOverlay> ref(&overlay);
+    overlay.skipButton =
+        ShellWidgets::PillButton(panel, {.name = Names::SKIP_BUTTON,
+                                         .rect = RectDef::At({1, 0}, {-20, 24}, {132, 48}),
+                                         .label = "Skip \u2715",
+                                         .style = ButtonStyle::Secondary,
+                                         .labelSize = Theme::TYPE_CAPTION + 3,
+                                         .onClick = [ref] {
+                                             if (ref)
+                                                 ref->Skip();
+                                         }});
+    Label(overlay.skipButton->gameObject(), "SkipHint", RectDef::At({0.5f, 1}, {0, 18}, {220, 22}),
+          "Skipping earns no reward", Theme::TYPE_CAPTION - 2, Theme::TEXT_MUTED, false);
+    overlay.closeButton = ShellWidgets::PillButton(card, {.name = Names::CLOSE_BUTTON,
+                                                          .rect = TopCentre(476, 260, 60),
+                                                          .label = "CLOSE",
+                                                          .onClick = [ref] {
+                                                              if (ref)
+                                                                  ref->Close();
+                                                          }});
+    overlay.closeButton->gameObject()->SetActive(false);
+}
+
+void Card(GameObject* panel, HouseAdOverlay& overlay) {
+    GameObject* card = ShellWidgets::Card(
+        panel, {.name = "HouseAdCard",
+                .rect = RectDef::At({0.5f, 0.5f}, {0, 10}, {CARD_WIDTH, CARD_HEIGHT})});
+    Kicker(card);
+    Emblem(card);
+    overlay.headingText = Label(card, Names::HEADING, TopCentre(222, 430, 76), "",
+                                Theme::TYPE_HEADING + 2, Theme::GOLD, true);
+    overlay.lineText =
+        Label(card, Names::LINE, TopCentre(300, 420, 92), "", Theme::TYPE_BODY, Theme::TEXT, false);
+    overlay.progressFill = ProgressBar(card);
+    overlay.countdownText = Label(card, Names::COUNTDOWN, TopCentre(424, 400, 36), "",
+                                  Theme::TYPE_BODY + 2, Theme::TEXT_SOFT, true);
+    Buttons(panel, card, overlay);
+}
+
+}  // namespace
+
+HouseAdOverlay* HouseAdOverlayBuilder::Build() {
+    GameObject* root = engine::UiFactory::CreateCanvas(CANVAS, LAYER)->gameObject();
+    engine::DontDestroyOnLoad(root);
+    auto* overlay = root->AddComponent<HouseAdOverlay>();
+    GameObject* panel =
+        engine::UiFactory::CreatePanel(
+            root, {.name = PANEL, .sprite = {.fill = Theme::BACKGROUND_BOTTOM.WithAlpha(0.96f)}})
+            ->gameObject();
+    overlay->panel = panel;
+    Card(panel, *overlay);
+    panel->SetActive(false);
+    return overlay;
+}

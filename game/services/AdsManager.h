@@ -1,0 +1,86 @@
+// The game's one door to the advertising service: keeps one rewarded ad loaded, shows it for a
+// reward kind, and hands out that reward when the ad was watched to the end. Each shown ad pays
+// at most once: a second earned report, a report after the ad closed, or one for a reward whose
+// money was paid another way meanwhile pays nothing more. Screens that get their reward through
+// an event listen only while enabled, so a screen that is gone is never paid.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/economy/Followers.h"
+#include "game/economy/Money.h"
+#include "game/framework/Singleton.h"
+#include "game/services/AdRewards.h"
+#include "game/services/AdService.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AdsManager : public BrevaneUtils::Boilerplates::Singleton<AdsManager> {
+  public:
+    static constexpr const char* DOUBLE_MONEY_HEADER = "WELCOME BACK!";
+
+    std::unique_ptr<BannerView> bannerView;
+    std::unique_ptr<RewardedAd> rewardedAd;
+    std::unique_ptr<RewardedAd> rewardedInterstitialAd;
+    engine::Event<> OnAdLoadedEvent;
+    engine::Event<> OnAdFailedToLoadEvent;
+    engine::Event<> OnAdOpeningEvent;
+    engine::Event<> OnAdFailedToShowEvent;
+    engine::Event<> OnUserEarnedRewardEvent;
+    engine::Event<> OnAdClosedEvent;
+    BrevaneUtils::Boilerplates::Money RewardMoney;
+    BrevaneUtils::Boilerplates::Followers RewardFollowers;
+    engine::Event<> TwoTimesRewardEventResponse;
+    engine::Event<> BoostAllConfidenceBy10EventResponse;
+    engine::Event<> FullHealEventResponse;
+    AdRewards adRewards = AdRewards::DoubleMoney;
+
+    // Set by the scene data before the first frame.
+    std::unique_ptr<AdService> service;
+    AdsManagerSettings settings;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    AdRequest CreateAdRequest() const;
+    void RequestBannerAd();
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBannerAd();
+    void RequestAndLoadRewardedAd();
+    bool IsRewardedAdAvailable();
+    void ShowRewardedAd(AdRewards rewardType,
+                        const BrevaneUtils::Boilerplates::Money* rewardMoney = nullptr,
+                        const BrevaneUtils::Boilerplates::Followers* rewardFollower = nullptr);
+    void AdEarnRewards();
+    void AdLoaded();
+    void AdFailToLoad();
+    void AdOpen();
+    void AdFailedToShow();
+    void AdClose();
+    void RequestAndLoadRewardedInterstitialAd();
+    void ShowRewardedInterstitialAd();
+
+    // The welcome-back earnings were paid without the ad (a close button, or collected on a
+    // pause): a double-money reward still to come then pays only the second half.
+    void OfflineEarningsPaid();
+    // Whether a shown ad may still pay its reward, and whether one is on screen.
+    bool IsRewardPending() const { return rewardPending; }
+    bool IsAdShowing() const { return adOnScreen; }
+
+  private:
+    void WireAdEvents(RewardedAd& ad);
+    void PayDoubleMoney();
+    void Retire(std::unique_ptr<RewardedAd> ad);
+
+    std::vector<std::unique_ptr<RewardedAd>> retired;
+    bool initialised = false;
+    bool initialisationDone = false;
+    bool rewardPending = false;
+    bool adOnScreen = false;
+    bool offlineEarningsPaidMeanwhile = false;
+};

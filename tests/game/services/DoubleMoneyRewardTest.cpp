@@ -1,0 +1,83 @@
+// The welcome-back dialog's double-money ad: twice the earnings in all, paid once, whichever way
+// the first half was paid.
+#include "tests/game/services/AdsFixture.h"
+
+#include "game/business/AdCampaignRewardHandler.h"
+
+namespace shell_test {
+namespace {
+
+class DoubleMoneyRewardTest : public AdsFixture {
+  protected:
+    void OfferWelcomeBack(unsigned long earnings) {
+        BrevaneUtils::Boilerplates::Money away;
+        SetMoney(away, earnings);
+        popup->SetUpWatchAdsButtonForDoubleReward(away);
+        popup->SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(away);
+        popup->DisplayDialogMessage("While you were gone, you earned!", false, "WELCOME BACK!", 0,
+                                    true, true, false);
+        away.SetToZero();
+    }
+};
+
+TEST_F(DoubleMoneyRewardTest, WatchingPaysTwiceTheEarningsOnceAndTheCloseButtonNothingMore) {
+    SetMoney(user.money, 100);
+    auto* campaigns =
+        engine::GameObject::Create("Campaigns")->AddComponent<AdCampaignRewardHandler>();
+    SetMoney(campaigns->OfflineEarnings, 500);
+    OfferWelcomeBack(500);
+    popup->WatchAdsDialogBoxButton->onClick.Invoke();
+    ASSERT_TRUE(Overlay()->IsShowing());
+    EXPECT_EQ(user.money.InternalNumber(), 100) << "nothing before the end";
+    WatchToTheEnd();
+    EXPECT_EQ(user.money.InternalNumber(), 1100);
+    EXPECT_EQ(campaigns->OfflineEarnings.InternalNumber(), 0) << "nothing left pending";
+    EXPECT_EQ(popup->DisplayDBHeaderMessageText->text, "WELCOME BACK!");
+    BrevaneUtils::Boilerplates::Money shown;
+    SetMoney(shown, 500);
+    EXPECT_EQ(popup->dialogMessage->text,
+              "You earned 2X:\n\n $<size=+10>" + shown.GetFormattedStringLongForm(0) + "!");
+    popup->WatchAdsCloseDialogBoxButton->onClick.Invoke();
+    popup->GeneralCloseDialogBoxButton->onClick.Invoke();
+    ads->AdEarnRewards();
+    Run(0.3);
+    EXPECT_EQ(user.money.InternalNumber(), 1100);
+}
+
+TEST_F(DoubleMoneyRewardTest, EarningsCollectedWhileTheAdRunsLeaveOnlyTheSecondHalf) {
+    SetMoney(user.money, 100);
+    OfferWelcomeBack(500);
+    popup->WatchAdsDialogBoxButton->onClick.Invoke();
+    Run(AD_SECONDS / 2);
+    BrevaneUtils::Boilerplates::Money collected;
+    SetMoney(collected, 500);
+    popup->GiveOfflineEarning(collected);
+    EXPECT_EQ(user.money.InternalNumber(), 600);
+    WatchToTheEnd();
+    EXPECT_EQ(user.money.InternalNumber(), 1100);
+}
+
+TEST_F(DoubleMoneyRewardTest, SkippingTheAdLeavesTheEarningsToTheCloseButton) {
+    SetMoney(user.money, 100);
+    OfferWelcomeBack(500);
+    popup->WatchAdsDialogBoxButton->onClick.Invoke();
+    Run(AD_SECONDS / 2);
+    Overlay()->skipButton->onClick.Invoke();
+    Run(AD_SECONDS * 2);
+    EXPECT_EQ(user.money.InternalNumber(), 100);
+    popup->WatchAdsCloseDialogBoxButton->onClick.Invoke();
+    EXPECT_EQ(user.money.InternalNumber(), 600);
+}
+
+TEST_F(DoubleMoneyRewardTest, TheOfferIsReportedAtSetUpAndTheButtonRewiredEachTime) {
+    BrevaneUtils::Boilerplates::Money away;
+    SetMoney(away, 10);
+    popup->SetUpWatchAdsButtonForDoubleReward(away);
+    popup->SetUpWatchAdsButtonForDoubleReward(away);
+    EXPECT_EQ(popup->WatchAdsDialogBoxButton->onClick.RuntimeCount(), 1u);
+    popup->ToggleOffDisplayDialog();
+    EXPECT_EQ(popup->WatchAdsDialogBoxButton->onClick.RuntimeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace shell_test
