@@ -21,6 +21,8 @@
 #include "game/season/EventBus.h"
 #include "game/season/MatchOverSummaryElement.h"
 #include "game/season/MatchProgressionRelay.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsHelper.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/ShellTypes.h"
 #include "game/ui/TopBarController.h"
@@ -72,16 +74,17 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
         object->SetActive(active);
 }
 
-// A rewarded advertisement to double the prize; none is on offer in this build.
-bool RewardedAdAvailable() {
-    return false;
-}
-
 }  // namespace
 
-void EventManager::OnEnable() {}
+void EventManager::OnEnable() {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->TwoTimesRewardEventResponse.Add(this, [this] { UpdateRevenueAndFollowers(); });
+}
 
-void EventManager::OnDisable() {}
+void EventManager::OnDisable() {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->TwoTimesRewardEventResponse.Remove(this);
+}
 
 void EventManager::OnMatchEnd(bool winStatus, int matchScore) {
     if (matchEnded)
@@ -339,11 +342,26 @@ void EventManager::OpenCollectRevenueAndFollowers() {
                                                POPUP_FROM, 1, false, true, 0);
 }
 
-// The doubling is offered only while an advertisement can be shown, and only once.
+// The doubling is offered only while an advertisement can be shown, and only once; reopening
+// the pop-up replaces the request rather than adding a second one.
 void EventManager::ShowTwoTimesReward() {
     if (!TwoTimesRewardButton)
         return;
-    TwoTimesRewardButton->gameObject()->SetActive(RewardedAdAvailable() && !rewardDoubled);
+    AdsManager* ads = AdsManager::Instance();
+    const bool offered = ads && ads->IsRewardedAdAvailable() && !rewardDoubled;
+    TwoTimesRewardButton->gameObject()->SetActive(offered);
+    TwoTimesRewardButton->onClick.RemoveAllListeners();
+    if (!offered)
+        return;
+    TwoTimesRewardButton->onClick.AddListener(this, [self = engine::Ref<EventManager>(this)] {
+        AdsManager* ads = AdsManager::Instance();
+        if (!self || !ads)
+            return;
+        ads->ShowRewardedAd(AdRewards::BothDoubleFollowersAndDoubleMoney, &self->PrizeMoney,
+                            &self->FollowersCollected);
+        if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+            analytics->RegisterRewardedAd_DoubleMoneyAndFans_Info("Initiated");
+    });
 }
 
 void EventManager::UpdateRevenueAndFollowers() {
