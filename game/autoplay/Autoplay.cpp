@@ -2,6 +2,7 @@
 
 #include "engine/ui/test/UiDriver.h"
 #include "game/autoplay/FirstRunAutoplay.h"
+#include "game/autoplay/SeasonAutoplay.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 
@@ -36,8 +37,11 @@ int Autoplay::Run(engine::Application& app, int seasons) {
         Print("the club already exists; there is no first run to play");
     }
     if (status == 0 && seasons > 0) {
-        Print("seasons are not playable yet: " + std::to_string(seasons) +
-              " asked for, none played");
+        SeasonAutoplay season(driver, Print);
+        if (!season.Play(seasons)) {
+            Print("stopped: " + season.Failure());
+            status = 1;
+        }
     }
     app.Quit();
     Print(status == 0 ? "done; the club is saved" : "gave up; the club is saved as it stands");

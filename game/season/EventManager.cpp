@@ -126,7 +126,10 @@ void EventManager::RecordTutorialProgress() {
         return;
     }
     PlayerPrefs::SetInt(Keys::InGameTutorialCompletedKey, 1);
-    if (PlayerPrefs::GetInt(Keys::TutorialCompletedKey, 0) == 0) {
+    // A tutorial already past the step is left where it is: going back would ask for a step
+    // the club has done and can never do again.
+    if (PlayerPrefs::GetInt(Keys::TutorialCompletedKey, 0) == 0 &&
+        PlayerPrefs::GetInt(Keys::TutorialNum, 0) < TUTORIAL_STEP_AFTER_MATCH) {
         Log::Info("I DID IT BEFORE IT ALL ENDED");
         PlayerPrefs::SetInt(Keys::TutorialNum, TUTORIAL_STEP_AFTER_MATCH);
     }

@@ -100,13 +100,15 @@ class EventManager : public engine::Component {
                       BrevaneUtils::Boilerplates::Money& money,
                       BrevaneUtils::Boilerplates::Followers& followers);
 
+    // The one place that reads the match controller.
+    MatchReading ReadMatch() const;
+    bool HasMatchEnded() const { return matchEnded; }
+
   private:
     bool matchEnded = false;
     bool rewardDoubled = false;
     bool leaving = false;
 
-    // The one place that reads the match controller.
-    MatchReading ReadMatch() const;
     void RecordTutorialProgress();
     void FlipIn(engine::GameObject& row, float delay);
     void CountUp(engine::Text& label, uint32_t value, float seconds);

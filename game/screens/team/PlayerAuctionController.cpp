@@ -144,6 +144,8 @@ void PlayerAuctionController::DisplayPlayingXI(Overseer* overseer) {
     if (!IsFirstRun()) {
         for (Player* player : overseer->assignedTeam->playingXI)
             AddToPlayingXI(player);
+        // A club back for a new season may already have its eleven: it must be able to go on.
+        ToggleNextButton();
         return;
     }
     // The XI's fans are taken off here and counted back on, card by card.
@@ -206,6 +208,7 @@ void PlayerAuctionController::RevealNextCard() {
 
 void PlayerAuctionController::EndReveal() {
     revealing = false;
+    ToggleNextButton();
     if (TutorialMaster* tutorial = TutorialMaster::Instance())
         tutorial->ActivateTutorial();
 }
