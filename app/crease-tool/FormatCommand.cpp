@@ -17,7 +17,7 @@ int Fail(const std::string& message) {
     std::cerr << "crease-tool format: " << message << "\n"
               << "usage: crease-tool format AMOUNT [SIZE]\n"
               << "  AMOUNT  a whole number, optionally negative (e.g. 1500000)\n"
-              << "  SIZE    the long forms' size reduction, a number (default 10)\n";
+              << "  SIZE    the long forms' size reduction, a number of 0 or more (default 10)\n";
     return BAD_ARGUMENTS;
 }
 
@@ -30,14 +30,15 @@ std::optional<mpz_class> ParseAmount(const std::string& text) {
     return mpz_class(text, 10);
 }
 
+// A finite number of 0 or more; -0 is 0, so the size tag never reads "--0".
 std::optional<float> ParseSize(const std::string& text) {
     float size = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, size);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(size)) {
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(size) || size < 0) {
         return std::nullopt;
     }
-    return size;
+    return size + 0.0f;
 }
 
 std::string ShowLineBreaks(const std::string& text) {
@@ -64,7 +65,7 @@ int RunFormatCommand(const std::vector<std::string>& args) {
     }
     const std::optional<float> size = args.size() == 2 ? ParseSize(args[1]) : DEFAULT_SIZE;
     if (!size) {
-        return Fail("SIZE must be a number, not \"" + args[1] + "\"");
+        return Fail("SIZE must be a number of 0 or more, not \"" + args[1] + "\"");
     }
     BrevaneUtils::Boilerplates::Money money;
     money.AddToEconomy(*amount);

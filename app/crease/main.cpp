@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = autoplay ? Autoplay::Run(app, *autoplay) : app.Run();
+    if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
+        std::fprintf(stderr, "crease: %s\n", unsaved.c_str());
+        status = status == 0 ? 1 : status;
+    }
     if (app.IsHeadless())
         PrintHeadlessSummary(app);
     return status;

@@ -81,6 +81,8 @@ Application::~Application() {
     Engine::Reset();
     // The text renderer's textures belong to the renderer: both go, in that order.
     textRenderer.reset();
+    if (rendererBackend)
+        sceneRenderer.Release(*rendererBackend);
     if (current == this)
         current = nullptr;
 }
@@ -252,6 +254,8 @@ void Application::Render() {
     Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,
                       box.Viewport().height};
     rendererBackend->BeginFrame(size.width, size.height, viewport, CLEAR_COLOR);
+    if (viewport.h > 0)
+        sceneRenderer.Draw(*rendererBackend, static_cast<float>(viewport.w) / viewport.h);
     UiSystem& ui = UiSystem::Instance();
     ui.SetPixelsPerUnit(box.Scale());
     ui.Render(*rendererBackend, textRenderer.get());

@@ -5,6 +5,7 @@
 #include "engine/app/AppIdentity.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/camera/SceneRenderer.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
@@ -67,6 +68,7 @@ class Application {
     std::unique_ptr<Renderer> rendererBackend;
     std::unique_ptr<AudioDevice> audioBackend;
     std::unique_ptr<TextRenderer> textRenderer;
+    SceneRenderer sceneRenderer;
     std::vector<InputEvent> events;
     double lastFrameSeconds = 0;
     int64_t framesRun = 0;

@@ -68,6 +68,15 @@ enum class Key {
     F10,
     F11,
     F12,
+    Numpad1,
+    Numpad2,
+    Numpad3,
+    Numpad4,
+    Numpad5,
+    Numpad6,
+    Numpad7,
+    Numpad8,
+    Numpad9,
 };
 
 enum class InputEventType {

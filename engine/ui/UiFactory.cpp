@@ -61,6 +61,30 @@ RectDef RectDef::At(Vec2 anchor, Vec2 position, Vec2 size) {
             .size = size};
 }
 
+RectDef RectDef::TopLeft(Vec2 offset, Vec2 size) {
+    return At({0, 0}, offset, size);
+}
+
+RectDef RectDef::TopCentre(Vec2 offset, Vec2 size) {
+    return At({0.5f, 0}, offset, size);
+}
+
+RectDef RectDef::Centre(Vec2 offset, Vec2 size) {
+    return At({0.5f, 0.5f}, offset, size);
+}
+
+RectDef RectDef::LeftMiddle(Vec2 offset, Vec2 size) {
+    return At({0, 0.5f}, offset, size);
+}
+
+RectDef RectDef::RightMiddle(Vec2 offset, Vec2 size) {
+    return At({1, 0.5f}, {-offset.x, offset.y}, size);
+}
+
+RectDef RectDef::BottomCentre(Vec2 offset, Vec2 size) {
+    return At({0.5f, 1}, {offset.x, -offset.y}, size);
+}
+
 void UiFactory::Place(GameObject& object, const RectDef& rect) {
     auto* rt = object.GetComponent<RectTransform>();
     if (!rt)

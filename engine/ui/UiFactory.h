@@ -35,6 +35,15 @@ struct RectDef {
     static RectDef Stretch(Padding inset = {});
     // Anchor and pivot at one point of the parent ((0.5, 0.5) is the centre), offset by `position`.
     static RectDef At(Vec2 anchor, Vec2 position, Vec2 size);
+
+    // At a named point of the parent. The offset runs inward from the edges the point lies on:
+    // rightwards and down from the top-left, leftwards from the right edge, up from the bottom.
+    static RectDef TopLeft(Vec2 offset, Vec2 size);
+    static RectDef TopCentre(Vec2 offset, Vec2 size);
+    static RectDef Centre(Vec2 offset, Vec2 size);
+    static RectDef LeftMiddle(Vec2 offset, Vec2 size);
+    static RectDef RightMiddle(Vec2 offset, Vec2 size);
+    static RectDef BottomCentre(Vec2 offset, Vec2 size);
 };
 
 struct PanelDef {

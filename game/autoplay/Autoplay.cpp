@@ -1,8 +1,10 @@
 #include "game/autoplay/Autoplay.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/SeasonAutoplay.h"
+#include "game/scenes/Game.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 
@@ -24,10 +26,13 @@ int Autoplay::Run(engine::Application& app, int seasons) {
     driver.RunUntil(
         [&driver] {
             return driver.IsVisible(TeamSelectionScreenNames::CARDS) ||
-                   driver.IsVisible(MenuSceneNames::PLAY_BUTTON);
+                   driver.IsVisible(MenuSceneNames::PLAY_BUTTON) || engine::Engine::QuitRequested();
         },
         FirstRunAutoplay::STEP_TIMEOUT_SECONDS);
-    if (driver.IsVisible(TeamSelectionScreenNames::CARDS)) {
+    if (engine::Engine::QuitRequested()) {
+        Print("stopped before the first screen");
+        status = 1;
+    } else if (driver.IsVisible(TeamSelectionScreenNames::CARDS)) {
         FirstRunAutoplay firstRun(driver, Print);
         if (!firstRun.Play()) {
             Print("stopped: " + firstRun.Failure());
@@ -44,6 +49,10 @@ int Autoplay::Run(engine::Application& app, int seasons) {
         }
     }
     app.Quit();
+    if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
+        Print("stopped: " + unsaved);
+        return 1;
+    }
     Print(status == 0 ? "done; the club is saved" : "gave up; the club is saved as it stands");
     return status;
 }

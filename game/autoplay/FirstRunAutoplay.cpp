@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/business/Sponsor.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -128,8 +128,9 @@ bool FirstRunAutoplay::Act() {
 
 // The coach's lines and the popups come first, as they cover everything else.
 bool FirstRunAutoplay::HandleOverlays() {
-    if (driver.IsVisible(TutorialOverlayNames::TAP_HINT)) {
-        return Press(TutorialOverlayNames::CARD);
+    // A message that comes up during the tutorial (a failed save) covers the coach's card.
+    if (driver.IsVisible(TutorialOverlayNames::TAP_HINT) && Press(TutorialOverlayNames::CARD)) {
+        return true;
     }
     if (driver.IsVisible(MenuSceneNames::CONFIRMATION_BOX)) {
         return ClickDescendant(MenuSceneNames::CONFIRMATION_BOX, "PositiveButton");

@@ -7,7 +7,7 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"

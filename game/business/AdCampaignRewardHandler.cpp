@@ -9,9 +9,9 @@
 #include "game/business/MerchandiseManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/UIOverseerEngine.h"
 
 #include <vector>
 

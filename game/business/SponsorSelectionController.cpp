@@ -10,12 +10,12 @@
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/screens/team/PlayerAuctionController.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/UIAnimationManager.h"
+#include "game/ui/UIOverseerEngine.h"
 #include "game/ui/UIParticleFXManager.h"
 
 using BrevaneUtils::System::Tutorials::TutorialManager;

@@ -18,6 +18,9 @@ namespace {
 
 // Room for the usual texts, so each is built with one allocation.
 constexpr std::size_t TEXT_CAPACITY = 48;
+// A mantissa below this is shown from its double: a thousand with two decimals is well within
+// a double's precision.
+constexpr double LARGEST_PLAIN_MANTISSA = 1000;
 // Fraction bits kept when a mantissa is divided out exactly.
 constexpr int MANTISSA_FRACTION_BITS = 64;
 
@@ -47,6 +50,22 @@ void AppendShortest(std::string& out, float value) {
     std::array<char, 32> buffer{};
     char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     out.append(buffer.data(), end);
+}
+
+// value / 1000^magnitude of a non-negative value in the "0.##" pattern, from the integers
+// themselves: past a double's precision a double would invent the digits.
+void AppendExactMantissa(std::string& out, const mpz_class& value, int magnitude, char separator) {
+    const mpz_class power = PowerOfThousand(magnitude);
+    // Hundredths, rounded half away from zero.
+    const mpz_class hundredths = (value * 200 + power) / (power * 2);
+    out += mpz_class(hundredths / 100).get_str();
+    const unsigned long fraction = mpz_class(hundredths % 100).get_ui();
+    if (fraction == 0)
+        return;
+    out += separator;
+    out += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0)
+        out += static_cast<char>('0' + fraction % 10);
 }
 
 void ThrowOnZero(bool isZero) {
@@ -176,8 +195,18 @@ void Economy::ConvertToHumanScale() {
 
 void Economy::AppendNumber(std::string& out) {
     ConvertToHumanScale();
-    DecimalFormat::AppendUpToTwoDecimals(out, shortNumber,
-                                         DecimalFormat::CultureDecimalSeparator());
+    // A negative value keeps magnitude 0, so every one of its digits is shown.
+    if (sgn(internalNumber) < 0) {
+        out += internalNumber.get_str();
+        return;
+    }
+    const char separator = DecimalFormat::CultureDecimalSeparator();
+    // Only at the top magnitude can the mantissa outgrow what a double holds exactly.
+    if (magnitude == highestLimit && !(shortNumber < LARGEST_PLAIN_MANTISSA)) {
+        AppendExactMantissa(out, internalNumber, magnitude, separator);
+        return;
+    }
+    DecimalFormat::AppendUpToTwoDecimals(out, shortNumber, separator);
 }
 
 std::string Economy::GetFormattedString() {

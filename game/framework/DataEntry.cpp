@@ -32,7 +32,8 @@ DataEntry::DataEntry(std::shared_ptr<const Json> root, const Json& value, std::s
     : root(std::move(root)), value(&value), file(std::move(file)), label(std::move(label)) {}
 
 void DataEntry::Fail(std::string_view field, std::string_view reason) const {
-    throw DataFileError(file + ": " + label + ": field '" + std::string(field) +
+    const std::string entry = label.empty() ? "" : label + ": ";
+    throw DataFileError(file + ": " + entry + "field '" + std::string(field) +
                         "': " + std::string(reason));
 }
 

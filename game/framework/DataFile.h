@@ -17,11 +17,15 @@ class DataFile {
   public:
     // Reads and parses the file.
     static DataFile Open(const std::string& path);
+    // The top-level object of a data file's text; failures are named as Open names them.
+    static nlohmann::json Parse(const std::string& path, const std::string& text);
 
     const std::string& Path() const { return path; }
     // The objects of the top-level array `arrayName`, each labelled by its index and the text
     // of its `labelField` when it has one.
     std::vector<DataEntry> Entries(std::string_view arrayName, std::string_view labelField) const;
+    // The top-level object itself, for a file of plain settings; its fields are named alone.
+    DataEntry Root() const;
 
     [[noreturn]] void Fail(std::string_view reason) const;
 

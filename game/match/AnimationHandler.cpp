@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 
 void AnimationHandler::Awake() {
+    if (!anim)
+        anim = GetComponent<engine::Animator>();
+    if (animClipList.empty() && anim)
+        animClipList = anim->clips;
     ClipNames.clear();
     AnimationStateDataList.clear();
     for (size_t i = 0; i < animClipList.size(); ++i) {
@@ -11,6 +15,19 @@ void AnimationHandler::Awake() {
         state.stateNumber = static_cast<int>(i);
         state.StateName = animClipList[i].name;
         AnimationStateDataList.push_back(state);
+    }
+}
+
+void AnimationHandler::PlayAnimationByName(const std::string& name) {
+    engine::Log::Debug("Animation to find: " + name);
+    for (size_t i = 0; i < ClipNames.size(); ++i) {
+        if (ClipNames[i] != name)
+            continue;
+        engine::Log::Debug("Found at: " + std::to_string(i));
+        if (!anim)
+            return;
+        anim->speed = AnimationStateDataList[i].animationSpeed;
+        anim->CrossFade(name, AnimationStateDataList[i].normalizedTransitionDuration);
     }
 }
 
@@ -23,4 +40,10 @@ float AnimationHandler::GetAnimationLength(const std::string& name) const {
     }
     engine::Log::Warning("ANIMATION NOT FOUND!");
     return 1;
+}
+
+bool AnimationHandler::AnimatorIsPlaying() {
+    const engine::AnimationClip* clip = anim ? anim->CurrentClip() : nullptr;
+    currentAnimationDuration = clip ? clip->length : 0;
+    return anim && anim->IsPlaying();
 }

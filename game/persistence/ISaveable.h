@@ -13,6 +13,8 @@ class ISaveable {
     virtual void Serialize(Save& saveFile) = 0;
     // Returns at once when the implementer's part is absent from the file.
     virtual void Deserialize(const Save& saveFile) = 0;
+    // When there is no save to read: the implementer's part as a new club starts it.
+    virtual void SetUpFirstRun() {}
 };
 
 }  // namespace BrevaneUtils::System::SaveSystem

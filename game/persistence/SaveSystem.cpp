@@ -8,8 +8,6 @@
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/SeasonPreferences.h"
-#include "game/roster/Overseer.h"
-#include "game/roster/OverseerManager.h"
 
 namespace BrevaneUtils::System::SaveSystem {
 
@@ -79,15 +77,8 @@ void SaveSystem::SetUpFirstRun() {
         flags->launchMenuSceneFromMainMenu = false;
         flags->launchMenuSceneFromSponsorSelect = false;
     }
-    OverseerManager* overseers = OverseerManager::Instance();
-    Overseer* user = overseers ? overseers->playerOverseer : nullptr;
-    if (!user) {
-        Log::Error("First run: there is no user's overseer to set up");
-        return;
-    }
-    user->money.SetToZero();
-    user->fanFollowers.SetToZero();
-    user->fanFollowers.AddToEconomy(FIRST_RUN_FOLLOWERS);
+    for (ISaveable* saveable : saveRegistry)
+        saveable->SetUpFirstRun();
 }
 
 void SaveSystem::SetLaunchFlagsForReturningUser() {
@@ -120,7 +111,7 @@ bool SaveSystem::SaveGame() {
     }
     std::string error;
     if (!SaveFileStore(SavePath()).Write(save, libraryName, error)) {
-        RecordSaveFailure("cannot write '" + SavePath() + "': " + error);
+        RecordSaveFailure(error);
         return false;
     }
     unsavedReason.clear();

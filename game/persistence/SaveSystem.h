@@ -17,8 +17,6 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     using AddToRegistryCallback = engine::Event<Boilerplates::HashSet<ISaveable*>&>;
 
     static constexpr const char* FILE_NAME = "/save";
-    // The follower count every new club starts with.
-    static constexpr uint32_t FIRST_RUN_FOLLOWERS = 51000;
 
     // Saveables add and remove themselves, keyed by address.
     static inline AddToRegistryCallback AddToRegistry;

@@ -7,22 +7,12 @@
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
-#include "game/roster/UIOverseerEngine.h"
 
 #include <algorithm>
 
 using BrevaneUtils::Boilerplates::Followers;
 using BrevaneUtils::Boilerplates::HashSet;
 using BrevaneUtils::Boilerplates::Money;
-
-namespace {
-
-void RefreshTopBar() {
-    if (UIOverseerEngine* ui = UIOverseerEngine::Instance())
-        ui->DisplayTopBarData();
-}
-
-}  // namespace
 
 Overseer::~Overseer() {
     OverseerManager::AddToRegistry.Remove(this);
@@ -38,6 +28,7 @@ bool Overseer::BuyPlayerFromAvailableRoster(Player* player) {
     assignedTeam->TransferFromAvailableRosterToPlayingXI(player);
     SubtractFromOverseerMoney(player->playerMoney);
     fanFollowers.AddToEconomy(player->playerFanFollowers);
+    AmountsChanged.Invoke(*this);
     return true;
 }
 
@@ -47,19 +38,20 @@ bool Overseer::RemovePlayerFromCurrentRoster(Player* player) {
     AddToOverseerMoney(player->playerMoney);
     fanFollowers.SubtractFromEconomy(player->playerFanFollowers);
     assignedTeam->TransferFromPlayingXIToAvailableRoster(player);
+    AmountsChanged.Invoke(*this);
     return true;
 }
 
 void Overseer::AddToOverseerMoney(const Money& earnings) {
     money.AddToEconomy(earnings);
-    RefreshTopBar();
+    AmountsChanged.Invoke(*this);
 }
 
 bool Overseer::SubtractFromOverseerMoney(const Money& cost) {
     const bool affordable = !money.IsValueGreater(cost);
     if (affordable)
         money.SubtractFromEconomy(cost);
-    RefreshTopBar();
+    AmountsChanged.Invoke(*this);
     return affordable;
 }
 

@@ -1,6 +1,7 @@
 // A club owner: money, followers, the national team it owns and the sponsor it signed.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
 #include "game/framework/IMediatorComponent.h"
@@ -27,6 +28,9 @@ class Overseer : public BrevaneUtils::System::MonoScriptableObjects::MonoScripta
     MerchandiseManager* merchandiseManager = nullptr;
     // None until a sponsor is signed.
     Sponsor* sponsor = nullptr;
+
+    // Raised after an overseer's money or followers change, for the views that show them.
+    static inline engine::Event<Overseer&> AmountsChanged;
 
     ~Overseer() override;
 

@@ -121,6 +121,16 @@ void OverseerManager::Serialize(Save& saveFile) {
     }
 }
 
+void OverseerManager::SetUpFirstRun() {
+    if (!playerOverseer) {
+        Log::Error("First run: there is no user's overseer to set up");
+        return;
+    }
+    playerOverseer->money.SetToZero();
+    playerOverseer->fanFollowers.SetToZero();
+    playerOverseer->fanFollowers.AddToEconomy(FIRST_RUN_FOLLOWERS);
+}
+
 void OverseerManager::Deserialize(const Save& saveFile) {
     if (!saveFile.overseerList)
         return;

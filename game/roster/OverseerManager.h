@@ -5,6 +5,7 @@
 #include "game/framework/Mediator.h"
 #include "game/persistence/ISaveable.h"
 
+#include <cstdint>
 #include <string>
 
 class Overseer;
@@ -13,6 +14,8 @@ class OverseerManager : public BrevaneUtils::Boilerplates::Mediator<Overseer, Ov
                         public BrevaneUtils::System::SaveSystem::ISaveable {
   public:
     static constexpr const char* MENU_SCENE = "Menu";
+    // The follower count every new club starts with.
+    static constexpr uint32_t FIRST_RUN_FOLLOWERS = 51000;
 
     // The user's club.
     Overseer* playerOverseer = nullptr;
@@ -32,6 +35,8 @@ class OverseerManager : public BrevaneUtils::Boilerplates::Mediator<Overseer, Ov
     void AddToSaveRegistry(BrevaneUtils::Boilerplates::HashSet<ISaveable*>& saveRegistry) override;
     void Serialize(Save& saveFile) override;
     void Deserialize(const Save& saveFile) override;
+    // The user's club starts with no money and FIRST_RUN_FOLLOWERS fans.
+    void SetUpFirstRun() override;
 
   private:
     void Restore(Overseer& overseer, const OverseerSaveStructure& entry);

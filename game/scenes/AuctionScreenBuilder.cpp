@@ -55,34 +55,13 @@ PlayerCardStyle RosterCardStyle() {
             .kit = Theme::BLUE};
 }
 
-RectDef TopLeft(float x, float y, float w, float h) {
-    return RectDef::At({0, 0}, {x, y}, {w, h});
-}
-RectDef LeftMiddle(float x, float w, float h) {
-    return RectDef::At({0, 0.5f}, {x, 0}, {w, h});
-}
-RectDef RightMiddle(float x, float w, float h) {
-    return RectDef::At({1, 0.5f}, {-x, 0}, {w, h});
-}
-
-Text* Caption(GameObject* parent, const std::string& name, const RectDef& rect,
+// The auction's labels keep to one line.
+Text* OneLine(GameObject* parent, const std::string& name, const RectDef& rect,
               const std::string& text, float size, Color color, bool bold,
               engine::HAlign align = engine::HAlign::Left) {
-    Text* label = ShellWidgets::Label(parent, {.name = name,
-                                               .rect = rect,
-                                               .text = text,
-                                               .fontSize = size,
-                                               .bold = bold,
-                                               .color = color,
-                                               .alignment = align,
-                                               .wrap = false});
+    Text* label = ShellWidgets::Caption(parent, name, rect, text, size, color, bold, align);
+    label->wrap = false;
     return label;
-}
-
-engine::Image* Decoration(GameObject* parent, const std::string& name, const RectDef& rect,
-                          const engine::Sprite& sprite) {
-    return engine::UiFactory::CreatePanel(
-        parent, {.name = name, .rect = rect, .sprite = sprite, .raycastTarget = false});
 }
 
 // Calls the controller's action when the button is pressed, if the controller is still there.
@@ -95,13 +74,14 @@ void Bind(engine::Button& button, Ref<PlayerAuctionController> controller,
 }
 
 engine::Image* TeamEmblem(GameObject* header) {
-    engine::Image* emblem = Decoration(header, Names::TEAM_EMBLEM, LeftMiddle(14, 66, 44),
-                                       Theme::Rounded(Theme::SLATE, FlagArt::CORNER_RADIUS));
-    Decoration(header, "EmblemFrame", LeftMiddle(14, 66, 44),
-               {.fill = Theme::CLEAR,
-                .cornerRadius = FlagArt::CORNER_RADIUS,
-                .outlineWidth = Theme::OUTLINE,
-                .outlineColor = Theme::BAR_EDGE});
+    engine::Image* emblem =
+        ShellWidgets::Decoration(header, Names::TEAM_EMBLEM, RectDef::LeftMiddle({14, 0}, {66, 44}),
+                                 Theme::Rounded(Theme::SLATE, FlagArt::CORNER_RADIUS));
+    ShellWidgets::Decoration(header, "EmblemFrame", RectDef::LeftMiddle({14, 0}, {66, 44}),
+                             {.fill = Theme::CLEAR,
+                              .cornerRadius = FlagArt::CORNER_RADIUS,
+                              .outlineWidth = Theme::OUTLINE,
+                              .outlineColor = Theme::BAR_EDGE});
     return emblem;
 }
 
@@ -109,16 +89,18 @@ Text* CounterChip(GameObject* header) {
     engine::Sprite face = Theme::Rounded(Theme::PILL, 26);
     face.outlineWidth = Theme::OUTLINE;
     face.outlineColor = Theme::BAR_EDGE;
-    GameObject* chip =
-        Decoration(header, "CounterChip", RightMiddle(14, 136, 52), face)->gameObject();
-    engine::Image* jersey = IconFactory::Jersey(chip, "Jersey", LeftMiddle(12, 0, 0), 28);
+    GameObject* chip = ShellWidgets::Decoration(header, "CounterChip",
+                                                RectDef::RightMiddle({14, 0}, {136, 52}), face)
+                           ->gameObject();
+    engine::Image* jersey =
+        IconFactory::Jersey(chip, "Jersey", RectDef::LeftMiddle({12, 0}, {0, 0}), 28);
     IconFactory::SetTint(*jersey, Theme::TEXT_SOFT);
-    Text* count = Caption(chip, Names::XI_COUNTER, LeftMiddle(44, 40, 44), "0",
+    Text* count = OneLine(chip, Names::XI_COUNTER, RectDef::LeftMiddle({44, 0}, {40, 44}), "0",
                           Theme::TYPE_NUMBER + 4, Theme::GOLD, true, engine::HAlign::Right);
     count->verticalAlignment = engine::VAlign::Middle;
-    Text* limit =
-        Caption(chip, "Limit", LeftMiddle(86, 44, 44), "/" + std::to_string(Team::PLAYING_XI_LIMIT),
-                Theme::TYPE_BODY, Theme::TEXT_SOFT, true);
+    Text* limit = OneLine(chip, "Limit", RectDef::LeftMiddle({86, 0}, {44, 44}),
+                          "/" + std::to_string(Team::PLAYING_XI_LIMIT), Theme::TYPE_BODY,
+                          Theme::TEXT_SOFT, true);
     limit->verticalAlignment = engine::VAlign::Middle;
     return count;
 }
@@ -129,9 +111,9 @@ void Header(GameObject& panel, PlayerAuctionController& controller) {
                  .rect = RectDef::At({0.5f, 0}, {0, HEADER_TOP},
                                      {engine::UI_WIDTH - 2 * MARGIN, HEADER_HEIGHT})});
     controller.PlayerTeamImage = TeamEmblem(header);
-    Caption(header, "Title", TopLeft(94, 12, 250, 32), "Player Auction", Theme::TYPE_HEADING,
-            Theme::TEXT, true);
-    Caption(header, "Subtitle", TopLeft(94, 44, 250, 22), "Pick your playing XI",
+    OneLine(header, "Title", RectDef::TopLeft({94, 12}, {250, 32}), "Player Auction",
+            Theme::TYPE_HEADING, Theme::TEXT, true);
+    OneLine(header, "Subtitle", RectDef::TopLeft({94, 44}, {250, 22}), "Pick your playing XI",
             Theme::TYPE_CAPTION, Theme::TEXT_SOFT, false);
     controller.PlayingXICounterText = CounterChip(header);
 }
@@ -140,16 +122,18 @@ engine::Button* SortButton(GameObject& panel, int index, const char* name, const
     constexpr float LEFT = 112, GAP = 8;
     const float width = (engine::UI_WIDTH - LEFT - MARGIN - 2 * GAP) / 3;
     const float x = LEFT + static_cast<float>(index) * (width + GAP);
-    return ShellWidgets::PillButton(&panel, {.name = name,
-                                             .rect = TopLeft(x, SORT_TOP, width, SORT_HEIGHT),
-                                             .label = label,
-                                             .style = ButtonStyle::Blue,
-                                             .labelSize = Theme::TYPE_CAPTION + 1});
+    return ShellWidgets::PillButton(&panel,
+                                    {.name = name,
+                                     .rect = RectDef::TopLeft({x, SORT_TOP}, {width, SORT_HEIGHT}),
+                                     .label = label,
+                                     .style = ButtonStyle::Blue,
+                                     .labelSize = Theme::TYPE_CAPTION + 1});
 }
 
 void SortRow(GameObject& panel, Ref<PlayerAuctionController> controller, AuctionScreenRefs& refs) {
-    Text* caption = Caption(&panel, "SortCaption", TopLeft(MARGIN + 8, SORT_TOP, 92, SORT_HEIGHT),
-                            "SORT BY", Theme::TYPE_CAPTION, Theme::TEXT_MUTED, true);
+    Text* caption =
+        OneLine(&panel, "SortCaption", RectDef::TopLeft({MARGIN + 8, SORT_TOP}, {92, SORT_HEIGHT}),
+                "SORT BY", Theme::TYPE_CAPTION, Theme::TEXT_MUTED, true);
     caption->verticalAlignment = engine::VAlign::Middle;
     refs.sortByLevel = SortButton(panel, 0, Names::SORT_BY_LEVEL, "Level");
     refs.sortByName = SortButton(panel, 1, Names::SORT_BY_NAME, "Name");
@@ -161,19 +145,21 @@ void SortRow(GameObject& panel, Ref<PlayerAuctionController> controller, Auction
 
 // A framed column with its title; returns the container its cards go into.
 GameObject* Column(GameObject& panel, const char* name, const char* title, float x) {
-    Caption(&panel, std::string(name) + "Title", TopLeft(x + 8, TITLES_TOP, COLUMN_WIDTH - 16, 22),
-            title, Theme::TYPE_CAPTION, Theme::TEXT_SOFT, true);
-    GameObject* frame = Decoration(&panel, std::string(name) + "Frame",
-                                   {.anchorMin = {0, 0},
-                                    .anchorMax = {0, 1},
-                                    .pivot = {0, 0},
-                                    .position = {x, COLUMNS_TOP},
-                                    .size = {COLUMN_WIDTH, -(COLUMNS_TOP + COLUMNS_BOTTOM)}},
-                                   {.fill = Theme::CARD_INSET.WithAlpha(0.7f),
-                                    .cornerRadius = Theme::RADIUS_CARD,
-                                    .outlineWidth = Theme::OUTLINE / 2,
-                                    .outlineColor = Theme::BAR_EDGE})
-                            ->gameObject();
+    OneLine(&panel, std::string(name) + "Title",
+            RectDef::TopLeft({x + 8, TITLES_TOP}, {COLUMN_WIDTH - 16, 22}), title,
+            Theme::TYPE_CAPTION, Theme::TEXT_SOFT, true);
+    GameObject* frame =
+        ShellWidgets::Decoration(&panel, std::string(name) + "Frame",
+                                 {.anchorMin = {0, 0},
+                                  .anchorMax = {0, 1},
+                                  .pivot = {0, 0},
+                                  .position = {x, COLUMNS_TOP},
+                                  .size = {COLUMN_WIDTH, -(COLUMNS_TOP + COLUMNS_BOTTOM)}},
+                                 {.fill = Theme::CARD_INSET.WithAlpha(0.7f),
+                                  .cornerRadius = Theme::RADIUS_CARD,
+                                  .outlineWidth = Theme::OUTLINE / 2,
+                                  .outlineColor = Theme::BAR_EDGE})
+            ->gameObject();
     engine::ScrollRect* scroll =
         engine::UiFactory::CreateScrollView(frame, {.name = name,
                                                     .background = {.fill = Theme::CLEAR},

@@ -25,13 +25,6 @@ namespace {
 constexpr float BADGE_SIZE = 68;
 constexpr float PRICE_HEIGHT = 32;
 
-RectDef TopCentre(float y, float w, float h) {
-    return RectDef::At({0.5f, 0}, {0, y}, {w, h});
-}
-RectDef BottomCentre(float y, float w, float h) {
-    return RectDef::At({0.5f, 1}, {0, -y}, {w, h});
-}
-
 engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect, float size,
                     engine::Color color, bool wrap) {
     return ShellWidgets::Label(
@@ -42,12 +35,12 @@ engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& 
 // A pill at the foot of the card: the price while for sale, the launched mark after.
 GameObject* FootPill(GameObject* card, const char* name, engine::Color top, engine::Color bottom,
                      engine::Color textColour, const std::string& text) {
-    GameObject* pill =
-        engine::UiFactory::CreatePanel(card, {.name = name,
-                                              .rect = BottomCentre(12, 136, PRICE_HEIGHT),
-                                              .sprite = Theme::Pill(top, bottom, PRICE_HEIGHT),
-                                              .raycastTarget = false})
-            ->gameObject();
+    GameObject* pill = engine::UiFactory::CreatePanel(
+                           card, {.name = name,
+                                  .rect = RectDef::BottomCentre({0, 12}, {136, PRICE_HEIGHT}),
+                                  .sprite = Theme::Pill(top, bottom, PRICE_HEIGHT),
+                                  .raycastTarget = false})
+                           ->gameObject();
     Label(pill, "Text", RectDef::Stretch(), Theme::TYPE_CAPTION + 2, textColour, false)->text =
         text;
     return pill;
@@ -62,10 +55,11 @@ BusinessObject* Card(GameObject* row, const BusinessDef& def, SponsorLogoArt& ar
     auto* element = card->AddComponent<engine::LayoutElement>();
     element->preferredWidth = BusinessHubBuilder::CARD_WIDTH;
     element->preferredHeight = height;
-    engine::UiFactory::CreatePanel(card, {.name = "Badge",
-                                          .rect = TopCentre(12, BADGE_SIZE, BADGE_SIZE),
-                                          .sprite = art.Logo(def.BusinessImage),
-                                          .raycastTarget = false});
+    engine::UiFactory::CreatePanel(card,
+                                   {.name = "Badge",
+                                    .rect = RectDef::TopCentre({0, 12}, {BADGE_SIZE, BADGE_SIZE}),
+                                    .sprite = art.Logo(def.BusinessImage),
+                                    .raycastTarget = false});
     auto* button = card->AddComponent<engine::Button>();
     button->targetGraphic = card->Find("Face")->GetComponent<engine::Image>();
     ShellWidgets::ApplyFeedback(*button);
@@ -75,8 +69,9 @@ BusinessObject* Card(GameObject* row, const BusinessDef& def, SponsorLogoArt& ar
     business->BusinessName = def.BusinessName;
     business->BusinessImage = art.Logo(def.BusinessImage);
     business->DefaultBusinessLaunchCost = def.DefaultBusinessLaunchCost;
-    business->BusinessNameText = Label(card, "Name", TopCentre(BADGE_SIZE + 18, 152, 46),
-                                       Theme::TYPE_CAPTION + 2, Theme::TEXT, true);
+    business->BusinessNameText =
+        Label(card, "Name", RectDef::TopCentre({0, BADGE_SIZE + 18}, {152, 46}),
+              Theme::TYPE_CAPTION + 2, Theme::TEXT, true);
     GameObject* price =
         FootPill(card, "Price", Theme::GOLD, Theme::GOLD_DARK, Theme::TEXT_DARK, "");
     business->BusinessPriceText = price->GetComponentInChildren<engine::Text>(true);

@@ -22,10 +22,6 @@ namespace {
 constexpr float CARD_WIDTH = 480;
 constexpr float CARD_HEIGHT = 560;
 
-RectDef TopCentre(float y, float w, float h) {
-    return RectDef::At({0.5f, 0}, {0, y}, {w, h});
-}
-
 engine::Text* Label(GameObject* parent, const char* name, const RectDef& rect,
                     const std::string& text, float size, engine::Color color, bool bold) {
     return ShellWidgets::Label(parent, {.name = name,
@@ -38,15 +34,15 @@ engine::Text* Label(GameObject* parent, const char* name, const RectDef& rect,
 }
 
 void Emblem(GameObject* card) {
-    engine::Image* badge =
-        ShellWidgets::Badge(card, "Emblem", TopCentre(72, 132, 132), Theme::PITCH, Theme::GOLD);
+    engine::Image* badge = ShellWidgets::Badge(
+        card, "Emblem", RectDef::TopCentre({0, 72}, {132, 132}), Theme::PITCH, Theme::GOLD);
     IconFactory::BatAndBall(badge->gameObject(), "Icon", RectDef::At({0.5f, 0.5f}, {}, {0, 0}), 92);
 }
 
 void Kicker(GameObject* card) {
     GameObject* pill = engine::UiFactory::CreatePanel(
                            card, {.name = "Kicker",
-                                  .rect = TopCentre(22, 230, 34),
+                                  .rect = RectDef::TopCentre({0, 22}, {230, 34}),
                                   .sprite = Theme::Pill(Theme::GOLD, Theme::GOLD_DARK, 34),
                                   .raycastTarget = false})
                            ->gameObject();
@@ -57,7 +53,7 @@ void Kicker(GameObject* card) {
 engine::Image* ProgressBar(GameObject* card) {
     GameObject* track =
         engine::UiFactory::CreatePanel(card, {.name = "ProgressTrack",
-                                              .rect = TopCentre(404, 400, 14),
+                                              .rect = RectDef::TopCentre({0, 404}, {400, 14}),
                                               .sprite = Theme::Rounded(Theme::CARD_INSET, 7),
                                               .raycastTarget = false})
             ->gameObject();
@@ -80,13 +76,14 @@ void Buttons(GameObject* panel, GameObject* card, HouseAdOverlay& overlay) {
                                          }});
     Label(overlay.skipButton->gameObject(), "SkipHint", RectDef::At({0.5f, 1}, {0, 18}, {220, 22}),
           "Skipping earns no reward", Theme::TYPE_CAPTION - 2, Theme::TEXT_MUTED, false);
-    overlay.closeButton = ShellWidgets::PillButton(card, {.name = Names::CLOSE_BUTTON,
-                                                          .rect = TopCentre(476, 260, 60),
-                                                          .label = "CLOSE",
-                                                          .onClick = [ref] {
-                                                              if (ref)
-                                                                  ref->Close();
-                                                          }});
+    overlay.closeButton =
+        ShellWidgets::PillButton(card, {.name = Names::CLOSE_BUTTON,
+                                        .rect = RectDef::TopCentre({0, 476}, {260, 60}),
+                                        .label = "CLOSE",
+                                        .onClick = [ref] {
+                                            if (ref)
+                                                ref->Close();
+                                        }});
     overlay.closeButton->gameObject()->SetActive(false);
 }
 
@@ -96,13 +93,13 @@ void Card(GameObject* panel, HouseAdOverlay& overlay) {
                 .rect = RectDef::At({0.5f, 0.5f}, {0, 10}, {CARD_WIDTH, CARD_HEIGHT})});
     Kicker(card);
     Emblem(card);
-    overlay.headingText = Label(card, Names::HEADING, TopCentre(222, 430, 76), "",
+    overlay.headingText = Label(card, Names::HEADING, RectDef::TopCentre({0, 222}, {430, 76}), "",
                                 Theme::TYPE_HEADING + 2, Theme::GOLD, true);
-    overlay.lineText =
-        Label(card, Names::LINE, TopCentre(300, 420, 92), "", Theme::TYPE_BODY, Theme::TEXT, false);
+    overlay.lineText = Label(card, Names::LINE, RectDef::TopCentre({0, 300}, {420, 92}), "",
+                             Theme::TYPE_BODY, Theme::TEXT, false);
     overlay.progressFill = ProgressBar(card);
-    overlay.countdownText = Label(card, Names::COUNTDOWN, TopCentre(424, 400, 36), "",
-                                  Theme::TYPE_BODY + 2, Theme::TEXT_SOFT, true);
+    overlay.countdownText = Label(card, Names::COUNTDOWN, RectDef::TopCentre({0, 424}, {400, 36}),
+                                  "", Theme::TYPE_BODY + 2, Theme::TEXT_SOFT, true);
     Buttons(panel, card, overlay);
 }
 

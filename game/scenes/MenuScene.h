@@ -1,9 +1,9 @@
 // The "Menu" scene: the top bar, the main screens, the navigation bar with a tab per main
 // screen, the settings panel, the popup service above every screen and the particle layer.
 //
-// A screen fills its panel through the builder listed for it in MenuScene.cpp (SCREENS): a
-// later screen writes `void BuildXxxScreen(engine::GameObject& panel)` and takes the place of
-// the placeholder there. Tab i opens TABS[i]'s screen; tab 4 is the advertising board.
+// Each part has its builder: MenuScreens (one builder per screen, in its own file),
+// MenuNavigationBuilder (tab i opens its screen; tab 4 is the advertising board),
+// MenuTopBarBuilder, MenuSettingsBuilder and MenuPopupBuilder.
 #pragma once
 
 #include "engine/core/Scene.h"

@@ -41,102 +41,99 @@ constexpr float NET_SPACING = 28;
 constexpr Vec2 CARD_SIZE{492, 260};
 constexpr float BALL_Y = 300;
 
-RectDef TopCentre(float y, float w, float h) {
-    return RectDef::At({0.5f, 0}, {0, y}, {w, h});
-}
-RectDef TopLeft(float x, float y, float w, float h) {
-    return RectDef::At({0, 0}, {x, y}, {w, h});
-}
-
-Image* Decoration(GameObject* parent, const std::string& name, const RectDef& rect,
-                  const Sprite& sprite) {
-    Image* image = UiFactory::CreatePanel(parent, {.name = name, .rect = rect, .sprite = sprite});
-    image->raycastTarget = false;
-    return image;
-}
-
 // A floodlight's bank of lamps with its glow spilling over the outfield.
 void BuildFloodlight(GameObject* canvas, float x) {
     for (float size : {320.0f, 220.0f, 130.0f}) {
-        Decoration(canvas, "Glow", RectDef::At({0, 0}, {x - size / 2, 40 - size / 2}, {size, size}),
-                   Theme::Circle(FLOODLIGHT));
+        ShellWidgets::Decoration(canvas, "Glow",
+                                 RectDef::At({0, 0}, {x - size / 2, 40 - size / 2}, {size, size}),
+                                 Theme::Circle(FLOODLIGHT));
     }
-    GameObject* bank = Decoration(canvas, "Floodlight", RectDef::At({0, 0}, {x - 30, 26}, {60, 28}),
-                                  {.fill = Theme::SLATE_DARK,
-                                   .cornerRadius = 6,
-                                   .outlineWidth = Theme::OUTLINE,
-                                   .outlineColor = Theme::BAR})
-                           ->gameObject();
+    GameObject* bank =
+        ShellWidgets::Decoration(canvas, "Floodlight", RectDef::At({0, 0}, {x - 30, 26}, {60, 28}),
+                                 {.fill = Theme::SLATE_DARK,
+                                  .cornerRadius = 6,
+                                  .outlineWidth = Theme::OUTLINE,
+                                  .outlineColor = Theme::BAR})
+            ->gameObject();
     for (int i = 0; i < 6; ++i) {
         float lampX = 6 + static_cast<float>(i % 3) * 17;
         float lampY = 4 + static_cast<float>(i / 3) * 11;
-        Decoration(bank, "Lamp", TopLeft(lampX, lampY, 13, 8), {.fill = LAMP, .cornerRadius = 3});
+        ShellWidgets::Decoration(bank, "Lamp", RectDef::TopLeft({lampX, lampY}, {13, 8}),
+                                 {.fill = LAMP, .cornerRadius = 3});
     }
 }
 
 // Mowing stripes across the outfield, under a floodlit evening sky.
 void BuildOutfield(GameObject* canvas) {
-    Decoration(canvas, "Grass", RectDef::Stretch(),
-               {.fill = Theme::PITCH, .bottomFill = Theme::PITCH_DARK});
+    ShellWidgets::Decoration(canvas, "Grass", RectDef::Stretch(),
+                             {.fill = Theme::PITCH, .bottomFill = Theme::PITCH_DARK});
     float band = engine::UI_HEIGHT / STRIPES;
     for (int i = 1; i < STRIPES; i += 2) {
-        Decoration(canvas, "Stripe" + std::to_string(i),
-                   TopLeft(0, band * static_cast<float>(i), engine::UI_WIDTH, band),
-                   {.fill = GRASS_LIGHT.WithAlpha(0.35f)});
+        ShellWidgets::Decoration(
+            canvas, "Stripe" + std::to_string(i),
+            RectDef::TopLeft({0, band * static_cast<float>(i)}, {engine::UI_WIDTH, band}),
+            {.fill = GRASS_LIGHT.WithAlpha(0.35f)});
     }
-    Decoration(canvas, "Sky", TopLeft(0, 0, engine::UI_WIDTH, 110),
-               {.fill = Theme::BACKGROUND_BOTTOM, .bottomFill = Theme::PITCH_DARK.WithAlpha(0)});
+    ShellWidgets::Decoration(
+        canvas, "Sky", RectDef::TopLeft({0, 0}, {engine::UI_WIDTH, 110}),
+        {.fill = Theme::BACKGROUND_BOTTOM, .bottomFill = Theme::PITCH_DARK.WithAlpha(0)});
     BuildFloodlight(canvas, 70);
     BuildFloodlight(canvas, engine::UI_WIDTH - 70);
 }
 
 void BuildStumps(GameObject* strip, float y) {
     for (int i = -1; i <= 1; ++i) {
-        Decoration(strip, "Stump", RectDef::At({0.5f, 0}, {static_cast<float>(i) * 10, y}, {5, 26}),
-                   {.fill = STUMP, .cornerRadius = 2});
+        ShellWidgets::Decoration(strip, "Stump",
+                                 RectDef::At({0.5f, 0}, {static_cast<float>(i) * 10, y}, {5, 26}),
+                                 {.fill = STUMP, .cornerRadius = 2});
     }
-    Decoration(strip, "Bails", RectDef::At({0.5f, 0}, {0, y - 3}, {30, 4}),
-               {.fill = Theme::GOLD, .cornerRadius = 2});
+    ShellWidgets::Decoration(strip, "Bails", RectDef::At({0.5f, 0}, {0, y - 3}, {30, 4}),
+                             {.fill = Theme::GOLD, .cornerRadius = 2});
 }
 
 // A ball on its way down the strip, with the blur of its flight behind it.
 void BuildBall(GameObject* strip) {
     for (int i = 3; i >= 1; --i) {
         float trail = static_cast<float>(i);
-        Decoration(strip, "Trail", RectDef::At({0.5f, 0}, {0, BALL_Y - trail * 16}, {14, 14}),
-                   Theme::Circle(Theme::RED.WithAlpha(0.32f - trail * 0.08f)));
+        ShellWidgets::Decoration(strip, "Trail",
+                                 RectDef::At({0.5f, 0}, {0, BALL_Y - trail * 16}, {14, 14}),
+                                 Theme::Circle(Theme::RED.WithAlpha(0.32f - trail * 0.08f)));
     }
-    Decoration(strip, "Ball", RectDef::At({0.5f, 0}, {0, BALL_Y}, {16, 16}),
-               {.shape = engine::SpriteShape::Ellipse,
-                .fill = Theme::RED,
-                .bottomFill = Theme::RED.WithAlpha(1),
-                .outlineWidth = 1.5f,
-                .outlineColor = STUMP});
+    ShellWidgets::Decoration(strip, "Ball", RectDef::At({0.5f, 0}, {0, BALL_Y}, {16, 16}),
+                             {.shape = engine::SpriteShape::Ellipse,
+                              .fill = Theme::RED,
+                              .bottomFill = Theme::RED.WithAlpha(1),
+                              .outlineWidth = 1.5f,
+                              .outlineColor = STUMP});
 }
 
 // The practice strip with its creases and stumps, inside the net.
 void BuildNets(GameObject* canvas) {
     float netHeight = STRIP_LENGTH + 60;
-    GameObject* net = Decoration(canvas, "Net", TopCentre(STRIP_TOP - 30, NET_WIDTH, netHeight),
+    GameObject* net =
+        ShellWidgets::Decoration(canvas, "Net",
+                                 RectDef::TopCentre({0, STRIP_TOP - 30}, {NET_WIDTH, netHeight}),
                                  {.fill = NET.WithAlpha(0.08f),
                                   .cornerRadius = 18,
                                   .outlineWidth = 3,
                                   .outlineColor = NET_EDGE})
-                          ->gameObject();
+            ->gameObject();
     for (float x = NET_SPACING; x < NET_WIDTH; x += NET_SPACING) {
-        Decoration(net, "Strand", TopLeft(x, 6, 1.5f, netHeight - 12), {.fill = NET});
+        ShellWidgets::Decoration(net, "Strand", RectDef::TopLeft({x, 6}, {1.5f, netHeight - 12}),
+                                 {.fill = NET});
     }
     for (float y = NET_SPACING; y < netHeight; y += NET_SPACING) {
-        Decoration(net, "Strand", TopLeft(6, y, NET_WIDTH - 12, 1.5f),
-                   {.fill = NET.WithAlpha(0.12f)});
+        ShellWidgets::Decoration(net, "Strand", RectDef::TopLeft({6, y}, {NET_WIDTH - 12, 1.5f}),
+                                 {.fill = NET.WithAlpha(0.12f)});
     }
     GameObject* strip =
-        Decoration(canvas, "Strip", TopCentre(STRIP_TOP, STRIP_WIDTH, STRIP_LENGTH),
-                   {.fill = PITCH_STRIP, .bottomFill = PITCH_STRIP_DARK, .cornerRadius = 6})
+        ShellWidgets::Decoration(
+            canvas, "Strip", RectDef::TopCentre({0, STRIP_TOP}, {STRIP_WIDTH, STRIP_LENGTH}),
+            {.fill = PITCH_STRIP, .bottomFill = PITCH_STRIP_DARK, .cornerRadius = 6})
             ->gameObject();
     for (float y : {60.0f, STRIP_LENGTH - 62}) {
-        Decoration(strip, "Crease", RectDef::At({0.5f, 0}, {0, y}, {STRIP_WIDTH - 8, 3}),
-                   {.fill = CHALK});
+        ShellWidgets::Decoration(
+            strip, "Crease", RectDef::At({0.5f, 0}, {0, y}, {STRIP_WIDTH - 8, 3}), {.fill = CHALK});
     }
     BuildStumps(strip, 22);
     BuildStumps(strip, STRIP_LENGTH - 48);
@@ -147,19 +144,19 @@ engine::Button* BuildSessionCard(GameObject* canvas, PracticeNetsController& net
     GameObject* card = ShellWidgets::Card(
         canvas, {.name = Names::SESSION_CARD, .rect = RectDef::At({0.5f, 1}, {0, -40}, CARD_SIZE)});
     ShellWidgets::Label(card, {.name = "Kicker",
-                               .rect = TopCentre(22, 440, 22),
+                               .rect = RectDef::TopCentre({0, 22}, {440, 22}),
                                .text = "PRACTICE NETS",
                                .fontSize = Theme::TYPE_CAPTION,
                                .bold = true,
                                .color = Theme::GOLD});
     ShellWidgets::Label(card, {.name = "Title",
-                               .rect = TopCentre(46, 440, 40),
+                               .rect = RectDef::TopCentre({0, 46}, {440, 40}),
                                .text = "Good session!",
                                .fontSize = Theme::TYPE_TITLE,
                                .bold = true,
                                .color = Theme::TEXT});
     ShellWidgets::Label(card, {.name = "Line",
-                               .rect = TopCentre(94, 440, 70),
+                               .rect = RectDef::TopCentre({0, 94}, {440, 70}),
                                .text = "The nets are up and your squad has had a proper hit: the "
                                        "bowlers found their line and the batters their timing.",
                                .fontSize = Theme::TYPE_BODY - 1,

@@ -184,7 +184,7 @@ void InfoPanel(GameObject& panel, MatchProgression& screen) {
 
 }  // namespace
 
-void SeasonScreenBuilder::Build(GameObject& panel) {
+void BuildSeasonScreen(GameObject& panel) {
     auto* screen = panel.AddComponent<MatchProgression>();
     screen->teamSymbols = panel.AddComponent<FlagArt>();
     Progress(panel, *screen);

@@ -22,7 +22,5 @@ class SeasonScreenNames {
     static constexpr const char* INFO_CLOSE = "InfoClose";
 };
 
-class SeasonScreenBuilder {
-  public:
-    static void Build(engine::GameObject& panel);
-};
+// Fills the screen's menu panel (the area between the top bar and the navigation bar).
+void BuildSeasonScreen(engine::GameObject& panel);

@@ -32,13 +32,6 @@ constexpr float ICON_SIZE = 46;
 constexpr float ACTION_TOP = 636;
 constexpr float ACTION_HEIGHT = 72;
 
-RectDef TopCentre(float x, float y, float w, float h) {
-    return RectDef::At({0.5f, 0}, {x, y}, {w, h});
-}
-RectDef LeftMiddle(float x, float w, float h) {
-    return RectDef::At({0, 0.5f}, {x, 0}, {w, h});
-}
-
 engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect,
                     const std::string& text, float size, engine::Color color, bool bold,
                     engine::HAlign align = engine::HAlign::Center) {
@@ -53,16 +46,17 @@ engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& 
 }
 
 void Header(GameObject& panel) {
-    Label(&panel, "Title", TopCentre(0, 18, CARD_WIDTH, 44), "Sign a sponsor", Theme::TYPE_TITLE,
-          Theme::TEXT, true);
-    Label(&panel, "Line", TopCentre(0, 62, CARD_WIDTH, 28),
+    Label(&panel, "Title", RectDef::TopCentre({0, 18}, {CARD_WIDTH, 44}), "Sign a sponsor",
+          Theme::TYPE_TITLE, Theme::TEXT, true);
+    Label(&panel, "Line", RectDef::TopCentre({0, 62}, {CARD_WIDTH, 28}),
           "Their signing money pays for your players.", Theme::TYPE_BODY, Theme::TEXT_SOFT, false);
 }
 
 void Arrow(GameObject* card, const char* name, float x, const char* glyph,
            SponsorSelectionController* screen, bool right) {
     engine::Button* button = ShellWidgets::RoundButton(
-        card, name, TopCentre(x, LOGO_TOP + (LOGO_SIZE - ARROW_SIZE) / 2, ARROW_SIZE, ARROW_SIZE),
+        card, name,
+        RectDef::TopCentre({x, LOGO_TOP + (LOGO_SIZE - ARROW_SIZE) / 2}, {ARROW_SIZE, ARROW_SIZE}),
         Theme::BLUE, Theme::BLUE_DARK);
     Label(button->gameObject(), "Glyph", RectDef::Stretch({0, 0, 0, 6}), glyph, 44, Theme::TEXT,
           true);
@@ -81,19 +75,20 @@ void Arrow(GameObject* card, const char* name, float x, const char* glyph,
 engine::Image* Logo(GameObject* card) {
     engine::UiFactory::CreatePanel(
         card, {.name = "LogoGlow",
-               .rect = TopCentre(0, LOGO_TOP - 14, LOGO_SIZE + 28, LOGO_SIZE + 28),
+               .rect = RectDef::TopCentre({0, LOGO_TOP - 14}, {LOGO_SIZE + 28, LOGO_SIZE + 28}),
                .sprite = Theme::Circle(Theme::GOLD.WithAlpha(0.12f)),
                .raycastTarget = false});
     engine::UiFactory::CreatePanel(
         card, {.name = "LogoShadow",
-               .rect = TopCentre(0, LOGO_TOP + Theme::SHADOW_OFFSET * 2, LOGO_SIZE, LOGO_SIZE),
+               .rect = RectDef::TopCentre({0, LOGO_TOP + Theme::SHADOW_OFFSET * 2},
+                                          {LOGO_SIZE, LOGO_SIZE}),
                .sprite = Theme::Circle(Theme::SHADOW),
                .raycastTarget = false});
-    return engine::UiFactory::CreatePanel(card,
-                                          {.name = Names::LOGO,
-                                           .rect = TopCentre(0, LOGO_TOP, LOGO_SIZE, LOGO_SIZE),
-                                           .sprite = Theme::Circle(Theme::CARD_INSET),
-                                           .raycastTarget = false});
+    return engine::UiFactory::CreatePanel(
+        card, {.name = Names::LOGO,
+               .rect = RectDef::TopCentre({0, LOGO_TOP}, {LOGO_SIZE, LOGO_SIZE}),
+               .sprite = Theme::Circle(Theme::CARD_INSET),
+               .raycastTarget = false});
 }
 
 // One figure of the deal: an icon, what it is, and the amount.
@@ -101,11 +96,11 @@ engine::Text* StatRow(GameObject* card, const char* name, float y, const char* c
                       const char* valueName, engine::Color valueColour, bool coin) {
     GameObject* row = engine::UiFactory::CreatePanel(
                           card, {.name = name,
-                                 .rect = TopCentre(0, y, ROW_WIDTH, ROW_HEIGHT),
+                                 .rect = RectDef::TopCentre({0, y}, {ROW_WIDTH, ROW_HEIGHT}),
                                  .sprite = Theme::Rounded(Theme::CARD_INSET, Theme::RADIUS_SMALL),
                                  .raycastTarget = false})
                           ->gameObject();
-    const RectDef icon = LeftMiddle(18, ICON_SIZE, ICON_SIZE);
+    const RectDef icon = RectDef::LeftMiddle({18, 0}, {ICON_SIZE, ICON_SIZE});
     if (coin) {
         IconFactory::Coin(row, "Icon", icon, ICON_SIZE);
     } else {
@@ -119,15 +114,17 @@ engine::Text* StatRow(GameObject* card, const char* name, float y, const char* c
 
 void Card(GameObject& panel, SponsorSelectionController& screen) {
     GameObject* card = ShellWidgets::Card(
-        &panel, {.name = Names::CARD, .rect = TopCentre(0, CARD_TOP, CARD_WIDTH, CARD_HEIGHT)});
+        &panel, {.name = Names::CARD,
+                 .rect = RectDef::TopCentre({0, CARD_TOP}, {CARD_WIDTH, CARD_HEIGHT})});
     screen.sponsorImageField = Logo(card);
     Arrow(card, Names::LEFT_ARROW, -(CARD_WIDTH / 2 - ARROW_SIZE / 2 - 20), "\u2039", &screen,
           false);
     Arrow(card, Names::RIGHT_ARROW, CARD_WIDTH / 2 - ARROW_SIZE / 2 - 20, "\u203A", &screen, true);
-    screen.sponsorNameTextField = Label(card, Names::NAME, TopCentre(0, 246, ROW_WIDTH, 44), "",
-                                        Theme::TYPE_HEADING, Theme::TEXT, true);
+    screen.sponsorNameTextField =
+        Label(card, Names::NAME, RectDef::TopCentre({0, 246}, {ROW_WIDTH, 44}), "",
+              Theme::TYPE_HEADING, Theme::TEXT, true);
     engine::UiFactory::CreatePanel(card, {.name = "Divider",
-                                          .rect = TopCentre(0, 302, ROW_WIDTH, 2),
+                                          .rect = RectDef::TopCentre({0, 302}, {ROW_WIDTH, 2}),
                                           .sprite = {.fill = Theme::CARD_OUTLINE},
                                           .raycastTarget = false});
     screen.sponsorCostTextField =
@@ -138,11 +135,12 @@ void Card(GameObject& panel, SponsorSelectionController& screen) {
 
 void Actions(GameObject& panel, SponsorSelectionController& screen) {
     GameObject* actions = engine::UiFactory::CreateUiObject(
-        &panel, Names::ACCEPT_REJECT, TopCentre(0, ACTION_TOP, CARD_WIDTH, ACTION_HEIGHT));
+        &panel, Names::ACCEPT_REJECT,
+        RectDef::TopCentre({0, ACTION_TOP}, {CARD_WIDTH, ACTION_HEIGHT}));
     screen.acceptRejectCanvas = actions;
     engine::Button* accept = ShellWidgets::PillButton(
         actions, {.name = Names::ACCEPT,
-                  .rect = TopCentre(0, 0, 340, ACTION_HEIGHT),
+                  .rect = RectDef::TopCentre({0, 0}, {340, ACTION_HEIGHT}),
                   .label = "ACCEPT SPONSOR",
                   .labelSize = Theme::TYPE_BUTTON + 4,
                   .onClick = [target = Ref<SponsorSelectionController>(&screen)] {
@@ -152,14 +150,14 @@ void Actions(GameObject& panel, SponsorSelectionController& screen) {
     screen.acceptButton = accept->gameObject();
     engine::Button* buyFans =
         ShellWidgets::PillButton(actions, {.name = Names::BUY_FANS,
-                                           .rect = TopCentre(0, 0, 340, ACTION_HEIGHT),
+                                           .rect = RectDef::TopCentre({0, 0}, {340, ACTION_HEIGHT}),
                                            .label = "BUY FANS",
                                            .style = ButtonStyle::Gold});
     buyFans->gameObject()->SetActive(false);
     screen.buyFansButton = buyFans->gameObject();
     GameObject* locked =
         engine::UiFactory::CreatePanel(actions, {.name = Names::LOCKED,
-                                                 .rect = TopCentre(0, 6, 400, 60),
+                                                 .rect = RectDef::TopCentre({0, 6}, {400, 60}),
                                                  .sprite = Theme::Rounded(Theme::PILL, 30),
                                                  .raycastTarget = false})
             ->gameObject();

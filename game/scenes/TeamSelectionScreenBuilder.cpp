@@ -30,19 +30,15 @@ constexpr float COLUMN_OFFSET = 126;
 constexpr float FLAG_WIDTH = 138;
 constexpr float FLAG_TOP = 16;
 
-RectDef TopCentre(float x, float y, float w, float h) {
-    return RectDef::At({0.5f, 0}, {x, y}, {w, h});
-}
-
 void Header(GameObject& panel) {
     ShellWidgets::Label(&panel, {.name = "Title",
-                                 .rect = TopCentre(0, 18, 492, 44),
+                                 .rect = RectDef::TopCentre({0, 18}, {492, 44}),
                                  .text = "Choose your nation",
                                  .fontSize = Theme::TYPE_TITLE,
                                  .bold = true,
                                  .color = Theme::TEXT});
     ShellWidgets::Label(&panel, {.name = "Line",
-                                 .rect = TopCentre(0, 62, 492, 28),
+                                 .rect = RectDef::TopCentre({0, 62}, {492, 28}),
                                  .text = "Pick the national team you will own.",
                                  .fontSize = Theme::TYPE_BODY,
                                  .color = Theme::TEXT_SOFT});
@@ -52,19 +48,20 @@ void Header(GameObject& panel) {
 engine::Image* Flag(GameObject* card) {
     const float height = FLAG_WIDTH / FlagArt::ASPECT;
     engine::UiFactory::CreatePanel(
-        card, {.name = "FlagShadow",
-               .rect = TopCentre(0, FLAG_TOP + Theme::SHADOW_OFFSET, FLAG_WIDTH, height),
-               .sprite = Theme::Shadow(FlagArt::CORNER_RADIUS),
-               .raycastTarget = false});
+        card,
+        {.name = "FlagShadow",
+         .rect = RectDef::TopCentre({0, FLAG_TOP + Theme::SHADOW_OFFSET}, {FLAG_WIDTH, height}),
+         .sprite = Theme::Shadow(FlagArt::CORNER_RADIUS),
+         .raycastTarget = false});
     engine::UiFactory::CreatePanel(
         card, {.name = "FlagRim",
-               .rect = TopCentre(0, FLAG_TOP - 2, FLAG_WIDTH + 4, height + 4),
+               .rect = RectDef::TopCentre({0, FLAG_TOP - 2}, {FLAG_WIDTH + 4, height + 4}),
                .sprite = Theme::Rounded(Theme::CARD_OUTLINE, FlagArt::CORNER_RADIUS + 2),
                .raycastTarget = false});
-    engine::Image* flag =
-        engine::UiFactory::CreatePanel(card, {.name = "Flag",
-                                              .rect = TopCentre(0, FLAG_TOP, FLAG_WIDTH, height),
-                                              .raycastTarget = false});
+    engine::Image* flag = engine::UiFactory::CreatePanel(
+        card, {.name = "Flag",
+               .rect = RectDef::TopCentre({0, FLAG_TOP}, {FLAG_WIDTH, height}),
+               .raycastTarget = false});
     return flag;
 }
 
@@ -73,19 +70,20 @@ void Card(GameObject* grid, Team* team, int slot, FlagArt* flags) {
     const float y = GRID_TOP + static_cast<float>(slot / 2) * ROW_STEP;
     GameObject* card =
         ShellWidgets::Card(grid, {.name = TeamSelectionScreenNames::CardName(team->teamNationality),
-                                  .rect = TopCentre(x, y, CARD_WIDTH, CARD_HEIGHT)});
+                                  .rect = RectDef::TopCentre({x, y}, {CARD_WIDTH, CARD_HEIGHT})});
     // Wired while inactive, so the card wakes with its team set.
     card->SetActive(false);
     auto* controller = card->AddComponent<TeamSelectionCardController>();
     controller->teamDataReference = team;
     controller->flagArt = flags;
     controller->teamSymbol = Flag(card);
-    controller->teamName = ShellWidgets::Label(card, {.name = "Name",
-                                                      .rect = TopCentre(0, 112, 220, 28),
-                                                      .fontSize = Theme::TYPE_BODY + 2,
-                                                      .bold = true,
-                                                      .color = Theme::TEXT,
-                                                      .wrap = false});
+    controller->teamName =
+        ShellWidgets::Label(card, {.name = "Name",
+                                   .rect = RectDef::TopCentre({0, 112}, {220, 28}),
+                                   .fontSize = Theme::TYPE_BODY + 2,
+                                   .bold = true,
+                                   .color = Theme::TEXT,
+                                   .wrap = false});
     auto* button = card->AddComponent<engine::Button>();
     button->targetGraphic = card->Find("Face")->GetComponent<engine::Image>();
     ShellWidgets::ApplyFeedback(*button);

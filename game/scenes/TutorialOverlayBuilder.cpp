@@ -45,17 +45,6 @@ constexpr const char* LEVEL_HINTS[] = {"Pick the nation you want to own.",
                                        "Sign a sponsor to fund your club.",
                                        "Fill your XI, then press NEXT.", ""};
 
-RectDef TopLeft(float x, float y, float w, float h) {
-    return RectDef::At({0, 0}, {x, y}, {w, h});
-}
-
-Image* Decoration(GameObject* parent, const std::string& name, const RectDef& rect,
-                  const Sprite& sprite) {
-    Image* image = UiFactory::CreatePanel(parent, {.name = name, .rect = rect, .sprite = sprite});
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::Canvas* OwnLayer(GameObject* object, int sortOrder) {
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
@@ -80,18 +69,19 @@ Image* BuildHand(GameObject* parent) {
         parent, {.name = Names::POINTER, .rect = rect, .sprite = {.fill = Theme::CLEAR}});
     hand->raycastTarget = false;
     GameObject* root = hand->gameObject();
-    Decoration(root, "Shadow", TopLeft(9, 37, 46, 40), Theme::Shadow(14));
-    Decoration(root, "Thumb", TopLeft(0, 42, 18, 24), HandPart(9));
-    Decoration(root, "Palm", TopLeft(6, 34, 46, 38), HandPart(14));
-    Decoration(root, "Curl1", TopLeft(28, 30, 13, 19), HandPart(6.5f));
-    Decoration(root, "Curl2", TopLeft(39, 33, 13, 17), HandPart(6.5f));
-    Decoration(root, "Finger", TopLeft(13, 0, 18, 50), HandPart(9));
-    Decoration(root, "Cuff", TopLeft(10, 68, 38, 16),
-               {.fill = Theme::GOLD,
-                .bottomFill = Theme::GOLD_DARK,
-                .cornerRadius = 5,
-                .outlineWidth = Theme::OUTLINE,
-                .outlineColor = Theme::GOLD_DEEP});
+    ShellWidgets::Decoration(root, "Shadow", RectDef::TopLeft({9, 37}, {46, 40}),
+                             Theme::Shadow(14));
+    ShellWidgets::Decoration(root, "Thumb", RectDef::TopLeft({0, 42}, {18, 24}), HandPart(9));
+    ShellWidgets::Decoration(root, "Palm", RectDef::TopLeft({6, 34}, {46, 38}), HandPart(14));
+    ShellWidgets::Decoration(root, "Curl1", RectDef::TopLeft({28, 30}, {13, 19}), HandPart(6.5f));
+    ShellWidgets::Decoration(root, "Curl2", RectDef::TopLeft({39, 33}, {13, 17}), HandPart(6.5f));
+    ShellWidgets::Decoration(root, "Finger", RectDef::TopLeft({13, 0}, {18, 50}), HandPart(9));
+    ShellWidgets::Decoration(root, "Cuff", RectDef::TopLeft({10, 68}, {38, 16}),
+                             {.fill = Theme::GOLD,
+                              .bottomFill = Theme::GOLD_DARK,
+                              .cornerRadius = 5,
+                              .outlineWidth = Theme::OUTLINE,
+                              .outlineColor = Theme::GOLD_DEEP});
     return hand;
 }
 
@@ -106,18 +96,19 @@ TutorialClickPointer* BuildPointer(GameObject* canvas, GameObject* blocker) {
 
 // The coach's badge: a cricket ball on a gold-ringed disc.
 void BuildBadge(GameObject* card) {
-    Image* badge = ShellWidgets::Badge(card, "CoachBadge", TopLeft(18, 18, BADGE_SIZE, BADGE_SIZE),
+    Image* badge = ShellWidgets::Badge(card, "CoachBadge",
+                                       RectDef::TopLeft({18, 18}, {BADGE_SIZE, BADGE_SIZE}),
                                        Theme::PITCH, Theme::GOLD);
     GameObject* ball =
-        Decoration(
+        ShellWidgets::Decoration(
             badge->gameObject(), "Ball", RectDef::Stretch(engine::Padding::All(13)),
             {.shape = engine::SpriteShape::Ellipse, .fill = BALL_RED, .bottomFill = BALL_RED_DARK})
             ->gameObject();
     // The seam runs across the ball at a slant.
     ball->transform()->SetLocalEulerAngles({0, 0, SEAM_SLANT});
     for (float x : {-3.0f, 3.0f}) {
-        Decoration(ball, "Seam", RectDef::At({0.5f, 0.5f}, {x, 0}, {2, 38}),
-                   {.fill = BALL_SEAM, .cornerRadius = 1});
+        ShellWidgets::Decoration(ball, "Seam", RectDef::At({0.5f, 0.5f}, {x, 0}, {2, 38}),
+                                 {.fill = BALL_SEAM, .cornerRadius = 1});
     }
 }
 
@@ -127,20 +118,20 @@ void BuildCard(TutorialMaster& master, GameObject* canvas) {
     OwnLayer(card, TutorialOverlayLayers::CARD);
     BuildBadge(card);
     ShellWidgets::Label(card, {.name = "Kicker",
-                               .rect = TopLeft(98, 12, 380, 22),
+                               .rect = RectDef::TopLeft({98, 12}, {380, 22}),
                                .text = "COACH",
                                .fontSize = Theme::TYPE_CAPTION,
                                .bold = true,
                                .color = Theme::GOLD,
                                .alignment = engine::HAlign::Left});
     engine::Text* line = ShellWidgets::Label(card, {.name = Names::TEXT,
-                                                    .rect = TopLeft(98, 34, 384, 78),
+                                                    .rect = RectDef::TopLeft({98, 34}, {384, 78}),
                                                     .fontSize = Theme::TYPE_BODY,
                                                     .color = Theme::TEXT,
                                                     .alignment = engine::HAlign::Left,
                                                     .verticalAlignment = engine::VAlign::Top});
     engine::Text* hint = ShellWidgets::Label(card, {.name = Names::TAP_HINT,
-                                                    .rect = TopLeft(98, 112, 384, 18),
+                                                    .rect = RectDef::TopLeft({98, 112}, {384, 18}),
                                                     .text = "Tap to continue \u203A",
                                                     .fontSize = Theme::TYPE_CAPTION,
                                                     .color = Theme::TEXT_MUTED,
@@ -171,7 +162,7 @@ GameObject* BuildLevel(GameObject* parent, size_t index) {
     card->isFirstCard = true;
     std::string hint = LEVEL_HINTS[index];
     if (!hint.empty()) {
-        Image* banner = Decoration(
+        Image* banner = ShellWidgets::Decoration(
             level, "Banner",
             RectDef::At({0.5f, 0}, {0, Theme::TOP_BAR_HEIGHT + Theme::SPACE_S}, {460, 48}),
             {.fill = BANNER_FILL,

@@ -5,7 +5,7 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
-#include "game/screens/team/InGamePlayer.h"
+#include "game/match/InGamePlayer.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchEventHandler.h"
 #include "game/season/MatchProgressionRelay.h"

@@ -11,7 +11,7 @@
 #include "game/business/BusinessMatchEnd.h"
 #include "game/business/Merchandise.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/framework/TransitionPrototype.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/SaveSystem.h"

@@ -10,7 +10,7 @@
 #include "game/business/Merchandise.h"
 #include "game/business/MerchandiseManager.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/framework/TransitionPrototype.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/NationalityHelper.h"

@@ -4,6 +4,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RegularFile.h"
+#include "game/framework/DataFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -173,9 +174,11 @@ bool ServiceSettings::Load(const std::string& assetFolder, ServiceSettings& out,
         error = std::string(FILE) + ": " + readError;
         return false;
     }
-    auto root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = std::string(FILE) + ": not a JSON object";
+    Json root;
+    try {
+        root = DataFile::Parse(FILE, text);
+    } catch (const DataFileError& failure) {
+        error = failure.what();
         return false;
     }
     ServiceSettings read;

@@ -14,6 +14,10 @@ class Image;
 
 class IconFactory {
   public:
+    // Any one of the icons below, for tables of tabs and cards.
+    using Maker = engine::Image* (*)(engine::GameObject* parent, const std::string& name,
+                                     engine::RectDef rect, float size);
+
     // Each icon fills a square `size` wide placed by `rect` (whose size is replaced), with its
     // root named `name`. The root is an image (a clear one when the icon has no base shape).
     static engine::Image* Coin(engine::GameObject* parent, const std::string& name,

@@ -5,12 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/business/AdCampaignRewardHandler.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/ui/UIAnimationManager.h"
+#include "game/ui/UIOverseerEngine.h"
 #include "game/ui/UIParticleFXManager.h"
 
 #include <memory>
@@ -55,6 +56,27 @@ std::string SecondsText(float seconds) {
 }
 
 }  // namespace
+
+void PopupController::OnEnable() {
+    Singleton::OnEnable();
+    using BrevaneUtils::System::SaveSystem::SaveSystem;
+    if (SaveSystem* saves = SaveSystem::Instance())
+        saves->saveFailed.Add(this, [this](const std::string&) { ShowSaveFailure(); });
+}
+
+void PopupController::OnDisable() {
+    using BrevaneUtils::System::SaveSystem::SaveSystem;
+    if (SaveSystem* saves = SaveSystem::Instance())
+        saves->saveFailed.Remove(this);
+}
+
+void PopupController::ShowSaveFailure() {
+    DisplayDialogMessage(
+        "Your progress could not be saved.\nCheck that the disk has room and "
+        "can be written to; the game keeps running and tries again at the "
+        "next save.",
+        false, "Not saved!");
+}
 
 void PopupController::DisplayDialogMessage(const std::string& content, bool showIAP,
                                            const std::string& headerMessage, float delayToAnimate,

@@ -93,6 +93,11 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     bool IsDialogShowing() const;
     bool IsConfirmationShowing() const;
 
+    // Tells the player of every save that fails while the box is there to show it.
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowSaveFailure();
+
   private:
     void PayOnClose(const engine::Ref<engine::Button>& button,
                     const BrevaneUtils::Boilerplates::Money& OfflineEarnings);

@@ -17,14 +17,6 @@ RectDef Below(float offset) {
     return rect;
 }
 
-engine::Image* Decoration(GameObject* parent, const std::string& name, const RectDef& rect,
-                          const engine::Sprite& sprite) {
-    engine::Image* image =
-        engine::UiFactory::CreatePanel(parent, {.name = name, .rect = rect, .sprite = sprite});
-    image->raycastTarget = false;
-    return image;
-}
-
 }  // namespace
 
 GameObject* ShellWidgets::Card(GameObject* parent, const CardDef& def) {
@@ -81,6 +73,24 @@ engine::Text* ShellWidgets::Label(GameObject* parent, const engine::TextDef& def
     engine::Text* text = engine::UiFactory::CreateText(parent, def);
     text->minFontSize = 10;
     return text;
+}
+
+engine::Text* ShellWidgets::Caption(GameObject* parent, const std::string& name,
+                                    const RectDef& rect, const std::string& text, float size,
+                                    engine::Color color, bool bold, engine::HAlign align) {
+    return Label(parent, {.name = name,
+                          .rect = rect,
+                          .text = text,
+                          .fontSize = size,
+                          .bold = bold,
+                          .color = color,
+                          .alignment = align});
+}
+
+engine::Image* ShellWidgets::Decoration(GameObject* parent, const std::string& name,
+                                        const RectDef& rect, const engine::Sprite& sprite) {
+    return engine::UiFactory::CreatePanel(
+        parent, {.name = name, .rect = rect, .sprite = sprite, .raycastTarget = false});
 }
 
 engine::Image* ShellWidgets::Badge(GameObject* parent, const std::string& name, RectDef rect,

@@ -46,6 +46,14 @@ class ShellWidgets {
                                        engine::RectDef rect, engine::Color top,
                                        engine::Color bottom);
     static engine::Text* Label(engine::GameObject* parent, const engine::TextDef& def);
+    // A label in the theme's type: left-aligned and wrapping unless told otherwise.
+    static engine::Text* Caption(engine::GameObject* parent, const std::string& name,
+                                 const engine::RectDef& rect, const std::string& text, float size,
+                                 engine::Color color, bool bold = false,
+                                 engine::HAlign align = engine::HAlign::Left);
+    // An image that only decorates: pointer presses go through it.
+    static engine::Image* Decoration(engine::GameObject* parent, const std::string& name,
+                                     const engine::RectDef& rect, const engine::Sprite& sprite);
     // A filled circle with a ring, to carry an icon.
     static engine::Image* Badge(engine::GameObject* parent, const std::string& name,
                                 engine::RectDef rect, engine::Color fill, engine::Color ring);

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
 
 void TopBarController::SetMoneyString(const std::string& formattedString) {
     if (!moneyTextField)
@@ -18,6 +20,25 @@ void TopBarController::SetFansString(const std::string& formattedString) {
         return;
     fansTextField->text.clear();
     fansTextField->text = formattedString;
+}
+
+void TopBarController::DisplayAmountsOf(Overseer& club) {
+    SetMoneyString(club.money.GetFormattedStringLongFormForTopBar(PLACE_VALUE_REDUCTION));
+    SetFansString(club.fanFollowers.GetFormattedStringLongFormForTopBar(PLACE_VALUE_REDUCTION));
+}
+
+void TopBarController::OnEnable() {
+    Singleton::OnEnable();
+    Overseer::AmountsChanged.Add(this, [this](Overseer& club) { OnAmountsChanged(club); });
+}
+
+void TopBarController::OnDisable() {
+    Overseer::AmountsChanged.Remove(this);
+}
+
+void TopBarController::OnAmountsChanged(Overseer& club) {
+    if (&club == OverseerManager::UserOverseer())
+        DisplayAmountsOf(club);
 }
 
 void TopBarController::ToggleTopBarCanvas() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class Overseer;
+
 class TopBarController : public BrevaneUtils::Boilerplates::Singleton<TopBarController> {
   public:
     static constexpr float MONEY_ANIMATION_SECONDS = 0.2f;
@@ -20,6 +22,8 @@ class TopBarController : public BrevaneUtils::Boilerplates::Singleton<TopBarCont
     static constexpr float FALL_TO_Y = -16;
     static constexpr float PULSE_SCALE = 1.25f;
     static constexpr float TEXT_PULSE_SECONDS = 0.15f;
+    // The place-value names on the bar are this much smaller than the number.
+    static constexpr float PLACE_VALUE_REDUCTION = 10;
 
     engine::Ref<engine::Text> moneyTextField;
     engine::Ref<engine::Text> fansTextField;
@@ -37,6 +41,8 @@ class TopBarController : public BrevaneUtils::Boilerplates::Singleton<TopBarCont
     void SetMoneyString(const std::string& formattedString);
     // Shows the amount as given, with no prefix and no animation.
     void SetFansString(const std::string& formattedString);
+    // The club's money and fans in the bar's long form.
+    void DisplayAmountsOf(Overseer& club);
     void ToggleTopBarCanvas();
     void ToggleTopBarCanvas(bool control);
     // Starts the money animation unless one is running; calls made meanwhile are ignored.
@@ -45,7 +51,12 @@ class TopBarController : public BrevaneUtils::Boilerplates::Singleton<TopBarCont
 
     bool IsMoneyAnimationRunning() const;
 
+    // While enabled, every change of the user's money or fans shows at once.
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
+    void OnAmountsChanged(Overseer& club);
     engine::Routine MoneyAnimation(float completeInSeconds);
     static void Pulse(engine::Transform* target, float scale, float half);
 };

@@ -9,9 +9,9 @@
 #include "game/scenes/Game.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace e2e {
 
@@ -45,9 +45,13 @@ class GameSession {
     }
 
     static std::string FreshFolder(const std::string& name) {
-        // The process id keeps suites running at once out of each other's data folders.
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("crease-e2e-" + std::to_string(getpid()) + "-" + name);
+        // Keyed by the test program's path, so suites of several build trees running at once
+        // never share a folder, while a death test's re-run child finds its parent's folder.
+        std::error_code error;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+        auto folder =
+            std::filesystem::temp_directory_path() /
+            ("crease-e2e-" + std::to_string(std::hash<std::string>{}(program)) + "-" + name);
         std::filesystem::remove_all(folder);
         return folder.string();
     }

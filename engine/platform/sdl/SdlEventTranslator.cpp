@@ -104,6 +104,9 @@ Key SdlEventTranslator::KeyFromSdl(SDL_Keycode code) {
     if (code >= SDLK_F1 && code <= SDLK_F12) {
         return Offset(Key::F1, code - SDLK_F1);
     }
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+        return Offset(Key::Numpad1, code - SDLK_KP_1);
+    }
     return NamedKey(code);
 }
 

@@ -4,12 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/screens/team/PlayerAvailableRosterCard.h"
 #include "game/screens/team/PlayerPlayingXICard.h"
 #include "game/tutorials/TutorialManager.h"
@@ -17,6 +16,7 @@
 #include "game/ui/FlagArt.h"
 #include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
+#include "game/ui/UIOverseerEngine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,7 +28,6 @@ using CardRef = engine::Ref<PlayerAvailableRosterCard>;
 namespace {
 
 constexpr const char* CARD_NAME_PREFIX = "PlayerCard_";
-constexpr float TOP_BAR_FONT_REDUCTION = 10;
 
 Team* UserTeam() {
     Overseer* user = OverseerManager::UserOverseer();
@@ -304,7 +303,6 @@ bool PlayerAuctionController::BuyPlayer(Player* player) {
     RemoveFromAvailableRoster(player);
     AddToPlayingXI(player);
     ToggleNextButton();
-    RefreshTopBar();
     return true;
 }
 
@@ -315,23 +313,12 @@ bool PlayerAuctionController::RemovePlayer(Player* player) {
     RemoveFromPlayingXI(player);
     AddToAvailableRoster(player);
     ToggleNextButton();
-    RefreshTopBar();
     return true;
 }
 
 void PlayerAuctionController::ForgetAvailableRosterCard(const PlayerAvailableRosterCard* card) {
     std::erase_if(teamAvailableRosterCardsList,
                   [card](const CardRef& listed) { return !listed || listed.Get() == card; });
-}
-
-void PlayerAuctionController::RefreshTopBar() const {
-    Overseer* user = OverseerManager::UserOverseer();
-    TopBarController* bar = TopBarController::Instance();
-    if (!user || !bar)
-        return;
-    bar->SetFansString(
-        user->fanFollowers.GetFormattedStringLongFormForTopBar(TOP_BAR_FONT_REDUCTION));
-    bar->SetMoneyString(user->money.GetFormattedStringLongFormForTopBar(TOP_BAR_FONT_REDUCTION));
 }
 
 void PlayerAuctionController::ToggleNextButton() {

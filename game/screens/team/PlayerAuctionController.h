@@ -101,7 +101,6 @@ class PlayerAuctionController
     void EndReveal();
     void FinishRevealAtOnce();
     void FlipIn(engine::GameObject& card);
-    void RefreshTopBar() const;
     void ApplyCardOrder(std::vector<engine::Ref<PlayerAvailableRosterCard>> sorted);
     bool IsFirstRun() const;
 

@@ -38,10 +38,6 @@ struct Box {
     float x, y, w, h;
 };
 
-RectDef TopLeft(Vec2 position, Vec2 size) {
-    return RectDef::At({0, 0}, position, size);
-}
-
 // Across the parent from `left` to `right` inset from its right edge, at `top`.
 RectDef Across(float left, float right, float top, float height) {
     return {.anchorMin = {0, 0},
@@ -92,8 +88,8 @@ Sprite Ellipse(Color top, Color bottom) {
 
 PlayerCardParts PlayerCardArt::Build(GameObject* container, const PlayerCardStyle& style) {
     PlayerCardParts parts;
-    parts.root =
-        ShellWidgets::Card(container, {.name = "PlayerCard", .rect = TopLeft({}, {0, HEIGHT})});
+    parts.root = ShellWidgets::Card(
+        container, {.name = "PlayerCard", .rect = RectDef::TopLeft({}, {0, HEIGHT})});
     Portrait(parts.root, style.kit);
     parts.level = LevelBadge(parts.root);
     parts.name = Label(parts.root, "Name", Across(TEXT_LEFT, INSET, 10, 26), Theme::TYPE_BODY,
@@ -113,14 +109,14 @@ PlayerCardParts PlayerCardArt::Build(GameObject* container, const PlayerCardStyl
 }
 
 void PlayerCardArt::Portrait(GameObject* card, Color kit) {
-    GameObject* frame =
-        engine::UiFactory::CreatePanel(card, {.name = "Portrait",
-                                              .rect = TopLeft({INSET, INSET}, {PORTRAIT, PORTRAIT}),
-                                              .sprite = {.fill = Theme::SLATE_DARK,
-                                                         .bottomFill = Theme::CARD_INSET,
-                                                         .cornerRadius = Theme::RADIUS_SMALL},
-                                              .raycastTarget = false})
-            ->gameObject();
+    GameObject* frame = engine::UiFactory::CreatePanel(
+                            card, {.name = "Portrait",
+                                   .rect = RectDef::TopLeft({INSET, INSET}, {PORTRAIT, PORTRAIT}),
+                                   .sprite = {.fill = Theme::SLATE_DARK,
+                                              .bottomFill = Theme::CARD_INSET,
+                                              .cornerRadius = Theme::RADIUS_SMALL},
+                                   .raycastTarget = false})
+                            ->gameObject();
     frame->AddComponent<engine::RectMask>();
     const Color kitShade = Color::Lerp(kit, Theme::TEXT_DARK, 0.35f);
     Part(frame, "Shoulders", {0.1f, 0.64f, 0.8f, 0.6f}, Ellipse(kit, kitShade));
@@ -129,19 +125,20 @@ void PlayerCardArt::Portrait(GameObject* card, Color kit) {
     Part(frame, "Head", {0.31f, 0.2f, 0.38f, 0.42f}, Ellipse(Theme::SLATE, Theme::SLATE_DARK));
     Part(frame, "Cap", {0.29f, 0.14f, 0.42f, 0.24f}, Ellipse(kit, kitShade));
     Part(frame, "Brim", {0.24f, 0.3f, 0.52f, 0.09f}, Theme::Rounded(kitShade, 3));
-    engine::UiFactory::CreatePanel(card, {.name = "PortraitFrame",
-                                          .rect = TopLeft({INSET, INSET}, {PORTRAIT, PORTRAIT}),
-                                          .sprite = {.fill = Theme::CLEAR,
-                                                     .cornerRadius = Theme::RADIUS_SMALL,
-                                                     .outlineWidth = Theme::OUTLINE,
-                                                     .outlineColor = Theme::CARD_OUTLINE},
-                                          .raycastTarget = false});
+    engine::UiFactory::CreatePanel(card,
+                                   {.name = "PortraitFrame",
+                                    .rect = RectDef::TopLeft({INSET, INSET}, {PORTRAIT, PORTRAIT}),
+                                    .sprite = {.fill = Theme::CLEAR,
+                                               .cornerRadius = Theme::RADIUS_SMALL,
+                                               .outlineWidth = Theme::OUTLINE,
+                                               .outlineColor = Theme::CARD_OUTLINE},
+                                    .raycastTarget = false});
 }
 
 engine::Text* PlayerCardArt::LevelBadge(GameObject* card) {
     GameObject* badge = engine::UiFactory::CreatePanel(
                             card, {.name = "LevelBadge",
-                                   .rect = TopLeft({INSET - 8, INSET - 8}, {BADGE, BADGE}),
+                                   .rect = RectDef::TopLeft({INSET - 8, INSET - 8}, {BADGE, BADGE}),
                                    .sprite = {.shape = engine::SpriteShape::Ellipse,
                                               .fill = Theme::GOLD,
                                               .bottomFill = Theme::GOLD_DARK,
@@ -154,7 +151,7 @@ engine::Text* PlayerCardArt::LevelBadge(GameObject* card) {
 }
 
 engine::Text* PlayerCardArt::PriceRow(GameObject* card) {
-    IconFactory::Coin(card, "CostIcon", TopLeft({TEXT_LEFT, 60}, {}), ICON);
+    IconFactory::Coin(card, "CostIcon", RectDef::TopLeft({TEXT_LEFT, 60}, {}), ICON);
     return Label(card, "Cost", Across(TEXT_LEFT + ICON + 6, INSET, 58, 22), Theme::TYPE_BODY - 2,
                  Theme::GOLD, true);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/roster/RosterTypes.h"
-#include "game/screens/team/InGamePlayer.h"
+#include "game/match/InGamePlayer.h"
 
 #include <functional>
 #include <vector>

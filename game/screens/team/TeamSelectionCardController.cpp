@@ -4,12 +4,12 @@
 #include "game/business/SponsorSelectionController.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Team.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/screens/team/TeamSelectionController.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
+#include "game/ui/UIOverseerEngine.h"
 
 void TeamSelectionCardController::OnEnable() {
     if (PopupController* popup = PopupController::Instance()) {

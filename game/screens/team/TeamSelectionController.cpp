@@ -4,9 +4,9 @@
 #include "engine/core/Engine.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Team.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/tutorials/TutorialManager.h"
+#include "game/ui/UIOverseerEngine.h"
 
 using BrevaneUtils::System::Tutorials::TutorialManager;
 

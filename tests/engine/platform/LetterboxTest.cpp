@@ -1,4 +1,6 @@
 // Fitting the logical portrait space into drawables of many shapes.
+#include "tests/support/RowName.h"
+
 #include "engine/platform/Letterbox.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{{800, 800}, {175, 0, 450, 800}, {175, 0, 450, 800}, 0.8333f},
                     FitCase{{541, 963}, {0, 0, 541, 962}, {0, 1, 541, 962}, 1.00208f},
                     FitCase{{0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0.0f},
-                    FitCase{{-5, 100}, {0, 0, 0, 0}, {0, 100, 0, 0}, 0.0f}));
+                    FitCase{{-5, 100}, {0, 0, 0, 0}, {0, 100, 0, 0}, 0.0f}),
+    [](const auto& info) {
+        return test_support::RowName(info.param.drawable.width, info.param.drawable.height);
+    });
 
 struct MapCase {
     PixelSize drawable;
@@ -60,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Points, LetterboxMap,
                                          MapCase{{1080, 2400}, {0, 2160}, {0, 960}},
                                          MapCase{{1080, 2400}, {540, 0}, {270, -120}},
                                          MapCase{{1920, 1080}, {656, 540}, {0, 480}},
-                                         MapCase{{1920, 1080}, {0, 0}, {-582.6316f, 0}}));
+                                         MapCase{{1920, 1080}, {0, 0}, {-582.6316f, 0}}),
+                         [](const auto& info) {
+                             return test_support::RowName(info.param.drawable.width,
+                                                          info.param.pixel.x, info.param.pixel.y);
+                         });
 
 TEST(Letterbox, EmptyDrawableMapsToTheOrigin) {
     Letterbox box({0, 0});

@@ -1,4 +1,6 @@
 // Generated meshes: counts, extents, unit normals facing out, and winding that agrees with them.
+#include "tests/support/RowName.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/MeshFactory.h"
 
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                  24, 36, true},
         MeshCase{"sphere", [] { return MeshFactory::Sphere(1, 8, 4); }, 45, 144, true},
         MeshCase{"cylinder", [] { return MeshFactory::Cylinder(0.5f, 2, 8); }, 38, 96, true},
-        MeshCase{"capsule", [] { return MeshFactory::Capsule(0.5f, 2, 8, 2); }, 54, 192, true}));
+        MeshCase{"capsule", [] { return MeshFactory::Capsule(0.5f, 2, 8, 2); }, 54, 192, true}),
+    [](const auto& info) { return test_support::RowName(info.param.name); });
 
 struct Extent {
     Vec3 min{1e9f, 1e9f, 1e9f};

@@ -1,4 +1,6 @@
 // The headless renderer: neutral answers, per-frame counts and the record of 2D draws.
+#include "tests/support/RowName.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/null/NullRenderer.h"
@@ -143,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(Drawables, LetterboxTest,
                                          LetterboxCase{1080, 1920, {0, 0, 1080, 1920}},
                                          LetterboxCase{1000, 1000, {218, 0, 563, 1000}},
                                          LetterboxCase{1920, 1080, {656, 0, 608, 1080}},
-                                         LetterboxCase{540, 1200, {0, 120, 540, 960}}));
+                                         LetterboxCase{540, 1200, {0, 120, 540, 960}}),
+                         [](const auto& info) {
+                             return test_support::RowName(info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace engine

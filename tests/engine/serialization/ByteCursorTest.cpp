@@ -1,4 +1,6 @@
 // Length-prefixed strings and little-endian numbers, read within bounds.
+#include "tests/support/RowName.h"
+
 #include "engine/serialization/ByteCursor.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +25,12 @@ TEST_P(ByteCursorLengths, ReadsTheVarintByteCount) {
     EXPECT_EQ(cursor.Remaining(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, ByteCursorLengths,
-                         testing::Values(LengthCase{{0x00}, 0}, LengthCase{{0x7F}, 127},
-                                         LengthCase{{0x80, 0x01}, 128},
-                                         LengthCase{{0x85, 0x01}, 133},
-                                         LengthCase{{0x80, 0x80, 0x01}, 16384},
-                                         LengthCase{{0x81, 0x80, 0x80, 0x80, 0x00}, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ByteCursorLengths,
+    testing::Values(LengthCase{{0x00}, 0}, LengthCase{{0x7F}, 127}, LengthCase{{0x80, 0x01}, 128},
+                    LengthCase{{0x85, 0x01}, 133}, LengthCase{{0x80, 0x80, 0x01}, 16384},
+                    LengthCase{{0x81, 0x80, 0x80, 0x80, 0x00}, 1}),
+    [](const auto& info) { return test_support::RowName("Length", info.param.length); });
 
 TEST(ByteCursor, ReadsLittleEndianNumbers) {
     const std::vector<uint8_t> bytes{0x01, 0x02, 0x03, 0x84, 0x00, 0x00, 0xC0, 0x3F,

@@ -1,5 +1,6 @@
 // The writer's bytes for small graphs, each showing one habit of the .NET serializer.
 #include "tests/engine/serialization/StreamBytes.h"
+#include "tests/support/RowName.h"
 
 #include "engine/serialization/ClassBuilder.h"
 #include "engine/serialization/ListBuilder.h"
@@ -163,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, NrbfWriterNullRuns,
                          testing::Values(NullRunCase{0, {}}, NullRunCase{1, {0x0A}},
                                          NullRunCase{2, {0x0D, 2}}, NullRunCase{255, {0x0D, 255}},
                                          NullRunCase{256, {0x0E, 0x00, 0x01, 0x00, 0x00}},
-                                         NullRunCase{1000, {0x0E, 0xE8, 0x03, 0x00, 0x00}}));
+                                         NullRunCase{1000, {0x0E, 0xE8, 0x03, 0x00, 0x00}}),
+                         [](const auto& info) {
+                             return test_support::RowName("Nulls", info.param.nulls);
+                         });
 
 TEST(NrbfWriter, WritesPrimitiveAndStringArrays) {
     Graph graph;

@@ -1,4 +1,6 @@
 // Rich-text markup as the game's labels write it, parsed into styled runs.
+#include "tests/support/RowName.h"
+
 #include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 
@@ -112,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<b=1>x", "{<b=1>x}"}, ParseCase{"a < b > c", "{a < b > c}"},
         ParseCase{"<b<i>x", "{<b}{x|i}"}, ParseCase{"3 <", "{3 <}"},
         ParseCase{"<uppercase>\xC3\xA9t\xC3\xA9</uppercase> d", "{\xC3\x89T\xC3\x89 d}"},
-        ParseCase{"<size=+10>", ""}, ParseCase{"", ""}));
+        ParseCase{"<size=+10>", ""}, ParseCase{"", ""}),
+    [](const auto& info) { return test_support::RowName(info.index, info.param.markup); });
 
 TEST(RichText, VisibleTextDropsTagsAndAppliesCase) {
     EXPECT_EQ(RichText::VisibleText("1.5 <size=-10>Million"), "1.5 Million");

@@ -1,5 +1,6 @@
 // Text laid out into boxes: wrapping, alignment, shrink-to-fit and ellipsis, styles.
 #include "tests/engine/text/FontFixture.h"
+#include "tests/support/RowName.h"
 
 #include "engine/core/Log.h"
 #include "engine/text/GlyphAtlas.h"
@@ -159,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
                                          AlignCase{HAlign::Center, VAlign::Middle, 0.5f, 0.5f},
                                          AlignCase{HAlign::Right, VAlign::Bottom, 1, 1},
                                          AlignCase{HAlign::Center, VAlign::Top, 0.5f, 0},
-                                         AlignCase{HAlign::Right, VAlign::Middle, 1, 0.5f}));
+                                         AlignCase{HAlign::Right, VAlign::Middle, 1, 0.5f}),
+                         [](const auto& info) {
+                             return test_support::RowName("Left", info.param.expectLeft, "Top",
+                                                          info.param.expectTop);
+                         });
 
 TEST_F(TextLayoutTest, AlignTagOverridesItsLine) {
     TextLayoutDef def = Box(300, 200, 24);
@@ -232,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"<i>Italic words lean</i> and <u>underlined ones</u> too", 120, 30, 24, 14, true,
                 TextOverflow::ShrinkToFit, true, true},
         FitCase{"one\ntwo\nthree\nfour", 200, 50, 20, 8, false, TextOverflow::Ellipsis, false,
-                true}));
+                true}),
+    [](const auto& info) { return test_support::RowName(info.index, info.param.text); });
 
 TEST_F(TextLayoutTest, ShrinkStopsAtTheLargestSizeThatFits) {
     TextLayoutDef def = Box(100, 30, 24);

@@ -1,4 +1,6 @@
 // Ticks, calendar fields, arithmetic and the 64-bit binary form of DateTime.
+#include "tests/support/RowName.h"
+
 #include "engine/time/DateTime.h"
 #include "engine/time/FixedTimeZone.h"
 
@@ -40,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldsCase{2000, 2, 29, 23, 59, 59, 999, 630'874'655'999'990'000},
                     FieldsCase{2020, 1, 1, 0, 0, 0, 0, 637'134'336'000'000'000},
                     FieldsCase{2024, 3, 10, 2, 30, 0, 0, 638'456'346'000'000'000},
-                    FieldsCase{9999, 12, 31, 0, 0, 0, 0, 3'155'378'112'000'000'000}));
+                    FieldsCase{9999, 12, 31, 0, 0, 0, 0, 3'155'378'112'000'000'000}),
+    [](const auto& info) {
+        return test_support::RowName(info.param.year, info.param.month, info.param.day,
+                                     info.param.hour, info.param.minute, info.param.second,
+                                     info.param.millisecond);
+    });
 
 TEST(DateTime, RangeEndsAndDefault) {
     EXPECT_EQ(DateTime::MinValue.Ticks(), 0);

@@ -1,6 +1,7 @@
 // A widget's rectangle from its anchors, pivot, position and size, and the squash of a card
 // turning about X.
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/RowName.h"
 
 #include "engine/core/Transform.h"
 
@@ -70,6 +71,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {270, 100, 60, 60}}),
     [](const testing::TestParamInfo<RectCase>& info) { return std::string(info.param.label); });
 
+struct NamedPointCase {
+    const char* label;
+    RectDef (*place)(Vec2 offset, Vec2 size);
+    Rect expected;
+};
+
+class NamedPointTable : public UiFixture, public testing::WithParamInterface<NamedPointCase> {};
+
+// The same offset of (10, 20) runs inward from whichever edges the point lies on.
+TEST_P(NamedPointTable, OffsetsRunInwardFromTheEdges) {
+    const NamedPointCase& c = GetParam();
+    GameObject* widget =
+        UiFactory::CreateUiObject(CanvasObject("Canvas"), "Widget", c.place({10, 20}, {100, 50}));
+    Rect r = widget->GetComponent<RectTransform>()->WorldBounds();
+    EXPECT_NEAR(r.x, c.expected.x, 1e-3f);
+    EXPECT_NEAR(r.y, c.expected.y, 1e-3f);
+    EXPECT_NEAR(r.w, c.expected.w, 1e-3f);
+    EXPECT_NEAR(r.h, c.expected.h, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RectDef, NamedPointTable,
+    testing::Values(NamedPointCase{"TopLeft", &RectDef::TopLeft, {10, 20, 100, 50}},
+                    NamedPointCase{"TopCentre", &RectDef::TopCentre, {230, 20, 100, 50}},
+                    NamedPointCase{"Centre", &RectDef::Centre, {230, 475, 100, 50}},
+                    NamedPointCase{"LeftMiddle", &RectDef::LeftMiddle, {10, 475, 100, 50}},
+                    NamedPointCase{"RightMiddle", &RectDef::RightMiddle, {430, 475, 100, 50}},
+                    NamedPointCase{"BottomCentre", &RectDef::BottomCentre, {230, 890, 100, 50}}),
+    [](const testing::TestParamInfo<NamedPointCase>& info) {
+        return std::string(info.param.label);
+    });
+
 TEST_F(UiFixture, ChildRectFollowsAScaledParentAboutItsPivot) {
     GameObject* canvas = CanvasObject("Canvas");
     Image* parent = Panel(canvas, "Parent", SCREEN_CENTRE, {200, 100});
@@ -123,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
     Flip, TurnTable,
     testing::Values(TurnCase{{0, 0, 0}, 200, 100}, TurnCase{{60, 0, 0}, 200, 50},
                     TurnCase{{90, 0, 0}, 200, 0}, TurnCase{{-60, 0, 0}, 200, 50},
-                    TurnCase{{0, 60, 0}, 100, 100}, TurnCase{{0, 0, 90}, 100, 200}));
+                    TurnCase{{0, 60, 0}, 100, 100}, TurnCase{{0, 0, 90}, 100, 200}),
+    [](const auto& info) {
+        return test_support::RowName(info.param.euler.x, info.param.euler.y, info.param.euler.z);
+    });
 
 TEST_F(UiFixture, EdgeOnCardCatchesNoPointerAndFlipsInWithATween) {
     GameObject* canvas = CanvasObject("Canvas");

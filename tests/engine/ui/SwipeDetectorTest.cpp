@@ -1,5 +1,6 @@
 // Swipes are named by the nearest of eight directions and need a minimum distance.
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/RowName.h"
 
 #include "engine/ui/SwipeDetector.h"
 
@@ -32,7 +33,8 @@ TEST_P(SwipeDirectionTable, SwipeReportsItsDirection) {
 
 INSTANTIATE_TEST_SUITE_P(Eight, SwipeDirectionTable,
                          testing::Values("Up", "Down", "Left", "Right", "UpLeft", "UpRight",
-                                         "DownLeft", "DownRight"));
+                                         "DownLeft", "DownRight"),
+                         [](const auto& info) { return test_support::RowName(info.param); });
 
 struct AngleCase {
     Vec2 delta;
@@ -51,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AngleCase{{100, -30}, "Right"}, AngleCase{{100, -50}, "UpRight"},
                     AngleCase{{30, -100}, "Up"}, AngleCase{{-50, -100}, "UpLeft"},
                     AngleCase{{-100, 30}, "Left"}, AngleCase{{-100, 60}, "DownLeft"},
-                    AngleCase{{-20, 100}, "Down"}, AngleCase{{70, 60}, "DownRight"}));
+                    AngleCase{{-20, 100}, "Down"}, AngleCase{{70, 60}, "DownRight"}),
+    [](const auto& info) { return test_support::RowName(info.param.delta.x, info.param.delta.y); });
 
 TEST_F(SwipeDetectorTest, ShortMovementIsNoSwipe) {
     driver->Swipe("Left", SCREEN_CENTRE, SwipeDetector::DEFAULT_MIN_DISTANCE - 5, 3);

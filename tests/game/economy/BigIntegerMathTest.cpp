@@ -1,5 +1,6 @@
 // Double conversions and base-10 logarithms of big integers.
 #include "tests/game/economy/EconomyTestValues.h"
+#include "tests/support/RowName.h"
 
 #include "game/economy/BigIntegerMath.h"
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Halfway between the largest double and 2^1024 rounds to even: infinity.
                     ToDoubleCase{Pow2(1024) - Pow2(970), INFINITY},
                     ToDoubleCase{Pow2(1024) - Pow2(970) - 1, DBL_MAX},
-                    ToDoubleCase{Pow10(400), INFINITY}));
+                    ToDoubleCase{Pow10(400), INFINITY}),
+    [](const auto& info) { return test_support::RowName(info.param.value); });
 
 TEST(BigIntegerMathTest, FromDoubleIsExactAndTruncates) {
     EXPECT_EQ(BigIntegerMath::FromDouble(1e300), mpz_class(1e300));

@@ -1,4 +1,6 @@
 // The "0.##" number text.
+#include "tests/support/RowName.h"
+
 #include "game/economy/DecimalFormat.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Only 15 significant digits are shown; the rest of the integer is zeros.
                     DecimalCase{1e20, "100000000000000000000"},
                     DecimalCase{12345678901234567890.0, "12345678901234600000"},
-                    DecimalCase{1.7976931348623157e308,
-                                "179769313486232" + std::string(294, '0')}));
+                    DecimalCase{1.7976931348623157e308, "179769313486232" + std::string(294, '0')}),
+    [](const auto& info) { return test_support::RowName(info.param.value); });
 
 TEST(DecimalFormatSeparatorTest, NumbersThatAreNotFiniteHaveTheirSymbols) {
     std::string text;

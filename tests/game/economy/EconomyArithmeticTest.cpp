@@ -1,5 +1,6 @@
 // Arithmetic, comparisons and copies of economy values.
 #include "tests/game/economy/EconomyTestValues.h"
+#include "tests/support/RowName.h"
 
 #include "game/economy/Economy.h"
 #include "game/economy/Followers.h"
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FlooredSubtraction{100, 101, 0}, FlooredSubtraction{5, Pow10(300), 0},
                     // The amount's absolute value is taken, so a negative amount also subtracts.
                     FlooredSubtraction{100, -30, 70}, FlooredSubtraction{100, -130, 0},
-                    FlooredSubtraction{Pow10(40), 1, Pow10(40) - 1}));
+                    FlooredSubtraction{Pow10(40), 1, Pow10(40) - 1}),
+    [](const auto& info) { return test_support::RowName(info.param.start, info.param.amount); });
 
 TEST(EconomyTest, SubtractingAValueFromItselfLeavesZero) {
     Money money = MakeMoney(Pow10(50));
@@ -147,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Comparison{150, 100, false, false}, Comparison{-5, 0, true, true},
                     Comparison{Pow10(300), Pow10(300) + 1, true, true},
                     Comparison{Pow10(300), Pow10(300), false, true},
-                    Comparison{mpz_class(1) << 40, (mpz_class(1) << 40) - 1, false, false}));
+                    Comparison{mpz_class(1) << 40, (mpz_class(1) << 40) - 1, false, false}),
+    [](const auto& info) { return test_support::RowName(info.param.value, info.param.argument); });
 
 TEST(EconomyTest, DeepCopyCopiesBothFormsAndSharesNothing) {
     Money source = MakeMoney(Pow10(7) * 25);

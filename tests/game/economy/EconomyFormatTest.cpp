@@ -1,5 +1,6 @@
 // The short, long and top-bar texts of economy values.
 #include "tests/game/economy/EconomyTestValues.h"
+#include "tests/support/RowName.h"
 
 #include "game/economy/Economy.h"
 #include "game/economy/Money.h"
@@ -42,7 +43,43 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{Pow10(310) * 25, "250000000000stonks"},
                     // The magnitude comes from the integer, though its nearest double is 10^18.
                     FormatCase{Pow10(18) - 1, "1000qa"}, FormatCase{Pow10(15) - 1, "1000t"},
-                    FormatCase{-1, "-1"}, FormatCase{-123456, "-123456"}));
+                    FormatCase{-1, "-1"}, FormatCase{-123456, "-123456"}),
+    [](const auto& info) { return test_support::RowName(info.param.value); });
+
+struct ExactCase {
+    const char* name;
+    mpz_class value;
+    std::string number;
+    // At the top magnitude the suffix and the long name are the same word.
+    std::string suffix;
+};
+
+class ExactDigitsTest : public testing::TestWithParam<ExactCase> {};
+
+// Past a double's precision (and past its range) the digits come from the integer: none is
+// invented, and no amount reads as infinity.
+TEST_P(ExactDigitsTest, EveryDigitShownIsTheAmounts) {
+    const ExactCase& c = GetParam();
+    Money money = MakeMoney(c.value);
+    EXPECT_EQ(money.GetFormattedString(), c.number + c.suffix);
+    EXPECT_EQ(money.GetFormattedStringLongForm(0), c.number + " <size=-0>" + c.suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExactDigitsTest,
+    testing::Values(
+        ExactCase{"LowestLong", mpz_class("-9223372036854775808"), "-9223372036854775808", ""},
+        ExactCase{"NegativeJustPastADouble", -(Pow10(16) + 1), "-10000000000000001", ""},
+        ExactCase{"NegativePastTheDoubleRange", -Pow10(400), "-1" + std::string(400, '0'), ""},
+        ExactCase{"PastTheDoubleRange", Pow10(400), "1" + std::string(100, '0'), "stonks"},
+        ExactCase{"MantissaPastTheDoubleRange", Pow10(700), "1" + std::string(400, '0'), "stonks"},
+        ExactCase{"LongMantissa", mpz_class("123456789012345678901234567891") * Pow10(300),
+                  "123456789012345678901234567891", "stonks"},
+        ExactCase{"LongMantissaRoundsItsHundredths",
+                  mpz_class("12345678901234567890123") * Pow10(300) + Pow10(297) * 5,
+                  "12345678901234567890123.01", "stonks"},
+        ExactCase{"OneDecimal", Pow10(303) * 7 + Pow10(299) * 5, "7000.5", "stonks"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EconomyFormatTest, LongFormHasAnOpenSizeTagBeforeTheLongName) {
     Money money = MakeMoney(1500000);
@@ -68,12 +105,12 @@ TEST_P(LongFormSizeTest, SizeIsShortestText) {
     EXPECT_EQ(money.GetFormattedStringLongForm(GetParam().size), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LongFormSizeTest,
-                         testing::Values(SizeCase{10, "2 <size=-10>Thousand"},
-                                         SizeCase{5, "2 <size=-5>Thousand"},
-                                         SizeCase{0, "2 <size=-0>Thousand"},
-                                         SizeCase{7.5f, "2 <size=-7.5>Thousand"},
-                                         SizeCase{0.1f, "2 <size=-0.1>Thousand"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongFormSizeTest,
+    testing::Values(SizeCase{10, "2 <size=-10>Thousand"}, SizeCase{5, "2 <size=-5>Thousand"},
+                    SizeCase{0, "2 <size=-0>Thousand"}, SizeCase{7.5f, "2 <size=-7.5>Thousand"},
+                    SizeCase{0.1f, "2 <size=-0.1>Thousand"}),
+    [](const auto& info) { return test_support::RowName("Size", info.param.size); });
 
 class LongNameTest : public testing::TestWithParam<FormatCase> {};
 
@@ -88,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LongNameTest,
                                          FormatCase{Pow10(123), "1 <size=-0>QTDuoTriGin"},
                                          FormatCase{Pow10(126), "1 <size=-0>uqtdgt"},
                                          FormatCase{Pow10(303), "1000 <size=-0>stonks"},
-                                         FormatCase{-2500, "-2500 <size=-0>"}));
+                                         FormatCase{-2500, "-2500 <size=-0>"}),
+                         [](const auto& info) { return test_support::RowName(info.param.value); });
 
 // A numpunct facet with a comma, as a device set to such a culture has.
 class CommaDecimalPoint : public std::numpunct<char> {

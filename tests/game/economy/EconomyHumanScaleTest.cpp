@@ -1,5 +1,6 @@
 // Conversions between an economy value's integer and its human scale.
 #include "tests/game/economy/EconomyTestValues.h"
+#include "tests/support/RowName.h"
 
 #include "game/economy/BigIntegerMath.h"
 #include "game/economy/Economy.h"
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HumanScale{Pow10(320), 1e20, 100}, HumanScale{Pow10(400), 1e100, 100},
                     // Unfloored negatives are shown as they are, at magnitude 0.
                     HumanScale{-5, -5, 0}, HumanScale{-4000, -4000, 0},
-                    HumanScale{-Pow10(12), -1e12, 0}));
+                    HumanScale{-Pow10(12), -1e12, 0}),
+    [](const auto& info) { return test_support::RowName(info.param.value); });
 
 TEST(EconomyHumanScaleTest, MantissaIsTheNearestDoubleOverThePower) {
     const mpz_class value = (mpz_class(1) << 70) + 12345;

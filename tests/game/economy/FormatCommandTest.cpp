@@ -42,6 +42,18 @@ TEST_F(FormatCommandTest, TakesTheSizeAndNegativeAmounts) {
     EXPECT_EQ(out.str(), "-250\n-250 <size=-7.5>\n-250\\n <size=-7.5>\n");
 }
 
+TEST_F(FormatCommandTest, PrintsEveryDigitOfAnAmountBeyondADouble) {
+    EXPECT_EQ(RunFormatCommand({"-9223372036854775808", "0"}), 0);
+    EXPECT_EQ(out.str(),
+              "-9223372036854775808\n-9223372036854775808 <size=-0>\n"
+              "-9223372036854775808\\n <size=-0>\n");
+}
+
+TEST_F(FormatCommandTest, ASizeOfMinusZeroIsZero) {
+    EXPECT_EQ(RunFormatCommand({"2000", "-0"}), 0);
+    EXPECT_EQ(out.str(), "2k\n2 <size=-0>Thousand\n2\\n <size=-0>Thousand\n");
+}
+
 TEST_F(FormatCommandTest, BadArgumentsExitWithTwoAndSayWhy) {
     const std::vector<std::vector<std::string>> cases = {{"abc"},      {"1.5"},
                                                          {""},         {"-"},
@@ -49,7 +61,8 @@ TEST_F(FormatCommandTest, BadArgumentsExitWithTwoAndSayWhy) {
                                                          {" 5"},       {},
                                                          {"5", "big"}, {"5", ""},
                                                          {"5", "7x"},  {"5", "nan"},
-                                                         {"5", "inf"}, {"5", "10", "extra"}};
+                                                         {"5", "inf"}, {"5", "10", "extra"},
+                                                         {"5", "-3"},  {"5", "-0.5"}};
     for (const auto& args : cases) {
         err.str("");
         EXPECT_EQ(RunFormatCommand(args), 2) << testing::PrintToString(args);

@@ -77,6 +77,36 @@ INSTANTIATE_TEST_SUITE_P(
                               "field 'on': unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OverflowCase {
+    const char* name;
+    const char* json;
+    const char* message;
+};
+
+class DataFileOverflowTest : public DataFileTest,
+                             public testing::WithParamInterface<OverflowCase> {};
+
+// The library refuses a number beyond a double while parsing, before any entry is read.
+TEST_P(DataFileOverflowTest, ANumberTooLargeNamesFileEntryAndField) {
+    const std::string failure = FailureOf([&] { Entries(GetParam().json); });
+    EXPECT_THAT(failure, HasSubstr(folder.File("items.json") + ": " + GetParam().message));
+    EXPECT_THAT(failure, HasSubstr("number overflow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DataFileOverflowTest,
+    testing::Values(
+        OverflowCase{"TopLevel", R"({"limit": 1e400})", "field 'limit'"},
+        OverflowCase{"InAnEntry", R"({"items": [{"name": "A"}, {"count": -1e400}]})",
+                     "items[1]: field 'count'"},
+        OverflowCase{"Nested", R"({"items": [{"price": {"shortNumber": 2, "magnitude": 1e400}}]})",
+                     "items[0].price: field 'magnitude'"},
+        OverflowCase{"InAList", R"({"items": [{"targets": [1, 2, 1e999]}]})",
+                     "items[0]: field 'targets[2]'"},
+        OverflowCase{"AfterALaterSibling", R"({"items": [{"a": [1], "b": {"c": 1}, "d": 1e400}]})",
+                     "items[0]: field 'd'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DataFileTest, AnEntryThatIsNoObjectIsNamedByItsIndex) {
     EXPECT_THAT(FailureOf([&] { Entries(R"({"items": [{"name": "A"}, 5]})"); }),
                 HasSubstr("items[1]: expected an object"));

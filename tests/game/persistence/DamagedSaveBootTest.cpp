@@ -8,10 +8,13 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace roster_test {
 namespace {
 
+using BrevaneUtils::System::SaveSystem::SaveSystem;
 using testing::ElementsAre;
 
 constexpr const char* SAVE = "save.dat";
@@ -130,6 +133,92 @@ TEST(DamagedSaveTest, AMissingSaveWithABackupLoadsTheBackup) {
     world.Boot();
     EXPECT_EQ(world.User()->money.InternalNumber(), 77);
 }
+
+enum class Kind { Fifo, Directory };
+
+struct NotAFileCase {
+    const char* name;
+    Kind kind;
+};
+
+class NotAFileSaveTest : public testing::TestWithParam<NotAFileCase> {};
+
+// Opening a FIFO for reading would wait for a writer for ever.
+TEST_P(NotAFileSaveTest, IsSetAsideWithoutWaitingAndTheGameStartsAsAFirstRun) {
+    engine::test::TempFolder folder;
+    if (GetParam().kind == Kind::Fifo) {
+        ASSERT_EQ(mkfifo(folder.File(SAVE).c_str(), 0644), 0);
+    } else {
+        std::filesystem::create_directory(folder.File(SAVE));
+    }
+    RosterWorld world(folder.Path());
+    world.Boot();
+    EXPECT_TRUE(world.managers.saveSystem->IsClubLoaded());
+    EXPECT_EQ(world.User()->fanFollowers.InternalNumber(), 51000);
+    EXPECT_THAT(folder.Entries(), ElementsAre("PlayerPrefs.json", "save.dat.corrupt-1"));
+    ASSERT_TRUE(world.managers.saveSystem->SaveGame());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.File(SAVE)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileSaveTest,
+                         testing::Values(NotAFileCase{"Fifo", Kind::Fifo},
+                                         NotAFileCase{"Directory", Kind::Directory}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class Block { DanglingLink, LinkLoop, NoPermission };
+
+struct UnreadableCase {
+    const char* name;
+    Block block;
+};
+
+class UnreadableSaveTest : public testing::TestWithParam<UnreadableCase> {};
+
+// The club may be fine and only out of reach: nothing replaces it, sets it aside or falls
+// back to the older backup, and the game stops saying why.
+TEST_P(UnreadableSaveTest, IsLeftWhereItIsAndTheRunStopsWithoutSaving) {
+    if (GetParam().block == Block::NoPermission && geteuid() == 0)
+        GTEST_SKIP() << "every file is readable to root";
+    engine::test::TempFolder folder;
+    {
+        RosterWorld world(folder.Path());
+        world.Boot();
+        ASSERT_TRUE(world.managers.saveSystem->SaveGame());
+        ASSERT_TRUE(world.managers.saveSystem->SaveGame());
+    }
+    const std::string backup = folder.ReadFile(BACKUP);
+    switch (GetParam().block) {
+        case Block::DanglingLink:
+            std::filesystem::remove(folder.File(SAVE));
+            std::filesystem::create_symlink(folder.File("gone.dat"), folder.File(SAVE));
+            break;
+        case Block::LinkLoop:
+            std::filesystem::remove(folder.File(SAVE));
+            std::filesystem::create_symlink(folder.File(SAVE), folder.File(SAVE));
+            break;
+        case Block::NoPermission:
+            std::filesystem::permissions(folder.File(SAVE), std::filesystem::perms::none);
+            break;
+    }
+    const auto before = folder.Entries();
+
+    RosterWorld world(folder.Path());
+    world.Boot();
+    SaveSystem& saves = *world.managers.saveSystem;
+    EXPECT_FALSE(saves.IsClubLoaded());
+    EXPECT_THAT(saves.UnsavedReason(), testing::HasSubstr(folder.File(SAVE)));
+    EXPECT_TRUE(engine::Engine::QuitRequested());
+    EXPECT_TRUE(saves.SaveGame()) << "nothing to save";
+    engine::Engine::SendApplicationQuit();
+    EXPECT_EQ(folder.Entries(), before);
+    EXPECT_EQ(folder.ReadFile(BACKUP), backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, UnreadableSaveTest,
+                         testing::Values(UnreadableCase{"DanglingLink", Block::DanglingLink},
+                                         UnreadableCase{"LinkLoop", Block::LinkLoop},
+                                         UnreadableCase{"NoPermission", Block::NoPermission}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace roster_test

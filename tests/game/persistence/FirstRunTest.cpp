@@ -1,6 +1,7 @@
 // A start without a save file, and the launch flags of a returning user.
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/RowName.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
@@ -8,6 +9,7 @@
 namespace roster_test {
 namespace {
 
+using BrevaneUtils::System::SaveSystem::SaveSystem;
 using engine::PlayerPrefs;
 
 TEST(FirstRunTest, StartsWithNoMoneyAndFiftyOneThousandFansAndWipesThePreferences) {
@@ -42,6 +44,40 @@ TEST(FirstRunTest, TheAuthoredSelectionFillsEachXIAndTheRestWaitsForTheAuction) 
     }
 }
 
+// A saveable of its own, as a later manager would be: it only counts its first-run set-ups.
+class FirstRunProbe : public BrevaneUtils::System::SaveSystem::ISaveable {
+  public:
+    using Registry = BrevaneUtils::Boilerplates::HashSet<ISaveable*>;
+    int firstRuns = 0;
+
+    FirstRunProbe() {
+        SaveSystem::AddToRegistry.Add(this, [this](Registry& r) { AddToSaveRegistry(r); });
+    }
+    ~FirstRunProbe() override { SaveSystem::AddToRegistry.Remove(this); }
+    FirstRunProbe(const FirstRunProbe&) = delete;
+    FirstRunProbe& operator=(const FirstRunProbe&) = delete;
+
+    void AddToSaveRegistry(Registry& registry) override { registry.Add(this); }
+    void Serialize(Save&) override {}
+    void Deserialize(const Save&) override {}
+    void SetUpFirstRun() override { ++firstRuns; }
+};
+
+TEST(FirstRunTest, EverySaveableSetsUpItsPartOnlyWhenThereIsNoSave) {
+    engine::test::TempFolder folder;
+    {
+        FirstRunProbe probe;
+        RosterWorld first(folder.Path());
+        first.Boot();
+        EXPECT_EQ(probe.firstRuns, 1);
+        ASSERT_TRUE(first.managers.saveSystem->SaveGame());
+    }
+    FirstRunProbe probe;
+    RosterWorld second(folder.Path());
+    second.Boot();
+    EXPECT_EQ(probe.firstRuns, 0);
+}
+
 struct ReturningCase {
     int reselectSponsor;
     bool mainMenu;
@@ -70,7 +106,10 @@ TEST_P(ReturningUserTest, LaunchFlagsFollowTheSponsorReselection) {
 INSTANTIATE_TEST_SUITE_P(Preference, ReturningUserTest,
                          testing::Values(ReturningCase{0, true, false},
                                          ReturningCase{1, false, true},
-                                         ReturningCase{2, true, false}));
+                                         ReturningCase{2, true, false}),
+                         [](const auto& info) {
+                             return test_support::RowName("Reselect", info.param.reselectSponsor);
+                         });
 
 }  // namespace
 }  // namespace roster_test

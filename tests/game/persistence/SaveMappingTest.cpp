@@ -1,8 +1,10 @@
 // How each saveable writes its part of the record graph and reads it back.
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/RowName.h"
 
 #include "game/persistence/SavedAmount.h"
+#include "game/roster/NationalityHelper.h"
 
 namespace roster_test {
 namespace {
@@ -44,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Nations, PlayerRestoreTest,
                          testing::Values(Nationality::India, Nationality::Pakistan,
                                          Nationality::Australia, Nationality::WestIndies,
                                          Nationality::England, Nationality::SouthAfrica,
-                                         Nationality::NewZealand, Nationality::Afghanistan));
+                                         Nationality::NewZealand, Nationality::Afghanistan),
+                         [](const auto& info) {
+                             return test_support::RowName(
+                                 NationalityHelper::NationalityToString(info.param));
+                         });
 
 TEST_F(SaveMappingTest, ANegativeOrUnreadableSavedConfidenceRestoresTheBase) {
     Player* player = FirstOf(Nationality::SouthAfrica);
@@ -204,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 1.234 is 1.2339999675750732 as a float: 1233999.97 is nearest 1234000, not 1233999.
         AmountCase{1.234f, 2, "1234000"}, AmountCase{-5, 1, "0"},
         AmountCase{std::numeric_limits<float>::infinity(), 1, "0"}, AmountCase{5, -1, "0"},
-        AmountCase{5, 101, "0"}));
+        AmountCase{5, 101, "0"}),
+    [](const auto& info) {
+        return test_support::RowName(info.param.shortNumber, "E", info.param.magnitude);
+    });
 
 }  // namespace
 }  // namespace roster_test

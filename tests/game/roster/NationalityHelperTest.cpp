@@ -1,4 +1,6 @@
 // Display names of the nations, both ways.
+#include "tests/support/RowName.h"
+
 #include "game/roster/NationalityHelper.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Nations, NationalityNameTest,
                                          NameCase{Nationality::SouthAfrica, "South Africa"},
                                          NameCase{Nationality::NewZealand, "New Zealand"},
                                          NameCase{Nationality::Afghanistan, "Afghanistan"},
-                                         NameCase{Nationality::None, ""}));
+                                         NameCase{Nationality::None, ""}),
+                         [](const auto& info) {
+                             return test_support::RowName(info.param.displayName);
+                         });
 
 TEST(NationalityHelperTest, AValueThatIsNoNationHasNoName) {
     EXPECT_EQ(NationalityHelper::NationalityToString(static_cast<Nationality>(9)), "");
@@ -42,6 +47,9 @@ TEST_P(NationalityUnknownTextTest, GivesNone) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, NationalityUnknownTextTest,
                          testing::Values("WestIndies", "SouthAfrica", "india", "West indies",
-                                         " India", "India ", "New  Zealand", "None", ""));
+                                         " India", "India ", "New  Zealand", "None", ""),
+                         [](const auto& info) {
+                             return test_support::RowName(info.index, info.param);
+                         });
 
 }  // namespace

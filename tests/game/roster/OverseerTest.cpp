@@ -1,8 +1,9 @@
 // Buying and releasing players, the user's purchase test, and the overseer's money.
 #include "ClubFixture.h"
+#include "tests/support/RowName.h"
 
 #include "game/business/Sponsor.h"
-#include "game/roster/UIOverseerEngine.h"
+#include "game/ui/UIOverseerEngine.h"
 
 namespace roster_test {
 namespace {
@@ -100,11 +101,13 @@ TEST_P(OverseerSubtractTest, NeverGoesBelowZero) {
     EXPECT_EQ(user.money.InternalNumber(), c.moneyAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Money, OverseerSubtractTest,
-                         testing::Values(SubtractCase{100, 101, false, 100},
-                                         SubtractCase{100, 100, true, 0},
-                                         SubtractCase{100, 1, true, 99},
-                                         SubtractCase{0, 0, true, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Money, OverseerSubtractTest,
+    testing::Values(SubtractCase{100, 101, false, 100}, SubtractCase{100, 100, true, 0},
+                    SubtractCase{100, 1, true, 99}, SubtractCase{0, 0, true, 0}),
+    [](const auto& info) {
+        return test_support::RowName("Money", info.param.money, "Cost", info.param.cost);
+    });
 
 struct SponsorCase {
     long fans;
@@ -126,7 +129,10 @@ TEST_P(OverseerSponsorTest, ASponsorSignsAtItsFollowerThresholdAndPaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Fans, OverseerSponsorTest,
                          testing::Values(SponsorCase{49999, false}, SponsorCase{50000, true},
-                                         SponsorCase{51000, true}));
+                                         SponsorCase{51000, true}),
+                         [](const auto& info) {
+                             return test_support::RowName("Fans", info.param.fans);
+                         });
 
 TEST_F(OverseerTest, SettingTheUsersTeamGoesThroughTheMenuFacade) {
     auto* ui = engine::GameObject::Create("UI")->AddComponent<UIOverseerEngine>();

@@ -1,4 +1,6 @@
 // Star grades, confidence bands, prices and care costs of players.
+#include "tests/support/RowName.h"
+
 #include "game/roster/Player.h"
 
 #include <gmpxx.h>
@@ -37,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Ratings, PlayerGradeTest,
                                          GradeCase{25.5f, 2, 20, 60}, GradeCase{26, 2, 20, 60},
                                          GradeCase{50, 2, 20, 60}, GradeCase{51, 3, 40, 80},
                                          GradeCase{75, 3, 40, 80}, GradeCase{76, 4, 60, 100},
-                                         GradeCase{100, 4, 60, 100}));
+                                         GradeCase{100, 4, 60, 100}),
+                         [](const auto& info) {
+                             return test_support::RowName("Performance", info.param.performance);
+                         });
 
 struct PriceCase {
     float performance;
@@ -66,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PriceCase{51, Product({2000, 51, 6275025}), Product({20, 51, 3, 3874302})},
                     PriceCase{99, Product({2000, 99, 3143787525}), Product({20, 99, 4, 945874490})},
                     PriceCase{100, Product({2000, 100, 3143787525}),
-                              Product({20, 100, 4, 945874490})}));
+                              Product({20, 100, 4, 945874490})}),
+    [](const auto& info) { return test_support::RowName("Performance", info.param.performance); });
 
 TEST(PlayerPriceRangeTest, EveryWholeRatingGetsItsExactPrice) {
     const unsigned long multipliers[] = {25, 12525, 6275025, 3143787525};
@@ -119,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfidenceCase{40, 55, ConfidenceVariance::Practice, 60},
                     ConfidenceCase{60, 50, ConfidenceVariance::Training, 65},
                     ConfidenceCase{90, 95, ConfidenceVariance::Supplements, 100},
-                    ConfidenceCase{90, 70, ConfidenceVariance::NotPlayingPenalty, 69}));
+                    ConfidenceCase{90, 70, ConfidenceVariance::NotPlayingPenalty, 69}),
+    [](const auto& info) {
+        return test_support::RowName(info.index, "From", info.param.current, "To",
+                                     info.param.expected);
+    });
 
 TEST(PlayerConfidenceBoostTest, FullBoostReachesEachGradesMaximum) {
     for (float performance : {10.0f, 40.0f, 60.0f, 90.0f}) {
@@ -162,7 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
         CareCase{80, 100, PlayerInjuryLevel::LevelThree, 80L * 1 * 5000, 80L * 1 * 3 * 5000},
         // A gap of exactly 1 stays 1; a fractional gap is truncated.
         CareCase{20, 39, PlayerInjuryLevel::LevelOne, 20L * 1 * 5000, 20L * 1 * 1 * 5000},
-        CareCase{20, 37.5f, PlayerInjuryLevel::NoInjury, 20L * 2 * 5000, 0}));
+        CareCase{20, 37.5f, PlayerInjuryLevel::NoInjury, 20L * 2 * 5000, 0}),
+    [](const auto& info) {
+        return test_support::RowName(info.index, "Performance", info.param.performance,
+                                     "Confidence", info.param.current);
+    });
 
 TEST(PlayerCareTest, FixingInjuriesLeavesNoTreatmentCost) {
     Player player;

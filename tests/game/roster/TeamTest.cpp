@@ -1,5 +1,6 @@
 // Squad transfers, team statistics and team advertising.
 #include "ClubFixture.h"
+#include "tests/support/RowName.h"
 
 namespace roster_test {
 namespace {
@@ -70,7 +71,10 @@ TEST_P(TeamAdvertiseTest, BuysAChannelWhenTheMoneyCoversTheCost) {
 INSTANTIATE_TEST_SUITE_P(Money, TeamAdvertiseTest,
                          testing::Values(AdvertiseCase{5099, false, 5099},
                                          AdvertiseCase{5100, true, 0},
-                                         AdvertiseCase{9000, true, 3900}));
+                                         AdvertiseCase{9000, true, 3900}),
+                         [](const auto& info) {
+                             return test_support::RowName("Money", info.param.money);
+                         });
 
 TEST_F(TeamTest, CumulativePercentageAddsEveryBoughtChannelAndResetClearsTheFlags) {
     SetAmount(user.fanFollowers, 1000);

@@ -134,8 +134,10 @@ TEST_F(PlatformServicesTest, BadSettingsNameTheirFaultAndLoadNothing) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"{", "not a JSON object"},
-        {"[1, 2]", "not a JSON object"},
+        {"{", "not valid JSON"},
+        {"[1, 2]", "expected a JSON object"},
+        {R"({"portalAddress": 1e400, "pushNotificationAppId": "x"})",
+         "field 'portalAddress': number overflow"},
         {R"({"pushNotificationAppId": "x"})", "portalAddress"},
         {R"({"portalAddress": 7, "pushNotificationAppId": "x"})", "portalAddress"},
         {R"({"portalAddress": "https://a.example"})", "pushNotificationAppId"},

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/TutorialOverlayBuilder.h"

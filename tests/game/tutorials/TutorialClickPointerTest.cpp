@@ -1,4 +1,6 @@
 // The pointing hand: it pulses to 1.2 and back every second, and stops when told.
+#include "tests/support/RowName.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -47,7 +49,10 @@ TEST_P(TutorialPulseTest, GrowsForHalfASecondAndShrinksBack) {
 INSTANTIATE_TEST_SUITE_P(Times, TutorialPulseTest,
                          testing::Values(PulseCase{0.25, 1.1f}, PulseCase{0.5, 1.2f},
                                          PulseCase{0.75, 1.1f}, PulseCase{1.0, 1.0f},
-                                         PulseCase{3.5, 1.2f}));
+                                         PulseCase{3.5, 1.2f}),
+                         [](const auto& info) {
+                             return test_support::RowName("At", info.param.at);
+                         });
 
 TEST_F(TutorialClickPointerTest, StoppingLeavesTheHandWhereItWas) {
     pointer->StartPointerAnimation();

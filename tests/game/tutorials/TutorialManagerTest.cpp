@@ -1,5 +1,7 @@
 // The simpler sequencer: its levels move on only with the global tutorial switch, stop at the
 // last level, and its cards re-bind buttons for their span.
+#include "tests/support/RowName.h"
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
@@ -82,7 +84,13 @@ TEST_P(TutorialUtilityTest, MovesOnOnlyFromTheNamedLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialUtilityTest,
                          testing::Values(UtilityCase{0, false, 0, 1}, UtilityCase{1, false, 0, 1},
-                                         UtilityCase{1, false, 1, 2}, UtilityCase{1, true, 1, 1}));
+                                         UtilityCase{1, false, 1, 2}, UtilityCase{1, true, 1, 1}),
+                         [](const auto& info) {
+                             return test_support::RowName(
+                                 "Standing", info.param.standing,
+                                 info.param.completed ? "Completed" : "Open", "CalledFor",
+                                 info.param.calledFor);
+                         });
 
 TEST_F(TutorialManagerTest, AHiddenManagerIsNoneToTheScreens) {
     flags->enableTutorial = true;

@@ -1,6 +1,7 @@
 // The tutorial's progress: which step a start shows, how the steps move on, and what the
 // preference keys hold.
 #include "tests/game/tutorials/TutorialFixture.h"
+#include "tests/support/RowName.h"
 
 namespace tutorial_test {
 namespace {
@@ -43,7 +44,10 @@ TEST_P(TutorialResumeTest, AStartResumesAtTheStoredStepWithItsFirstLine) {
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialResumeTest,
                          testing::Values(ResumeCase{0, false}, ResumeCase{2, false},
                                          ResumeCase{3, true}, ResumeCase{5, true},
-                                         ResumeCase{7, true}));
+                                         ResumeCase{7, true}),
+                         [](const auto& info) {
+                             return test_support::RowName("Stored", info.param.stored);
+                         });
 
 struct StepCase {
     const char* name;
@@ -152,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CompletionCase{SceneTutorialData::MenuData, Keys::TutorialCompletedKey,
                                    &TutorialMaster::TutorialCompleted},
                     CompletionCase{SceneTutorialData::InGameData, Keys::InGameTutorialCompletedKey,
-                                   &TutorialMaster::InGameTutorialCompleted}));
+                                   &TutorialMaster::InGameTutorialCompleted}),
+    [](const auto& info) { return test_support::RowName(info.param.key); });
 
 TEST_F(TutorialProgressTest, TheMenuTutorialOnceCompletedStaysCompleted) {
     LoadMenu();
@@ -204,12 +209,16 @@ TEST_P(TutorialMatchEndTest, AMatchEndCompletesTheMatchTutorialAndResumesTheMenu
     EXPECT_EQ(PlayerPrefs::GetInt(Keys::TutorialNum), GetParam().stepAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TutorialMatchEndTest,
-                         testing::Values(MatchEndCase{false, false, 2, 5},
-                                         MatchEndCase{false, true, 6, 5},
-                                         MatchEndCase{false, false, 0, 5},
-                                         MatchEndCase{true, false, 7, 7},
-                                         MatchEndCase{true, true, 7, 7}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialMatchEndTest,
+    testing::Values(MatchEndCase{false, false, 2, 5}, MatchEndCase{false, true, 6, 5},
+                    MatchEndCase{false, false, 0, 5}, MatchEndCase{true, false, 7, 7},
+                    MatchEndCase{true, true, 7, 7}),
+    [](const auto& info) {
+        return test_support::RowName(info.param.menuCompleted ? "MenuDone" : "MenuOpen",
+                                     info.param.matchCompleted ? "MatchDone" : "MatchOpen", "Step",
+                                     info.param.stepBefore);
+    });
 
 struct InGameCase {
     std::optional<int> stored;
@@ -240,7 +249,13 @@ TEST_P(TutorialInGameTest, TheMatchOverlayShowsOnlyForTutorialNumberOne) {
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialInGameTest,
                          testing::Values(InGameCase{std::nullopt, 1, true},
                                          InGameCase{std::nullopt, 0, false}, InGameCase{1, 0, true},
-                                         InGameCase{0, 1, false}));
+                                         InGameCase{0, 1, false}),
+                         [](const auto& info) {
+                             return test_support::RowName(
+                                 info.param.stored ? "Stored" + std::to_string(*info.param.stored)
+                                                   : std::string("NothingStored"),
+                                 "Layout", info.param.layout);
+                         });
 
 }  // namespace
 }  // namespace tutorial_test

@@ -1,7 +1,10 @@
 // The painted art: soft-edged shapes on the canvas, the eight flags read by their colours, the
 // square variant for square frames, and the sprites made once per object.
+#include "tests/support/RowName.h"
+
 #include "engine/core/Engine.h"
 #include "game/business/SponsorLogoArt.h"
+#include "game/roster/NationalityHelper.h"
 #include "game/ui/ArtCanvas.h"
 #include "game/ui/FlagArt.h"
 
@@ -78,8 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Points, FlagColourTest,
                                          FlagPoint{Nationality::NewZealand, 1.45f, 0.95f, 0x012169},
                                          FlagPoint{Nationality::Afghanistan, 0.2f, 0.5f, 0x111111},
                                          FlagPoint{Nationality::Afghanistan, 0.6f, 0.1f, 0xC8102E},
-                                         FlagPoint{Nationality::Afghanistan, 1.3f, 0.5f,
-                                                   0x007A36}));
+                                         FlagPoint{Nationality::Afghanistan, 1.3f, 0.5f, 0x007A36}),
+                         [](const auto& info) {
+                             return test_support::RowName(
+                                 NationalityHelper::NationalityToString(info.param.nation),
+                                 info.param.x, info.param.y);
+                         });
 
 TEST(FlagArtTest, TheEightFlagsDifferAndCoverTheirWholeField) {
     std::set<std::vector<uint8_t>> seen;

@@ -5,8 +5,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/match/QualityManager.h"
 #include "game/ui/FadeMeIn.h"
-#include "game/ui/QualityManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UISoundHandler.h"
 

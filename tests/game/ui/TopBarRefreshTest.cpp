@@ -1,11 +1,12 @@
-// Every change of the user's money or fans reaches the menu's top bar through the club facade.
+// Every change of the user's money or fans reaches the menu's top bar, which listens for them.
 #include "tests/game/ui/MenuFixture.h"
 
 #include "engine/ui/Text.h"
+#include "game/business/Sponsor.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/roster/UIOverseerEngine.h"
 #include "game/ui/TopBarController.h"
+#include "game/ui/UIOverseerEngine.h"
 
 namespace shell_test {
 namespace {
@@ -41,6 +42,37 @@ TEST_F(TopBarRefreshTest, SpendingMoneyUpdatesTheBar) {
     cost.AddToEconomy(std::uint64_t{1'000'000});
     ASSERT_TRUE(user.SubtractFromOverseerMoney(cost));
     EXPECT_EQ(Shown("MoneyText"), "$500\n <size=-10>Thousand");
+}
+
+TEST_F(TopBarRefreshTest, EarningsAndASponsorsPaymentShowAtOnce) {
+    BrevaneUtils::Boilerplates::Money earnings;
+    earnings.AddToEconomy(std::uint64_t{2'000'000});
+    user.AddToOverseerMoney(earnings);
+    EXPECT_EQ(Shown("MoneyText"), "$3.5\n <size=-10>Million");
+    Sponsor sponsor;
+    sponsor.sponsorMoney.AddToEconomy(std::uint64_t{500'000});
+    ASSERT_TRUE(user.BuySponsorForTeam(sponsor));
+    EXPECT_EQ(Shown("MoneyText"), "$4\n <size=-10>Million");
+}
+
+TEST_F(TopBarRefreshTest, AnotherClubsMoneyLeavesTheBarAlone) {
+    club->DisplayTopBarData();
+    user.money.AddToEconomy(std::uint64_t{1'000'000});
+    Overseer rival;
+    BrevaneUtils::Boilerplates::Money earnings;
+    earnings.AddToEconomy(std::uint64_t{7'000'000});
+    rival.AddToOverseerMoney(earnings);
+    EXPECT_EQ(Shown("MoneyText"), "$1.5\n <size=-10>Million");
+}
+
+TEST_F(TopBarRefreshTest, AGoneBarStopsListening) {
+    engine::GameObject* bar = TopBarController::Instance()->gameObject();
+    engine::Destroy(bar);
+    Run(0.05);
+    EXPECT_TRUE(Overseer::AmountsChanged.Empty());
+    BrevaneUtils::Boilerplates::Money earnings;
+    earnings.AddToEconomy(std::uint64_t{1});
+    user.AddToOverseerMoney(earnings);
 }
 
 TEST_F(TopBarRefreshTest, LaunchingTheMainMenuShowsAHiddenBar) {

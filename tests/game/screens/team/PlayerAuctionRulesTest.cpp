@@ -1,6 +1,7 @@
 // The auction's rules: who may be bought, what the user is told, how the sort buttons order the
 // available column, the XI counter and when the next button shows.
 #include "tests/game/screens/team/PlayerAuctionFixture.h"
+#include "tests/support/RowName.h"
 
 #include "game/ui/UIAnimationManager.h"
 #include "game/ui/UIParticleFXManager.h"
@@ -52,7 +53,10 @@ TEST_P(AuctionMoneyTest, ScreenIsStrictWhereTheOverseerIsInclusive) {
 
 INSTANTIATE_TEST_SUITE_P(Prices, AuctionMoneyTest,
                          testing::Values(MoneyCase{-1, false, false}, MoneyCase{0, false, true},
-                                         MoneyCase{1, true, true}));
+                                         MoneyCase{1, true, true}),
+                         [](const auto& info) {
+                             return test_support::RowName("Offset", info.param.offset);
+                         });
 
 // --- What the buy button says for each state of the XI and the purse. ---
 
@@ -97,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(States, AuctionBuyMessageTest,
                          testing::Values(BuyCase{10, true, "SELECT?", ""},
                                          BuyCase{11, true, "Oops!", "Team is full!"},
                                          BuyCase{11, false, "Oops!", "Team is full!"},
-                                         BuyCase{10, false, "Sorry!", "Not enough money!"}));
+                                         BuyCase{10, false, "Sorry!", "Not enough money!"}),
+                         [](const auto& info) {
+                             return test_support::RowName("XI", info.param.xiSize,
+                                                          info.param.rich ? "Rich" : "Poor");
+                         });
 
 // --- Answers reach only the card that asked, and a refused transfer leaves the card be. ---
 
@@ -240,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"NN", {"adam Young", "Bea Xu", "Cara Zed", "Dan West"}, true, true, true},
         SortCase{"LN", {"Dan West", "Cara Zed", "Bea Xu", "adam Young"}, false, false, true},
         SortCase{"NNC", {"Dan West", "Bea Xu", "Cara Zed", "adam Young"}, true, true, false},
-        SortCase{"NNCC", {"adam Young", "Bea Xu", "Cara Zed", "Dan West"}, true, true, true}));
+        SortCase{"NNCC", {"adam Young", "Bea Xu", "Cara Zed", "Dan West"}, true, true, true}),
+    [](const auto& info) { return test_support::RowName("Presses", info.param.presses); });
 
 TEST_F(PlayerAuctionFixture, SortingLeavesThePlayingXIAsItIs) {
     XIPlayer("Zed", 90);
@@ -313,7 +322,13 @@ INSTANTIATE_TEST_SUITE_P(Changes, AuctionNextButtonTest,
                                          NextCase{9, 'B', "10", false},
                                          NextCase{11, 'R', "10", false},
                                          // Until a change the button keeps the layout's state.
-                                         NextCase{11, 0, "11", false}));
+                                         NextCase{11, 0, "11", false}),
+                         [](const auto& info) {
+                             return test_support::RowName("XI", info.param.xiSize,
+                                                          info.param.action == 'B'   ? "Buy"
+                                                          : info.param.action == 'R' ? "Remove"
+                                                                                     : "Nothing");
+                         });
 
 TEST_F(PlayerAuctionFixture, TheCounterPulsesWhenItChanges) {
     FillXI(4);

@@ -1,0 +1,54 @@
+// Plays one clip at a time on a game object, in scaled time. Each play of a clip raises each of
+// its named events exactly once, when play passes the event's time, however long the frames are
+// and whatever the speed; a looping clip raises them once per cycle.
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Animator : public Component {
+  public:
+    std::vector<AnimationClip> clips;
+    float speed = 1;
+    // Flags a figure's pose reads (such as "Run").
+    std::vector<std::pair<std::string, bool>> flags;
+
+    // Raised with the event's name as play passes it.
+    Event<const std::string&> onEvent;
+
+    const AnimationClip* FindClip(const std::string& name) const;
+    // Starts the clip from its beginning; false (and nothing changes) when there is no such clip.
+    bool Play(const std::string& name);
+    // Play with a blend time; the figures here cut, so it plays at once.
+    bool CrossFade(const std::string& name, float transitionSeconds);
+    // Moves play on by `seconds` of clip time, raising the events passed.
+    void Advance(float seconds);
+
+    const AnimationClip* CurrentClip() const;
+    const std::string& CurrentClipName() const;
+    float ClipTime() const { return clipTime; }
+    // Time in the clip over its length, 1 at the end of a clip that does not loop.
+    float NormalizedTime() const;
+    bool IsPlaying() const;
+
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+
+    void Update() override;
+
+  private:
+    void RaiseDue();
+    int current = -1;
+    float clipTime = 0;
+    size_t nextEvent = 0;
+    // Changes with every Play, so a listener that starts a new clip ends the old one's events.
+    unsigned playCount = 0;
+};
+
+}  // namespace engine

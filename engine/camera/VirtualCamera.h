@@ -1,0 +1,40 @@
+// A virtual camera: where it stands (its object's position), what it looks at and its lens.
+// The rig shows the most recently activated one.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Transform;
+
+struct CameraPose {
+    Vec3 eye{0, 5, -10};
+    Vec3 target{};
+    float fieldOfView = 60;
+};
+
+class VirtualCamera : public Component {
+  public:
+    // Vertical field of view in degrees.
+    float fieldOfView = 60;
+    // What it looks at: a followed object when set, else the fixed point.
+    Ref<Transform> follow;
+    Vec3 lookAt{};
+    // Offset of the eye from the followed object, when `followEye` is set.
+    bool followEye = false;
+    Vec3 followOffset{0, 3, -6};
+
+    CameraPose Pose() const;
+    uint64_t ActivationStamp() const { return stamp; }
+    void OnEnable() override;
+
+  private:
+    uint64_t stamp = 0;
+};
+
+}  // namespace engine

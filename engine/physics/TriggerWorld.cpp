@@ -1,0 +1,111 @@
+#include "engine/physics/TriggerWorld.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/TriggerVolume.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// The key under which the world listens to the engine's fixed step.
+constexpr int HOOK_KEY = 0;
+
+}  // namespace
+
+TriggerWorld::State& TriggerWorld::Get() {
+    static State state;
+    return state;
+}
+
+void TriggerWorld::EnsureHooked() {
+    Event<>& hook = Engine::FixedStepHook();
+    if (!hook.Contains(&HOOK_KEY))
+        hook.Add(&HOOK_KEY, [] { Step(); });
+}
+
+void TriggerWorld::Add(TriggerVolume* volume) {
+    State& state = Get();
+    Prune(state);
+    state.volumes.emplace_back(volume);
+    EnsureHooked();
+}
+
+void TriggerWorld::Remove(TriggerVolume* volume) {
+    State& state = Get();
+    std::erase_if(state.volumes, [volume](const Ref<TriggerVolume>& v) { return v == volume; });
+    std::erase_if(state.touching, [volume](const auto& pair) {
+        return pair.first == volume || pair.second == volume;
+    });
+}
+
+size_t TriggerWorld::Count() {
+    State& state = Get();
+    Prune(state);
+    return state.volumes.size();
+}
+
+void TriggerWorld::Prune(State& state) {
+    std::erase_if(state.volumes, [](const Ref<TriggerVolume>& v) { return !v; });
+}
+
+void TriggerWorld::TestMover(State& state, TriggerVolume& mover,
+                             std::set<std::pair<const TriggerVolume*, const TriggerVolume*>>& now) {
+    Vec3 to = mover.WorldCenter();
+    Vec3 from = mover.hasLastCenter ? mover.lastCenter : to;
+    mover.lastCenter = to;
+    mover.hasLastCenter = true;
+    float sweep = mover.shape == TriggerShape::Sphere ? mover.radius : mover.size.x * 0.5f;
+    for (const Ref<TriggerVolume>& other : state.volumes) {
+        TriggerVolume* o = other.Get();
+        if (!o || o == &mover || !o->isActiveAndEnabled())
+            continue;
+        if (o->moving && o < &mover)
+            continue;  // a pair of movers is tested once
+        if (o->TouchesSweep(from, to, sweep))
+            now.insert({&mover, o});
+    }
+}
+
+void TriggerWorld::Step() {
+    State& state = Get();
+    Prune(state);
+    std::set<std::pair<const TriggerVolume*, const TriggerVolume*>> now;
+    std::vector<Ref<TriggerVolume>> snapshot = state.volumes;
+    for (const Ref<TriggerVolume>& v : snapshot) {
+        if (TriggerVolume* mover = v.Get(); mover && mover->moving && mover->isActiveAndEnabled())
+            TestMover(state, *mover, now);
+    }
+    auto previous = state.touching;
+    state.touching = now;
+    std::vector<std::pair<Ref<TriggerVolume>, Ref<TriggerVolume>>> entered, exited;
+    for (const auto& pair : now) {
+        if (!previous.contains(pair))
+            entered.emplace_back(const_cast<TriggerVolume*>(pair.first),
+                                 const_cast<TriggerVolume*>(pair.second));
+    }
+    for (const auto& pair : previous) {
+        if (!now.contains(pair))
+            exited.emplace_back(const_cast<TriggerVolume*>(pair.first),
+                                const_cast<TriggerVolume*>(pair.second));
+    }
+    // Listeners may disable or destroy volumes: each side is checked before it is told.
+    for (auto& [a, b] : exited) {
+        if (a && b) {
+            a->onTriggerExit.Invoke(*b);
+            if (a && b)
+                b->onTriggerExit.Invoke(*a);
+        }
+    }
+    for (auto& [a, b] : entered) {
+        if (a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled()) {
+            a->onTriggerEnter.Invoke(*b);
+            if (a && b)
+                b->onTriggerEnter.Invoke(*a);
+        }
+    }
+}
+
+}  // namespace engine

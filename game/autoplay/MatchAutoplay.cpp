@@ -1,0 +1,122 @@
+#include "game/autoplay/MatchAutoplay.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/match/BallDataManager.h"
+#include "game/scenes/StadiumScene.h"
+#include "game/screens/team/TeamLineupManager.h"
+
+MatchAutoplay::MatchAutoplay(engine::test::UiDriver& d, Report r)
+    : driver(d), report(std::move(r)) {}
+
+BallDataManager* MatchAutoplay::Controller() const {
+    return engine::FindObjectOfType<BallDataManager>();
+}
+
+bool MatchAutoplay::Fail(const std::string& why) {
+    failure = why;
+    return false;
+}
+
+bool MatchAutoplay::ContinueLineup() {
+    if (!driver.RunUntil([this] { return driver.IsVisible(StadiumSceneNames::LINEUP_CONTINUE); },
+                         STEP_TIMEOUT_SECONDS))
+        return Fail("the lineup window's continue button never showed");
+    if (!driver.Click(StadiumSceneNames::LINEUP_CONTINUE))
+        return Fail("the lineup window's continue button could not be pressed");
+    return true;
+}
+
+bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {
+    int before = bdm.BallCount;
+    bool windowOpen =
+        driver.RunUntil([&] { return bdm.MatchEnded() || bdm.Swipable || bdm.BallCount != before; },
+                        STEP_TIMEOUT_SECONDS);
+    if (!windowOpen)
+        return Fail("the shot window never opened (ball " + std::to_string(before + 1) + ")");
+    if (bdm.Swipable && !bdm.LiveButtons().empty()) {
+        engine::Button* button = bdm.LiveButtons().front().Get();
+        bool played = false;
+        if (bySwipe) {
+            for (BattingStyleData* stroke : bdm.Counters()) {
+                if (stroke && bdm.LiveButtons().front() ==
+                                  bdm.BattingStrokeToButtonDictionary[stroke->ShotDirection])
+                    played = driver.Swipe(DirectionName(stroke->ShotDirection));
+            }
+            swipedShots += played ? 1 : 0;
+        } else if (button) {
+            played = driver.Click(button->gameObject()->name());
+            manualShots += played ? 1 : 0;
+        }
+        if (!played)
+            return Fail("the live shot could not be played");
+    }
+    bool counted = driver.RunUntil(
+        [&] {
+            return bdm.MatchEnded() || bdm.BallCount != before ||
+                   (bdm.TeamLineupManagerRef && bdm.TeamLineupManagerRef->IsOpen());
+        },
+        STEP_TIMEOUT_SECONDS);
+    if (!counted)
+        return Fail("ball " + std::to_string(before + 1) + " never ended");
+    if (bdm.TeamLineupManagerRef && bdm.TeamLineupManagerRef->IsOpen() && !bdm.MatchEnded())
+        return ContinueLineup();
+    return true;
+}
+
+bool MatchAutoplay::TurnOnAutoSimulation(BallDataManager& bdm) {
+    if (bdm.AutoSimulate_B)
+        return true;
+    if (!driver.RunUntil([this] { return driver.IsVisible(StadiumSceneNames::AUTO_TOGGLE); },
+                         STEP_TIMEOUT_SECONDS))
+        return Fail("the auto-simulation switch never showed");
+    if (!driver.Click(StadiumSceneNames::AUTO_TOGGLE) || !bdm.AutoSimulate_B)
+        return Fail("the auto-simulation switch did not turn on");
+    return true;
+}
+
+bool MatchAutoplay::WaitForEnd(BallDataManager& bdm) {
+    double waited = 0;
+    while (!bdm.MatchEnded()) {
+        if (waited > MATCH_TIMEOUT_SECONDS)
+            return Fail("the innings never ended (ball " + std::to_string(bdm.BallCount) + ")");
+        int balls = bdm.BallCount;
+        bool moved = driver.RunUntil(
+            [&] {
+                return bdm.MatchEnded() || bdm.BallCount != balls ||
+                       (bdm.TeamLineupManagerRef && bdm.TeamLineupManagerRef->IsOpen());
+            },
+            STEP_TIMEOUT_SECONDS);
+        waited += STEP_TIMEOUT_SECONDS;
+        if (!moved)
+            return Fail("ball " + std::to_string(balls + 1) + " never ended under auto-simulation");
+        if (!bdm.MatchEnded() && bdm.TeamLineupManagerRef && bdm.TeamLineupManagerRef->IsOpen() &&
+            !ContinueLineup())
+            return false;
+    }
+    return true;
+}
+
+bool MatchAutoplay::Play(int manualBalls) {
+    if (!ContinueLineup())
+        return false;
+    BallDataManager* bdm = Controller();
+    if (!bdm)
+        return Fail("the stadium has no match controller");
+    engine::Ref<BallDataManager> ref(bdm);
+    for (int i = 0; i < manualBalls && ref && !ref->MatchEnded(); ++i) {
+        if (!BatOneBall(*ref, i % 2 == 1))
+            return false;
+    }
+    if (!ref)
+        return Fail("the match scene went away");
+    if (!ref->MatchEnded() && !TurnOnAutoSimulation(*ref))
+        return false;
+    if (!WaitForEnd(*ref))
+        return false;
+    report("innings over: " + std::to_string(ref->runCounter) + "/" +
+           std::to_string(ref->wicketCounter) + " chasing " + std::to_string(ref->ScoreToChase) +
+           " in " + std::to_string(ref->BallCount) + " balls, " +
+           (ref->LastResult() ? "won" : "lost"));
+    return true;
+}

@@ -1,0 +1,43 @@
+// Plays one match through the UI from the batting lineup window to the end of the innings: the
+// first balls batted by hand (alternately a press of a live direction button and a swipe in a
+// live direction), the rest with auto-simulation on. Never waits for ever: a stuck state fails
+// naming what it waited on.
+#pragma once
+
+#include "engine/ui/test/UiDriver.h"
+
+#include <functional>
+#include <string>
+
+class BallDataManager;
+
+class MatchAutoplay {
+  public:
+    // Game seconds one wait may take.
+    static constexpr double STEP_TIMEOUT_SECONDS = 120;
+    // Game seconds the whole innings may take.
+    static constexpr double MATCH_TIMEOUT_SECONDS = 6 * 3600;
+
+    using Report = std::function<void(const std::string& line)>;
+    MatchAutoplay(engine::test::UiDriver& driver, Report report);
+
+    // True once the innings is over; `manualBalls` balls are batted by hand first.
+    bool Play(int manualBalls);
+    const std::string& Failure() const { return failure; }
+    int ManualShots() const { return manualShots; }
+    int SwipedShots() const { return swipedShots; }
+
+  private:
+    bool ContinueLineup();
+    bool BatOneBall(BallDataManager& bdm, bool bySwipe);
+    bool TurnOnAutoSimulation(BallDataManager& bdm);
+    bool WaitForEnd(BallDataManager& bdm);
+    bool Fail(const std::string& why);
+    BallDataManager* Controller() const;
+
+    engine::test::UiDriver& driver;
+    Report report;
+    std::string failure;
+    int manualShots = 0;
+    int swipedShots = 0;
+};

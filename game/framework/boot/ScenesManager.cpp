@@ -1,0 +1,73 @@
+#include "game/framework/boot/ScenesManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "game/business/AdCampaignRewardHandler.h"
+#include "game/framework/GlobalDefines.h"
+#include "game/tutorials/TutorialManager.h"
+#include "game/ui/UIOverseerEngine.h"
+
+namespace BrevaneUtils::System {
+
+namespace {
+
+void SetOrientation(engine::ScreenOrientation orientation) {
+    if (auto* app = engine::Application::Current())
+        app->platform().SetOrientation(orientation);
+}
+
+}  // namespace
+
+void ScenesManager::SceneLoader(int sceneIndex) {
+    engine::Engine::Scenes().LoadScene(sceneIndex);
+}
+
+void ScenesManager::SceneLoader(const std::string& sceneName) {
+    engine::Engine::Scenes().LoadScene(sceneName);
+}
+
+void ScenesManager::SceneLoaderAsync(int sceneIndex) {
+    engine::Engine::Scenes().LoadSceneAsync(sceneIndex);
+}
+
+void ScenesManager::SceneLoaderAsync(const std::string& sceneName) {
+    engine::Engine::Scenes().LoadSceneAsync(sceneName);
+}
+
+void ScenesManager::OnEnable() {
+    Singleton::OnEnable();
+    engine::Engine::Scenes().sceneLoaded.Add(this, [this](engine::Scene& s) { OnSceneLoaded(s); });
+}
+
+void ScenesManager::OnDisable() {
+    engine::Engine::Scenes().sceneLoaded.Remove(this);
+}
+
+void ScenesManager::OnSceneLoaded(engine::Scene& scene) {
+    engine::Log::Info("Arrived in " + scene.name());
+    if (scene.name() == MENU_SCENE) {
+        OnMenuLoaded();
+    } else if (scene.name() == TUTORIAL_SCENE) {
+        SetOrientation(static_cast<engine::ScreenOrientation>(UNLOCKED_ORIENTATION));
+    }
+}
+
+void ScenesManager::OnMenuLoaded() {
+    SetOrientation(engine::ScreenOrientation::Portrait);
+    GlobalDefines* flags = GlobalDefines::Instance();
+    UIOverseerEngine* club = UIOverseerEngine::Instance();
+    if (flags && club) {
+        if (flags->launchMenuSceneFromMainMenu) {
+            club->LaunchMainMenuDirectly();
+        } else if (flags->launchMenuSceneFromSponsorSelect) {
+            club->LaunchSponsorSelectionDirectly();
+        } else if (flags->enableTutorial) {
+            if (auto* tutorial = club->tutorialController.Get())
+                tutorial->LaunchFromFirstLevel();
+        }
+    }
+    if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
+        earnings->InitiateProcess();
+}
+
+}  // namespace BrevaneUtils::System

@@ -1,0 +1,735 @@
+#include "game/match/BallDataManager.h"
+
+#include "engine/app/Input.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "game/match/AnimationHandler.h"
+#include "game/match/BallBezierFollow.h"
+#include "game/match/BallRouteGenerator2.h"
+#include "game/match/Batsman.h"
+#include "game/match/Bowler.h"
+#include "game/match/CameraManager.h"
+#include "game/match/FielderManager.h"
+#include "game/match/MatchEnd.h"
+#include "game/match/MatchSeason.h"
+#include "game/match/QTE_Point.h"
+#include "game/match/ShotButtonFace.h"
+#include "game/match/Umpire.h"
+#include "game/screens/team/TeamLineupManager.h"
+
+#include <cmath>
+
+using engine::Time;
+
+namespace {
+
+constexpr float SHOT_WINDOW_MISS_DELAY = 1;
+constexpr float WICKET_PAUSE = 2;
+constexpr float BOUNDARY_PAUSE = 3;
+constexpr float UMPIRE_LEAD_IN = 0.75f;
+constexpr int RANDOM_DELIVERY = 5;
+
+// A ball's event value: the runs of a run event, 7 for a wicket.
+constexpr int OUT_EVENT = 7;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
+    if (object)
+        object->SetActive(value);
+}
+
+void SetActive(const engine::Ref<engine::Button>& button, bool value) {
+    if (button)
+        button->gameObject()->SetActive(value);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label)
+        label->text = text;
+}
+
+}  // namespace
+
+BallDataManager::BallDataManager() {
+    SwipeDataList = {&UpButtonData,        &DownButtonData,    &LeftButtonData,
+                     &RightButtonData,     &UpLeftButtonData,  &UpRightButtonData,
+                     &DownRightButtonData, &DownLeftButtonData};
+}
+
+void BallDataManager::Awake() {
+    if (CM) {
+        CM->BDM = this;
+        CM->BallTracker = BallTracker;
+        CM->BaseCamera = BaseCamera;
+        CM->PauseCam = PauseCam;
+        CM->BallTrackerCamLeft = BallTrackerCamLeft;
+        CM->BallTrackerCamRight = BallTrackerCamRight;
+        CM->BowlerAngleCam = BowlerAngleCam;
+        CM->BowlerAngleCamZoom1 = BowlerAngleCamZoom1;
+        CM->BatterAngleCamZoom1 = BatterAngleCamZoom1;
+        CM->BowlerAngleCamBatsmanZoom = BowlerAngleCamBatsmanZoom;
+        CM->Setup();
+    }
+    for (const auto& zone : QTE_Points) {
+        if (!zone)
+            continue;
+        zone->BDM = this;
+        zone->CheckForQTE = true;
+        if (zone->qteType == QTE_Type::DetectButtonsQTE)
+            DetectButtonQTE = zone;
+    }
+    if (DetectButtonQTE)
+        DetectButtonQTE->detectButtonsEvent.Add(this, [this](bool val) { SetDetectable(val); });
+}
+
+void BallDataManager::Start() {
+    engine::Ref<engine::Button> buttons[] = {UpButton,        DownButton,    LeftButton,
+                                             RightButton,     UpLeftButton,  UpRightButton,
+                                             DownRightButton, DownLeftButton};
+    ButtonList.clear();
+    for (size_t i = 0; i < 8; ++i) {
+        BattingStrokeToButtonDictionary[BUTTON_ORDER[i]] = buttons[i];
+        BattingStrokeToSwipeDataDictionary[BUTTON_ORDER[i]] = SwipeDataList[i];
+        ButtonList.push_back(buttons[i]);
+    }
+    if (!BowlingStyleDropdownDebugTool)
+        engine::Log::Debug("forgot to assign these debugtools");
+    ScoreToChase = MatchSeason::FetchMatchTarget();
+    SetText(ScoreToChaseText, "Chase: " + std::to_string(ScoreToChase));
+    SetText(MaxOversText, "IN " + std::to_string(MaxOvers) + " OVERS");
+    if (AutoSimulate_B)
+        Time::SetTimeScale(static_cast<float>(SceneTimeScale::speedUp));
+}
+
+InGamePlayer* BallDataManager::FindPlayer(PlayerBattingStatus status) const {
+    return TeamLineupManagerRef ? TeamLineupManagerRef->FindPlayer(status) : nullptr;
+}
+
+StoreHitProcessorData& BallDataManager::SwipeData(Direction direction) {
+    return *BattingStrokeToSwipeDataDictionary.at(direction);
+}
+
+void BallDataManager::UpdateBatsmanNames() {
+    InGamePlayer* striker = FindPlayer(PlayerBattingStatus::OnStrike);
+    InGamePlayer* other = FindPlayer(PlayerBattingStatus::OffStrike);
+    if (!striker || !other) {
+        engine::Log::Warning("We lost");
+        return;
+    }
+    OnStrikeP_Cache = striker;
+    SetText(OnStrikeName, striker->Name);
+    SetText(OffStrikeName, other->Name);
+    ThrowBallPreProcessor();
+}
+
+void BallDataManager::StopBallSequences() {
+    StopCoroutine(SetDetectableProcessor_Cache);
+    StopCoroutine(ShowScoreProcessorCache);
+    StopCoroutine(FinalCleanUpCache);
+}
+
+void BallDataManager::ThrowBallPreProcessor() {
+    if (!CheckMatchWinStatus())
+        return;
+    Time::SetTimeScale(static_cast<float>(SceneTimeScaleVar));
+    StopBallSequences();
+    ResetFielders();
+    if (BallRef) {
+        BallRef->StopFlight();
+        BallRef->gameObject()->SetActive(false);
+        if (BowlerRef)
+            BallRef->PlaceAt(BowlerRef->HandPosition());
+    }
+    SetActive(engine::Ref<engine::GameObject>(UmpireCam ? UmpireCam->gameObject() : nullptr),
+              false);
+    if (CM) {
+        CM->SwitchCamera(BowlerAngleCam.Get());
+        CM->CameraFovSetter(20, 3);
+    }
+    if (BowlerRef)
+        BowlerRef->StartRunUp();
+}
+
+void BallDataManager::SetDeliveryLength(int i) {
+    int styles = BowlerRef && BowlerRef->bowlerData
+                     ? static_cast<int>(BowlerRef->bowlerData->BowlingStyles.size())
+                     : 0;
+    if (i > 4) {
+        engine::Log::Debug("Setting Random Delivery");
+        i = engine::Random::Range(0, styles);
+    }
+    dl = static_cast<DeliveryLength>(std::clamp(i, 0, std::max(styles - 1, 0)));
+}
+
+void BallDataManager::ThrowBall() {
+    if (matchEnded || !BallRef || !BowlerRef || !BowlerRef->bowlerData)
+        return;
+    BallRef->PlaceAt(BowlerRef->HandPosition());
+    Out = false;
+    if (!UsingBowlingStyleDebugTool)
+        SetDeliveryLength(RANDOM_DELIVERY);
+    else
+        SetDeliveryLength(fixedDelivery);
+    BallRef->gameObject()->SetActive(true);
+    BallRef->PlaceAt(BowlerRef->HandPosition());
+    if (BRG2)
+        BRG2->GenerateRoutesPreProcessor(5, TypeOfRoute::DeliveryRoute, 10, dl,
+                                         BattingStrokes::OnDrive, 6, {}, FielderStratergy::NoCatch);
+    const auto& styles = BowlerRef->bowlerData->BowlingStyles;
+    CounterBSDList = styles[static_cast<size_t>(dl)]->CounterBattingStylesData;
+    GetCounters(CounterBSDList);
+    for (const auto& zone : QTE_Points) {
+        if (!zone)
+            continue;
+        zone->BDM = this;
+        zone->DetectionState(true);
+    }
+    BallRef->StartCache(0);
+    SetActive(engine::Ref<engine::GameObject>(UmpireCam ? UmpireCam->gameObject() : nullptr),
+              false);
+    if (CM)
+        CM->SwitchCamera(BowlerAngleCam.Get());
+    BallRef->afterRouteEndAction = AfterRouteEndAction::none;
+    ResetFielders();
+}
+
+void BallDataManager::SetDetectable(bool val) {
+    StopCoroutine(SetDetectableProcessor_Cache);
+    SetDetectableProcessor_Cache =
+        StartCoroutine(SetDetectableProcessor(val, SHOT_WINDOW_MISS_DELAY));
+}
+
+engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
+    if (BatsmanRef)
+        BatsmanRef->hittable = val;
+    Swipable = val;
+    if (val) {
+        if (AutoSimulate_B) {
+            ShowButtons(false);
+            AutoBat();
+        }
+        co_return;
+    }
+    if (!AutoSimulate_B)
+        ShowButtons(false);
+    Time::SetTimeScale(static_cast<float>(SceneTimeScaleVar));
+    if (!BallRef || BallRef->typeOfRoute != TypeOfRoute::DeliveryRoute)
+        co_return;
+    ShowButtons(false);
+    if (Out)
+        co_return;
+    co_await engine::WaitForSeconds(delay);
+    ShowMiss();
+}
+
+void BallDataManager::ShowButtons(bool state) {
+    if (ShowEightButtons_B) {
+        for (const auto& button : ButtonList)
+            SetActive(button, state);
+    }
+    for (const auto& button : ButtonsToShow)
+        SetActive(button, state);
+    SetActive(PlayingInstructionText, state);
+}
+
+void BallDataManager::SetResultLabels(const std::string& text) {
+    SetText(RunsMadeOnThisBallText, text);
+    SetText(RunsMadeOnThisBallTextOverlay, text);
+}
+
+void BallDataManager::SetRuns(int run) {
+    if (Out)
+        return;
+    Runs = run;
+    SetResultLabels(std::to_string(run));
+}
+
+void BallDataManager::ShowScoreCard(ScoreType scoreType) {
+    StopCoroutine(ShowScoreProcessorCache);
+    ShowScoreProcessorCache = StartCoroutine(ShowScoreProcessor(scoreType));
+}
+
+void BallDataManager::ShowOut() {
+    Time::SetTimeScale(static_cast<float>(SceneTimeScaleVar));
+    ShowButtons(false);
+    Swipable = false;
+    Out = true;
+    StopBallSequences();
+    SetResultLabels("OUT");
+    ++wicketCounter;
+    SetText(WicketCountText, std::to_string(wicketCounter));
+    ShowScoreCard(ScoreType::Out);
+}
+
+void BallDataManager::ShowMiss() {
+    EventProcessor(0, UpdatePlayerState::None);
+    SetResultLabels("MISS");
+    ShowScoreCard(ScoreType::Miss);
+}
+
+void BallDataManager::ResetFielders() {
+    if (!FM)
+        return;
+    for (const auto& fielder : FM->Fielder_GO_List) {
+        if (fielder)
+            fielder->ResetPosition();
+    }
+}
+
+engine::Routine BallDataManager::UmpireSignal(int runs, float extraWait) {
+    SetActive(SkipButton, true);
+    engine::GameObject* umpireCam = UmpireCam ? UmpireCam->gameObject() : nullptr;
+    if (umpireCam)
+        umpireCam->SetActive(true);
+    if (CM)
+        CM->SwitchCamera(UmpireCam.Get());
+    co_await engine::WaitForSeconds(UMPIRE_LEAD_IN);
+    std::string clip = Umpire ? Umpire->PlayAnimation(runs) : std::string();
+    float length =
+        Umpire && Umpire->animHandler ? Umpire->animHandler->GetAnimationLength(clip) : 1;
+    float speed = static_cast<float>(SceneTimeScaleVar);
+    co_await engine::WaitForSeconds(runs == 0 ? length / speed : length + extraWait);
+    SetActive(SkipButton, false);
+    if (umpireCam)
+        umpireCam->SetActive(false);
+}
+
+engine::Routine BallDataManager::ShowScoreProcessor(ScoreType scoreType) {
+    float speed = std::max(static_cast<float>(SceneTimeScaleVar), 1.0f);
+    if (scoreType == ScoreType::Out) {
+        co_await engine::WaitForSeconds(WICKET_PAUSE);
+        if (BatsmanRef)
+            BatsmanRef->ShowDisappointedAnim();
+        if (!AutoSimulate_B)
+            co_await UmpireSignal(0, 0);
+    } else if (scoreType == ScoreType::Miss) {
+        std::string clip = BatsmanRef ? BatsmanRef->ShowDisappointedAnim() : std::string();
+        float length = BatsmanRef && BatsmanRef->animHandler
+                           ? BatsmanRef->animHandler->GetAnimationLength(clip)
+                           : 1;
+        co_await engine::WaitForSeconds(length / speed);
+    } else if (scoreType == ScoreType::Runs) {
+        runCounter += Runs;
+        SetText(RunCountText, std::to_string(runCounter) + " -");
+        if (OnStrikeP_Cache)
+            OnStrikeP_Cache->TotalRunsMade += Runs;
+        EventProcessor(Runs, Runs == 1 ? UpdatePlayerState::Switch : UpdatePlayerState::None);
+        if (Runs > 3) {
+            co_await engine::WaitForSeconds(BOUNDARY_PAUSE);
+            if (!AutoSimulate_B)
+                co_await UmpireSignal(Runs, 1);
+        }
+    }
+    FinalCleanUpPreProcessor();
+}
+
+void BallDataManager::FinalCleanUpPreProcessor() {
+    StopCoroutine(FinalCleanUpCache);
+    FinalCleanUpCache = StartCoroutine(FinalCleanUp());
+}
+
+engine::Routine BallDataManager::FinalCleanUp() {
+    SetActive(TransitionRunsHolder, true);
+    float length = 1;
+    if (TransitionRunsHolder) {
+        if (auto* handler = TransitionRunsHolder->GetComponent<AnimationHandler>()) {
+            handler->PlayAnimationByName(TRANSITION_CLIP);
+            length = handler->GetAnimationLength(TRANSITION_CLIP);
+        }
+    }
+    co_await engine::WaitForSeconds(length);
+    SetActive(TransitionRunsHolder, false);
+    if (!CalculateOverData())
+        co_return;
+    if (Out) {
+        Time::SetTimeScale(static_cast<float>(SceneTimeScaleVar));
+        EventProcessor(OUT_EVENT, UpdatePlayerState::Out);
+    } else {
+        ThrowBallPreProcessor();
+    }
+}
+
+bool BallDataManager::CalculateOverData() {
+    ++BallCount;
+    int overs = BallCount / BALLS_PER_OVER;
+    int balls = BallCount % BALLS_PER_OVER;
+    SetText(BallCountText, "OVERS " + std::to_string(overs) + "." + std::to_string(balls) + " / " +
+                               std::to_string(MaxOvers));
+    UpdateRunsPerBallOnUI(balls - 1);
+    bool goesOn = true;
+    if (overs >= MaxOvers) {
+        EndMatch(runCounter >= ScoreToChase);
+        goesOn = false;
+    }
+    Runs = 0;
+    return goesOn;
+}
+
+void BallDataManager::UpdateRunsPerBallOnUI(int ballNum) {
+    if (BallCount % BALLS_PER_OVER == 0) {
+        for (const auto& label : RunsPerBallList)
+            SetText(label, "-");
+        return;
+    }
+    if (ballNum < 0 || ballNum >= static_cast<int>(RunsPerBallList.size()))
+        return;
+    SetText(RunsPerBallList[ballNum], Out ? "0" : std::to_string(Runs));
+}
+
+bool BallDataManager::CheckMatchWinStatus() {
+    if (runCounter >= ScoreToChase) {
+        EndMatch(true);
+        return false;
+    }
+    if (wicketCounter < WICKETS_IN_AN_INNINGS)
+        return true;
+    EndMatch(false);
+    return false;
+}
+
+void BallDataManager::EndMatch(bool winStatus) {
+    // The innings ends once: a later call (the lineup settling after the last wicket) is late.
+    if (matchEnded)
+        return;
+    matchEnded = true;
+    lastWinStatus = winStatus;
+    MatchEnd::Announce(*this, winStatus, runCounter);
+    ShowHUD(false);
+}
+
+void BallDataManager::EventProcessor(int matchEvent, UpdatePlayerState change) {
+    MatchEnd::RaiseBall(matchEvent, FindPlayer(PlayerBattingStatus::OnStrike));
+    if (change == UpdatePlayerState::Out)
+        OnPlayerOut();
+    else if (change == UpdatePlayerState::Switch)
+        SwitchOnStrikeOffStrikePlayers();
+}
+
+void BallDataManager::OnPlayerOut() {
+    InGamePlayer* striker = FindPlayer(PlayerBattingStatus::OnStrike);
+    if (striker) {
+        if (striker->playerBattingStratergy == PlayerBattingStratergy::Aggressive)
+            striker->playedAggressiveOnOutEvent = true;
+        striker->playerBattingStatus = PlayerBattingStatus::Out;
+    }
+    if (!TeamLineupManagerRef)
+        return;
+    TeamLineupManagerRef->BlockOffStrikePlayer_B = true;
+    TeamLineupManagerRef->UpdateTeamLineup();
+}
+
+void BallDataManager::SwitchOnStrikeOffStrikePlayers() {
+    InGamePlayer* striker = FindPlayer(PlayerBattingStatus::OnStrike);
+    InGamePlayer* other = FindPlayer(PlayerBattingStatus::OffStrike);
+    if (!striker)
+        return;
+    striker->TotalRunsMade += 1;
+    if (!other) {
+        SetText(OffStrikeName, "-");
+        engine::Log::Warning("DO SOMETHING ABOUT THIS EXCEPTION");
+        return;
+    }
+    striker->playerBattingStatus = PlayerBattingStatus::OffStrike;
+    other->playerBattingStatus = PlayerBattingStatus::OnStrike;
+    SetText(OnStrikeName, other->Name);
+    SetText(OffStrikeName, striker->Name);
+    OnStrikeP_Cache = other;
+}
+
+int BallDataManager::PlayerPerformanceToStarConversion(float performance) {
+    return static_cast<int>(std::ceil(performance / 25.0f));
+}
+
+void BallDataManager::ShowHUD(bool show) {
+    if (HUDholder) {
+        if (auto* rect = HUDholder->GetComponent<engine::RectTransform>()) {
+            float from = rect->anchoredPosition().y;
+            // Measured up from the bottom edge; the UI's y runs down.
+            float to = -(show ? HUD_SHOWN_Y : HUD_HIDDEN_Y);
+            engine::Ref<engine::RectTransform> ref(rect);
+            engine::Engine::Tweens().Value(rect, from, to, HUD_SLIDE_SECONDS, [ref](float y) {
+                if (ref)
+                    ref->SetAnchoredPosition({ref->anchoredPosition().x, y});
+            });
+        }
+    }
+    SetActive(SpeedChangeButton, show && AutoSimulate_B);
+    SetActive(SoundChangeButton, show);
+    if (AutoSimulationButton)
+        AutoSimulationButton->gameObject()->SetActive(show);
+}
+
+void BallDataManager::ToggleSceneTimeScaleViaButton() {
+    switch (SceneTimeScaleVar) {
+        case SceneTimeScale::speedUp:
+            SceneTimeScaleVar = SceneTimeScale::speedUp5;
+            break;
+        case SceneTimeScale::speedUp5:
+            SceneTimeScaleVar = SceneTimeScale::standard;
+            break;
+        default:
+            SceneTimeScaleVar = SceneTimeScale::speedUp;
+            break;
+    }
+    if (SpeedChangeButton)
+        if (auto* label =
+                SpeedChangeButton->gameObject()->GetComponentInChildren<engine::Text>(true))
+            label->text = "X" + std::to_string(static_cast<int>(SceneTimeScaleVar));
+}
+
+void BallDataManager::ToggleAutoSimulationButton() {
+    bool on = AutoSimulationButton && AutoSimulationButton->isOn();
+    AutoSimulate_B = on;
+    SceneTimeScaleVar = on ? SceneTimeScale::speedUp : SceneTimeScale::standard;
+    SetActive(SpeedChangeButton, on);
+    if (SpeedChangeButton)
+        if (auto* label =
+                SpeedChangeButton->gameObject()->GetComponentInChildren<engine::Text>(true))
+            label->text = "X" + std::to_string(static_cast<int>(SceneTimeScaleVar));
+    SetActive(AutoSimulationButtonDisabledGO, !on);
+    SetActive(AutoSimulationButtonEnabledGO, on);
+}
+
+void BallDataManager::ToggleAutoSimulation(engine::Toggle* toggle) {
+    AutoSimulate_B = toggle && toggle->isOn();
+    SceneTimeScaleVar = AutoSimulate_B ? SceneTimeScale::speedUp : SceneTimeScale::standard;
+}
+
+void BallDataManager::PauseGame() {
+    if (Time::timeScale() > 0) {
+        refTimeScale = Time::timeScale();
+        Time::SetTimeScale(0);
+    } else {
+        Time::SetTimeScale(refTimeScale);
+    }
+}
+
+void BallDataManager::SkipButtonAction() {
+    SetActive(SkipButton, false);
+    StopCoroutine(ShowScoreProcessorCache);
+    if (UmpireCam)
+        UmpireCam->gameObject()->SetActive(false);
+    FinalCleanUpPreProcessor();
+}
+
+void BallDataManager::BowlingStyle_DebugTool_ToggleMethod() {
+    UsingBowlingStyleDebugTool =
+        UsingBowlingStyleDebugToolToggle && UsingBowlingStyleDebugToolToggle->isOn();
+    SetActive(BowlingStyleDropdownDebugTool, UsingBowlingStyleDebugTool);
+}
+
+void BallDataManager::OnValueChangedOfBowlingStyle_DebugTool(int value) {
+    engine::Log::Debug("value selected: " + std::to_string(value));
+    fixedDelivery = value;
+    SetDeliveryLength(value);
+}
+
+void BallDataManager::BatsmanStarButtonSetter(int val) {
+    if (BatsmanRef)
+        BatsmanRef->BatsmanStar = val;
+}
+
+void BallDataManager::GetCounters(const std::vector<BattingStyleData*>& list) {
+    SetCountersToButtons(list);
+}
+
+void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>& list) {
+    ButtonsToShow.clear();
+    bsList.clear();
+    engine::Ref<Batsman> batsman = BatsmanRef;
+    myMultiDelegate = [batsman](BattingStyleData* b, bool runstoCalc) {
+        if (batsman)
+            batsman->HitFromButtonPreProcessor(b, runstoCalc);
+    };
+    for (const auto& button : ButtonList) {
+        SetActive(button, false);
+        if (button && button->targetGraphic)
+            button->targetGraphic->color = engine::Color{1, 1, 1, 1};
+        if (auto* face = button ? button->GetComponent<ShotButtonFace>() : nullptr)
+            face->ShowDead();
+    }
+    for (StoreHitProcessorData* data : SwipeDataList)
+        data->useDefaultBSD = true;
+    PlayerBattingStratergy strategy =
+        OnStrikeP_Cache ? OnStrikeP_Cache->playerBattingStratergy : PlayerBattingStratergy::Safe;
+    RunsEnum first = RunsEnum::One;
+    Direction firstDirection = Direction::COUNT;
+    for (size_t i = 0; i < list.size(); ++i) {
+        BattingStyleData* stroke = list[i];
+        if (!stroke)
+            continue;
+        bool risky = first == RunsEnum::Out || first == RunsEnum::Four;
+        if (i == 0) {
+            stroke->runsToMake = BatsmanRef ? BatsmanRef->RandomRunFromRunTable() : RunsEnum::One;
+            first = stroke->runsToMake;
+            firstDirection = stroke->ShotDirection;
+        } else if (i == 1 && strategy == PlayerBattingStratergy::Safe) {
+            if (stroke->ShotDirection == firstDirection)
+                stroke->runsToMake = risky ? RunsEnum::One : first;
+            else
+                stroke->runsToMake = risky        ? RunsEnum::One
+                                     : BatsmanRef ? BatsmanRef->RandomRunFromRunTable()
+                                                  : RunsEnum::One;
+        } else {
+            stroke->runsToMake = BatsmanRef ? BatsmanRef->RandomRunFromRunTable() : RunsEnum::One;
+        }
+        bool unsafe = stroke->runsToMake == RunsEnum::Out || stroke->runsToMake == RunsEnum::Four;
+        stroke->shotSafetyLevel = unsafe ? ShotSafetyLevel::Unsafe : ShotSafetyLevel::Safe;
+        engine::Ref<engine::Button> button = BattingStrokeToButtonDictionary[stroke->ShotDirection];
+        if (button) {
+            if (button->targetGraphic)
+                button->targetGraphic->color = unsafe ? LIVE_RISKY : LIVE_SAFE;
+            if (auto* face = button->GetComponent<ShotButtonFace>())
+                face->ShowLive(unsafe);
+            button->onClick.RemoveAllListeners();
+            engine::Ref<engine::Button> pressed = button;
+            button->onClick.AddListener(this, [batsman, stroke, pressed] {
+                if (batsman)
+                    batsman->HitFromButtonPreProcessor(stroke, false, pressed.Get());
+            });
+            if (std::find(ButtonsToShow.begin(), ButtonsToShow.end(), button) ==
+                ButtonsToShow.end())
+                ButtonsToShow.push_back(button);
+        }
+        StoreHitProcessorData& swipe = SwipeData(stroke->ShotDirection);
+        swipe.bsd = stroke;
+        swipe.runstoCalc = false;
+        swipe.useDefaultBSD = false;
+    }
+}
+
+void BallDataManager::OnSwipeHandler(const std::string& id) {
+    if (!Swipable || AutoSimulate_B)
+        return;
+    static const std::map<std::string, Direction> NAMES = {{"Up", Direction::Up},
+                                                           {"Down", Direction::Down},
+                                                           {"Left", Direction::Left},
+                                                           {"Right", Direction::Right},
+                                                           {"UpLeft", Direction::UpLeft},
+                                                           {"UpRight", Direction::UpRight},
+                                                           {"DownLeft", Direction::DownLeft},
+                                                           {"DownRight", Direction::DownRight}};
+    auto it = NAMES.find(id);
+    if (it == NAMES.end())
+        return;
+    PlayStroke(it->second);
+}
+
+void BallDataManager::PlayStroke(Direction direction) {
+    Swipable = false;
+    StoreHitProcessorData& data = SwipeData(direction);
+    if (data.useDefaultBSD) {
+        PlayDefaultAnim(data);
+        return;
+    }
+    if (myMultiDelegate)
+        myMultiDelegate(data.bsd, data.runstoCalc);
+}
+
+void BallDataManager::SwipeUp() {
+    PlayStroke(Direction::Up);
+}
+void BallDataManager::SwipeDown() {
+    PlayStroke(Direction::Down);
+}
+void BallDataManager::SwipeLeft() {
+    PlayStroke(Direction::Left);
+}
+void BallDataManager::SwipeRight() {
+    PlayStroke(Direction::Right);
+}
+void BallDataManager::SwipeUpLeft() {
+    PlayStroke(Direction::UpLeft);
+}
+void BallDataManager::SwipeUpRight() {
+    PlayStroke(Direction::UpRight);
+}
+void BallDataManager::SwipeDownLeft() {
+    PlayStroke(Direction::DownLeft);
+}
+void BallDataManager::SwipeDownRight() {
+    PlayStroke(Direction::DownRight);
+}
+
+void BallDataManager::PlayDefaultAnim(StoreHitProcessorData& data) {
+    if (BatsmanRef)
+        BatsmanRef->PlayFeint(data.defaultBSD);
+}
+
+void BallDataManager::AutoBat() {
+    Batsman* batsman = BatsmanRef.Get();
+    InGamePlayer* striker = OnStrikeP_Cache;
+    const auto& L = CounterBSDList;
+    if (!batsman || !striker || L.empty())
+        return;
+    auto pick = [](const std::vector<BattingStyleData*>& from) {
+        return from[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(from.size())))];
+    };
+    BattingStyleData* x = pick(L);
+    if (striker->playerBattingStratergy == PlayerBattingStratergy::Aggressive) {
+        batsman->HitFromButtonPreProcessor(pick(L), false);
+        return;
+    }
+    int s = PlayerPerformanceToStarConversion(striker->Performance);
+    int r = striker->TotalRunsMade;
+    bool tired = (s == 1 && r > engine::Random::Range(8, 12)) ||
+                 (s == 2 && r > engine::Random::Range(14, 20)) ||
+                 (s == 3 && r > engine::Random::Range(60, 90)) ||
+                 (s == 4 && r > engine::Random::Range(120, 150));
+    if (!tired) {
+        std::vector<BattingStyleData*> safe;
+        for (BattingStyleData* b : L) {
+            if (b->shotSafetyLevel == ShotSafetyLevel::Safe)
+                safe.push_back(b);
+        }
+        if (!safe.empty())
+            batsman->HitFromButtonPreProcessor(pick(safe), false);
+        return;
+    }
+    if (engine::Random::Range(0, 10) >= 6)
+        batsman->MissTheShot(x);
+    else
+        batsman->HitFromButtonPreProcessorHardMode(pick(L), false);
+}
+
+void BallDataManager::ReadDirectionKeys() {
+    using engine::Input;
+    using engine::Key;
+    struct Binding {
+        Key key;
+        Direction direction;
+    };
+    static constexpr Binding KEYS[] = {{Key::Up, Direction::Up},
+                                       {Key::Down, Direction::Down},
+                                       {Key::Left, Direction::Left},
+                                       {Key::Right, Direction::Right},
+                                       {Key::Numpad8, Direction::Up},
+                                       {Key::Numpad2, Direction::Down},
+                                       {Key::Numpad4, Direction::Left},
+                                       {Key::Numpad6, Direction::Right},
+                                       {Key::Numpad7, Direction::UpLeft},
+                                       {Key::Numpad9, Direction::UpRight},
+                                       {Key::Numpad1, Direction::DownLeft},
+                                       {Key::Numpad3, Direction::DownRight}};
+    for (const Binding& b : KEYS) {
+        if (!Input::GetKeyDown(b.key))
+            continue;
+        PressDirection(b.direction);
+        return;
+    }
+}
+
+void BallDataManager::PressDirection(Direction direction) {
+    engine::Ref<engine::Button> button = BattingStrokeToButtonDictionary[direction];
+    if (button && button->gameObject()->activeInHierarchy() && button->IsInteractable())
+        button->onClick.Invoke();
+}
+
+void BallDataManager::Update() {
+    if (!AutoSimulate_B && !matchEnded)
+        ReadDirectionKeys();
+}

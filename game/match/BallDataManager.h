@@ -1,0 +1,217 @@
+// The one controller of the playable match: the innings state, the cycle of one ball from the
+// run-up to the clean-up, scoring, overs, wickets, the strike, the win test, and the speed,
+// pause, skip and auto-simulation controls.
+#pragma once
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/match/BattingStyleData.h"
+#include "game/match/InGamePlayer.h"
+#include "game/match/MatchTypes.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Batsman;
+class Bowler;
+class BallBezierFollow;
+class Umpire;
+class BallPositionsScriptableObject;
+class BallRouteGenerator2;
+class CameraManager;
+class FielderManager;
+class BallTypes;
+class EventManager;
+class TeamLineupManager;
+class GameSceneManager;
+class QTE_Point;
+
+class BallDataManager : public engine::Component {
+  public:
+    static constexpr int DEFAULT_MAX_OVERS = 20;
+    static constexpr int BALLS_PER_OVER = 6;
+    static constexpr int WICKETS_IN_AN_INNINGS = 10;
+    static constexpr float HUD_SHOWN_Y = 5;
+    static constexpr float HUD_HIDDEN_Y = -120;
+    static constexpr float HUD_SLIDE_SECONDS = 0.3f;
+    static constexpr const char* TRANSITION_CLIP = "TestANIMATION";
+    // The pictures of live direction buttons: a safe and a risky stroke. Dead ones are white.
+    static constexpr engine::Color LIVE_SAFE{0.2f, 0.77f, 0.42f, 1};
+    static constexpr engine::Color LIVE_RISKY{0.94f, 0.32f, 0.31f, 1};
+
+    using ShotCallback = std::function<void(BattingStyleData* b, bool runstoCalc)>;
+
+    BallDataManager();
+
+    engine::Ref<Batsman> BatsmanRef;
+    engine::Ref<Bowler> BowlerRef;
+    engine::Ref<BallBezierFollow> BallRef;
+    engine::Ref<::Umpire> Umpire;
+    BallPositionsScriptableObject* BPSO = nullptr;
+    engine::Ref<BallRouteGenerator2> BRG2;
+    engine::Ref<CameraManager> CM;
+    engine::Ref<FielderManager> FM;
+    engine::Ref<::BallTypes> BallTypes;
+    engine::Ref<EventManager> EventManagerRef;
+    engine::Ref<TeamLineupManager> TeamLineupManagerRef;
+    engine::Ref<GameSceneManager> GameSceneManagerRef;
+
+    StoreHitProcessorData UpButtonData, DownButtonData, LeftButtonData, RightButtonData,
+        UpLeftButtonData, UpRightButtonData, DownLeftButtonData, DownRightButtonData;
+
+    InGamePlayer* OnStrikeP_Cache = nullptr;
+    engine::Ref<engine::Text> RunsMadeOnThisBallText;
+    engine::Ref<engine::Text> RunsMadeOnThisBallTextOverlay;
+    engine::Ref<engine::GameObject> TransitionRunsHolder;
+    engine::Ref<engine::GameObject> HUDholder;
+    engine::Vec3 intersectionPoint{};
+
+    int BallCount = 0;
+    int MaxOvers = DEFAULT_MAX_OVERS;
+    int runCounter = 0;
+    int wicketCounter = 0;
+    int Runs = 0;
+    int RunsToMake = 0;
+    int ScoreToChase = 0;
+    float BoundaryLength = 81;
+    SceneTimeScale SceneTimeScaleVar = SceneTimeScale::standard;
+    bool ShowEightButtons_B = true;
+    bool AutoSimulate_B = false;
+    bool Swipable = false;
+
+    engine::Ref<engine::Button> UpButton, DownButton, LeftButton, RightButton, UpLeftButton,
+        UpRightButton, DownRightButton, DownLeftButton;
+    engine::Ref<engine::Button> SkipButton;
+    engine::Ref<engine::Toggle> AutoSimulationButton;
+    engine::Ref<engine::GameObject> AutoSimulationButtonDisabledGO;
+    engine::Ref<engine::GameObject> AutoSimulationButtonEnabledGO;
+    engine::Ref<engine::GameObject> PlayingInstructionText;
+    engine::Ref<engine::Button> SpeedChangeButton;
+    engine::Ref<engine::Button> SoundChangeButton;
+    engine::Ref<engine::Toggle> UsingBowlingStyleDebugToolToggle;
+    engine::Ref<engine::GameObject> BowlingStyleDropdownDebugTool;
+
+    engine::Ref<engine::Text> BallCountText;
+    engine::Ref<engine::Text> RunCountText;
+    engine::Ref<engine::Text> WicketCountText;
+    engine::Ref<engine::Text> OnStrikeName;
+    engine::Ref<engine::Text> OffStrikeName;
+    engine::Ref<engine::Text> BallerName;
+    engine::Ref<engine::Text> ScoreToChaseText;
+    engine::Ref<engine::Text> MaxOversText;
+    std::vector<engine::Ref<engine::Text>> RunsPerBallList;
+    std::vector<engine::Ref<QTE_Point>> QTE_Points;
+
+    std::map<Direction, engine::Ref<engine::Button>> BattingStrokeToButtonDictionary;
+    std::map<Direction, StoreHitProcessorData*> BattingStrokeToSwipeDataDictionary;
+
+    engine::Ref<engine::VirtualCamera> BallTracker, BaseCamera, PauseCam, BallTrackerCamLeft,
+        BallTrackerCamRight, BowlerAngleCam, BowlerAngleCamZoom1, BatterAngleCamZoom1,
+        BowlerAngleCamBatsmanZoom, UmpireCam;
+
+    engine::RoutineHandle ShowScoreProcessorCache;
+    engine::RoutineHandle FinalCleanUpCache;
+    ShotCallback myMultiDelegate;
+
+    void Awake() override;
+    void Start() override;
+
+    // The ball's cycle.
+    void ThrowBallPreProcessor();
+    void ThrowBall();
+    void SetDetectable(bool val);
+    void ShowButtons(bool state);
+    void SetRuns(int run);
+    void ShowScoreCard(ScoreType scoreType);
+    void ShowOut();
+    void ShowMiss();
+    void ResetFielders();
+    bool CheckMatchWinStatus();
+    bool CalculateOverData();
+    void UpdateRunsPerBallOnUI(int ballNum);
+    void UpdateBatsmanNames();
+    void EventProcessor(int matchEvent, UpdatePlayerState change);
+    void OnPlayerOut();
+    void SwitchOnStrikeOffStrikePlayers();
+    void ShowHUD(bool show);
+    static int PlayerPerformanceToStarConversion(float performance);
+    void FinalCleanUpPreProcessor();
+
+    // Scene controls.
+    void ToggleSceneTimeScaleViaButton();
+    void ToggleAutoSimulationButton();
+    void ToggleAutoSimulation(engine::Toggle* toggle);
+    void PauseGame();
+    void SkipButtonAction();
+
+    // Developer controls.
+    void BowlingStyle_DebugTool_ToggleMethod();
+    void OnValueChangedOfBowlingStyle_DebugTool(int value);
+    void SetDeliveryLength(int i);
+    void BatsmanStarButtonSetter(int val);
+
+    // Shots.
+    void GetCounters(const std::vector<BattingStyleData*>& list);
+    void SetCountersToButtons(const std::vector<BattingStyleData*>& list);
+    void OnSwipeHandler(const std::string& id);
+    void SwipeUp();
+    void SwipeDown();
+    void SwipeLeft();
+    void SwipeRight();
+    void SwipeUpLeft();
+    void SwipeUpRight();
+    void SwipeDownLeft();
+    void SwipeDownRight();
+    void PlayDefaultAnim(StoreHitProcessorData& data);
+    void AutoBat();
+    // A direction key: presses that direction's button when it is shown.
+    void PressDirection(Direction direction);
+
+    // The striker's direction buttons that carry a counter this ball.
+    const std::vector<engine::Ref<engine::Button>>& LiveButtons() const { return ButtonsToShow; }
+    const std::vector<BattingStyleData*>& Counters() const { return CounterBSDList; }
+    bool IsOut() const { return Out; }
+    DeliveryLength CurrentDelivery() const { return dl; }
+    // True once the innings has ended and the end of the match was handed over.
+    bool MatchEnded() const { return matchEnded; }
+    bool LastResult() const { return lastWinStatus; }
+
+  private:
+    engine::Routine SetDetectableProcessor(bool val, float delay);
+    engine::Routine ShowScoreProcessor(ScoreType scoreType);
+    engine::Routine UmpireSignal(int runs, float extraWait);
+    engine::Routine FinalCleanUp();
+    void StopBallSequences();
+    void SetResultLabels(const std::string& text);
+    void EndMatch(bool winStatus);
+    void PlayStroke(Direction direction);
+    void ReadDirectionKeys();
+    InGamePlayer* FindPlayer(PlayerBattingStatus status) const;
+    StoreHitProcessorData& SwipeData(Direction direction);
+    void Update() override;
+
+    DeliveryLength dl = DeliveryLength::GoodLength;
+    bool UsingBowlingStyleDebugTool = false;
+    bool Out = false;
+    std::vector<engine::Ref<engine::Button>> ButtonList;
+    std::vector<engine::Ref<engine::Button>> ButtonsToShow;
+    std::vector<BattingStrokes> bsList;
+    std::vector<StoreHitProcessorData*> SwipeDataList;
+    std::vector<BattingStyleData*> CounterBSDList;
+    float refTimeScale = 1;
+    engine::RoutineHandle SetDetectableProcessor_Cache;
+    engine::Ref<QTE_Point> DetectButtonQTE;
+    bool matchEnded = false;
+    bool lastWinStatus = false;
+    int fixedDelivery = -1;
+};

@@ -1,0 +1,42 @@
+// The bowler: runs in over 16 units on each ball and, at the release frame of his run clip,
+// hands the ball to the match controller.
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/match/AnimationEventRelay.h"
+#include "game/match/AnimationHandler.h"
+#include "game/match/BattingStyleData.h"
+
+#include <vector>
+
+class BallDataManager;
+
+struct BowlerAnimations {
+    BowlerAnimationEnum Action = BowlerAnimationEnum::idle;
+    engine::AnimationClip BowlerAnimation;
+};
+
+class Bowler : public engine::Component {
+  public:
+    static constexpr float RUN_UP_LENGTH = 16;
+    static constexpr float RUN_UP_SECONDS = 3;
+
+    int runUpCache = 0;
+    engine::Ref<BallDataManager> BDM;
+    BowlerData* bowlerData = nullptr;
+    engine::Ref<BowlerAnimationEventRelay> BowlerAnimationEventRelayRef;
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<AnimationHandler> animHandler;
+    std::vector<BowlerAnimations> bowlerAnimations;
+    engine::Vec3 initPos{};
+    engine::Vec3 runUpInitPos{};
+    engine::Ref<engine::Transform> BowlingHandPosition;
+
+    void Start() override;
+    void StartRunUp();
+    engine::Vec3 HandPosition() const;
+};

@@ -1,0 +1,58 @@
+// One fielder: chases a struck ball's announced landing points, catches a lofted ball on its
+// first flight segment, or gathers it and ends the ball.
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/TriggerVolume.h"
+#include "game/match/AnimationHandler.h"
+#include "game/match/MatchTypes.h"
+
+#include <string>
+
+class FielderManager;
+class BallBezierFollow;
+
+class Fielder : public engine::Component {
+  public:
+    static constexpr const char* IDLE_CLIP = "Idle";
+    static constexpr const char* RUNNING_CLIP = "Running";
+    static constexpr const char* CATCH_CLIP = "DiveFallInPlaceCatch";
+    static constexpr float REACHED_DISTANCE = 0.001f;
+
+    float moveSpeed = 5;
+    float FieldableRange = 60;
+    bool chaseBall = false;
+    FielderStratergy fs = FielderStratergy::Catch;
+    engine::Vec3 ballInitPos{};
+    engine::Ref<engine::Animator> anim;
+    engine::Ref<FielderManager> FM_ref;
+
+    void Activate(float delay, engine::Vec3 fp, engine::Vec3 ip, FielderStratergy FS);
+    void SetGroundReached(bool value, engine::Vec3 posToReach);
+    void Deactivate();
+    void ResetPosition();
+    bool GroundReachedFlag() const { return GroundReached; }
+    int GroundNotices() const { return GroundReached_I; }
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Routine StartChase(float delay);
+    void OnTriggerEnter(engine::TriggerVolume& other);
+    void Chase(BallBezierFollow& ball);
+    void Play(const char* clip);
+
+    int GroundReached_I = 0;
+    bool GroundReached = false;
+    engine::Ref<BallBezierFollow> BallRef;
+    engine::Vec3 initPosition{};
+    engine::Vec3 finalPos{};
+    engine::Vec3 ballPos{};
+    engine::Ref<AnimationHandler> animationHandler;
+};

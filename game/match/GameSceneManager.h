@@ -1,0 +1,45 @@
+// Sets the match scene up for the current fixture: the opponent, the nations' flags and short
+// names, the kits, the opening curtain, the intro fly-around, then the batting lineup window.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/framework/TransitionPrototype.h"
+#include "game/roster/RosterTypes.h"
+
+#include <map>
+#include <string>
+
+class BallDataManager;
+
+class GameSceneManager : public engine::Component {
+  public:
+    static constexpr float INTRO_SECONDS = 12;
+
+    Nationality OpponentNationNationality = Nationality::None;
+    engine::Ref<engine::Image> PlayerNationImage;
+    engine::Ref<engine::Image> OpponentNationImage;
+    engine::Ref<engine::Text> PlayerNationNameText;
+    engine::Ref<engine::Text> OpponentNationNameText;
+    engine::Ref<BallDataManager> BDM;
+    engine::Ref<TransitionPrototype> TP;
+    engine::Ref<engine::GameObject> RandomMoveThroughSceneCamera;
+    std::map<Nationality, std::string> NationalityToNameShortForm;
+
+    // The kit colour of a nation.
+    static engine::Color JerseyOf(Nationality nationality);
+    static Nationality UserNationality();
+    engine::Color GetPlayerTeamJersey() const;
+    engine::Color GetOpponentTeamJersey() const;
+    const std::string& ShortForm(Nationality nationality) const;
+
+    void Awake() override;
+    void Start() override;
+
+  private:
+    engine::Routine SetUp();
+    static void ShowFlag(engine::Image* image, Nationality nationality);
+};

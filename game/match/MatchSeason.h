@@ -1,0 +1,15 @@
+// What the match reads of the season: the fixture's target and opponent. The season state is
+// read from its preference keys.
+#pragma once
+
+#include "game/roster/RosterTypes.h"
+
+class MatchSeason {
+  public:
+    // A target for a season that has no fixture to read (a match opened on its own).
+    static constexpr int FALLBACK_TARGET = 120;
+
+    static int FetchMatchTarget();
+    // The nation of fixture MatchNo; None when the season has no such fixture.
+    static Nationality Opponent();
+};

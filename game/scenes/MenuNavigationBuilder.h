@@ -1,0 +1,17 @@
+// The navigation bar at the foot of the menu: tab i opens its main screen, tab 4 is the
+// advertising board with its notification dot.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+class MenuNavigationBuilder {
+  public:
+    // `screens` in ScreenNames order, as MenuScreens builds them. Returns the bar's container.
+    static engine::GameObject* Build(const std::vector<engine::GameObject*>& screens);
+    // Presses a navigation tab as the user would, resolved when it runs.
+    static void PressTab(int tab);
+};

@@ -1,0 +1,111 @@
+// The settings panel's layout: the sound switches, the games portal, the match simulation and
+// the done button.
+#include "game/scenes/MenuSettingsBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "game/scenes/MenuScene.h"
+#include "game/ui/DialogBox.h"
+#include "game/ui/MainMenuController.h"
+#include "game/ui/ShellTypes.h"
+#include "game/ui/ShellWidgets.h"
+#include "game/ui/Theme.h"
+#include "game/ui/UISoundHandler.h"
+
+#include <string>
+
+using engine::Button;
+using engine::GameObject;
+using engine::Image;
+using engine::RectDef;
+using engine::Ref;
+using engine::UiFactory;
+using Names = MenuSceneNames;
+
+namespace {
+
+void SoundRow(GameObject* card, float y, const char* label, bool music) {
+    ShellWidgets::Caption(card, std::string(label) + "Label", RectDef::TopLeft({32, y}, {240, 44}),
+                          label, Theme::TYPE_BODY, Theme::TEXT, true);
+    engine::Sprite on = Theme::Pill(Theme::GREEN, Theme::GREEN_DARK, 44);
+    engine::Sprite off = Theme::Pill(Theme::SLATE_DARK, Theme::SLATE_DARK, 44);
+    Button* toggle =
+        ShellWidgets::PillButton(card, {.name = music ? "MusicToggle" : "SfxToggle",
+                                        .rect = RectDef::At({1, 0}, {-32, y}, {108, 44}),
+                                        .label = music ? "\u266B" : "\u266A",
+                                        .labelSize = 24});
+    auto* handler = toggle->gameObject()->AddComponent<UISoundHandler>();
+    handler->soundOnSprite = on;
+    handler->soundOffSprite = off;
+    handler->showsMusic = music;
+    handler->selfSprite = toggle->gameObject()->Find("Face")->GetComponent<Image>();
+    Ref<UISoundHandler> ref(handler);
+    toggle->onClick.AddPersistentListener([ref, music] {
+        if (!ref)
+            return;
+        if (music) {
+            ref->ToggleBGM();
+        } else {
+            ref->ToggleSFX();
+        }
+    });
+}
+
+void SettingsButtons(GameObject* card, Ref<MainMenuController> menu, Ref<DialogBox> box,
+                     Ref<GameObject> panel) {
+    ShellWidgets::PillButton(card, {.name = "PortalButton",
+                                    .rect = RectDef::TopCentre({0, 212}, {360, 58}),
+                                    .label = "More Games",
+                                    .style = ButtonStyle::Gold,
+                                    .onClick = [menu] {
+                                        if (menu)
+                                            menu->OpenGamesPortal();
+                                    }});
+    ShellWidgets::PillButton(card, {.name = "SimulationButton",
+                                    .rect = RectDef::TopCentre({0, 284}, {360, 50}),
+                                    .label = "Match Simulation",
+                                    .style = ButtonStyle::Secondary,
+                                    .labelSize = 19,
+                                    .onClick = [menu] {
+                                        if (menu)
+                                            menu->AskToLoadSimulation();
+                                    }});
+    ShellWidgets::PillButton(card, {.name = "SettingsDone",
+                                    .rect = RectDef::BottomCentre({0, 24}, {220, 56}),
+                                    .label = "Done",
+                                    .style = ButtonStyle::Blue,
+                                    .onClick = [box, panel] {
+                                        if (box)
+                                            box->Close(panel.Get());
+                                    }});
+}
+
+}  // namespace
+
+MenuSettingsParts MenuSettingsBuilder::Build(Ref<MainMenuController> menu) {
+    GameObject* root =
+        UiFactory::CreateCanvas("SettingsCanvas", Theme::LAYER_POPUPS - 1)->gameObject();
+    auto* box = root->AddComponent<DialogBox>();
+    box->openStyle = PopStyle::custom;
+    box->closeStyle = PopStyle::custom;
+    box->SetFade = FadeStyle::Both;
+    box->FadeLength = 0.2f;
+    GameObject* panel = UiFactory::CreateUiObject(root, Names::SETTINGS_PANEL, RectDef::Stretch());
+    panel->AddComponent<engine::CanvasGroup>()->alpha = 0;
+    UiFactory::CreatePanel(panel, {.name = "Backdrop", .sprite = {.fill = Theme::BLOCKER}});
+    GameObject* card = ShellWidgets::Card(
+        panel, {.name = "SettingsCard", .rect = RectDef::Centre({0, 0}, {452, 430})});
+    ShellWidgets::Caption(card, "Header", RectDef::TopCentre({0, 22}, {400, 44}), "Settings",
+                          Theme::TYPE_HEADING + 2, Theme::GOLD, true, engine::HAlign::Center);
+    ShellWidgets::Decoration(card, "Divider", RectDef::TopCentre({0, 74}, {388, 2}),
+                             {.fill = Theme::CARD_OUTLINE});
+    SoundRow(card, 92, "Sound effects", false);
+    SoundRow(card, 148, "Music", true);
+    SettingsButtons(card, menu, box, panel);
+    panel->SetActive(false);
+    return {box, panel};
+}

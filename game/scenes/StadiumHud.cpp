@@ -1,0 +1,404 @@
+#include "game/scenes/StadiumHud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ReorderableList.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SwipeDetector.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiFactory.h"
+#include "game/match/AnimationHandler.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/GameSceneManager.h"
+#include "game/match/ShotButtonFace.h"
+#include "game/scenes/StadiumScene.h"
+#include "game/screens/team/TeamLineupManager.h"
+#include "game/ui/ShellWidgets.h"
+#include "game/ui/SoundManager.h"
+
+#include <cmath>
+#include <string>
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectDef;
+using engine::Vec2;
+using Names = StadiumSceneNames;
+
+namespace {
+
+constexpr Vec2 SHOT_RING_CENTRE{270, 720};
+constexpr float SHOT_RING_RADIUS = 118;
+constexpr float SHOT_BUTTON = 78;
+constexpr float HUD_HEIGHT = 112;
+constexpr float CARD_HEIGHT = 58;
+
+engine::Text* Label(GameObject* parent, const std::string& name, RectDef rect,
+                    const std::string& text, float size, Color color, bool bold = false,
+                    engine::HAlign align = engine::HAlign::Center) {
+    return ShellWidgets::Label(parent, {.name = name,
+                                        .rect = rect,
+                                        .text = text,
+                                        .fontSize = size,
+                                        .bold = bold,
+                                        .color = color,
+                                        .alignment = align});
+}
+
+RectDef TopLeft(float x, float y, float w, float h) {
+    return RectDef::At({0, 0}, {x, y}, {w, h});
+}
+
+template <typename F>
+std::function<void()> On(BallDataManager& bdm, F action) {
+    engine::Ref<BallDataManager> ref(&bdm);
+    return [ref, action] {
+        if (ref)
+            action(*ref);
+    };
+}
+
+void BuildScoreBar(GameObject* canvas, BallDataManager& bdm, GameSceneManager& gsm) {
+    engine::Image* bar = engine::UiFactory::CreatePanel(
+        canvas,
+        {.name = Names::HUD_HOLDER,
+         .rect = RectDef::At({0.5f, 1}, {0, -BallDataManager::HUD_HIDDEN_Y}, {528, HUD_HEIGHT}),
+         .sprite = {.fill = Theme::BAR.WithAlpha(0.92f),
+                    .cornerRadius = 16,
+                    .outlineWidth = 2,
+                    .outlineColor = Theme::BAR_EDGE}});
+    bar->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
+    GameObject* h = bar->gameObject();
+    bdm.HUDholder = h;
+    auto* userFlag = engine::UiFactory::CreatePanel(
+        h, {.name = "PlayerNationImage", .rect = TopLeft(12, 10, 42, 42)});
+    auto* oppFlag = engine::UiFactory::CreatePanel(
+        h, {.name = "OpponentNationImage", .rect = TopLeft(474, 10, 42, 42)});
+    gsm.PlayerNationImage = userFlag;
+    gsm.OpponentNationImage = oppFlag;
+    gsm.PlayerNationNameText =
+        Label(h, "PlayerNationNameText", TopLeft(8, 54, 50, 20), "-", 15, Theme::TEXT_SOFT, true);
+    gsm.OpponentNationNameText = Label(h, "OpponentNationNameText", TopLeft(470, 54, 50, 20), "-",
+                                       15, Theme::TEXT_SOFT, true);
+    bdm.RunCountText = Label(h, Names::RUN_COUNT, TopLeft(62, 6, 110, 40), "0 -", 32, Theme::TEXT,
+                             true, engine::HAlign::Right);
+    bdm.WicketCountText = Label(h, Names::WICKET_COUNT, TopLeft(176, 6, 50, 40), "0", 32,
+                                Theme::TEXT, true, engine::HAlign::Left);
+    bdm.BallCountText = Label(h, Names::BALL_COUNT, TopLeft(62, 48, 170, 22), "OVERS 0.0 / 20", 16,
+                              Theme::TEXT_SOFT, false, engine::HAlign::Left);
+    bdm.ScoreToChaseText = Label(h, Names::SCORE_TO_CHASE, TopLeft(236, 8, 130, 26), "Chase: 0", 20,
+                                 Theme::GOLD, true, engine::HAlign::Left);
+    bdm.MaxOversText = Label(h, Names::MAX_OVERS, TopLeft(236, 34, 130, 20), "IN 20 OVERS", 15,
+                             Theme::TEXT_SOFT, false, engine::HAlign::Left);
+    bdm.OnStrikeName = Label(h, Names::ON_STRIKE, TopLeft(62, 76, 200, 22), "-", 17, Theme::TEXT,
+                             true, engine::HAlign::Left);
+    bdm.OffStrikeName = Label(h, Names::OFF_STRIKE, TopLeft(262, 76, 200, 22), "-", 17,
+                              Theme::TEXT_MUTED, false, engine::HAlign::Left);
+    for (int i = 0; i < 6; ++i) {
+        auto* dot = engine::UiFactory::CreatePanel(
+            h, {.name = "Ball" + std::to_string(i + 1),
+                .rect = TopLeft(368 + static_cast<float>(i % 3) * 34,
+                                8 + static_cast<float>(i / 3) * 32, 28, 28),
+                .sprite = Theme::Circle(Theme::CARD_INSET)});
+        bdm.RunsPerBallList.emplace_back(
+            Label(dot->gameObject(), "Runs", RectDef::Stretch(), "-", 15, Theme::TEXT, true));
+    }
+}
+
+void BuildResult(GameObject* canvas, BallDataManager& bdm) {
+    engine::Image* holder = engine::UiFactory::CreatePanel(
+        canvas, {.name = "TransitionRunsHolder",
+                 .rect = RectDef::At({0.5f, 0}, {0, 300}, {300, 130}),
+                 .sprite = {.fill = Theme::BAR.WithAlpha(0.8f), .cornerRadius = 24},
+                 .raycastTarget = false});
+    auto* anim = holder->gameObject()->AddComponent<engine::Animator>();
+    anim->clips = {{.name = BallDataManager::TRANSITION_CLIP, .length = 1}};
+    holder->gameObject()->AddComponent<AnimationHandler>()->anim = anim;
+    bdm.RunsMadeOnThisBallText =
+        Label(holder->gameObject(), Names::RESULT, RectDef::Stretch(), "", 72, Theme::GOLD, true);
+    holder->gameObject()->SetActive(false);
+    bdm.TransitionRunsHolder = holder->gameObject();
+    bdm.RunsMadeOnThisBallTextOverlay =
+        Label(canvas, "RunsMadeOnThisBallTextOverlay", RectDef::At({1, 0}, {-70, 110}, {120, 30}),
+              "", 20, Theme::TEXT, true);
+}
+
+engine::Button* SmallButton(GameObject* canvas, const std::string& name, RectDef rect,
+                            const std::string& label, std::function<void()> click) {
+    return ShellWidgets::PillButton(canvas, {.name = name,
+                                             .rect = rect,
+                                             .label = label,
+                                             .style = ButtonStyle::Secondary,
+                                             .labelSize = 18,
+                                             .onClick = std::move(click)});
+}
+
+void BuildControls(GameObject* canvas, BallDataManager& bdm) {
+    bdm.SpeedChangeButton =
+        SmallButton(canvas, Names::SPEED_BUTTON, RectDef::At({1, 0}, {-50, 160}, {84, 44}), "X1",
+                    On(bdm, [](BallDataManager& b) { b.ToggleSceneTimeScaleViaButton(); }));
+    bdm.SpeedChangeButton->gameObject()->SetActive(false);
+    SmallButton(canvas, Names::PAUSE_BUTTON, RectDef::At({0, 0}, {50, 160}, {84, 44}), "II",
+                On(bdm, [](BallDataManager& b) { b.PauseGame(); }));
+    bdm.SoundChangeButton = SmallButton(canvas, "SoundChangeButton",
+                                        RectDef::At({0, 0}, {50, 212}, {84, 44}), "SOUND", [] {
+                                            if (auto* sound = SoundManager::Instance())
+                                                sound->ChangeSFX();
+                                        });
+    engine::Toggle* toggle =
+        engine::UiFactory::CreateToggle(canvas, {.name = Names::AUTO_TOGGLE,
+                                                 .rect = RectDef::At({1, 0}, {-50, 212}, {84, 44}),
+                                                 .isOn = false,
+                                                 .box = Theme::Rounded(Theme::SLATE_DARK, 12),
+                                                 .checkmark = Theme::Rounded(Theme::GREEN, 10)});
+    Label(toggle->gameObject(), "Label", RectDef::Stretch(), "AUTO", 16, Theme::TEXT, true);
+    engine::Ref<engine::Toggle> toggleRef(toggle);
+    toggle->onValueChanged.AddPersistentListener([ref = engine::Ref<BallDataManager>(&bdm)](bool) {
+        if (ref)
+            ref->ToggleAutoSimulationButton();
+    });
+    bdm.AutoSimulationButton = toggle;
+    bdm.AutoSimulationButtonEnabledGO = toggle->gameObject()->Find("Checkmark");
+    bdm.AutoSimulationButtonDisabledGO = toggle->gameObject()->Find("Background");
+    bdm.SkipButton = ShellWidgets::PillButton(
+        canvas, {.name = Names::SKIP_BUTTON,
+                 .rect = RectDef::At({0.5f, 1}, {0, -150}, {180, 54}),
+                 .label = "SKIP",
+                 .style = ButtonStyle::Gold,
+                 .onClick = On(bdm, [](BallDataManager& b) { b.SkipButtonAction(); })});
+    bdm.SkipButton->gameObject()->SetActive(false);
+}
+
+struct ShotDef {
+    Direction direction;
+    Vec2 unit;
+    const char* arrow;
+};
+
+void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
+    const float d = std::sqrt(0.5f);
+    const ShotDef shots[] = {
+        {Direction::Up, {0, -1}, "\u2191"},       {Direction::Down, {0, 1}, "\u2193"},
+        {Direction::Left, {-1, 0}, "\u2190"},     {Direction::Right, {1, 0}, "\u2192"},
+        {Direction::UpLeft, {-d, -d}, "\u2196"},  {Direction::UpRight, {d, -d}, "\u2197"},
+        {Direction::DownRight, {d, d}, "\u2198"}, {Direction::DownLeft, {-d, d}, "\u2199"}};
+    engine::Ref<engine::Button>* slots[] = {
+        &bdm.UpButton,     &bdm.DownButton,    &bdm.LeftButton,      &bdm.RightButton,
+        &bdm.UpLeftButton, &bdm.UpRightButton, &bdm.DownRightButton, &bdm.DownLeftButton};
+    for (size_t i = 0; i < 8; ++i) {
+        Vec2 at = SHOT_RING_CENTRE + shots[i].unit * SHOT_RING_RADIUS;
+        engine::Button* button = engine::UiFactory::CreateButton(
+            canvas, {.name = std::string(Names::SHOT_PREFIX) + DirectionName(shots[i].direction),
+                     .rect = TopLeft(at.x - SHOT_BUTTON / 2, at.y - SHOT_BUTTON / 2, SHOT_BUTTON,
+                                     SHOT_BUTTON),
+                     .sprite = {.shape = engine::SpriteShape::Ellipse,
+                                .fill = {1, 1, 1, 0.9f},
+                                .outlineWidth = 3,
+                                .outlineColor = Theme::BAR}});
+        auto* face = button->gameObject()->AddComponent<ShotButtonFace>();
+        face->arrow = shots[i].arrow;
+        face->glyph = Label(button->gameObject(), "Glyph", TopLeft(0, 6, SHOT_BUTTON, 46),
+                            shots[i].arrow, 38, Theme::TEXT_DARK, true);
+        face->word = Label(button->gameObject(), "Word", TopLeft(0, 50, SHOT_BUTTON, 18), "", 13,
+                           Theme::TEXT_DARK, true);
+        button->gameObject()->SetActive(false);
+        *slots[i] = button;
+    }
+    GameObject* hint =
+        Label(canvas, "PlayingInstructionText", RectDef::At({0.5f, 0}, {0, 560}, {500, 30}),
+              "Press an arrow or swipe to play your shot", 18, Theme::TEXT, true)
+            ->gameObject();
+    hint->SetActive(false);
+    bdm.PlayingInstructionText = hint;
+    auto* swipes = canvas->AddComponent<engine::SwipeDetector>();
+    swipes->onSwipe.Add(&bdm, [ref = engine::Ref<BallDataManager>(&bdm)](std::string id) {
+        if (ref)
+            ref->OnSwipeHandler(id);
+    });
+}
+
+}  // namespace
+
+void BuildStadiumHud(BallDataManager& bdm, GameSceneManager& gsm) {
+    GameObject* canvas =
+        engine::UiFactory::CreateCanvas(Names::HUD_CANVAS, Theme::LAYER_SCREENS)->gameObject();
+    BuildScoreBar(canvas, bdm, gsm);
+    BuildResult(canvas, bdm);
+    BuildControls(canvas, bdm);
+    BuildShotButtons(canvas, bdm);
+}
+
+namespace {
+
+TeamLineupElement* BuildCard(GameObject* content, int index, TeamLineupManager& lineup) {
+    (void)lineup;
+    GameObject* card = engine::UiFactory::CreateUiObject(
+        content, std::string(Names::LINEUP_CARD) + std::to_string(index),
+        RectDef::At({0.5f, 0}, {0, 0}, {500, CARD_HEIGHT}));
+    auto* layout = card->AddComponent<engine::LayoutElement>();
+    layout->preferredHeight = CARD_HEIGHT;
+    layout->preferredWidth = 500;
+    auto* element = card->AddComponent<TeamLineupElement>();
+    element->DefaultBackdrop = {
+        .fill = Theme::CARD_TOP, .bottomFill = Theme::CARD_BOTTOM, .cornerRadius = 12};
+    element->OutBackdrop = {.fill = Theme::SLATE_DARK, .cornerRadius = 12};
+    element->BackDrop =
+        engine::UiFactory::CreatePanel(card, {.name = "BackDrop",
+                                              .rect = RectDef::Stretch({0, 2, 0, 2}),
+                                              .sprite = element->DefaultBackdrop});
+    GameObject* b = element->BackDrop->gameObject();
+    element->PlayerNameText =
+        Label(b, "Name", TopLeft(10, 4, 190, 24), "-", 18, Theme::TEXT, true, engine::HAlign::Left);
+    element->StarRatingText =
+        Label(b, "Stars", TopLeft(200, 4, 30, 24), "0", 18, Theme::GOLD, true);
+    element->PlayerStatusText =
+        Label(b, "Status", TopLeft(232, 4, 100, 24), "", 14, Theme::TEXT_SOFT, true);
+    element->InjuryLevelText =
+        Label(b, "Injury", TopLeft(232, 28, 100, 22), "NoInjury", 13, Theme::TEXT_MUTED);
+    element->ConfidenceSlider =
+        engine::UiFactory::CreateSlider(b, {.name = "Confidence",
+                                            .rect = RectDef::At({0, 0}, {10, 34}, {150, 12}),
+                                            .interactable = false});
+    element->ConfidenceSliderDefPos = {85, 40};
+    element->ConfidenceSliderWhenInjuredPos = {85, 44};
+    element->ConfidenceSliderValText =
+        Label(b, "ConfidenceText", TopLeft(164, 28, 66, 22), "0/0", 14, Theme::TEXT);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* mark = engine::UiFactory::CreatePanel(
+                               b, {.name = "Injury" + std::to_string(i + 1),
+                                   .rect = TopLeft(10 + static_cast<float>(i) * 12, 48, 9, 6),
+                                   .sprite = {.fill = Theme::RED, .cornerRadius = 2}})
+                               ->gameObject();
+        mark->SetActive(false);
+        (i == 0   ? element->levelOneInjury
+         : i == 1 ? element->levelTwoInjury
+                  : element->levelThreeInjury) = mark;
+    }
+    element->ConfidenceBoostButton =
+        SmallButton(b, "BoostButton", TopLeft(336, 8, 50, 40), "+", nullptr);
+    element->TreatInjuryButton =
+        SmallButton(b, "TreatButton", TopLeft(390, 8, 46, 40), "\u271A", nullptr);
+    element->SafeModeStrategy = Theme::Rounded(Theme::GREEN_DARK, 10);
+    element->AggressiveModeStrategy = Theme::Rounded(Theme::RED, 10);
+    element->TogglePlayerBattingStratergyButton =
+        engine::UiFactory::CreateButton(b, {.name = "StrategyButton",
+                                            .rect = TopLeft(440, 8, 56, 40),
+                                            .sprite = element->SafeModeStrategy});
+    element->StrategyImage =
+        element->TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
+    element->PlayerBattingStratergyText =
+        Label(element->TogglePlayerBattingStratergyButton->gameObject(), "Label",
+              RectDef::Stretch(), "Safe", 12, Theme::TEXT, true);
+    return element;
+}
+
+GameObject* Panel(GameObject* parent, const std::string& name, const std::string& title) {
+    GameObject* panel = ShellWidgets::Card(
+        parent, {.name = name, .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {420, 240})});
+    Label(panel, "Title", TopLeft(20, 16, 380, 36), title, 22, Theme::TEXT, true);
+    panel->SetActive(false);
+    return panel;
+}
+
+void BuildBoostPanel(GameObject* window, TeamLineupManager& lineup) {
+    GameObject* panel = Panel(window, Names::BOOST_PANEL, "Boost confidence");
+    lineup.BoostConfidencePanel = panel;
+    lineup.BoostConfidencePanel_ConfidenceSlider =
+        engine::UiFactory::CreateSlider(panel, {.name = "Slider",
+                                                .rect = RectDef::At({0.5f, 0}, {0, 80}, {340, 18}),
+                                                .interactable = false});
+    lineup.BoostConfidencePanel_ConfidenceCurrentAndMaxText =
+        Label(panel, "Value", TopLeft(20, 100, 380, 30), "0/0", 20, Theme::TEXT, true);
+    engine::Ref<TeamLineupManager> ref(&lineup);
+    int step = 0;
+    for (int boost : {5, 10, 20}) {
+        ShellWidgets::PillButton(
+            panel, {.name = "Boost" + std::to_string(boost),
+                    .rect = TopLeft(30 + static_cast<float>(step++) * 100, 146, 90, 48),
+                    .label = "+" + std::to_string(boost),
+                    .style = ButtonStyle::Primary,
+                    .onClick = [ref, boost] {
+                        if (ref)
+                            ref->BoostConfidenceButton(boost);
+                    }});
+    }
+    ShellWidgets::PillButton(panel, {.name = "Close",
+                                     .rect = TopLeft(330, 146, 70, 48),
+                                     .label = "OK",
+                                     .style = ButtonStyle::Gold,
+                                     .onClick = [ref] {
+                                         if (ref)
+                                             ref->CloseBoostConfidencePanel();
+                                     }});
+}
+
+void BuildTreatPanel(GameObject* window, TeamLineupManager& lineup) {
+    GameObject* panel = Panel(window, Names::TREAT_PANEL, "Treat injury");
+    lineup.TreatInjuryPanel = panel;
+    lineup.TreatInjuryPanel_InjuryLevelText =
+        Label(panel, "Question", TopLeft(20, 70, 380, 60), "", 20, Theme::TEXT);
+    engine::Ref<TeamLineupManager> ref(&lineup);
+    ShellWidgets::PillButton(panel, {.name = "Treat",
+                                     .rect = TopLeft(40, 150, 160, 54),
+                                     .label = "TREAT",
+                                     .style = ButtonStyle::Primary,
+                                     .onClick = [ref] {
+                                         if (ref)
+                                             ref->TreatInjuryButton();
+                                     }});
+    ShellWidgets::PillButton(panel, {.name = "Close",
+                                     .rect = TopLeft(220, 150, 160, 54),
+                                     .label = "CLOSE",
+                                     .style = ButtonStyle::Secondary,
+                                     .onClick = [ref] {
+                                         if (ref)
+                                             ref->CloseTreatInjuryPanel();
+                                     }});
+}
+
+}  // namespace
+
+void BuildLineupWindow(BallDataManager& bdm) {
+    GameObject* canvas =
+        engine::UiFactory::CreateCanvas("LineupCanvas", Theme::LAYER_SCREENS + 1)->gameObject();
+    auto* lineup = canvas->AddComponent<TeamLineupManager>();
+    lineup->BDM = &bdm;
+    bdm.TeamLineupManagerRef = lineup;
+    GameObject* window =
+        engine::UiFactory::CreatePanel(canvas, {.name = Names::LINEUP_WINDOW,
+                                                .rect = RectDef::Stretch(),
+                                                .sprite = {.fill = Theme::BLOCKER}})
+            ->gameObject();
+    lineup->TeamLineUpHolder = window;
+    Label(window, "Title", RectDef::At({0.5f, 0}, {0, 40}, {500, 40}), "BATTING ORDER", 30,
+          Theme::GOLD, true);
+    Label(window, "Hint", RectDef::At({0.5f, 0}, {0, 76}, {500, 24}),
+          "Drag a card to change who bats next", 16, Theme::TEXT_SOFT);
+    engine::ReorderableList* list = engine::UiFactory::CreateReorderableList(
+        window, {.name = "LineupList",
+                 .rect = RectDef::At({0.5f, 0}, {0, 100 + 11 * (CARD_HEIGHT + 4) / 2},
+                                     {510, 11 * (CARD_HEIGHT + 4)}),
+                 .spacing = 4});
+    lineup->ReorderableList = list;
+    engine::Ref<TeamLineupManager> ref(lineup);
+    GameObject* content = list->gameObject();
+    lineup->TeamLineupElementPrefab = [content, ref](int index) -> TeamLineupElement* {
+        return ref ? BuildCard(content, index, *ref) : nullptr;
+    };
+    ShellWidgets::PillButton(window, {.name = Names::LINEUP_CONTINUE,
+                                      .rect = RectDef::At({0.5f, 1}, {0, -60}, {300, 64}),
+                                      .label = "CONTINUE",
+                                      .style = ButtonStyle::Primary,
+                                      .onClick = [ref] {
+                                          if (ref)
+                                              ref->Continue();
+                                      }});
+    BuildBoostPanel(window, *lineup);
+    BuildTreatPanel(window, *lineup);
+    window->SetActive(false);
+}

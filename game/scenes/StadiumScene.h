@@ -1,0 +1,33 @@
+// The match stadium "S3_Stadium_2": the ground, pitch, stumps, boundary and figures in 3D, the
+// cameras, the match controller with its pieces, the HUD with the eight direction buttons, and
+// the batting lineup window.
+#pragma once
+
+#include "engine/core/Scene.h"
+
+void BuildStadiumScene(engine::Scene& scene);
+
+class StadiumSceneNames {
+  public:
+    static constexpr const char* HUD_CANVAS = "MatchHUD";
+    static constexpr const char* HUD_HOLDER = "HUDholder";
+    static constexpr const char* RUN_COUNT = "RunCountText";
+    static constexpr const char* WICKET_COUNT = "WicketCountText";
+    static constexpr const char* BALL_COUNT = "BallCountText";
+    static constexpr const char* SCORE_TO_CHASE = "ScoreToChaseText";
+    static constexpr const char* MAX_OVERS = "MaxOversText";
+    static constexpr const char* ON_STRIKE = "OnStrikeName";
+    static constexpr const char* OFF_STRIKE = "OffStrikeName";
+    static constexpr const char* RESULT = "RunsMadeOnThisBallText";
+    static constexpr const char* SPEED_BUTTON = "SpeedChangeButton";
+    static constexpr const char* AUTO_TOGGLE = "AutoSimulationButton";
+    static constexpr const char* PAUSE_BUTTON = "PauseButton";
+    static constexpr const char* SKIP_BUTTON = "SkipButton";
+    static constexpr const char* LINEUP_WINDOW = "TeamLineUpHolder";
+    static constexpr const char* LINEUP_CONTINUE = "LineupContinueButton";
+    static constexpr const char* LINEUP_CARD = "LineupCard";
+    static constexpr const char* BOOST_PANEL = "BoostConfidencePanel";
+    static constexpr const char* TREAT_PANEL = "TreatInjuryPanel";
+    // The eight direction buttons are named "Shot" + the direction ("ShotUpLeft").
+    static constexpr const char* SHOT_PREFIX = "Shot";
+};

@@ -1,0 +1,82 @@
+// The batting-order window of the match: the XI as cards in a drag-to-reorder list whose order
+// decides who bats next, with free in-match confidence boosts, injury treatment and the batting
+// strategy of each player. Works on per-match copies of the players.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/ReorderableList.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/match/InGamePlayer.h"
+#include "game/roster/RosterTypes.h"
+#include "game/screens/team/TeamLineupElement.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class BallDataManager;
+
+class TeamLineupManager : public engine::Component {
+  public:
+    static constexpr int PLAYING_XI = 11;
+
+    bool BlockOffStrikePlayer_B = false;
+    // The XI in batting order; the copies themselves live as long as the window.
+    std::vector<InGamePlayer*> InGamePlayerList;
+    engine::Ref<engine::ReorderableList> ReorderableList;
+    std::vector<engine::Ref<engine::GameObject>> ListOfElementsInReorderableList;
+    engine::Ref<BallDataManager> BDM;
+    engine::Ref<TeamLineupElement> cacheTeamLineupElement;
+    engine::Ref<engine::GameObject> TeamLineUpHolder;
+    // Creates one card under the list's content (the scene data's template).
+    std::function<TeamLineupElement*(int index)> TeamLineupElementPrefab;
+    engine::Ref<engine::GameObject> BoostConfidencePanel;
+    engine::Ref<engine::GameObject> TreatInjuryPanel;
+    engine::Ref<engine::GameObject> RandomMoveThroughSceneCamera;
+    engine::Ref<engine::Slider> BoostConfidencePanel_ConfidenceSlider;
+    engine::Ref<engine::Text> BoostConfidencePanel_ConfidenceCurrentAndMaxText;
+    engine::Ref<engine::Text> TreatInjuryPanel_InjuryLevelText;
+    std::map<PlayerInjuryLevel, int> PlayerInjuryLevelToConfidenceVariance;
+
+    void OnStartSetUp();
+    void SetupDictionaries();
+    void SetUpReorderableList();
+    void SetUpInGamePlayers();
+    void SetUpConfidence(InGamePlayer& player);
+    void SetTeamLineupElements(bool playCardAnimation);
+    void ToggleTeamLineupWindow(bool val);
+    void UpdateTeamLineup();
+    void Continue();
+    void GetUpdatedList();
+    void GetRidOfFakeELEMENT();
+    void UpdateInGamePlayerList();
+    void BenchThePlayer(PlayerBattingStatus status);
+    void SetPlayer(PlayerBattingStatus pbs, PlayerBattingStatus replacable);
+    void AfterOut();
+    void SwitchPlaces(PlayerBattingStatus pbs, int location);
+    void OpenBoostConfidencePanel(TeamLineupElement* card);
+    void SetUpBoostConfidencePanel();
+    void BoostConfidenceButton(int boostVal);
+    void CloseBoostConfidencePanel();
+    void OpenTreatInjuryPanel(TeamLineupElement* card);
+    void TreatInjuryButton();
+    void CloseTreatInjuryPanel();
+    void SetUpInjuries(TeamLineupElement& card, PlayerInjuryLevel level);
+    void TogglePlayerBattingStratergy(TeamLineupElement* card);
+    bool IsOpen() const;
+    InGamePlayer* FindPlayer(PlayerBattingStatus status);
+
+  private:
+    engine::Routine CountUp(engine::Ref<TeamLineupElement> card, int to);
+    engine::Routine BoostAnimation(engine::Ref<TeamLineupElement> card, int from, int to);
+    engine::Routine FlipIn(engine::Ref<engine::GameObject> card, float delay);
+    void SetStatusLabel(const InGamePlayer& player, bool uppercase);
+    TeamLineupElement* CardOf(const InGamePlayer& player) const;
+    static std::string ConfidenceText(int value, int max);
+    void ShowPanel(engine::GameObject* panel, bool show);
+    std::vector<std::unique_ptr<InGamePlayer>> copies;
+};

@@ -1,0 +1,39 @@
+// One whole match through the UI: the first run, the stadium, an over batted by presses and
+// swipes, the rest auto-simulated to the end of the innings.
+#include "tests/e2e/GameSession.h"
+
+#include "engine/core/Engine.h"
+#include "game/autoplay/FirstRunAutoplay.h"
+#include "game/autoplay/MatchAutoplay.h"
+#include "game/framework/boot/ScenesManager.h"
+#include "game/match/BallDataManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using BrevaneUtils::System::ScenesManager;
+
+TEST(MatchPlay, AWholeInningsPlaysThroughTheUi) {
+    e2e::GameSession session(e2e::GameSession::FreshFolder("match-play"), 11);
+    ASSERT_TRUE(session.started);
+    auto& driver = *session.driver;
+    FirstRunAutoplay firstRun(driver, [](const std::string&) {});
+    ASSERT_TRUE(firstRun.Play()) << firstRun.Failure();
+    ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
+    std::vector<std::string> lines;
+    MatchAutoplay match(driver, [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(match.Play(6)) << match.Failure();
+    BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
+    ASSERT_NE(bdm, nullptr);
+    EXPECT_TRUE(bdm->MatchEnded());
+    EXPECT_GT(match.ManualShots(), 0);
+    EXPECT_GT(match.SwipedShots(), 0);
+    EXPECT_GE(bdm->BallCount, 6);
+    bool innings =
+        bdm->BallCount == 120 || bdm->wicketCounter == 10 || bdm->runCounter >= bdm->ScoreToChase;
+    EXPECT_TRUE(innings) << lines.back();
+    EXPECT_EQ(bdm->LastResult(), bdm->runCounter >= bdm->ScoreToChase);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::AnimationClip;
+using engine::Animator;
+
+class AnimatorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        animator = engine::GameObject::Create("Figure")->AddComponent<Animator>();
+        animator->clips = {
+            {.name = "Swing", .length = 1, .events = {{0.3f, "Contact"}, {0.9f, "End"}}},
+            {.name = "Jog", .length = 0.5f, .loop = true, .events = {{0.25f, "Step"}}}};
+        animator->onEvent.Add(this, [this](const std::string& name) { heard.push_back(name); });
+    }
+    Animator* animator = nullptr;
+    std::vector<std::string> heard;
+};
+
+// However the clip's time is cut into steps, each event of one play is raised once.
+TEST_F(AnimatorTest, EachEventFiresOncePerPlayWhateverTheSteps) {
+    struct Case {
+        float step;
+        int steps;
+    };
+    for (Case c : {Case{0.01f, 200}, Case{0.35f, 10}, Case{5.0f, 3}}) {
+        heard.clear();
+        ASSERT_TRUE(animator->Play("Swing"));
+        for (int i = 0; i < c.steps; ++i)
+            animator->Advance(c.step);
+        EXPECT_EQ(heard, (std::vector<std::string>{"Contact", "End"})) << c.step;
+    }
+}
+
+TEST_F(AnimatorTest, PlayingAgainRaisesTheEventsAgain) {
+    animator->Play("Swing");
+    animator->Advance(0.5f);
+    animator->Play("Swing");
+    animator->Advance(0.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Contact", "Contact"}));
+}
+
+TEST_F(AnimatorTest, ALoopRaisesItsEventOncePerCycleEvenInOneLongStep) {
+    animator->Play("Jog");
+    animator->Advance(1.6f);
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(AnimatorTest, AListenerStartingAnotherClipEndsTheOldOnesEvents) {
+    animator->onEvent.Add(&heard, [this](const std::string& name) {
+        if (name == "Contact")
+            animator->Play("Jog");
+    });
+    animator->Play("Swing");
+    animator->Advance(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Contact"}));
+    EXPECT_EQ(animator->CurrentClipName(), "Jog");
+}
+
+TEST_F(AnimatorTest, AnUnknownClipPlaysNothing) {
+    EXPECT_FALSE(animator->Play("Nope"));
+    EXPECT_EQ(animator->CurrentClip(), nullptr);
+}
+
+}  // namespace
