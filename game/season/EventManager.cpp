@@ -11,8 +11,10 @@
 #include "game/business/BusinessMatchEnd.h"
 #include "game/business/Merchandise.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/framework/boot/ScenesManager.h"
 #include "game/framework/TransitionPrototype.h"
+#include "game/framework/boot/ScenesManager.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/GameSceneManager.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
@@ -113,10 +115,18 @@ std::string EventManager::ScoreLine(int target, int score, int ballCount) {
 
 EventManager::MatchReading EventManager::ReadMatch() const {
     MatchReading reading;
-    reading.ballCount = eventBus ? static_cast<int>(eventBus->matchEvents.size()) : 0;
-    if (const MatchProgressionRelay* relay = MatchProgressionRelay::Instance())
-        reading.scoreToChase = relay->FetchMatchTarget();
-    reading.curtain = engine::FindObjectOfType<TransitionPrototype>();
+    if (const BallDataManager* bdm = BDM.Get()) {
+        reading.ballCount = bdm->BallCount;
+        reading.scoreToChase = bdm->ScoreToChase;
+        if (const GameSceneManager* scene = bdm->GameSceneManagerRef.Get())
+            reading.curtain = scene->TP.Get();
+    } else {
+        reading.ballCount = eventBus ? static_cast<int>(eventBus->matchEvents.size()) : 0;
+        if (const MatchProgressionRelay* relay = MatchProgressionRelay::Instance())
+            reading.scoreToChase = relay->FetchMatchTarget();
+    }
+    if (!reading.curtain)
+        reading.curtain = engine::FindObjectOfType<TransitionPrototype>();
     return reading;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+class BallDataManager;
 class EventBus;
 class Merchandise;
 class MatchOverSummaryElement;
@@ -44,7 +45,7 @@ class EventManager : public engine::Component {
     static constexpr int LAST_FREE_MAGNITUDE_SEASON = 181;
     static constexpr int MAX_MAGNITUDE = 90;
 
-    engine::Ref<engine::Object> BDM;
+    engine::Ref<BallDataManager> BDM;
     int MatchScore = 0;
     bool WinStatus = false;
     engine::Ref<EventBus> eventBus;

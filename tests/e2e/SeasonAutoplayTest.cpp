@@ -17,6 +17,7 @@
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/SceneCatalog.h"
+#include "game/screens/team/TeamLineupManager.h"
 #include "game/screens/team/TeamReportController.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchEventHandler.h"
@@ -67,7 +68,13 @@ bool PlayShortInnings(engine::test::UiDriver& driver, std::string& failure) {
         copy.InjuryLevel = player->injuryLevel;
         copy.TotalRunsMade = 60;
     }
-    manager->TRC_Ref->TeamLineupManager = &lineup;
+    auto* lineupManager = manager->gameObject()->GetComponent<TeamLineupManager>();
+    if (!lineupManager)
+        lineupManager = manager->gameObject()->AddComponent<TeamLineupManager>();
+    lineupManager->InGamePlayerList.clear();
+    for (InGamePlayer& copy : lineup)
+        lineupManager->InGamePlayerList.push_back(&copy);
+    manager->TRC_Ref->TeamLineupManager = lineupManager;
     const MatchEvent balls[] = {MatchEvent::FourRun, MatchEvent::ZeroRun, MatchEvent::SixRun,
                                 MatchEvent::OneRun,  MatchEvent::Out,     MatchEvent::FourRun,
                                 MatchEvent::TwoRun};

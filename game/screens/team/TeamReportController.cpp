@@ -12,6 +12,7 @@
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
+#include "game/screens/team/TeamLineupManager.h"
 #include "game/screens/team/TeamReportElement.h"
 #include "game/ui/ShellTypes.h"
 #include "game/ui/UIAnimationManager.h"
@@ -35,19 +36,6 @@ Team* UserTeam() {
     return user ? user->assignedTeam : nullptr;
 }
 
-// The match copy the lineup would make of an XI player.
-InGamePlayer CopyOf(Player& player) {
-    InGamePlayer copy;
-    copy.Name = player.playerName;
-    copy.Performance = player.playerPerformance;
-    copy.Confidence = static_cast<int>(player.playerCurrentConfidence);
-    copy.BaseConfidenceRef = static_cast<int>(player.PlayerPerformanceToBaseConfidenceConversion());
-    copy.MinConfidenceRef = player.GetMinimumValueOfConfidenceRange();
-    copy.MaxConfidenceRef = player.GetMaximumValueOfConfidenceRange();
-    copy.InjuryLevel = player.injuryLevel;
-    return copy;
-}
-
 std::string Coloured(const std::string& text, const char* colour) {
     return std::string("<color=") + colour + ">" + text + "</color>";
 }
@@ -59,23 +47,29 @@ void TeamReportController::SetUpTeamReport() {
     OnMatchOver_ManipulateConfidence();
 }
 
-std::vector<InGamePlayer>& TeamReportController::LineupInBattingOrder() {
+std::vector<InGamePlayer*> TeamReportController::LineupInBattingOrder() {
     if (TeamLineupManager)
-        return *TeamLineupManager;
+        return TeamLineupManager->InGamePlayerList;
     if (ownCopies.empty()) {
         if (Team* team = UserTeam()) {
             for (Player* player : team->playingXI)
-                ownCopies.push_back(CopyOf(*player));
+                ownCopies.push_back(InGamePlayer::From(*player));
         }
     }
-    return ownCopies;
+    std::vector<InGamePlayer*> players;
+    for (InGamePlayer& copy : ownCopies)
+        players.push_back(&copy);
+    return players;
 }
 
 void TeamReportController::InitializeTeamReportElements() {
     if (!TeamReportElementPrefab || !ContentRef)
         return;
     int i = 0;
-    for (InGamePlayer& player : LineupInBattingOrder()) {
+    for (InGamePlayer* each : LineupInBattingOrder()) {
+        if (!each)
+            continue;
+        InGamePlayer& player = *each;
         TeamReportElement* card = TeamReportElementPrefab(ContentRef.Get());
         card->data = &player;
         if (card->PlayerNameText)

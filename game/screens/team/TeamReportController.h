@@ -4,12 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/roster/RosterTypes.h"
 #include "game/match/InGamePlayer.h"
+#include "game/roster/RosterTypes.h"
 
 #include <functional>
 #include <vector>
 
+class TeamLineupManager;
 class TeamReportElement;
 
 class TeamReportController : public engine::Component {
@@ -24,9 +25,8 @@ class TeamReportController : public engine::Component {
 
     float TeamReportElementsAnimationCompletionTime = 0.5f;
     float DelayBetweenTeamReportElementsAnimation = 0.1f;
-    // The match lineup's players in batting order; when the scene gives none, the report makes
-    // its own copies of the user's XI.
-    std::vector<InGamePlayer>* TeamLineupManager = nullptr;
+    // The match lineup; without one the report makes its own copies of the user's XI.
+    engine::Ref<::TeamLineupManager> TeamLineupManager;
     engine::Ref<engine::GameObject> ContentRef;
     CardTemplate TeamReportElementPrefab;
     engine::Ref<engine::GameObject> ContinueButton;
@@ -56,7 +56,7 @@ class TeamReportController : public engine::Component {
     std::vector<engine::Ref<TeamReportElement>> cards;
     std::vector<InGamePlayer> ownCopies;
 
-    std::vector<InGamePlayer>& LineupInBattingOrder();
+    std::vector<InGamePlayer*> LineupInBattingOrder();
     void ShowChange(TeamReportElement& card, ConfidenceVariance factor);
     void ShowContinueButtons();
     engine::Routine AnimateCards();

@@ -9,6 +9,7 @@
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/records/MatchProgressionSaveStructure.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
+#include "game/screens/team/TeamLineupManager.h"
 #include "game/screens/team/TeamReportController.h"
 #include "game/screens/team/TeamReportElement.h"
 #include "game/season/EventBus.h"
@@ -191,7 +192,13 @@ TEST_F(EventManagerTest, TheReportChangesReachTheSavedPlayers) {
     lineup[1].playerBattingStatus = PlayerBattingStatus::Out;
     lineup[2].Name = "Nobody";
     const float untouched = team.playingXI[2]->playerCurrentConfidence;
-    manager->TRC_Ref->TeamLineupManager = &lineup;
+    auto* lineupManager = manager->gameObject()->GetComponent<TeamLineupManager>();
+    if (!lineupManager)
+        lineupManager = manager->gameObject()->AddComponent<TeamLineupManager>();
+    lineupManager->InGamePlayerList.clear();
+    for (InGamePlayer& copy : lineup)
+        lineupManager->InGamePlayerList.push_back(&copy);
+    manager->TRC_Ref->TeamLineupManager = lineupManager;
     manager->OnMatchEnd(true, 60);
     Run(2.5);
     const int max0 = team.playingXI[0]->GetMaximumValueOfConfidenceRange();
