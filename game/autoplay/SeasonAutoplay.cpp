@@ -7,6 +7,7 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/boot/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
@@ -64,8 +65,11 @@ double WallSeconds() {
 SeasonAutoplay::SeasonAutoplay(engine::test::UiDriver& driver, Report report, MatchPlayer playMatch)
     : driver(driver), report(std::move(report)), playMatch(std::move(playMatch)) {}
 
-bool SeasonAutoplay::PlayMatchInStadium(engine::test::UiDriver&, std::string& failure) {
-    failure = "the stadium has no batting side to play the match yet";
+bool SeasonAutoplay::PlayMatchInStadium(engine::test::UiDriver& driver, std::string& failure) {
+    MatchAutoplay match(driver, [](const std::string&) {});
+    if (match.Play(MANUAL_BALLS))
+        return true;
+    failure = match.Failure();
     return false;
 }
 

@@ -17,6 +17,8 @@ class SeasonAutoplay {
     static constexpr double STEP_TIMEOUT_SECONDS = 120;
     // Presses in a row at one step before the run counts it as stuck.
     static constexpr int MAX_REPEATS = 40;
+    // The first balls of each match are batted by hand, the rest auto-simulated.
+    static constexpr int MANUAL_BALLS = 6;
 
     using Report = std::function<void(const std::string& line)>;
     // Plays the match in the stadium from its arrival until the match-over screen shows; false,
@@ -33,8 +35,7 @@ class SeasonAutoplay {
     int SeasonsPlayed() const { return seasonsPlayed; }
     int MatchesPlayed() const { return matchesPlayed; }
 
-    // The stadium's own autoplay plays the match; until the stadium has one, no match can be
-    // played here.
+    // The stadium's own autoplay: the first over by hand, the rest auto-simulated.
     static bool PlayMatchInStadium(engine::test::UiDriver& driver, std::string& failure);
 
   private:

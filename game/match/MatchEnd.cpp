@@ -2,14 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "game/match/BallDataManager.h"
+#include "game/season/EventManager.h"
+#include "game/season/MatchEventHandler.h"
 
 #include <string>
 
-void MatchEnd::RaiseBall(int matchEvent, const InGamePlayer*) {
+void MatchEnd::RaiseBall(int matchEvent, const InGamePlayer* striker) {
     engine::Log::Debug("ball: " + std::to_string(matchEvent));
+    MatchEventHandler::Raise({static_cast<MatchEvent>(matchEvent), striker});
 }
 
-void MatchEnd::Announce(BallDataManager&, bool winStatus, int matchScore) {
+void MatchEnd::Announce(BallDataManager& bdm, bool winStatus, int matchScore) {
     engine::Log::Info(std::string("innings over: ") + (winStatus ? "won" : "lost") + " with " +
                       std::to_string(matchScore));
+    if (EventManager* manager = bdm.EventManagerRef.Get())
+        manager->OnMatchEnd(winStatus, matchScore);
 }

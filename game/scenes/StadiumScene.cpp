@@ -41,8 +41,11 @@
 #include "game/match/StadiumHelper.h"
 #include "game/match/Umpire.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/StadiumHud.h"
 #include "game/screens/team/TeamLineupManager.h"
+#include "game/screens/team/TeamReportController.h"
+#include "game/season/EventManager.h"
 #include "game/ui/ShellWidgets.h"
 
 #include <cmath>
@@ -417,4 +420,9 @@ void BuildStadiumScene(engine::Scene&) {
     gsm->RandomMoveThroughSceneCamera = roaming;
     if (bdm->TeamLineupManagerRef)
         bdm->TeamLineupManagerRef->RandomMoveThroughSceneCamera = roaming;
+    EventManager* matchEnd = MatchOverScreenBuilder::Build();
+    matchEnd->BDM = bdm;
+    matchEnd->roamingCamera = roaming;
+    matchEnd->TRC_Ref->TeamLineupManager = bdm->TeamLineupManagerRef;
+    bdm->EventManagerRef = matchEnd;
 }
