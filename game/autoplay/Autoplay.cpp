@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/test/UiDriver.h"
+#include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/SeasonAutoplay.h"
 #include "game/scenes/Game.h"
@@ -40,6 +41,10 @@ int Autoplay::Run(engine::Application& app, int seasons) {
         }
     } else {
         Print("the club already exists; there is no first run to play");
+    }
+    if (status == 0) {
+        BusinessAutoplay business(driver, Print);
+        Print("business: " + std::to_string(business.Play()) + " purchases");
     }
     if (status == 0 && seasons > 0) {
         SeasonAutoplay season(driver, Print);

@@ -10,6 +10,8 @@ constexpr std::array<float, AdvertiseHelper::CHANNEL_COUNT> INCREASE_PERCENTAGES
                                                                                     80};
 constexpr std::array<std::string_view, AdvertiseHelper::CHANNEL_COUNT> DISPLAY_NAMES = {
     "Radio Ads", "Print Media", "Television Ads", "Mobile Ads", "Influencers"};
+constexpr std::array<std::string_view, AdvertiseHelper::CHANNEL_COUNT> ENUM_NAMES = {
+    "RadioAds", "PrintMedia", "TVAds", "MobileAds", "Celebs"};
 constexpr int LONGEST_CAMPAIGN_SECONDS = 150;
 constexpr int CAMPAIGN_STEP_SECONDS = 30;
 constexpr int UNKNOWN_CHANNEL_SECONDS = 180;
@@ -27,6 +29,11 @@ float AdvertiseHelper::GetIncreasePercentage(Advertise advertising) {
 
 std::string AdvertiseHelper::ToString(Advertise advertise) {
     return IsChannel(advertise) ? std::string(DISPLAY_NAMES[static_cast<size_t>(advertise)])
+                                : std::string();
+}
+
+std::string AdvertiseHelper::EnumName(Advertise advertise) {
+    return IsChannel(advertise) ? std::string(ENUM_NAMES[static_cast<size_t>(advertise)])
                                 : std::string();
 }
 

@@ -21,6 +21,8 @@ class AdvertiseHelper {
     static float GetIncreasePercentage(Advertise advertising);
     // Empty for a value that is no channel.
     static std::string ToString(Advertise advertise);
+    // The enumeration name ("RadioAds"), which names the channel's card; empty for no channel.
+    static std::string EnumName(Advertise advertise);
     // Campaign length in seconds; 180 for a value that is no channel.
     static int GetCampaignEndTime(Advertise advertise);
 };

@@ -21,5 +21,9 @@ DateTime OfflineSettlement::CappedEnd(DateTime end, DateTime began, DateTime exi
     const DateTime start = std::max(began, exit);
     if (start != DateTime())
         end = std::min(end, start + duration);
+    // A clock moved back before the exit: the campaign keeps only what it had left then, and
+    // one that was over stays over.
+    if (exit != DateTime() && now < exit)
+        end = end > exit ? now + (end - exit) : now - TimeSpan(1);
     return std::min(end, now + duration);
 }

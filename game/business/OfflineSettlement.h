@@ -13,8 +13,9 @@ class OfflineSettlement {
     static int64_t SecondsToPay(engine::DateTime exit, engine::DateTime end, engine::DateTime now,
                                 engine::DateTime paidUntil);
     // A campaign runs one duration from its start. One loaded from the save began at most one
-    // duration before the exit; one begun in this run, at `began`. Nothing can have more than a
-    // duration left, whatever the clock did. A default moment is unknown and caps nothing.
+    // duration before the exit; one begun in this run, at `began`. With the clock moved back
+    // before the exit a campaign keeps what it had left at the exit, and one over by then stays
+    // over. Nothing has more than a duration left. A default moment is unknown and caps nothing.
     static engine::DateTime CappedEnd(engine::DateTime end, engine::DateTime began,
                                       engine::DateTime exit, engine::DateTime now,
                                       int durationSeconds);

@@ -8,8 +8,8 @@
 #include <string>
 
 void MatchEnd::RaiseBall(int matchEvent, const InGamePlayer* striker) {
-    engine::Log::Debug("ball: " + std::to_string(matchEvent));
-    MatchEventHandler::Raise({static_cast<MatchEvent>(matchEvent), striker});
+    if (!MatchEventHandler::MatchEvent.Empty())
+        MatchEventHandler::Raise({static_cast<MatchEvent>(matchEvent), striker});
 }
 
 void MatchEnd::Announce(BallDataManager& bdm, bool winStatus, int matchScore) {

@@ -134,7 +134,7 @@ void BuildConfirmationBox(PopupController& popup, GameObject* root) {
 
 }  // namespace
 
-void MenuPopupBuilder::BuildPopups() {
+PopupController* MenuPopupBuilder::BuildPopups() {
     GameObject* root =
         UiFactory::CreateCanvas(Names::POPUP_CANVAS, Theme::LAYER_POPUPS)->gameObject();
     auto* popup = root->AddComponent<PopupController>();
@@ -144,6 +144,7 @@ void MenuPopupBuilder::BuildPopups() {
     popup->blockingPanel = blocker->gameObject();
     BuildDialogBox(*popup, root);
     BuildConfirmationBox(*popup, root);
+    return popup;
 }
 
 void MenuPopupBuilder::BuildParticles() {

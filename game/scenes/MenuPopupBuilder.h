@@ -2,8 +2,10 @@
 // and the particle canvas above everything.
 #pragma once
 
+class PopupController;
+
 class MenuPopupBuilder {
   public:
-    static void BuildPopups();
+    static PopupController* BuildPopups();
     static void BuildParticles();
 };

@@ -12,7 +12,9 @@
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/MenuSettingsBuilder.h"
 #include "game/scenes/MenuTopBarBuilder.h"
+#include "game/scenes/StoreScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
+#include "game/services/IAPManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/MainMenuController.h"
@@ -40,6 +42,10 @@ UIOverseerEngine* BuildManagers() {
     return club;
 }
 
+IAPManager* Store(const std::vector<GameObject*>& screens) {
+    return screens[MenuScreens::Index(ScreenNames::IAPScreen)]->GetComponent<IAPManager>();
+}
+
 Ref<MainMenuController> BuildMenuCanvas(std::vector<GameObject*>& screens) {
     GameObject* canvas =
         engine::UiFactory::CreateCanvas(Names::MENU_CANVAS, Theme::LAYER_SCREENS)->gameObject();
@@ -50,6 +56,8 @@ Ref<MainMenuController> BuildMenuCanvas(std::vector<GameObject*>& screens) {
     if (const ServiceSettings* settings = ServiceSettings::Find()) {
         menu->portalAddress = settings->portalAddress;
     }
+    if (auto* store = Store(screens))
+        store->SponsorSelectScreen = screens[MenuScreens::Index(ScreenNames::SponsorSelection)];
     return menu;
 }
 
@@ -63,7 +71,9 @@ void BuildMenuScene(engine::Scene&) {
     MenuSettingsParts settings = MenuSettingsBuilder::Build(menu);
     MenuTopBarBuilder::Build(screens[MenuScreens::Index(ScreenNames::IAPScreen)], settings.box,
                              settings.panel);
-    MenuPopupBuilder::BuildPopups();
+    PopupController* popup = MenuPopupBuilder::BuildPopups();
+    if (IAPManager* store = Store(screens))
+        StoreScreenBuilder::BindStoreButton(*popup, *store);
     MenuPopupBuilder::BuildParticles();
     CurtainBuilder::Build(true);
     // Last, so the tutorial starts after the screens it points at.

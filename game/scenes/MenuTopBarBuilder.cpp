@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/MenuScene.h"
+#include "game/services/IAPManager.h"
 #include "game/ui/DialogBox.h"
 #include "game/ui/IconFactory.h"
 #include "game/ui/MainMenuNavigationBar.h"
@@ -55,12 +56,10 @@ Text* StatText(GameObject* pill, const char* name, const char* text) {
     return label;
 }
 
-void BindStore(Button& button, Ref<GameObject> store) {
-    button.onClick.AddPersistentListener([store] {
-        if (MainMenuNavigationBar* bar = MainMenuNavigationBar::Instance())
-            bar->UpdateButtonSizes(0);
+void BindStore(Button& button, Ref<IAPManager> store, void (IAPManager::*open)()) {
+    button.onClick.AddPersistentListener([store, open] {
         if (store)
-            store->SetActive(true);
+            (store.Get()->*open)();
     });
 }
 
@@ -101,8 +100,9 @@ void MenuTopBarBuilder::Build(GameObject* store, Ref<DialogBox> settings,
     Button* fans = StatPill(bar, Names::FANS_BUTTON, 242, 196);
     IconFactory::Fans(fans->gameObject(), "FansIcon", RectDef::LeftMiddle({10, 0}, {48, 48}), 48);
     topBar->fansTextField = StatText(fans->gameObject(), Names::FANS_TEXT, "0");
-    BindStore(*money, store);
-    BindStore(*fans, store);
+    Ref<IAPManager> shop(store ? store->GetComponent<IAPManager>() : nullptr);
+    BindStore(*money, shop, &IAPManager::ShowMoneyPanel);
+    BindStore(*fans, shop, &IAPManager::ShowFollowersPanel);
     Button* gear = ShellWidgets::RoundButton(bar, Names::SETTINGS_BUTTON,
                                              RectDef::TopLeft({468, 18}, {58, 58}), Theme::SLATE,
                                              Theme::SLATE_DARK);

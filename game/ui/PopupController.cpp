@@ -256,7 +256,6 @@ void PopupController::GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money
         engine::Log::Warning("No club to pay the offline earnings to");
         return;
     }
-    DisarmOfflineEarning();
     user->money.AddToEconomy(OfflineEarnings);
     user->money.ConvertToHumanScale();
     // Paid once: an auto-collect on pause and a later close button must not pay it again.

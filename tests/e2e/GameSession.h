@@ -30,6 +30,11 @@ class GameSession {
         started = app->Initialise() && Game::Start(*app, error);
         driver = std::make_unique<engine::test::UiDriver>([this](double) { app->Step(); });
     }
+    // A session over a game already started, such as one in a window.
+    explicit GameSession(std::unique_ptr<engine::Application> running)
+        : app(std::move(running)), started(true) {
+        driver = std::make_unique<engine::test::UiDriver>([this](double) { app->Step(); });
+    }
     // Quits as the player's quit does (saving), and lets the next session start afresh.
     ~GameSession() {
         if (!quit)

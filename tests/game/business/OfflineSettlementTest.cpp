@@ -74,7 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CapCase{"HonestEndStays", 100, 0, true, 40, 100},
                     CapCase{"TamperedEndCappedAtExitPlusDuration", 1e6, 0, true, 40, 150},
                     CapCase{"BegunAfterTheExitKeepsItsEnd", 650, 500, false, 600, 650},
-                    CapCase{"ClockMovedBackLeavesAtMostADuration", 100, 0, true, -3600, -3450}),
+                    CapCase{"ClockMovedBackKeepsWhatWasLeftAtTheExit", 100, 0, true, -3600, -3500},
+                    CapCase{"ClockMovedBackAfterBuyingLeavesAtMostADuration", 650, 500, false,
+                            -3600, -3450}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CappedEndTest, ACampaignOverAtTheExitStaysOverWhenTheClockMovesBack) {
+    const DateTime now = At(-3600);
+    const DateTime end = OfflineSettlement::CappedEnd(At(-10), DateTime(), EXIT, now, 150);
+    EXPECT_LT(end, now);
+}
 
 }  // namespace

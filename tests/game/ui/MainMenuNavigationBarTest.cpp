@@ -85,7 +85,9 @@ TEST_F(MainMenuNavigationBarTest, WithNoKeysTheMenuOpensOnTheHubWithoutTheDot) {
 }
 
 TEST_F(MenuEntryTest, EnteringWithTheKeysOpensTheCampaignBoardOnceAndLightsTheDot) {
-    EXPECT_TRUE(Find("MerchandiseAdScreen")->activeSelf()) << "the board opens at once";
+    // The board opened at once and, with no product launched, handed over to the catalogue.
+    EXPECT_TRUE(Find("LaunchMerchandiseScreen")->activeSelf()) << "the board opens at once";
+    EXPECT_FALSE(Find("MerchandiseAdScreen")->activeSelf());
     EXPECT_FALSE(Find("HUBScreen")->activeSelf());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GoBackToMerchandiseAdvertising", 1), 0);
     EXPECT_FALSE(DotShown()) << "the advertising tab is selected, so its dot is hidden";

@@ -1,0 +1,110 @@
+// Buying one channel of team advertising.
+#include "game/screens/team/TeamAdCardController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Team.h"
+#include "game/screens/team/TeamAdvertisingController.h"
+#include "game/ui/PopupController.h"
+#include "game/ui/UIParticleFXManager.h"
+
+namespace {
+
+Team* UserTeam() {
+    const Overseer* user = OverseerManager::UserOverseer();
+    return user ? user->assignedTeam : nullptr;
+}
+
+}  // namespace
+
+void TeamAdCardController::OnEnable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
+        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    }
+}
+
+void TeamAdCardController::OnDisable() {
+    if (PopupController* popup = PopupController::Instance()) {
+        popup->dialogPositiveResponse.Remove(this);
+        popup->dialogNegativeResponse.Remove(this);
+    }
+    engine::Destroy(gameObject());
+}
+
+void TeamAdCardController::SetData(const std::string& cost) {
+    Team* team = UserTeam();
+    if (aDDescriptionField && team) {
+        aDDescriptionField->text = "<uppercase><b><i>" + AdvertiseHelper::ToString(advertise) +
+                                   ":</b></i></uppercase>\n  Increase fans by \n<size=28>" +
+                                   team->CalculateProjectedFollowersGainedPerAd(
+                                           AdvertiseHelper::GetIncreasePercentage(advertise))
+                                       .GetFormattedStringLongForm(-2) +
+                                   "!";
+    }
+    if (aDUnlockCostField)
+        aDUnlockCostField->text = "$" + cost;
+    const auto channel = static_cast<size_t>(advertise);
+    if (aDImage && channel < aDIcons.size())
+        aDImage->sprite = aDIcons[channel];
+}
+
+void TeamAdCardController::SetFunctionalButtonsStatus(bool toggle) {
+    if (functionalButton)
+        functionalButton->SetActive(toggle);
+    if (nonFunctionalButton)
+        nonFunctionalButton->SetActive(!toggle);
+}
+
+void TeamAdCardController::OnAdvertiseButtonClick() {
+    PopupController* popup = PopupController::Instance();
+    Team* team = UserTeam();
+    const Overseer* user = OverseerManager::UserOverseer();
+    if (!popup || !team || !user)
+        return;
+    BrevaneUtils::Boilerplates::Money cost = team->CalculateAdvertiseCost(advertise);
+    if (!cost.IsValueGreater(user->money)) {
+        popup->DisplayDialogMessage("Not enough money.", true, "Sorry!", 0);
+        return;
+    }
+    popup->DisplayConfirmationDialogBox(
+        "Do you want to buy " + AdvertiseHelper::ToString(advertise) + "\n for " +
+            cost.GetFormattedStringLongForm(10),
+        this, "Advertise?", std::nullopt, "Advertise!", "Cancel", 0);
+}
+
+void TeamAdCardController::PositiveResponse(engine::Object* callerObject) {
+    if (callerObject != this)
+        return;
+    if (PopupController* popup = PopupController::Instance())
+        popup->ToggleOffConfirmationCanvas();
+    TeamAdvertisingController* screen = TeamAdvertisingController::Instance();
+    if (screen)
+        screen->UnlockAdvertise(advertise);
+    SetFunctionalButtonsStatus(false);
+    if (screen)
+        screen->ShowProjectedFollowers();
+    PurchaseEffects();
+}
+
+void TeamAdCardController::NegativeResponse(engine::Object* callerObject) {
+    if (callerObject != this)
+        return;
+    if (PopupController* popup = PopupController::Instance())
+        popup->ToggleOffConfirmationCanvas();
+}
+
+void TeamAdCardController::PurchaseEffects() {
+    UIParticleFXManager* particles = UIParticleFXManager::Instance();
+    if (!particles || !nonFunctionalButton)
+        return;
+    const auto* rect = nonFunctionalButton->GetComponent<engine::RectTransform>();
+    if (!rect)
+        return;
+    const engine::Vec2 point = rect->WorldCenter() - engine::Vec2{rect->WorldBounds().w, 0};
+    particles->ThrowCoins(point);
+    particles->ThrowNotes(point);
+}

@@ -1,0 +1,75 @@
+// Opening the team management screen and the money side of its care purchases.
+#include "game/screens/team/TeamManagementController.h"
+
+#include "game/persistence/SaveSystem.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Team.h"
+#include "game/screens/team/TeamConfidenceContentManager.h"
+#include "game/screens/team/TeamInjuryContentManager.h"
+#include "game/ui/UIOverseerEngine.h"
+
+using BrevaneUtils::Boilerplates::Money;
+
+void TeamManagementController::OnEnable() {
+    Singleton::OnEnable();
+    DisplayTeamManagementData();
+}
+
+void TeamManagementController::DisplayTeamManagementData() {
+    if (TeamInjuryContentManager::DoWehaveAnyInjuredPlayer()) {
+        ResizeRepositionConfidencePanel(false);
+        SetUpTeamConfidenceContentManager();
+        SetUpTeamInjuryContentManager();
+        return;
+    }
+    ResizeRepositionConfidencePanel(true);
+    SetUpTeamConfidenceContentManager();
+}
+
+void TeamManagementController::ResizeRepositionConfidencePanel(bool change) {
+    if (TeamConfidenceCanvasRectRef) {
+        TeamConfidenceCanvasRectRef->SetAnchoredPosition(change ? TeamConfidenceCanvasResizedPos
+                                                                : TeamConfidenceCanvasOGPos);
+    }
+    if (TeamConfidenceScrollRect) {
+        TeamConfidenceScrollRect->SetSizeWithCurrentAnchors(
+            engine::Axis::Vertical,
+            change ? TeamConfidenceCanvas_ResizedHeightVal : TeamConfidenceCanvas_OGHeightVal);
+    }
+    if (TeamInjuryCanvasRef)
+        TeamInjuryCanvasRef->SetActive(!change);
+}
+
+void TeamManagementController::SetUpTeamConfidenceContentManager() {
+    if (teamConfidenceContentManager)
+        teamConfidenceContentManager->DisplayTeamConfidenceData();
+}
+
+void TeamManagementController::SetUpTeamInjuryContentManager() {
+    if (teamInjuryContentManager)
+        teamInjuryContentManager->DisplayTeamInjuryData();
+}
+
+const std::vector<Player*>& TeamManagementController::PlayingXI() {
+    static const std::vector<Player*> none;
+    Overseer* user = OverseerManager::UserOverseer();
+    return user && user->assignedTeam ? user->assignedTeam->playingXI : none;
+}
+
+bool TeamManagementController::CannotAfford(const Money& cost) {
+    Overseer* user = OverseerManager::UserOverseer();
+    return !user || user->money.IsValueGreater(cost);
+}
+
+void TeamManagementController::Spend(const Money& cost) {
+    Overseer* user = OverseerManager::UserOverseer();
+    if (!user)
+        return;
+    user->money.SubtractFromEconomy(cost);
+    user->money.ConvertToHumanScale();
+    if (UIOverseerEngine* club = UIOverseerEngine::Instance())
+        club->DisplayTopBarData();
+    if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+        saves->RequestSave();
+}

@@ -1,0 +1,88 @@
+// The store: four money packs, four fan packs and four combined packs whose sizes grow with the
+// season, their labels, buying them through the purchase service and crediting the club.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/economy/Followers.h"
+#include "game/economy/Money.h"
+#include "game/framework/Singleton.h"
+#include "game/services/PurchaseService.h"
+#include "game/services/StoreTypes.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IAPManager : public BrevaneUtils::Boilerplates::Singleton<IAPManager> {
+  public:
+    static constexpr size_t LABEL_COUNT = 12;
+    static constexpr const char* SUCCESS_HEADER = "Purchase Successful";
+    static constexpr const char* FAILURE_HEADER = "Purchase Failed";
+    static constexpr const char* FAILURE_MESSAGE = "Your purchase failed";
+
+    engine::Ref<engine::GameObject> restoreObj;
+    engine::Ref<engine::GameObject> IAPCanvasHolder;
+    engine::Ref<engine::Button> MoneyPanelButton;
+    engine::Ref<engine::Button> FollowersPanelButton;
+    engine::Sprite ActiveButtonSprite;
+    engine::Sprite InactiveButtonSprite;
+    engine::Ref<engine::GameObject> MoneyPanel;
+    engine::Ref<engine::GameObject> FollowerPanel;
+    engine::Ref<engine::GameObject> SponsorSelectScreen;
+    // Money packs 1-4, fan packs 1-4, combined packs 1-4.
+    std::vector<engine::Ref<engine::Text>> DisplayTexts;
+    // Set by the scene data.
+    std::unique_ptr<PurchaseService> purchaseService;
+    std::vector<StoreProduct> catalogue;
+
+    void Start() override;
+
+    void ShowMoneyPanel();
+    void ShowFollowersPanel();
+    void UpdateData_OnTextFields();
+    void SetMoney(int n);
+    void SetFollowers(int n);
+    void SetMoneyAndFollowers(int n);
+    std::string DisplayMoney(int n);
+    std::string DisplayFollowers(int n);
+    std::string DisplayMoneyAndFollowers(int n);
+    // Credit pack n after a completed purchase; a number below 1 is refused and logged.
+    void GiveMoney(int n);
+    void GiveFollowers(int n);
+    void GiveMoneyAndFollowers(int n);
+    void PurchaseHasFailed(const std::string& reason = "");
+
+    // A buy button: asks the purchase service for the product, credited when it completes.
+    void Buy(const std::string& productId);
+    const StoreProduct* FindProduct(const std::string& productId) const;
+
+    const BrevaneUtils::Boilerplates::Money& MoneyToGive() const { return moneyToGive; }
+    const BrevaneUtils::Boilerplates::Followers& FollowersToGive() const { return followersToGive; }
+    // The pack sizes' season factor and magnitudes, for a season number.
+    static int SeasonFactor(int season);
+    static int MoneyMagnitude(int season, int n);
+    static int FollowerMagnitude(int season, int n);
+    static int CombinedMagnitude(int season, int n);
+    // The season the packs are sized for now.
+    static int CurrentSeason();
+
+  private:
+    static constexpr std::array<int, 4> Money_ShortNumber_Constants = {1, 10, 50, 100};
+    static constexpr std::array<int, 4> Follower_ShortNumber_Constants = {5, 10, 50, 500};
+    static constexpr std::array<float, 4> Money_Magnitude_Multipliers = {1.0f, 1.3f, 1.6f, 1.9f};
+    static constexpr std::array<float, 4> Follower_Magnitude_Multipliers = {1.0f, 1.15f, 1.3f,
+                                                                            1.45f};
+
+    BrevaneUtils::Boilerplates::Money moneyToGive;
+    BrevaneUtils::Boilerplates::Followers followersToGive;
+
+    static size_t Slot(int n);
+    void OpenOn(bool moneyTab);
+    bool Refuse(const char* kind, int n);
+    void Credit(const StoreProduct& product);
+    void Confirm(const std::string& message);
+};
