@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/boot/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
@@ -20,12 +22,15 @@
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/SeasonScreenBuilder.h"
 #include "game/scenes/SponsorScreenBuilder.h"
+#include "game/scenes/TeamManagementScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchProgression.h"
 #include "game/season/MatchProgressionRelay.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 using BrevaneUtils::System::ScenesManager;
 using MatchOver = MatchOverScreenNames;
@@ -54,6 +59,17 @@ std::string VisibleTexts(const engine::test::UiDriver& driver) {
     for (const std::string& text : driver.VisibleTexts())
         shown += (shown.empty() ? "" : " | ") + text;
     return shown;
+}
+
+std::vector<engine::GameObject*> Descendants(engine::GameObject& root, const std::string& name) {
+    std::vector<engine::GameObject*> found;
+    for (const auto& child : root.children()) {
+        if (child->name() == name)
+            found.push_back(child.get());
+        for (engine::GameObject* below : Descendants(*child, name))
+            found.push_back(below);
+    }
+    return found;
 }
 
 double WallSeconds() {
@@ -109,8 +125,13 @@ bool SeasonAutoplay::Act() {
         EventManager* manager = engine::FindObjectOfType<EventManager>();
         if (manager && manager->HasMatchEnded())
             return FinishMatch(*manager);
+        if (matchPlayed) {
+            step = "waiting for the match-over screen";
+            return false;
+        }
         step = "playing the match";
         matchReported = false;
+        matchPlayed = true;
         std::string why;
         if (!playMatch(driver, why))
             return Fail(why);
@@ -122,6 +143,7 @@ bool SeasonAutoplay::Act() {
     }
     if (!InScene(ScenesManager::MENU_SCENE))
         return false;
+    matchPlayed = false;
     if (SeasonStart())
         return true;
     return StartNextMatch();
@@ -138,8 +160,8 @@ bool SeasonAutoplay::InStadium() {
 
 // The coach's lines and the popups cover everything else.
 bool SeasonAutoplay::HandleOverlays() {
-    if (driver.IsVisible(TutorialOverlayNames::TAP_HINT))
-        return Press(TutorialOverlayNames::CARD);
+    if (driver.IsVisible(TutorialOverlayNames::TAP_HINT) && Press(TutorialOverlayNames::CARD))
+        return true;
     if (driver.IsVisible(MenuSceneNames::CONFIRMATION_BOX)) {
         const std::string message = driver.ReadText("ConfirmationMessage");
         if (message.starts_with("Your team is gravely injured") ||
@@ -148,8 +170,12 @@ bool SeasonAutoplay::HandleOverlays() {
             return CareForTeam();
         return Press(std::string(MenuSceneNames::CONFIRMATION_BOX) + "/Buttons/PositiveButton");
     }
-    if (driver.IsVisible(MenuSceneNames::DIALOG_BOX))
-        return Press("CloseButton") || Press("NoAdCloseButton") || Press("NoThanksButton");
+    if (driver.IsVisible(MenuSceneNames::DIALOG_BOX)) {
+        for (const char* button : {"CloseButton", "NoAdCloseButton", "NoThanksButton"}) {
+            if (Press(std::string(MenuSceneNames::DIALOG_BOX) + "/Buttons/" + button))
+                return true;
+        }
+    }
     return false;
 }
 
@@ -170,13 +196,29 @@ bool SeasonAutoplay::SeasonStart() {
 }
 
 bool SeasonAutoplay::StartNextMatch() {
+    if (caring && driver.IsVisible(TeamManagementScreenBuilder::CONFIDENCE_PANEL)) {
+        if (BuyNextCare())
+            return true;
+        caring = false;
+        caredSinceLastMatch = true;
+        step = "back to the season after caring for the team";
+        return Press(std::string(MenuSceneNames::NAVIGATION_BAR) + "/" +
+                     MenuSceneNames::TAB_PREFIX + "2");
+    }
     if (driver.IsVisible(SeasonScreenNames::PLAY)) {
         step = "starting the match from the season screen";
         return Press(SeasonScreenNames::PLAY);
     }
     if (driver.IsVisible(TutorialOverlayNames::BLOCKING_PANEL)) {
-        step = "launching a business for the club's tutorial";
-        return LaunchNextBusiness();
+        step = "doing what the club's tutorial asks";
+        if (LaunchNextBusiness())
+            return true;
+        // The tutorial's other steps ask for the business between matches: products, campaigns.
+        if (tutorialBusinessRuns >= MAX_TUTORIAL_BUSINESS_RUNS)
+            return false;
+        ++tutorialBusinessRuns;
+        BusinessAutoplay business(driver, report);
+        return business.Play() > 0;
     }
     if (driver.IsVisible(MenuSceneNames::PLAY_BUTTON)) {
         step = "opening the season";
@@ -219,14 +261,56 @@ bool SeasonAutoplay::FinishMatch(EventManager& manager) {
     return false;
 }
 
-// The team tab is where injuries are treated and confidence is boosted.
+// The team tab is where injuries are treated and confidence is boosted: the warning's answer
+// opens it, and every treatment and boost on it is bought once.
 bool SeasonAutoplay::CareForTeam() {
     step = "caring for the team before a match";
-    return Fail("the team needs care before its next match, and the team tab offers none yet");
+    if (caredSinceLastMatch)
+        return Fail("the club cannot make its team fit to play: " +
+                    driver.ReadText("ConfirmationMessage"));
+    caring = true;
+    caredFor.clear();
+    return Press(std::string(MenuSceneNames::CONFIRMATION_BOX) + "/Buttons/PositiveButton");
+}
+
+bool SeasonAutoplay::BuyNextCare() {
+    using Team = TeamManagementScreenBuilder;
+    for (const auto& [list, button] : {std::pair{Team::INJURY_LIST, Team::FIX_BUTTON},
+                                       std::pair{Team::CONFIDENCE_LIST, Team::BOOST_BUTTON}}) {
+        engine::GameObject* root = driver.Find(list);
+        if (!root || !root->activeInHierarchy())
+            continue;
+        for (engine::GameObject* target : Descendants(*root, button)) {
+            if (caredFor.contains(target) || !target->activeInHierarchy())
+                continue;
+            caredFor.insert(target);
+            if (!ScrollIntoView(*target))
+                continue;
+            driver.ClickAt(target->GetComponent<engine::RectTransform>()->WorldCenter());
+            driver.RunSeconds(THINKING_SECONDS);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SeasonAutoplay::ScrollIntoView(engine::GameObject& target) {
+    auto* scroll = target.GetComponentInParent<engine::ScrollRect>();
+    if (!scroll)
+        return driver.IsVisible(target);
+    const engine::Vec2 at = scroll->GetComponent<engine::RectTransform>()->WorldCenter();
+    for (float direction : {-1.0f, 1.0f}) {
+        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsVisible(target); ++i)
+            driver.Scroll(at, {0, direction});
+    }
+    scroll->StopMovement();
+    driver.Step();
+    return driver.IsVisible(target);
 }
 
 void SeasonAutoplay::ReportMatch(const EventManager& manager) {
     matchReported = true;
+    caredSinceLastMatch = false;
     ++matchesPlayed;
     const MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
     const Overseer* user = OverseerManager::UserOverseer();

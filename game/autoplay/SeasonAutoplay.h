@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 class EventManager;
@@ -19,6 +20,8 @@ class SeasonAutoplay {
     static constexpr int MAX_REPEATS = 40;
     // The first balls of each match are batted by hand, the rest auto-simulated.
     static constexpr int MANUAL_BALLS = 6;
+    static constexpr int MAX_SCROLL_STEPS = 80;
+    static constexpr int MAX_TUTORIAL_BUSINESS_RUNS = 3;
 
     using Report = std::function<void(const std::string& line)>;
     // Plays the match in the stadium from its arrival until the match-over screen shows; false,
@@ -46,6 +49,8 @@ class SeasonAutoplay {
     bool StartNextMatch();
     bool FinishMatch(EventManager& manager);
     bool CareForTeam();
+    bool BuyNextCare();
+    bool ScrollIntoView(engine::GameObject& target);
     bool LaunchNextBusiness();
     bool SeasonStart();
     bool Press(const std::string& path);
@@ -62,5 +67,10 @@ class SeasonAutoplay {
     int seasonsPlayed = 0;
     int matchesPlayed = 0;
     bool matchReported = false;
+    bool matchPlayed = false;
     int repeats = 0;
+    int tutorialBusinessRuns = 0;
+    bool caring = false;
+    bool caredSinceLastMatch = false;
+    std::set<const engine::GameObject*> caredFor;
 };

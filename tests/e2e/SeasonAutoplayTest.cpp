@@ -22,6 +22,7 @@
 #include "game/season/EventManager.h"
 #include "game/season/MatchEventHandler.h"
 #include "game/season/MatchProgressionRelay.h"
+#include "game/tutorials/TutorialMaster.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,15 @@ bool PlayShortInnings(engine::test::UiDriver& driver, std::string& failure) {
     return true;
 }
 
+// The seasons are played by a club whose menu tutorial is behind it.
+void PutTheTutorialBehind() {
+    engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
+    if (TutorialMaster* tutorial = TutorialMaster::Instance()) {
+        tutorial->TutorialCompleted = 1;
+        tutorial->DeactivateTutorial();
+    }
+}
+
 struct SeasonRecord {
     int seasonNo = 0, matchNo = 0;
     std::vector<int> scores;
@@ -118,8 +128,7 @@ SeasonRecord PlaySeasons(const std::string& name, int seasons, std::vector<std::
     UseStandInStadium();
     FirstRunAutoplay first(*game.driver, [](const std::string&) {});
     EXPECT_TRUE(first.Play()) << first.Failure();
-    // The seasons are played by a club whose menu tutorial is behind it.
-    engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
+    PutTheTutorialBehind();
     SeasonAutoplay play(
         *game.driver, [&](const std::string& l) { lines.push_back(l); }, &PlayShortInnings);
     EXPECT_TRUE(play.Play(seasons)) << play.Failure();
@@ -152,17 +161,41 @@ TEST(SeasonAutoplayTest, TheSameSeedPlaysTheSameSeason) {
     EXPECT_EQ(first, second) << "every match line but the timing";
 }
 
-TEST(SeasonAutoplayTest, AStadiumWithNoMatchIsReportedAsStuck) {
+TEST(SeasonAutoplayTest, AMatchThatCannotBePlayedStopsTheRunWithItsReason) {
     GameSession game(GameSession::FreshFolder("no-match"), 3);
     ASSERT_TRUE(game.started);
+    UseStandInStadium();
     FirstRunAutoplay first(*game.driver, [](const std::string&) {});
     ASSERT_TRUE(first.Play()) << first.Failure();
+    PutTheTutorialBehind();
     std::vector<std::string> lines;
-    SeasonAutoplay play(*game.driver, [&](const std::string& l) { lines.push_back(l); });
+    SeasonAutoplay play(
+        *game.driver, [&](const std::string& l) { lines.push_back(l); },
+        [](engine::test::UiDriver&, std::string& failure) {
+            failure = "the batsman never came out";
+            return false;
+        });
     EXPECT_FALSE(play.Play(1));
-    EXPECT_NE(play.Failure().find("stadium"), std::string::npos) << play.Failure();
+    EXPECT_EQ(play.Failure(), "the batsman never came out");
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.back().starts_with("0 seasons and 0 matches played")) << lines.back();
+}
+
+TEST(SeasonAutoplayTest, AMatchThatNeverEndsIsReportedAsStuckWithTheStepItWaitedOn) {
+    GameSession game(GameSession::FreshFolder("never-ends"), 3);
+    ASSERT_TRUE(game.started);
+    UseStandInStadium();
+    FirstRunAutoplay first(*game.driver, [](const std::string&) {});
+    ASSERT_TRUE(first.Play()) << first.Failure();
+    PutTheTutorialBehind();
+    SeasonAutoplay play(
+        *game.driver, [](const std::string&) {},
+        [](engine::test::UiDriver&, std::string&) { return true; });
+    EXPECT_FALSE(play.Play(1));
+    EXPECT_TRUE(
+        play.Failure().starts_with("stuck in S3_Stadium_2 while waiting for the "
+                                   "match-over screen"))
+        << play.Failure();
 }
 
 }  // namespace
