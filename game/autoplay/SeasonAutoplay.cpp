@@ -188,9 +188,14 @@ bool SeasonAutoplay::SeasonStart() {
         return Press(SponsorScreenNames::RIGHT_ARROW);
     }
     if (driver.IsVisible(AuctionScreenBuilder::AVAILABLE_LIST)) {
-        // Last season's XI plays on.
+        // Last season's XI plays on; NEXT shows once the XI has changed, so one player is
+        // released and a player bought in his place.
         step = "leaving the auction";
-        return Press(AuctionScreenBuilder::NEXT_BUTTON);
+        if (Press(AuctionScreenBuilder::NEXT_BUTTON))
+            return true;
+        return PressFirstIn(AuctionScreenBuilder::PLAYING_XI_LIST,
+                            AuctionScreenBuilder::REMOVE_BUTTON) ||
+               PressFirstIn(AuctionScreenBuilder::AVAILABLE_LIST, AuctionScreenBuilder::BUY_BUTTON);
     }
     return false;
 }
@@ -290,6 +295,20 @@ bool SeasonAutoplay::BuyNextCare() {
             driver.RunSeconds(THINKING_SECONDS);
             return true;
         }
+    }
+    return false;
+}
+
+bool SeasonAutoplay::PressFirstIn(const char* list, const char* button) {
+    engine::GameObject* root = driver.Find(list);
+    if (!root)
+        return false;
+    for (engine::GameObject* target : Descendants(*root, button)) {
+        if (!target->activeInHierarchy() || !ScrollIntoView(*target))
+            continue;
+        driver.ClickAt(target->GetComponent<engine::RectTransform>()->WorldCenter());
+        driver.RunSeconds(THINKING_SECONDS);
+        return true;
     }
     return false;
 }

@@ -51,6 +51,7 @@ class SeasonAutoplay {
     bool CareForTeam();
     bool BuyNextCare();
     bool ScrollIntoView(engine::GameObject& target);
+    bool PressFirstIn(const char* list, const char* button);
     bool LaunchNextBusiness();
     bool SeasonStart();
     bool Press(const std::string& path);

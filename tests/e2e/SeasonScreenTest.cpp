@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -25,7 +24,6 @@ namespace {
 
 using e2e::GameSession;
 using Names = SeasonScreenNames;
-namespace fs = std::filesystem;
 
 constexpr const char* SEASON_TAB = "NavigationBar/Tab2";
 
@@ -42,25 +40,20 @@ Team* UserTeam() {
 
 class SeasonScreenTest : public testing::Test {
   protected:
-    // One first run, played once; every test starts from a copy of its folder.
-    static void SetUpTestSuite() {
-        club = GameSession::FreshFolder("season-club");
-        GameSession game(club);
+    // Each test plays its own first run, in a folder of its own, as tests run side by side.
+    void SetUp() override {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = GameSession::FreshFolder("season-" + name);
+        GameSession game(folder);
+        ASSERT_TRUE(game.started);
         FirstRunAutoplay play(*game.driver, [](const std::string&) {});
-        played = game.started && play.Play();
+        ASSERT_TRUE(play.Play()) << play.Failure();
         engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
         engine::PlayerPrefs::Save();
     }
 
-    void SetUp() override {
-        ASSERT_TRUE(played) << "the first run could not be played";
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        folder = GameSession::FreshFolder(name);
-        fs::copy(club, folder, fs::copy_options::recursive);
-    }
-
-    // Starts the game on the copied club and opens the season tab.
+    // Starts the game on the club and opens the season tab.
     std::unique_ptr<GameSession> OpenSeason() {
         auto game = std::make_unique<GameSession>(folder);
         EXPECT_TRUE(game->driver->RunUntil([] { return InTheMenu(); }, 30));
@@ -77,8 +70,6 @@ class SeasonScreenTest : public testing::Test {
                game.driver->ReadText("ConfirmationMessage") == std::string(message);
     }
 
-    static inline std::string club;
-    static inline bool played = false;
     std::string folder;
 };
 
