@@ -143,8 +143,6 @@ void PlayerAuctionController::DisplayPlayingXI(Overseer* overseer) {
     if (!IsFirstRun()) {
         for (Player* player : overseer->assignedTeam->playingXI)
             AddToPlayingXI(player);
-        // A club back for a new season may already have its eleven: it must be able to go on.
-        ToggleNextButton();
         return;
     }
     // The XI's fans are taken off here and counted back on, card by card.
@@ -207,7 +205,6 @@ void PlayerAuctionController::RevealNextCard() {
 
 void PlayerAuctionController::EndReveal() {
     revealing = false;
-    ToggleNextButton();
     if (TutorialMaster* tutorial = TutorialMaster::Instance())
         tutorial->ActivateTutorial();
 }
