@@ -14,6 +14,7 @@
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
 #include "game/roster/Team.h"
 #include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/BusinessHubBuilder.h"
@@ -37,6 +38,8 @@ using MatchOver = MatchOverScreenNames;
 
 namespace {
 
+// The auction names each player's card after him.
+constexpr const char* AUCTION_CARD_PREFIX = "PlayerCard_";
 // How long the autoplay looks at a screen before it presses on, in game seconds.
 constexpr double THINKING_SECONDS = 0.4;
 
@@ -193,9 +196,19 @@ bool SeasonAutoplay::SeasonStart() {
         step = "leaving the auction";
         if (Press(AuctionScreenBuilder::NEXT_BUTTON))
             return true;
-        return PressFirstIn(AuctionScreenBuilder::PLAYING_XI_LIST,
-                            AuctionScreenBuilder::REMOVE_BUTTON) ||
-               PressFirstIn(AuctionScreenBuilder::AVAILABLE_LIST, AuctionScreenBuilder::BUY_BUTTON);
+        const Overseer* user = OverseerManager::UserOverseer();
+        const bool full = user && user->assignedTeam && user->assignedTeam->IsPlayingXIFull();
+        if (!user || !user->assignedTeam)
+            return false;
+        Team& team = *user->assignedTeam;
+        if (full)
+            return PressOnCard(*team.playingXI.back(), AuctionScreenBuilder::REMOVE_BUTTON);
+        for (Player* player : team.availableRoster) {
+            if (player->playerMoney.IsValueGreater(user->money) &&
+                PressOnCard(*player, AuctionScreenBuilder::BUY_BUTTON))
+                return true;
+        }
+        return false;
     }
     return false;
 }
@@ -299,18 +312,15 @@ bool SeasonAutoplay::BuyNextCare() {
     return false;
 }
 
-bool SeasonAutoplay::PressFirstIn(const char* list, const char* button) {
-    engine::GameObject* root = driver.Find(list);
-    if (!root)
+bool SeasonAutoplay::PressOnCard(const Player& player, const char* button) {
+    engine::GameObject* card = driver.Find(AUCTION_CARD_PREFIX + player.playerName);
+    std::vector<engine::GameObject*> found =
+        card ? Descendants(*card, button) : std::vector<engine::GameObject*>{};
+    if (found.empty() || !found[0]->activeInHierarchy() || !ScrollIntoView(*found[0]))
         return false;
-    for (engine::GameObject* target : Descendants(*root, button)) {
-        if (!target->activeInHierarchy() || !ScrollIntoView(*target))
-            continue;
-        driver.ClickAt(target->GetComponent<engine::RectTransform>()->WorldCenter());
-        driver.RunSeconds(THINKING_SECONDS);
-        return true;
-    }
-    return false;
+    driver.ClickAt(found[0]->GetComponent<engine::RectTransform>()->WorldCenter());
+    driver.RunSeconds(THINKING_SECONDS);
+    return true;
 }
 
 bool SeasonAutoplay::ScrollIntoView(engine::GameObject& target) {

@@ -11,6 +11,7 @@
 #include <string>
 
 class EventManager;
+class Player;
 
 class SeasonAutoplay {
   public:
@@ -51,7 +52,7 @@ class SeasonAutoplay {
     bool CareForTeam();
     bool BuyNextCare();
     bool ScrollIntoView(engine::GameObject& target);
-    bool PressFirstIn(const char* list, const char* button);
+    bool PressOnCard(const Player& player, const char* button);
     bool LaunchNextBusiness();
     bool SeasonStart();
     bool Press(const std::string& path);

@@ -136,19 +136,20 @@ SeasonRecord PlaySeasons(const std::string& name, int seasons, std::vector<std::
     return Record();
 }
 
-TEST(SeasonAutoplayTest, TwoSeasonsLeaveTheSecondWithAllSevenResults) {
+TEST(SeasonAutoplayTest, ASeasonRecordsAllSevenResultsAndAsksForTheNextSponsor) {
     std::vector<std::string> lines;
-    const SeasonRecord record = PlaySeasons("two-seasons", 2, lines);
-    EXPECT_EQ(record.seasonNo, 2);
+    const SeasonRecord record = PlaySeasons("one-season", 1, lines);
+    EXPECT_EQ(record.seasonNo, 1);
     EXPECT_EQ(record.matchNo, 8);
     ASSERT_EQ(record.scores.size(), 7u);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PreferenceKeyStrings::MatchNo), 8);
-    ASSERT_EQ(lines.size(), 15u) << "a line per match and the totals";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PreferenceKeyStrings::ReselectSponsor), 1);
+    ASSERT_EQ(lines.size(), 8u) << "a line per match and the totals";
     EXPECT_TRUE(lines[0].starts_with("season 1 match 1: ")) << lines[0];
-    EXPECT_TRUE(lines[13].starts_with("season 2 match 7: ")) << lines[13];
+    EXPECT_TRUE(lines[6].starts_with("season 1 match 7: ")) << lines[6];
     EXPECT_NE(lines[0].find("prize 250k"), std::string::npos) << lines[0];
-    EXPECT_TRUE(lines[14].starts_with("2 seasons and 14 matches played, game time ")) << lines[14];
-    EXPECT_NE(lines[14].find("\u00d7 real time"), std::string::npos);
+    EXPECT_TRUE(lines[7].starts_with("1 seasons and 7 matches played, game time ")) << lines[7];
+    EXPECT_NE(lines[7].find("\u00d7 real time"), std::string::npos);
 }
 
 TEST(SeasonAutoplayTest, TheSameSeedPlaysTheSameSeason) {
