@@ -118,6 +118,7 @@ void BallDataManager::UpdateBatsmanNames() {
     InGamePlayer* other = FindPlayer(PlayerBattingStatus::OffStrike);
     if (!striker || !other) {
         engine::Log::Warning("We lost");
+        AllOut();
         return;
     }
     OnStrikeP_Cache = striker;
@@ -391,6 +392,12 @@ bool BallDataManager::CheckMatchWinStatus() {
     return false;
 }
 
+void BallDataManager::AllOut() {
+    // Ten wickets are an innings; a side short of eleven is out when nobody is left to bat.
+    if (CheckMatchWinStatus())
+        EndMatch(runCounter >= ScoreToChase);
+}
+
 void BallDataManager::EndMatch(bool winStatus) {
     // The innings ends once: a later call (the lineup settling after the last wicket) is late.
     if (matchEnded)
@@ -546,6 +553,9 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
             batsman->HitFromButtonPreProcessor(b, runstoCalc);
     };
     for (const auto& button : ButtonList) {
+        // A button without a counter this ball plays nothing, not an earlier ball's stroke.
+        if (button)
+            button->onClick.RemoveAllListeners();
         SetActive(button, false);
         if (button && button->targetGraphic)
             button->targetGraphic->color = engine::Color{1, 1, 1, 1};
@@ -585,7 +595,6 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
                 button->targetGraphic->color = unsafe ? LIVE_RISKY : LIVE_SAFE;
             if (auto* face = button->GetComponent<ShotButtonFace>())
                 face->ShowLive(unsafe);
-            button->onClick.RemoveAllListeners();
             engine::Ref<engine::Button> pressed = button;
             button->onClick.AddListener(this, [batsman, stroke, pressed] {
                 if (batsman)

@@ -43,6 +43,7 @@
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/StadiumHud.h"
+#include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/TeamLineupManager.h"
 #include "game/screens/team/TeamReportController.h"
 #include "game/season/EventManager.h"
@@ -425,4 +426,7 @@ void BuildStadiumScene(engine::Scene&) {
     matchEnd->roamingCamera = roaming;
     matchEnd->TRC_Ref->TeamLineupManager = bdm->TeamLineupManagerRef;
     bdm->EventManagerRef = matchEnd;
+    BuildTutorialOverlay({.tutorialNum = StadiumSceneNames::IN_MATCH_TUTORIAL_STEP,
+                          .inGameTutorialNum = 1,
+                          .withLevels = false});
 }

@@ -2,10 +2,10 @@
 #include "game/season/EventBus.h"
 
 #include "engine/core/Log.h"
+#include "game/match/InGamePlayer.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
-#include "game/match/InGamePlayer.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchEventHandler.h"
 #include "game/season/MatchProgressionRelay.h"

@@ -3,8 +3,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/ui/PopupController.h"
+#include "game/ui/UIOverseerEngine.h"
 
 using BrevaneUtils::Boilerplates::Followers;
 using BrevaneUtils::Boilerplates::Money;
@@ -170,23 +174,36 @@ void AdsManager::AdEarnRewards() {
     }
 }
 
-// Two times the welcome-back earnings in all: both halves now, or the second half when the
-// first was already paid while the ad ran.
+// Two times the welcome-back earnings in all: both halves now, through the welcome-back
+// payment. When the first half was collected while the ad ran (a pause does that), a newer
+// welcome-back offer may be open by now: the second half then goes straight to the club, and
+// that offer keeps its own amount and buttons.
 void AdsManager::PayDoubleMoney() {
     engine::Log::Info("REWARDED THIS MUCH " + RewardMoney.GetFormattedStringLongForm(0) + "!");
     PopupController* popup = PopupController::Instance();
-    if (!popup) {
+    Overseer* user = OverseerManager::UserOverseer();
+    if (!popup || !user) {
         engine::Log::Warning("The welcome-back dialog is gone; the double money is not paid");
         return;
     }
-    Money paid;
-    RewardMoney.DeepCopyTo(paid);
-    if (!offlineEarningsPaidMeanwhile)
+    const std::string message =
+        "You earned 2X:\n\n $<size=+10>" + RewardMoney.GetFormattedStringLongForm(0) + "!";
+    if (offlineEarningsPaidMeanwhile) {
+        user->AddToOverseerMoney(RewardMoney);
+        user->money.ConvertToHumanScale();
+        if (UIOverseerEngine* club = UIOverseerEngine::Instance())
+            club->DisplayTopBarData();
+        if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+            saves->RequestSave();
+        if (!popup->IsDialogShowing())
+            popup->DisplayDialogMessage(message, false, DOUBLE_MONEY_HEADER, 0, false, true, false);
+    } else {
+        Money paid;
+        RewardMoney.DeepCopyTo(paid);
         paid.MultiplyEconomy(static_cast<uint32_t>(2));
-    popup->DisplayDialogMessage(
-        "You earned 2X:\n\n $<size=+10>" + RewardMoney.GetFormattedStringLongForm(0) + "!", false,
-        DOUBLE_MONEY_HEADER, 0, false, true, false);
-    popup->GiveOfflineEarning(paid);
+        popup->DisplayDialogMessage(message, false, DOUBLE_MONEY_HEADER, 0, false, true, false);
+        popup->GiveOfflineEarning(paid);
+    }
     Report(&AnalyticsHelper::RegisterRewardedAd_WelcomeBack_DoubleMoney_Info);
 }
 

@@ -182,6 +182,13 @@ TEST_F(AdsManagerTest, TheHouseAdCanBeShownOnlyOnceAtATime) {
     Overlay()->skipButton->onClick.Invoke();
 }
 
+TEST_F(AdsManagerTest, ASecondManagerRemovesItself) {
+    engine::GameObject::Create("AdsManager2")->AddComponent<AdsManager>();
+    Run(0.05);
+    EXPECT_EQ(AdsManager::Instance(), ads);
+    EXPECT_EQ(engine::Engine::FindObjectsOfType<AdsManager>().size(), 1u);
+}
+
 TEST_F(AdsManagerTest, HidingAMissingBannerIsLoggedAndCarriesOn) {
     LogCapture log;
     ads->HideBanner();

@@ -57,6 +57,23 @@ TEST_F(DoubleMoneyRewardTest, EarningsCollectedWhileTheAdRunsLeaveOnlyTheSecondH
     EXPECT_EQ(user.money.InternalNumber(), 1100);
 }
 
+TEST_F(DoubleMoneyRewardTest, ANewerWelcomeBackOfferKeepsItsAmountAndButtons) {
+    SetMoney(user.money, 100);
+    OfferWelcomeBack(500);
+    popup->WatchAdsDialogBoxButton->onClick.Invoke();
+    Run(AD_SECONDS / 2);
+    BrevaneUtils::Boilerplates::Money collected;
+    SetMoney(collected, 500);
+    popup->GiveOfflineEarning(collected);
+    popup->SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning();
+    OfferWelcomeBack(70);
+    WatchToTheEnd();
+    EXPECT_EQ(user.money.InternalNumber(), 1100);
+    EXPECT_EQ(popup->dialogMessage->text, "While you were gone, you earned!");
+    popup->WatchAdsCloseDialogBoxButton->onClick.Invoke();
+    EXPECT_EQ(user.money.InternalNumber(), 1170) << "the newer offer still pays";
+}
+
 TEST_F(DoubleMoneyRewardTest, SkippingTheAdLeavesTheEarningsToTheCloseButton) {
     SetMoney(user.money, 100);
     OfferWelcomeBack(500);

@@ -2,6 +2,8 @@
 // two rewarded-ad buttons, and the panels' layout with and without injuries.
 #include "tests/game/screens/team/TeamCareFixture.h"
 
+#include "game/services/AnalyticsHelper.h"
+
 namespace shell_test {
 namespace {
 
@@ -185,6 +187,25 @@ TEST_F(TeamManagementScreenTest, BoostAllByAdTopsEveryPlayerUp) {
             << i;
         EXPECT_EQ(ConfidenceCard(i)->boostCostText->text, TeamConfidenceCard::MAXED_OUT) << i;
     }
+}
+
+TEST_F(TeamManagementScreenTest, EachAdIsReportedWhenStartedAndWhenEarned) {
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsHelper>();
+    players[0]->injuryLevel = PlayerInjuryLevel::LevelOne;
+    OpenTeamScreen();
+    screen->teamConfidenceContentManager->BoostAllVideoAdCall();
+    WatchToTheEnd();
+    Run(0.05);
+    screen->teamInjuryContentManager->FullHealVideoAdCall();
+    Overlay()->skipButton->onClick.Invoke();
+    const auto events = analytics->customEvents().File().ReadAll();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0]["event"], "BoostAll");
+    EXPECT_EQ(events[0]["parameters"]["BoostAll_Call"], "Initiated");
+    EXPECT_EQ(events[1]["parameters"]["BoostAll_Call"], "Successful");
+    EXPECT_EQ(events[2]["event"], "FixAll");
+    EXPECT_EQ(events[2]["parameters"]["FixAll_Call"], "Initiated")
+        << "a skipped ad is not a success";
 }
 
 TEST_F(TeamManagementScreenTest, FixAllByAdHealsEveryoneAndEmptiesTheList) {
