@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "game/match/BallDataManager.h"
+#include "game/season/MatchEventHandler.h"
 
 #include <string>
 
-void MatchEnd::RaiseBall(int matchEvent, const InGamePlayer*) {
-    engine::Log::Debug("ball: " + std::to_string(matchEvent));
+void MatchEnd::RaiseBall(int matchEvent, const InGamePlayer* striker) {
+    if (!MatchEventHandler::MatchEvent.Empty())
+        MatchEventHandler::Raise({static_cast<MatchEvent>(matchEvent), striker});
 }
 
 void MatchEnd::Announce(BallDataManager&, bool winStatus, int matchScore) {

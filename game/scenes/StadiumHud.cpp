@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ReorderableList.h"
@@ -15,6 +16,7 @@
 #include "game/match/AnimationHandler.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/GameSceneManager.h"
+#include "game/match/InGameTopBarController.h"
 #include "game/match/ShotButtonFace.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"
@@ -32,8 +34,8 @@ using Names = StadiumSceneNames;
 
 namespace {
 
-constexpr Vec2 SHOT_RING_CENTRE{270, 720};
-constexpr float SHOT_RING_RADIUS = 118;
+constexpr Vec2 SHOT_RING_CENTRE{270, 690};
+constexpr float SHOT_RING_RADIUS = 106;
 constexpr float SHOT_BUTTON = 78;
 constexpr float HUD_HEIGHT = 112;
 constexpr float CARD_HEIGHT = 58;
@@ -210,7 +212,7 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
         *slots[i] = button;
     }
     GameObject* hint =
-        Label(canvas, "PlayingInstructionText", RectDef::At({0.5f, 0}, {0, 560}, {500, 30}),
+        Label(canvas, "PlayingInstructionText", RectDef::At({0.5f, 0}, {0, 530}, {500, 30}),
               "Press an arrow or swipe to play your shot", 18, Theme::TEXT, true)
             ->gameObject();
     hint->SetActive(false);
@@ -222,11 +224,45 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
     });
 }
 
+void BuildTopBar(GameObject* canvas) {
+    engine::Image* bar = engine::UiFactory::CreatePanel(
+        canvas, {.name = "InGameTopBar",
+                 .rect = RectDef::At({0.5f, 0}, {0, 36}, {528, 56}),
+                 .sprite = {.fill = Theme::BAR.WithAlpha(0.85f), .cornerRadius = 16},
+                 .raycastTarget = false});
+    GameObject* b = bar->gameObject();
+    auto* top = b->AddComponent<InGameTopBarController>();
+    top->MoneyBaseStack =
+        engine::UiFactory::CreatePanel(b, {.name = "MoneyBaseStack",
+                                           .rect = TopLeft(14, 12, 40, 32),
+                                           .sprite = {.fill = Theme::NOTE_GREEN,
+                                                      .bottomFill = Theme::NOTE_GREEN_DARK,
+                                                      .cornerRadius = 6},
+                                           .raycastTarget = false});
+    GameObject* falling =
+        engine::UiFactory::CreatePanel(b, {.name = "MoneyFallingStack",
+                                           .rect = TopLeft(14, 12, 40, 14),
+                                           .sprite = {.fill = Theme::NOTE_GREEN, .cornerRadius = 4},
+                                           .raycastTarget = false})
+            ->gameObject();
+    top->MoneyFallingStack = falling->AddComponent<engine::CanvasGroup>();
+    falling->SetActive(false);
+    top->moneyTextField = Label(b, "MoneyText", TopLeft(62, 8, 200, 40), "$0", 24, Theme::TEXT,
+                                true, engine::HAlign::Left);
+    engine::UiFactory::CreatePanel(b, {.name = "FansIcon",
+                                       .rect = TopLeft(290, 14, 28, 28),
+                                       .sprite = Theme::Circle(Theme::BLUE),
+                                       .raycastTarget = false});
+    top->fansTextField = Label(b, "FansText", TopLeft(326, 8, 190, 40), "0", 24, Theme::TEXT, true,
+                               engine::HAlign::Left);
+}
+
 }  // namespace
 
 void BuildStadiumHud(BallDataManager& bdm, GameSceneManager& gsm) {
     GameObject* canvas =
         engine::UiFactory::CreateCanvas(Names::HUD_CANVAS, Theme::LAYER_SCREENS)->gameObject();
+    BuildTopBar(canvas);
     BuildScoreBar(canvas, bdm, gsm);
     BuildResult(canvas, bdm);
     BuildControls(canvas, bdm);

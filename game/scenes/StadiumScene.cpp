@@ -73,7 +73,7 @@ constexpr Color SKIN = Color::Hex(0xC99A6E);
 
 constexpr float BOUNDARY_RADIUS = 70;
 constexpr Vec3 BATSMAN_AT{0, 0, -9};
-constexpr Vec3 RUNNER_AT{1.4f, 0, 8.8f};
+constexpr Vec3 RUNNER_AT{-1.8f, 0, 8.8f};
 constexpr Vec3 BOWLER_AT{-0.9f, 0, 8.5f};
 constexpr Vec3 KEEPER_AT{0, 0, -13};
 constexpr Vec3 UMPIRE_AT{1.6f, 0, 10.6f};
@@ -208,13 +208,13 @@ void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ba
     cm.rig = rigObject->AddComponent<engine::CameraRig>();
     cm.rig->blendSeconds = 0.6f;
     Vec3 batsman{0, 1, -9};
-    bdm.BowlerAngleCam = Camera("BowlerAngleCam", {0, 4.5f, 27}, batsman, 24);
+    bdm.BowlerAngleCam = Camera("BowlerAngleCam", {0, 7, 31}, {0, 0.9f, -9}, 24);
     bdm.BowlerAngleCamBatsmanZoom = Camera("BowlerAngleCamBatsmanZoom", {0, 2.6f, 6}, batsman, 32);
     bdm.BowlerAngleCamZoom1 = Camera("BowlerAngleCamZoom1", {0, 3, 14}, batsman, 30);
     bdm.BatterAngleCamZoom1 = Camera("BatterAngleCamZoom1", {0, 2.5f, -16}, {0, 1, 8}, 30);
     bdm.BaseCamera = Camera("BaseCamera", {0, 60, -60}, {}, 50);
     bdm.PauseCam = Camera("PauseCam", {0, 80, 1}, {}, 60);
-    bdm.UmpireCam = Camera("UmpireCam", {1.6f, 1.9f, 5}, {1.6f, 1.4f, 10.6f}, 40);
+    bdm.UmpireCam = Camera("UmpireCam", {3.6f, 2, 6}, {1.6f, 1.3f, 10.6f}, 40);
     bdm.BallTracker = Camera("BallTracker", {0, 30, -30}, {}, 60);
     bdm.BallTrackerCamLeft = Camera("BallTrackerCamLeft", {-45, 25, -20}, {}, 55);
     bdm.BallTrackerCamRight = Camera("BallTrackerCamRight", {45, 25, -20}, {}, 55);

@@ -136,9 +136,11 @@ void PlayTheShop(GameSession& game, const std::function<void(const char*)>& shot
     ASSERT_TRUE(Press(game, "PositiveButton"));
     EXPECT_EQ(spent.InternalNumber(), spentBefore + cost);
     EXPECT_TRUE(game.driver->IsVisible("AdCard_TVAds/RunningState"));
-    // The clock counts down once a second of real time, which a window may already have taken.
+    // The clock counts down in real time, and a window on a busy machine may take seconds.
     const std::string clockText = game.driver->ReadText("AdCard_TVAds/RunningState/Clock");
-    EXPECT_TRUE(clockText == "00:01:30" || clockText == "00:01:29") << clockText;
+    EXPECT_TRUE(clockText.starts_with("00:01:") && clockText.size() == 8 &&
+                clockText.substr(6) <= "30")
+        << clockText;
     EXPECT_FLOAT_EQ(ball->AdvertisingPercentage(), 38) << "radio, mobile and television";
     shot("panel");
     ASSERT_TRUE(Press(game, "ProductAdPanel/BackButton"));

@@ -36,4 +36,29 @@ TEST(MatchPlay, AWholeInningsPlaysThroughTheUi) {
     EXPECT_EQ(bdm->LastResult(), bdm->runCounter >= bdm->ScoreToChase);
 }
 
+struct Innings {
+    int runs = -1, wickets = -1, balls = -1;
+    bool operator==(const Innings&) const = default;
+};
+
+Innings PlayWithSeed(const std::string& folder, unsigned long long seed) {
+    e2e::GameSession session(e2e::GameSession::FreshFolder(folder), seed);
+    FirstRunAutoplay firstRun(*session.driver, [](const std::string&) {});
+    if (!session.started || !firstRun.Play())
+        return {};
+    ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
+    MatchAutoplay match(*session.driver, [](const std::string&) {});
+    if (!match.Play(0))
+        return {};
+    BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
+    return {bdm->runCounter, bdm->wicketCounter, bdm->BallCount};
+}
+
+TEST(MatchPlay, TheSameSeedPlaysTheSameInnings) {
+    Innings first = PlayWithSeed("match-seed-a", 5);
+    Innings second = PlayWithSeed("match-seed-b", 5);
+    EXPECT_GT(first.balls, 0);
+    EXPECT_EQ(first, second);
+}
+
 }  // namespace

@@ -1,0 +1,115 @@
+// The match headless: one frame of an auto-simulated innings (game and engine together), a
+// whole innings played through the UI, and the route building of one struck ball.
+#include "engine/app/Application.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/test/UiDriver.h"
+#include "game/autoplay/FirstRunAutoplay.h"
+#include "game/autoplay/MatchAutoplay.h"
+#include "game/framework/boot/ScenesManager.h"
+#include "game/match/BallBezierFollow.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/BallRouteGenerator2.h"
+#include "game/scenes/Game.h"
+#include "game/scenes/StadiumScene.h"
+#include "game/screens/team/TeamLineupManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using BrevaneUtils::System::ScenesManager;
+
+// A headless game with a club, standing in the stadium's lineup window.
+struct HeadlessMatch {
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::test::UiDriver> driver;
+    bool ready = false;
+
+    explicit HeadlessMatch(const std::string& name) {
+        auto folder = std::filesystem::temp_directory_path() / ("crease-bench-" + name);
+        std::filesystem::remove_all(folder);
+        engine::AssetDatabase::Clear();
+        engine::UiSystem::Instance().Reset();
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = folder.string();
+        options.seed = 3;
+        options.logLevel = "error";
+        app = std::make_unique<engine::Application>(options);
+        std::string error;
+        if (!app->Initialise() || !Game::Start(*app, error))
+            return;
+        driver = std::make_unique<engine::test::UiDriver>([this](double) { app->Step(); });
+        FirstRunAutoplay firstRun(*driver, [](const std::string&) {});
+        if (!firstRun.Play())
+            return;
+        ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
+        ready = driver->RunUntil(
+            [this] { return driver->IsVisible(StadiumSceneNames::LINEUP_CONTINUE); }, 60);
+    }
+    ~HeadlessMatch() {
+        driver.reset();
+        app.reset();
+        engine::AssetDatabase::Clear();
+        engine::UiSystem::Instance().Reset();
+    }
+};
+
+void BM_AutoSimulatedMatchFrame(benchmark::State& state) {
+    HeadlessMatch match("frame");
+    if (!match.ready) {
+        state.SkipWithError("no stadium");
+        return;
+    }
+    match.driver->Click(StadiumSceneNames::LINEUP_CONTINUE);
+    match.driver->Click(StadiumSceneNames::AUTO_TOGGLE);
+    for (auto _ : state) {
+        BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
+        if (bdm && bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen())
+            bdm->TeamLineupManagerRef->Continue();
+        match.app->Step();
+    }
+}
+BENCHMARK(BM_AutoSimulatedMatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_WholeAutoSimulatedMatch(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto match = std::make_unique<HeadlessMatch>("whole");
+        state.ResumeTiming();
+        MatchAutoplay play(*match->driver, [](const std::string&) {});
+        if (!match->ready || !play.Play(0)) {
+            state.SkipWithError("the match did not finish");
+            return;
+        }
+        state.PauseTiming();
+        match.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WholeAutoSimulatedMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StrokeRouteMaths(benchmark::State& state) {
+    Route2 segments[6];
+    for (auto _ : state) {
+        BallRouteGenerator2::SetSegment(segments[0], {0, 0.3f, -9}, {20, 0.3f, 30}, 50);
+        for (int k = 1; k < 6; ++k) {
+            engine::Vec3 s = segments[k - 1].controlPoints[0];
+            engine::Vec3 p = segments[k - 1].controlPoints[2];
+            BallRouteGenerator2::SetSegment(segments[k], p, BallRouteGenerator2::NextBounce(s, p),
+                                            50.0f / static_cast<float>(2 << k));
+        }
+        for (int step = 0; step < 50; ++step)
+            benchmark::DoNotOptimize(
+                BallBezierFollow::BezierPoint(segments[step % 6], 0.02f * step));
+    }
+}
+BENCHMARK(BM_StrokeRouteMaths);
+
+}  // namespace

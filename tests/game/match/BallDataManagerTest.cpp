@@ -1,0 +1,253 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/Batsman.h"
+#include "game/screens/team/TeamLineupManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+
+class BallDataManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        GameObject* root = GameObject::Create("Match");
+        bdm = root->AddComponent<BallDataManager>();
+        lineup = root->AddComponent<TeamLineupManager>();
+        lineup->BDM = bdm;
+        bdm->TeamLineupManagerRef = lineup;
+        bdm->BallCountText = Label("Overs");
+        bdm->RunCountText = Label("Runs");
+        bdm->OnStrikeName = Label("OnStrike");
+        bdm->OffStrikeName = Label("OffStrike");
+        for (int i = 0; i < 6; ++i)
+            bdm->RunsPerBallList.emplace_back(Label("Ball" + std::to_string(i)));
+        for (int i = 0; i < 11; ++i) {
+            players.push_back(std::make_unique<InGamePlayer>());
+            players.back()->Name = "P" + std::to_string(i + 1);
+            lineup->InGamePlayerList.push_back(players.back().get());
+        }
+        players[0]->playerBattingStatus = PlayerBattingStatus::OnStrike;
+        players[1]->playerBattingStatus = PlayerBattingStatus::OffStrike;
+        bdm->OnStrikeP_Cache = players[0].get();
+    }
+    engine::Text* Label(const std::string& name) {
+        return GameObject::Create(name)->AddComponent<engine::Text>();
+    }
+    // Counts one ball that made `runs`.
+    bool Ball(int runs) {
+        bdm->SetRuns(runs);
+        return bdm->CalculateOverData();
+    }
+    std::vector<std::string> Strip() const {
+        std::vector<std::string> out;
+        for (const auto& label : bdm->RunsPerBallList)
+            out.push_back(label->text);
+        return out;
+    }
+
+    BallDataManager* bdm = nullptr;
+    TeamLineupManager* lineup = nullptr;
+    std::vector<std::unique_ptr<InGamePlayer>> players;
+};
+
+TEST_F(BallDataManagerTest, TheOverLabelAndTheStripFollowTheBalls) {
+    for (auto& label : bdm->RunsPerBallList)
+        label->text = "-";
+    struct Step {
+        int runs;
+        std::string overs;
+        std::vector<std::string> strip;
+    };
+    const Step steps[] = {
+        {4, "OVERS 0.1 / 20", {"4", "-", "-", "-", "-", "-"}},
+        {0, "OVERS 0.2 / 20", {"4", "0", "-", "-", "-", "-"}},
+        {6, "OVERS 0.3 / 20", {"4", "0", "6", "-", "-", "-"}},
+        {1, "OVERS 0.4 / 20", {"4", "0", "6", "1", "-", "-"}},
+        {2, "OVERS 0.5 / 20", {"4", "0", "6", "1", "2", "-"}},
+        {1, "OVERS 1.0 / 20", {"-", "-", "-", "-", "-", "-"}},
+        {2, "OVERS 1.1 / 20", {"2", "-", "-", "-", "-", "-"}},
+    };
+    for (const Step& s : steps) {
+        EXPECT_TRUE(Ball(s.runs));
+        EXPECT_EQ(bdm->BallCountText->text, s.overs);
+        EXPECT_EQ(Strip(), s.strip) << s.overs;
+        EXPECT_EQ(bdm->Runs, 0);
+    }
+}
+
+TEST_F(BallDataManagerTest, TheLastBallOfTheInningsEndsItWonOrLost) {
+    struct Case {
+        int runs;
+        int target;
+        bool won;
+    };
+    for (Case c : {Case{150, 150, true}, Case{149, 150, false}}) {
+        SetUp();
+        bdm->ScoreToChase = c.target;
+        bdm->runCounter = c.runs;
+        bdm->BallCount = 119;
+        EXPECT_FALSE(bdm->CalculateOverData());
+        EXPECT_EQ(bdm->BallCountText->text, "OVERS 20.0 / 20");
+        EXPECT_TRUE(bdm->MatchEnded());
+        EXPECT_EQ(bdm->LastResult(), c.won);
+    }
+}
+
+TEST_F(BallDataManagerTest, TheWinTestPlaysOnUntilTheTargetOrTenWickets) {
+    bdm->ScoreToChase = 100;
+    bdm->runCounter = 99;
+    bdm->wicketCounter = 9;
+    EXPECT_TRUE(bdm->CheckMatchWinStatus());
+    EXPECT_FALSE(bdm->MatchEnded());
+    bdm->wicketCounter = 10;
+    EXPECT_FALSE(bdm->CheckMatchWinStatus());
+    EXPECT_TRUE(bdm->MatchEnded());
+    EXPECT_FALSE(bdm->LastResult());
+    // The innings ends once: a later test changes nothing.
+    bdm->runCounter = 100;
+    EXPECT_FALSE(bdm->CheckMatchWinStatus());
+    EXPECT_FALSE(bdm->LastResult());
+}
+
+TEST_F(BallDataManagerTest, ASingleChangesTheStrikeAndATwoDoesNot) {
+    bdm->EventProcessor(2, UpdatePlayerState::None);
+    EXPECT_EQ(players[0]->playerBattingStatus, PlayerBattingStatus::OnStrike);
+    bdm->EventProcessor(1, UpdatePlayerState::Switch);
+    EXPECT_EQ(players[0]->playerBattingStatus, PlayerBattingStatus::OffStrike);
+    EXPECT_EQ(players[1]->playerBattingStatus, PlayerBattingStatus::OnStrike);
+    EXPECT_EQ(players[0]->TotalRunsMade, 1);
+    EXPECT_EQ(bdm->OnStrikeName->text, "P2");
+    EXPECT_EQ(bdm->OffStrikeName->text, "P1");
+    EXPECT_EQ(bdm->OnStrikeP_Cache, players[1].get());
+}
+
+TEST_F(BallDataManagerTest, AStrikeChangeWithoutANonStrikerKeepsTheStriker) {
+    players[1]->playerBattingStatus = PlayerBattingStatus::Out;
+    bdm->SwitchOnStrikeOffStrikePlayers();
+    EXPECT_EQ(players[0]->playerBattingStatus, PlayerBattingStatus::OnStrike);
+    EXPECT_EQ(bdm->OffStrikeName->text, "-");
+}
+
+TEST_F(BallDataManagerTest, ResultsOfABallAlreadyOutAreIgnored) {
+    bdm->WicketCountText = Label("Wickets");
+    bdm->ShowOut();
+    bdm->SetRuns(4);
+    EXPECT_EQ(bdm->Runs, 0);
+    EXPECT_EQ(bdm->wicketCounter, 1);
+    EXPECT_EQ(bdm->WicketCountText->text, "1");
+}
+
+TEST_F(BallDataManagerTest, TheSpeedButtonCyclesThreeFiveOne) {
+    bdm->SpeedChangeButton =
+        engine::UiFactory::CreateButton(nullptr, {.name = "Speed", .label = "X1"});
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        bdm->ToggleSceneTimeScaleViaButton();
+        seen.push_back(
+            bdm->SpeedChangeButton->gameObject()->GetComponentInChildren<engine::Text>(true)->text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"X3", "X5", "X1", "X3"}));
+}
+
+TEST_F(BallDataManagerTest, PauseRemembersTheSpeedAndRestoresIt) {
+    engine::Time::SetTimeScale(5);
+    bdm->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    bdm->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale(), 5);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST(StarConversion, PerformanceRoundsUpToQuartersOfAHundred) {
+    const std::pair<float, int> cases[] = {{0, 0}, {1, 1}, {25, 1}, {25.5f, 2}, {75, 3}, {100, 4}};
+    for (auto [performance, stars] : cases)
+        EXPECT_EQ(BallDataManager::PlayerPerformanceToStarConversion(performance), stars);
+}
+
+// The counters of a delivery: a roll for the first, and under the safe strategy a single after a
+// risky first; red means Out or Four.
+class CountersTest : public BallDataManagerTest {
+  protected:
+    void SetUp() override {
+        BallDataManagerTest::SetUp();
+        auto* batsman = GameObject::Create("Batsman")->AddComponent<Batsman>();
+        bdm->BatsmanRef = batsman;
+        const char* names[] = {"Up",     "Down",    "Left",      "Right",
+                               "UpLeft", "UpRight", "DownRight", "DownLeft"};
+        engine::Ref<engine::Button>* slots[] = {
+            &bdm->UpButton,     &bdm->DownButton,    &bdm->LeftButton,      &bdm->RightButton,
+            &bdm->UpLeftButton, &bdm->UpRightButton, &bdm->DownRightButton, &bdm->DownLeftButton};
+        for (int i = 0; i < 8; ++i)
+            *slots[i] = engine::UiFactory::CreateButton(nullptr, {.name = names[i]});
+        bdm->Start();
+        for (Direction d : {Direction::Up, Direction::Left, Direction::Right}) {
+            strokes.push_back(std::make_unique<BattingStyleData>());
+            strokes.back()->ShotDirection = d;
+            list.push_back(strokes.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<BattingStyleData>> strokes;
+    std::vector<BattingStyleData*> list;
+};
+
+TEST_F(CountersTest, ASafeBatsmanGetsASingleAfterARiskyFirstButton) {
+    int riskyFirsts = 0;
+    for (uint64_t seed = 1; seed <= 120; ++seed) {
+        engine::Random::InitState(seed);
+        bdm->SetCountersToButtons(list);
+        RunsEnum first = list[0]->runsToMake;
+        bool risky = first == RunsEnum::Out || first == RunsEnum::Four;
+        riskyFirsts += risky ? 1 : 0;
+        if (risky) {
+            EXPECT_EQ(list[1]->runsToMake, RunsEnum::One) << seed;
+        }
+        for (BattingStyleData* s : list) {
+            bool red = s->runsToMake == RunsEnum::Out || s->runsToMake == RunsEnum::Four;
+            EXPECT_EQ(s->shotSafetyLevel, red ? ShotSafetyLevel::Unsafe : ShotSafetyLevel::Safe);
+            auto button = bdm->BattingStrokeToButtonDictionary[s->ShotDirection];
+            EXPECT_EQ(button->targetGraphic->color,
+                      red ? BallDataManager::LIVE_RISKY : BallDataManager::LIVE_SAFE);
+        }
+        EXPECT_EQ(bdm->LiveButtons().size(), 3u);
+    }
+    EXPECT_GT(riskyFirsts, 0);
+}
+
+TEST_F(CountersTest, TwoCountersOfOneDirectionShareOneButtonAndTheLaterWins) {
+    list[1]->ShotDirection = Direction::Up;
+    bdm->SetCountersToButtons(list);
+    EXPECT_EQ(bdm->LiveButtons().size(), 2u);
+    EXPECT_EQ(bdm->UpButtonData.bsd, list[1]);
+    EXPECT_FALSE(bdm->UpButtonData.useDefaultBSD);
+    EXPECT_TRUE(bdm->DownButtonData.useDefaultBSD);
+}
+
+TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
+    bdm->SetCountersToButtons(list);
+    int shots = 0;
+    bdm->myMultiDelegate = [&](BattingStyleData*, bool) { ++shots; };
+    bdm->Swipable = false;
+    bdm->OnSwipeHandler("Up");
+    bdm->Swipable = true;
+    bdm->OnSwipeHandler("Sideways");
+    EXPECT_EQ(shots, 0);
+    bdm->OnSwipeHandler("Up");
+    EXPECT_EQ(shots, 1);
+    EXPECT_FALSE(bdm->Swipable);
+}
+
+}  // namespace

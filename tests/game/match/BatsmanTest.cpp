@@ -1,0 +1,85 @@
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/match/AnimationEventRelay.h"
+#include "game/match/AnimationHandler.h"
+#include "game/match/BallBezierFollow.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/BallRouteGenerator2.h"
+#include "game/match/BallTypes.h"
+#include "game/match/Batsman.h"
+#include "game/match/MatchDataLoader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+
+// The contact frame launches the ball only for a stroke that was started: not for a feint, nor
+// for a press that came outside the shot window.
+class BatsmanTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        positions.OnAfterDeserialize();
+        GameObject* root = GameObject::Create("Match");
+        bdm = root->AddComponent<BallDataManager>();
+        auto* types = root->AddComponent<BallTypes>();
+        types->BallPositionsData = &positions;
+        bdm->BallTypes = types;
+        auto* routes = root->AddComponent<BallRouteGenerator2>();
+        routes->BDM = bdm;
+        bdm->BRG2 = routes;
+        GameObject* ball = GameObject::Create("Ball");
+        bdm->BallRef = ball->AddComponent<BallBezierFollow>();
+        bdm->BallRef->BDM = bdm;
+        GameObject* figure = GameObject::Create("Batsman");
+        animator = figure->AddComponent<engine::Animator>();
+        stroke.AnimationClip = {
+            .name = "Drive", .length = 1, .events = {{0.3f, MatchDataLoader::CONTACT_EVENT}}};
+        stroke.battingStrokes = BattingStrokes::OnDrive;
+        stroke.runsToMake = RunsEnum::Two;
+        animator->clips = {stroke.AnimationClip};
+        auto* handler = figure->AddComponent<AnimationHandler>();
+        auto* relay = figure->AddComponent<BatsmanAnimationEventRelay>();
+        relay->eventName = MatchDataLoader::CONTACT_EVENT;
+        batsman = figure->AddComponent<Batsman>();
+        batsman->BDM = bdm;
+        batsman->animHandler = handler;
+        batsman->BatsmanAnimationEventRelayRef = relay;
+        bdm->BatsmanRef = batsman;
+        batsman->Start();
+    }
+    BallPositionsScriptableObject positions;
+    BattingStyleData stroke;
+    BallDataManager* bdm = nullptr;
+    Batsman* batsman = nullptr;
+    engine::Animator* animator = nullptr;
+};
+
+TEST_F(BatsmanTest, AStrokeInsideTheWindowLaunchesTheBallForItsRuns) {
+    batsman->hittable = true;
+    batsman->HitFromButtonPreProcessor(&stroke, false);
+    animator->Advance(1);
+    EXPECT_EQ(bdm->Runs, 2);
+    EXPECT_EQ(bdm->BallRef->typeOfRoute, TypeOfRoute::BattingStrokeRoute);
+}
+
+TEST_F(BatsmanTest, AFeintAfterAPressOutsideTheWindowHitsNothing) {
+    batsman->hittable = false;
+    batsman->HitFromButtonPreProcessor(&stroke, false);
+    batsman->PlayFeint(&stroke);
+    animator->Advance(1);
+    EXPECT_EQ(bdm->Runs, 0);
+    EXPECT_EQ(bdm->BallRef->typeOfRoute, TypeOfRoute::DeliveryRoute);
+}
+
+TEST_F(BatsmanTest, AMissPlaysTheStrokeAndLeavesTheBallFlying) {
+    batsman->MissTheShot(&stroke);
+    animator->Advance(1);
+    EXPECT_EQ(bdm->Runs, 0);
+    EXPECT_FALSE(batsman->MissShot);
+}
+
+}  // namespace

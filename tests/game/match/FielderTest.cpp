@@ -1,0 +1,76 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/TriggerVolume.h"
+#include "game/match/BallBezierFollow.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/Fielder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// A struck ball running into a fielder: caught on its first segment under the catch strategy,
+// else gathered, a pending four held to two inside the fieldable range and kept beyond it.
+class FielderTest : public ::testing::Test {
+  protected:
+    void SetUp() override { engine::Engine::Reset(); }
+
+    int Gather(Vec3 fielderAt, int pending, int segment, FielderStratergy fs) {
+        engine::Engine::Reset();
+        bdm = GameObject::Create("Match")->AddComponent<BallDataManager>();
+        GameObject* ballObject = GameObject::Create("Ball");
+        ballObject->tag = BallBezierFollow::BALL_TAG;
+        ballObject->transform()->SetPosition(fielderAt + Vec3{0, 1, -5});
+        auto* volume = ballObject->AddComponent<engine::TriggerVolume>();
+        volume->moving = true;
+        volume->radius = 0.1f;
+        auto* ball = ballObject->AddComponent<BallBezierFollow>();
+        ball->BDM = bdm;
+        ball->typeOfRoute = TypeOfRoute::BattingStrokeRoute;
+        ball->routeToGo = segment;
+        bdm->BallRef = ball;
+        GameObject* fielderObject = GameObject::Create("Fielder");
+        fielderObject->transform()->SetPosition(fielderAt);
+        fielderObject->AddComponent<engine::TriggerVolume>()->radius = 1;
+        fielder = fielderObject->AddComponent<Fielder>();
+        fielder->fs = fs;
+        bdm->SetRuns(pending);
+        engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
+        ballObject->transform()->SetPosition(fielderAt + Vec3{0, 1, 0});
+        engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
+        return bdm->runCounter;
+    }
+    BallDataManager* bdm = nullptr;
+    Fielder* fielder = nullptr;
+};
+
+TEST_F(FielderTest, AGatherScoresThePendingRunsAndHoldsANearFourToTwo) {
+    struct Case {
+        Vec3 at;
+        int pending;
+        int scored;
+    };
+    const Case cases[] = {
+        {{0, 0, 59}, 4, 2}, {{0, 0, 61}, 4, 4}, {{0, 0, 30}, 1, 1}, {{0, 0, 20}, 2, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Gather(c.at, c.pending, 1, FielderStratergy::Catch), c.scored) << c.at.z;
+        EXPECT_EQ(bdm->wicketCounter, 0);
+        EXPECT_FALSE(bdm->BallRef->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(FielderTest, ABallStillOnItsFirstSegmentIsCaughtOnlyUnderTheCatchStrategy) {
+    Gather({10, 0, 10}, 4, 0, FielderStratergy::Catch);
+    EXPECT_EQ(bdm->wicketCounter, 1);
+    EXPECT_TRUE(bdm->IsOut());
+    Gather({10, 0, 10}, 1, 0, FielderStratergy::AvoidOut);
+    EXPECT_EQ(bdm->wicketCounter, 0);
+    EXPECT_EQ(bdm->runCounter, 1);
+}
+
+}  // namespace
