@@ -19,6 +19,8 @@
 #include "engine/render/null/NullRenderer.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -196,6 +198,15 @@ int Application::Run() {
 void Application::Quit() {
     Engine::SendApplicationQuit();
     PlayerPrefs::Save();
+    PrintStats();
+}
+
+void Application::PrintStats() {
+    if (!launchOptions.stats || statsPrinted)
+        return;
+    statsPrinted = true;
+    std::fputs(frameStats.Report(FrameStats::PeakMemoryKilobytes()).c_str(), stdout);
+    std::fflush(stdout);
 }
 
 bool Application::LimitReached() const {
@@ -208,14 +219,29 @@ bool Application::LimitReached() const {
 }
 
 void Application::Step() {
+    auto started = std::chrono::steady_clock::now();
     Input::BeginFrame();
     HandleEvents();
     double now = platformBackend->RealTimeSeconds();
     double delta = now - lastFrameSeconds;
     lastFrameSeconds = now;
+    frameShown = true;
     Engine::Frame(delta, [this] { Render(); });
-    platformBackend->SwapBuffers();
+    if (frameShown) {
+        platformBackend->SwapBuffers();
+    } else {
+        platformBackend->WaitForNextFrame();
+    }
     ++framesRun;
+    if (launchOptions.stats)
+        RecordFrame(started);
+}
+
+// Measured on the machine's steady clock: the figures are for people and change nothing.
+void Application::RecordFrame(std::chrono::steady_clock::time_point started) {
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    double work = std::max(0.0, spent.count() - platformBackend->LastWaitSeconds());
+    frameStats.AddFrame(work, frameShown && !IsHeadless());
 }
 
 void Application::HandleEvents() {
@@ -238,6 +264,9 @@ void Application::HandleEvents() {
             case InputEventType::Quit:
                 quitting = true;
                 break;
+            case InputEventType::Exposed:
+                rendererBackend->Invalidate();
+                break;
             default:
                 Input::Handle(event);
                 break;
@@ -249,6 +278,9 @@ void Application::Render() {
     // Nothing sees a headless frame: the UI lays itself out when it is pressed.
     if (platformBackend->IsHeadless())
         return;
+    // The picture to be read back must be drawn, changed or not.
+    if (ScreenshotDue())
+        rendererBackend->Invalidate();
     PixelSize size = platformBackend->DrawableSize();
     Letterbox box = platformBackend->GetLetterbox();
     Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,
@@ -260,13 +292,17 @@ void Application::Render() {
     ui.SetPixelsPerUnit(box.Scale());
     ui.Render(*rendererBackend, textRenderer.get());
     rendererBackend->EndFrame();
+    frameShown = !rendererBackend->Stats().unchanged;
     TakeScreenshotIfDue();
 }
 
+bool Application::ScreenshotDue() const {
+    return !launchOptions.screenshotFile.empty() && !screenshotTaken &&
+           Time::realtimeSinceStartupAsDouble() >= launchOptions.screenshotAt;
+}
+
 void Application::TakeScreenshotIfDue() {
-    if (launchOptions.screenshotFile.empty() || screenshotTaken)
-        return;
-    if (Time::realtimeSinceStartupAsDouble() < launchOptions.screenshotAt)
+    if (!ScreenshotDue())
         return;
     screenshotTaken = true;
     quitting = true;

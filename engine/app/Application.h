@@ -3,14 +3,17 @@
 #pragma once
 
 #include "engine/app/AppIdentity.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/SceneRenderer.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/TextRenderer.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,10 +45,14 @@ class Application {
     Platform& platform() { return *platformBackend; }
     Renderer& renderer() { return *rendererBackend; }
     AudioDevice& audio() { return *audioBackend; }
+    // Textures of the renderer kept for the whole run.
+    TextureCache& textureCache() { return runTextures; }
     const LaunchOptions& options() const { return launchOptions; }
     const AppIdentity& identity() const { return appIdentity; }
     bool IsHeadless() const { return platformBackend->IsHeadless(); }
     int64_t FramesRun() const { return framesRun; }
+    // What the frames cost so far (kept when --stats is given).
+    const FrameStats& Stats() const { return frameStats; }
 
     // The application of this run, for services that reach the device (orientation, URLs).
     static Application* Current() { return current; }
@@ -57,7 +64,10 @@ class Application {
     void OpenUi();
     void HandleEvents();
     void Render();
+    bool ScreenshotDue() const;
     void TakeScreenshotIfDue();
+    void RecordFrame(std::chrono::steady_clock::time_point started);
+    void PrintStats();
     bool LimitReached() const;
 
     LaunchOptions launchOptions;
@@ -74,6 +84,11 @@ class Application {
     int64_t framesRun = 0;
     bool quitting = false;
     bool screenshotTaken = false;
+    // Whether this frame put a new picture on screen; an unchanged one is not presented.
+    bool frameShown = true;
+    bool statsPrinted = false;
+    FrameStats frameStats;
+    TextureCache runTextures;
     int exitStatus = 0;
     static inline Application* current = nullptr;
 };

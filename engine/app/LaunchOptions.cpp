@@ -104,6 +104,8 @@ std::vector<LaunchOption> LaunchOptions::EngineOptions() {
              &LaunchOptions::screenshotFile),
         {"--at", "S", "when to take the screenshot, in seconds (default 2)", ApplyAt},
         {"--log-level", "L", "debug, info, warning, error or off (default info)", ApplyLogLevel},
+        Switch("--stats", "print frames drawn, frame times and peak memory at exit",
+               &LaunchOptions::stats),
     };
 }
 

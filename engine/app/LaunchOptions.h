@@ -32,6 +32,8 @@ struct LaunchOptions {
     std::string screenshotFile;
     double screenshotAt = 2.0;
     std::string logLevel = "info";
+    // Print frame counts, frame times and peak memory at exit.
+    bool stats = false;
     // Asked for with --help or --version: the program prints and exits with success.
     bool helpAsked = false;
     bool versionAsked = false;

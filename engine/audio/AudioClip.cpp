@@ -42,4 +42,10 @@ AudioClip AudioClip::FromFloat(std::string name, const std::vector<float>& sampl
     return AudioClip(std::move(name), channels, std::move(pcm));
 }
 
+AudioClip AudioClip::Outline(std::string name, int channels, size_t frames) {
+    AudioClip clip(std::move(name), channels, {});
+    clip.outlineFrames = clip.IsEmpty() && channels == clip.channels ? frames : 0;
+    return clip;
+}
+
 }  // namespace engine

@@ -23,6 +23,9 @@ class AudioDevice {
     virtual bool IsPlaying(VoiceId voice) const = 0;
     virtual void SetMasterVolume(float volume) = 0;
     virtual float MasterVolume() const = 0;
+    // False when nothing loaded will ever be heard (no sound device, or one that only keeps
+    // count), so clips need names and lengths but no samples.
+    virtual bool MakesSound() const = 0;
 };
 
 }  // namespace engine

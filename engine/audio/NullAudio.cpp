@@ -7,6 +7,7 @@ namespace engine {
 
 ClipId NullAudio::LoadClip(const AudioClip& clip) {
     clips.push_back({clip.Name(), clip.Length()});
+    loadedSamples += clip.Samples().size();
     return ClipId{static_cast<uint32_t>(clips.size())};
 }
 

@@ -30,6 +30,7 @@ class NullAudio : public AudioDevice {
     bool IsPlaying(VoiceId voice) const override;
     void SetMasterVolume(float volume) override;
     float MasterVolume() const override { return masterVolume; }
+    bool MakesSound() const override { return false; }
 
     // One-shot voices end once their clip's length has passed; loops go on.
     void Advance(float seconds);
@@ -44,6 +45,8 @@ class NullAudio : public AudioDevice {
     void ClearHistory() { history.clear(); }
     // Empty for an unknown id.
     std::string ClipName(ClipId clip) const;
+    // How many samples the loaded clips carried, all told.
+    size_t LoadedSamples() const { return loadedSamples; }
 
   private:
     struct ClipInfo {
@@ -56,6 +59,7 @@ class NullAudio : public AudioDevice {
     std::vector<std::string> history;
     uint32_t lastVoice = 0;
     float masterVolume = 1.0f;
+    size_t loadedSamples = 0;
 };
 
 }  // namespace engine

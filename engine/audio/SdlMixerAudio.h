@@ -29,6 +29,7 @@ class SdlMixerAudio : public AudioDevice {
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
     bool IsOpen() const { return open; }
+    bool MakesSound() const override { return open; }
 
     ClipId LoadClip(const AudioClip& clip) override;
     VoiceId Play(ClipId clip, float volume = 1.0f, bool loop = false) override;

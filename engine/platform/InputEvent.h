@@ -93,6 +93,8 @@ enum class InputEventType {
     Pause,
     Resume,
     Quit,
+    // The window lost its picture (uncovered, resized, shown again): draw the next frame anew.
+    Exposed,
 };
 
 struct InputEvent {

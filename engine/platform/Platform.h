@@ -36,6 +36,12 @@ class Platform {
     virtual PixelSize DrawableSize() const = 0;
     Letterbox GetLetterbox() const { return Letterbox(DrawableSize()); }
     virtual void SwapBuffers() = 0;
+    // In place of SwapBuffers for a frame that changed nothing on screen: waits until the next
+    // frame is due, or less when an event arrives, so an idle game does not spin.
+    virtual void WaitForNextFrame() = 0;
+    // How long the last SwapBuffers or WaitForNextFrame slept to hold the frame rate, so frame
+    // times can leave the sleep out.
+    virtual double LastWaitSeconds() const { return 0; }
 
     virtual void SetOrientation(ScreenOrientation orientation) = 0;
     // Keeps the screen from dimming or sleeping while true.

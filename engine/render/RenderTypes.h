@@ -150,6 +150,11 @@ struct RenderStats {
     int meshes = 0;
     // Batches sent to the GPU; always zero on the null renderer.
     int drawCalls = 0;
+    // The frame matched the last one drawn, so nothing was drawn again and the screen still
+    // shows that one.
+    bool unchanged = false;
+    // When only part of the frame was drawn again: that part, in logical UI space.
+    std::optional<Rect> redrawnArea;
 };
 
 }  // namespace engine

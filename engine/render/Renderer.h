@@ -22,8 +22,13 @@ class Renderer {
     // Clears the drawable: black outside the letterbox, `clear` inside it.
     virtual void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                             Color clear) = 0;
-    // Draws what the frame queued. The platform presents (swaps) afterwards.
+    // Draws what the frame queued, unless it is exactly what the last frame drew (then
+    // Stats().unchanged is set and the platform need not present). The platform presents
+    // (swaps) afterwards.
     virtual void EndFrame() = 0;
+    // Makes the next frame draw even if it is unchanged (the window lost its picture, or the
+    // frame is to be read back).
+    virtual void Invalidate() = 0;
 
     virtual void DrawRect(const RectDraw& def) = 0;
     virtual void DrawEllipse(const EllipseDraw& def) = 0;

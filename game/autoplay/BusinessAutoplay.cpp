@@ -25,7 +25,7 @@ namespace {
 constexpr int HOME_TAB = 0;
 constexpr int MERCH_TAB = 3;
 constexpr int ADS_TAB = 4;
-constexpr int MOST_POPUPS = 4;
+constexpr int MOST_POPUPS = 8;
 constexpr const char* HUB_SCREEN = "HUBScreen";
 
 std::string Tab(int tab) {
@@ -52,10 +52,17 @@ BusinessAutoplay::BusinessAutoplay(engine::test::UiDriver& driver, Report report
 
 int BusinessAutoplay::Play() {
     CloseDialogs();
-    const int businesses = LaunchBusinesses();
-    const int launched = LaunchProducts();
-    const int campaigns = BuyCampaigns();
-    return businesses + launched + campaigns;
+    int purchases = LaunchBusinesses();
+    // The tutorial moves the player on after the first launch and the first campaign, so a
+    // second round buys what the first could not reach.
+    for (int round = 0; round < 2; ++round) {
+        const int launched = LaunchProducts();
+        const int campaigns = BuyCampaigns();
+        purchases += launched + campaigns;
+        if (launched + campaigns == 0)
+            break;
+    }
+    return purchases;
 }
 
 // The hub's businesses come first: the tutorial asks for one before the shop opens.
@@ -112,7 +119,10 @@ int BusinessAutoplay::BuyCampaigns() {
     for (int channel = 0; channel < AdvertiseHelper::CHANNEL_COUNT; ++channel) {
         engine::GameObject* tab =
             driver.Find(AdvertisingScreenNames::CHANNEL_TAB + std::to_string(channel));
-        if (tab && Press(*tab))
+        // The tutorial may hold the tabs; the channel already selected is still on offer.
+        MerchandiseAdvertisingManager* board = MerchandiseAdvertisingManager::Instance();
+        const bool selected = board && static_cast<int>(board->AdMode) == channel;
+        if (selected || (tab && Press(*tab)))
             bought += BuyOnChannel();
     }
     return bought;
@@ -161,13 +171,15 @@ bool BusinessAutoplay::Confirm() {
 void BusinessAutoplay::CloseDialogs() {
     for (int i = 0; i < MOST_POPUPS; ++i) {
         driver.RunSeconds(THINKING_SECONDS);
-        if (driver.IsVisible(TutorialOverlayNames::TAP_HINT)) {
-            if (engine::GameObject* card = driver.Find(TutorialOverlayNames::CARD))
-                Press(*card);
+        // A message sits above the tutorial's card, so it goes first.
+        if (!driver.IsVisible(MenuSceneNames::DIALOG_BOX)) {
+            engine::GameObject* card = driver.IsVisible(TutorialOverlayNames::TAP_HINT)
+                                           ? driver.Find(TutorialOverlayNames::CARD)
+                                           : nullptr;
+            if (!card || !Press(*card))
+                return;
             continue;
         }
-        if (!driver.IsVisible(MenuSceneNames::DIALOG_BOX))
-            return;
         engine::GameObject* dialog = driver.Find(MenuSceneNames::DIALOG_BOX);
         std::vector<engine::GameObject*> closes;
         for (const char* name : {"CloseButton", "NoAdCloseButton", "NoThanksButton"}) {

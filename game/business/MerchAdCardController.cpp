@@ -8,6 +8,7 @@
 #include "game/business/CampaignClock.h"
 #include "game/business/Merchandise.h"
 #include "game/business/MerchandiseAdvertisingController.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/ui/PopupController.h"
@@ -101,6 +102,8 @@ void MerchAdCardController::PositiveResponse(engine::Object* callerObject) {
     SetFunctionalButtonsStatus(false);
     panel->UpdateAdCards();
     product->BeginCampaign(advertise);
+    if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+        saves->RequestSave();
     SetData("Shouldn't be seen", "Selling to");
     campaignRemainingTime = product->GetCampaignRemainingTime(advertise);
     ShowTime();

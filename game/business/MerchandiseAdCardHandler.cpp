@@ -9,6 +9,7 @@
 #include "game/business/CampaignClock.h"
 #include "game/business/Merchandise.h"
 #include "game/persistence/PreferenceKeyStrings.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/tutorials/TutorialMaster.h"
@@ -72,6 +73,8 @@ void MerchandiseAdCardHandler::OnAdvertiseButtonClick() {
     if (!merchandise->AdvertiseMerchandise(*user, advertise))
         return;
     StartCampaign();
+    if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+        saves->RequestSave();
     PurchaseEffects();
     CompleteTutorial();
 }

@@ -6,6 +6,7 @@
 #include "game/business/Merchandise.h"
 #include "game/business/MerchandiseAdvertisingController.h"
 #include "game/business/MerchandiseManager.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/services/AnalyticsHelper.h"
@@ -228,6 +229,8 @@ void MerchandiseController::PositiveResponse(engine::Object* callerObject) {
             popup->DisplayDialogMessage("Not enough money.", true, "Sorry!");
         return;
     }
+    if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+        saves->RequestSave();
     if (popup) {
         popup->DisplayDialogMessage(
             "Merchandise Launched!!!\nYou can now advertise your launched merchandise.", false,

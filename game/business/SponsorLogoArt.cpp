@@ -12,6 +12,16 @@ namespace {
 
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 
+// Logos of one emblem in other colours are other pictures.
+std::string DesignKey(const SponsorLogo& logo) {
+    std::string key = "Logo " + std::to_string(static_cast<int>(logo.emblem));
+    for (const Color& c : {logo.base, logo.mark, logo.accent}) {
+        for (float v : {c.r, c.g, c.b, c.a})
+            key += " " + std::to_string(v);
+    }
+    return key;
+}
+
 void Bolt(ArtCanvas& c, const SponsorLogo& l) {
     c.Polygon({{0.58f, 0.14f},
                {0.3f, 0.56f},
@@ -183,19 +193,9 @@ ArtCanvas SponsorLogoArt::Paint(const SponsorLogo& logo, int pixelSize) {
 }
 
 engine::Sprite SponsorLogoArt::Logo(const SponsorLogo& logo) {
-    for (const auto& [design, sprite] : painted) {
-        if (design == logo)
-            return sprite;
-    }
     const std::string name = "Logo " + std::string(EmblemNames()[static_cast<size_t>(logo.emblem)]);
-    engine::Sprite sprite = Paint(logo).ToSprite(name, logo.base, 0);
+    engine::Sprite sprite =
+        ArtCanvas::RunSprite(DesignKey(logo), name, logo.base, 0, [&logo] { return Paint(logo); });
     sprite.shape = engine::SpriteShape::Ellipse;
-    painted.emplace_back(logo, sprite);
     return sprite;
-}
-
-void SponsorLogoArt::OnDestroy() {
-    for (const auto& [design, sprite] : painted)
-        ArtCanvas::Release(sprite);
-    painted.clear();
 }

@@ -1,5 +1,5 @@
 // Sponsor and business badges painted in code: a round badge with a rim and one emblem, in the
-// three colours the data gives. The object that owns the sprites frees their textures.
+// three colours the data gives, painted once per design for the run.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,7 +8,6 @@
 #include "game/ui/ArtCanvas.h"
 
 #include <string_view>
-#include <utility>
 #include <vector>
 
 enum class LogoEmblem { Bolt, Wave, Leaf, Crown, Star, Summit, Shield, Globe, Pillars, Chevron };
@@ -31,11 +30,6 @@ class SponsorLogoArt : public engine::Component {
     static const std::vector<std::string_view>& EmblemNames();
     static ArtCanvas Paint(const SponsorLogo& logo, int pixelSize = PIXEL_SIZE);
 
-    // The logo as a round sprite, painted once per design for this object's life.
+    // The logo as a round sprite, painted once per design for the run.
     engine::Sprite Logo(const SponsorLogo& logo);
-
-    void OnDestroy() override;
-
-  private:
-    std::vector<std::pair<SponsorLogo, engine::Sprite>> painted;
 };

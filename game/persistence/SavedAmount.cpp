@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/economy/BigIntegerMath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 using BrevaneUtils::Boilerplates::BigIntegerMath;
@@ -12,7 +14,10 @@ using BrevaneUtils::Boilerplates::Economy;
 
 void SavedAmount::Store(Economy& amount, float& shortNumber, int32_t& magnitude) {
     amount.ConvertToHumanScale();
-    shortNumber = static_cast<float>(amount.shortNumber);
+    // A mantissa past the largest float would be stored as infinity and read back as 0: the
+    // most the pair can hold is kept instead.
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    shortNumber = static_cast<float>(std::min(amount.shortNumber, LARGEST));
     magnitude = amount.magnitude;
 }
 

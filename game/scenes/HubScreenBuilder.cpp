@@ -73,6 +73,7 @@ Button* HubPlayButton(GameObject& panel) {
     pulse->toScale = 1.1f;
     pulse->fromAlpha = 1;
     pulse->seconds = 1.4f;
+    pulse->pulses = 3;
     Button* play =
         ShellWidgets::PillButton(&panel, {.name = Names::PLAY_BUTTON,
                                           .rect = RectDef::TopCentre({0, 600}, {380, 76}),

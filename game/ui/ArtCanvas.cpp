@@ -158,21 +158,18 @@ void ArtCanvas::Blend(int x, int y, Color color, float coverage) {
     p[3] = ToByte(outA);
 }
 
-engine::Sprite ArtCanvas::ToSprite(const std::string& name, Color fallback,
-                                   float cornerRadius) const {
+engine::Sprite ArtCanvas::RunSprite(const std::string& key, const std::string& name, Color fallback,
+                                    float cornerRadius, const std::function<ArtCanvas()>& paint) {
     engine::Sprite sprite{.name = name, .fill = fallback, .cornerRadius = cornerRadius};
     engine::Application* app = engine::Application::Current();
     if (!app)
         return sprite;
-    sprite.texture =
-        app->renderer().CreateTexture(width, height, engine::TextureFormat::RGBA8, pixels);
+    sprite.texture = app->textureCache().GetOrMake(key, [&] {
+        ArtCanvas canvas = paint();
+        return app->renderer().CreateTexture(canvas.width, canvas.height,
+                                             engine::TextureFormat::RGBA8, canvas.pixels);
+    });
     if (sprite.texture.IsValid())
         sprite.fill = Color(1, 1, 1, 1);
     return sprite;
-}
-
-void ArtCanvas::Release(const engine::Sprite& sprite) {
-    engine::Application* app = engine::Application::Current();
-    if (app && sprite.texture.IsValid())
-        app->renderer().DestroyTexture(sprite.texture);
 }

@@ -1,5 +1,5 @@
 // A small RGBA picture that the procedural art (flags, sponsor logos) is painted on, with soft
-// edges, and its upload as a sprite of the running application's renderer.
+// edges, and its upload, once for the run, as a sprite of the running application's renderer.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -41,11 +41,12 @@ class ArtCanvas {
     void Star(Vec2 centre, float outerRadius, float innerRadius, int points, float degrees,
               Color color);
 
-    // The picture as a sprite: a texture of the running application's renderer, or, with no
-    // application (tests), the fallback colour, so a screen still shows something sensible.
-    engine::Sprite ToSprite(const std::string& name, Color fallback, float cornerRadius) const;
-    // Frees the sprite's texture, if it has one and the application still runs.
-    static void Release(const engine::Sprite& sprite);
+    // A sprite whose picture is painted by `paint` and uploaded once for the application's run,
+    // then found again under `key` (every screen that shows it, every visit). With no
+    // application (tests), the fallback colour and nothing painted, so a screen still shows
+    // something sensible.
+    static engine::Sprite RunSprite(const std::string& key, const std::string& name, Color fallback,
+                                    float cornerRadius, const std::function<ArtCanvas()>& paint);
 
   private:
     using Inside = std::function<bool(Vec2)>;

@@ -219,32 +219,13 @@ Color FlagArt::MainColour(Nationality nationality) {
 }
 
 engine::Sprite FlagArt::Flag(Nationality nationality) {
-    auto it = painted.find(nationality);
-    if (it != painted.end())
-        return it->second;
-    engine::Sprite sprite =
-        Paint(nationality)
-            .ToSprite(SpriteName("Flag", nationality), MainColour(nationality), CORNER_RADIUS);
-    painted.emplace(nationality, sprite);
-    return sprite;
+    std::string name = SpriteName("Flag", nationality);
+    return ArtCanvas::RunSprite(name, name, MainColour(nationality), CORNER_RADIUS,
+                                [nationality] { return Paint(nationality); });
 }
 
 engine::Sprite FlagArt::SquareFlag(Nationality nationality) {
-    auto it = paintedSquare.find(nationality);
-    if (it != paintedSquare.end())
-        return it->second;
-    engine::Sprite sprite =
-        PaintSquare(nationality)
-            .ToSprite(SpriteName("Square flag", nationality), MainColour(nationality), 0);
-    paintedSquare.emplace(nationality, sprite);
-    return sprite;
-}
-
-void FlagArt::OnDestroy() {
-    for (const auto* made : {&painted, &paintedSquare}) {
-        for (const auto& [nation, sprite] : *made)
-            ArtCanvas::Release(sprite);
-    }
-    painted.clear();
-    paintedSquare.clear();
+    std::string name = SpriteName("Square flag", nationality);
+    return ArtCanvas::RunSprite(name, name, MainColour(nationality), 0,
+                                [nationality] { return PaintSquare(nationality); });
 }

@@ -1,13 +1,11 @@
 // The eight nations' flags, painted in code: stripes, circles, stars and crosses that read as
-// each nation. The object that owns the sprites frees their textures when it goes.
+// each nation. Each is painted once for the run, whichever screen asks first.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
 #include "game/roster/RosterTypes.h"
 #include "game/ui/ArtCanvas.h"
-
-#include <map>
 
 class FlagArt : public engine::Component {
   public:
@@ -24,13 +22,7 @@ class FlagArt : public engine::Component {
     // The colour of the flag's largest part, for where the picture cannot be shown.
     static engine::Color MainColour(Nationality nationality);
 
-    // The nation's flag, painted once for this object's life.
+    // The nation's flag, painted once for the run.
     engine::Sprite Flag(Nationality nationality);
     engine::Sprite SquareFlag(Nationality nationality);
-
-    void OnDestroy() override;
-
-  private:
-    std::map<Nationality, engine::Sprite> painted;
-    std::map<Nationality, engine::Sprite> paintedSquare;
 };

@@ -10,10 +10,18 @@ void PulseEffect::OnEnable() {
     engine::TweenManager& tweens = engine::Engine::Tweens();
     engine::Transform* t = transform();
     t->SetLocalScale(engine::Vec3::One());
+    int loops = pulses > 0 ? pulses : -1;
+    engine::Ref<PulseEffect> self(this);
+    // Both tweens end on the same frame; whichever ends last leaves the rest look.
+    auto rest = [self] {
+        if (self)
+            self->Rest();
+    };
     scaleTween = tweens.Scale(t, {toScale, toScale, 1}, seconds)
-                     .SetLoops(-1)
+                     .SetLoops(loops)
                      .SetEase(engine::Ease::OutQuad)
                      .SetIgnoreTimeScale()
+                     .OnComplete(rest)
                      .id();
     auto* group = GetComponent<engine::CanvasGroup>();
     if (!group)
@@ -25,9 +33,16 @@ void PulseEffect::OnEnable() {
                                if (ref)
                                    ref->alpha = a;
                            })
-                    .SetLoops(-1)
+                    .SetLoops(loops)
                     .SetIgnoreTimeScale()
+                    .OnComplete(rest)
                     .id();
+}
+
+void PulseEffect::Rest() {
+    transform()->SetLocalScale(engine::Vec3::One());
+    if (auto* group = GetComponent<engine::CanvasGroup>())
+        group->alpha = fromAlpha;
 }
 
 void PulseEffect::OnDisable() {

@@ -261,3 +261,26 @@ std::vector<AudioClip> SoundBank::Build() {
     clips.push_back(ButtonClick());
     return clips;
 }
+
+std::vector<AudioClip> SoundBank::Outlines() {
+    struct Outline {
+        const char* name;
+        size_t frames;
+    };
+    // The frame counts Build() comes to: each recipe's longest layer at 44.1 kHz, mono.
+    constexpr std::array<Outline, 11> OUTLINES = {{{"BatHit1", 7938},
+                                                   {"BatHit2", 7938},
+                                                   {"BatHit3", 7938},
+                                                   {"WicketHit", 15435},
+                                                   {"CrowdLoop", 220500},
+                                                   {"Cheer", 132300},
+                                                   {"Disappointment", 79380},
+                                                   {"MoneyEarned", 20727},
+                                                   {"MoneySpent", 31752},
+                                                   {"MenuMusic", 423360},
+                                                   {"ButtonClick", 882}}};
+    std::vector<AudioClip> clips;
+    for (const Outline& o : OUTLINES)
+        clips.push_back(AudioClip::Outline(o.name, 1, o.frames));
+    return clips;
+}

@@ -11,4 +11,7 @@ class SoundBank {
     // "MoneyEarned", "MoneySpent", "MenuMusic" and "ButtonClick". "CrowdLoop" and "MenuMusic"
     // are made to be looped. The same clips come out on every run.
     static std::vector<engine::AudioClip> Build();
+    // The same clips' names, channels and lengths without a sample made, for a device that
+    // plays nothing.
+    static std::vector<engine::AudioClip> Outlines();
 };

@@ -30,7 +30,10 @@ engine::ClipId SoundLibrary::Get(std::string_view name) const {
 
 void SoundLibrary::LoadInto(engine::AudioDevice& device) {
     clips.clear();
-    for (const engine::AudioClip& clip : SoundBank::Build()) {
+    // Making the sounds is much of the start-up's work; a device that plays nothing is spared it.
+    std::vector<engine::AudioClip> made =
+        device.MakesSound() ? SoundBank::Build() : SoundBank::Outlines();
+    for (const engine::AudioClip& clip : made) {
         clips[clip.Name()] = device.LoadClip(clip);
     }
     loadedDevice = &device;

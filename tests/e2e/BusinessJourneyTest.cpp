@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/BusinessAutoplay.h"
 #include "game/business/Merchandise.h"
 #include "game/business/MerchandiseAdCardHandler.h"
 #include "game/business/MerchandiseAdvertisingManager.h"
@@ -174,6 +175,22 @@ TEST_F(BusinessJourneyTest, ALaunchAndTwoCampaignsThroughTheCatalogueThePanelAnd
     PlayTheShop(game, [](const char*) {});
 }
 
+TEST_F(BusinessJourneyTest, TheAutoplayLaunchesWhatItCanAffordAndBuysCampaigns) {
+    GameSession game(ReferenceClub("business-autoplay"));
+    ASSERT_TRUE(InMenu(game));
+    Rich(*User());
+    std::vector<std::string> lines;
+    BusinessAutoplay business(*game.driver,
+                              [&](const std::string& line) { lines.push_back(line); });
+    const int purchases = business.Play();
+    EXPECT_EQ(purchases, static_cast<int>(lines.size()));
+    EXPECT_TRUE(Product(MerchandiseManager::BALLS, 0)->isLaunched);
+    bool campaign = false;
+    for (const std::string& line : lines)
+        campaign = campaign || line.starts_with("campaign ");
+    EXPECT_TRUE(campaign) << "no campaign bought";
+}
+
 using WelcomeBackTest = BusinessJourneyTest;
 
 TEST_F(WelcomeBackTest, AnHourAwayPaysWhatTheCampaignEarnedAndAClockSetBackPaysNothing) {
@@ -259,12 +276,18 @@ TEST_F(BusinessScreenshotTest, TheCatalogueThePanelAndTheBoardDrawInTheWindow) {
     GameSession game(std::move(app));
     const std::filesystem::path shots = std::filesystem::path(testing::TempDir()) / "crease-shop";
     std::filesystem::create_directories(shots);
-    PlayTheShop(game, [&](const char* name) {
+    auto shot = [&](const char* name) {
         const std::string file = (shots / (std::string(name) + ".png")).string();
         game.app->Step();
         EXPECT_TRUE(engine::Screenshot::Capture(game.app->renderer(), file)) << file;
         EXPECT_TRUE(Varied(file)) << name << " is one flat colour";
-    });
+    };
+    PlayTheShop(game, shot);
+    ASSERT_TRUE(Show(game, "MerchandiseAdScreen"));
+    game.driver->Find("MerchandiseAdScreen")->SetActive(false);
+    game.driver->Find("TeamAdScreen")->SetActive(true);
+    ASSERT_TRUE(Show(game, "AdCard_TVAds"));
+    shot("team");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,17 +44,21 @@ class SaveFailureExitTest : public testing::TestWithParam<ExitCase> {
     }
 
     // Files of a few kilobytes at most: the preferences fit, the save does not. The signal
-    // of an oversized write is ignored, so the write fails as on a full disk.
+    // of an oversized write is ignored, so the write fails as on a full disk. The output goes
+    // through a pipe to a writer outside the limit, so a long log is never cut short.
     int Run(const ExitCase& c) {
         const std::string limit = c.diskRefuses ? "trap '' XFSZ; ulimit -f 4; " : "";
-        const std::string command = limit + "timeout 120 '" + GameBinary().string() +
+        const std::string command = "(" + limit + "timeout 120 '" + GameBinary().string() +
                                     "' --headless --log-level warning --data-dir '" +
-                                    (folder / "data").string() + "' " + c.arguments + " >'" +
-                                    (folder / "output.txt").string() + "' 2>&1";
-        const int raw = std::system(command.c_str());
+                                    (folder / "data").string() + "' " + c.arguments +
+                                    " 2>&1; echo $? >'" + (folder / "status.txt").string() +
+                                    "') | cat >'" + (folder / "output.txt").string() + "'";
+        std::system(command.c_str());
         std::ifstream in(folder / "output.txt");
         output = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        int status = -1;
+        std::ifstream(folder / "status.txt") >> status;
+        return status;
     }
 
     fs::path folder;
@@ -67,6 +70,7 @@ TEST_P(SaveFailureExitTest, EndsWithTheSavesOutcome) {
     EXPECT_EQ(Run(c), c.status) << output;
     EXPECT_THAT(output, HasSubstr(c.says));
     if (c.diskRefuses) {
+        EXPECT_THAT(output, HasSubstr("the club could not be saved"));
         EXPECT_THAT(output, Not(HasSubstr("the club is saved")));
         EXPECT_FALSE(fs::exists(folder / "data" / "save.dat")) << "no torn save is left";
     } else {

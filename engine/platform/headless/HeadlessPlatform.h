@@ -25,6 +25,8 @@ class HeadlessPlatform : public Platform {
     PixelSize WindowSize() const override { return size; }
     PixelSize DrawableSize() const override { return size; }
     void SwapBuffers() override { ++swapCount; }
+    // The virtual clock does not wait.
+    void WaitForNextFrame() override {}
 
     void SetOrientation(ScreenOrientation value) override { orientation = value; }
     void SetNeverSleep(bool value) override { neverSleep = value; }

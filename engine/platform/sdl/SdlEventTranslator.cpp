@@ -127,6 +127,11 @@ void SdlEventTranslator::OnWindowEvent(const SDL_WindowEvent& event, std::vector
         case SDL_WINDOWEVENT_MAXIMIZED:
             minimised = false;
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.push_back(InputEvent::Of(InputEventType::Exposed));
+            return;
         default:
             return;
     }

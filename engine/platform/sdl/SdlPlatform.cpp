@@ -164,18 +164,34 @@ PixelSize SdlPlatform::DrawableSize() const {
 
 void SdlPlatform::SwapBuffers() {
     SDL_GL_SwapWindow(window);
+    lastWaitSeconds = 0;
     if (paceFrames) {
         WaitForFrameEnd();
+    } else {
+        lastSwapSeconds = RealTimeSeconds();
     }
 }
 
 // Without vsync the loop would spin flat out; this holds each frame to the display's period.
 void SdlPlatform::WaitForFrameEnd() {
-    double remaining = lastSwapSeconds + FrameDeltaHint() - RealTimeSeconds();
+    double before = RealTimeSeconds();
+    double remaining = lastSwapSeconds + FrameDeltaHint() - before;
     if (remaining > 0) {
         SDL_Delay(static_cast<Uint32>(remaining * 1000));
     }
     lastSwapSeconds = RealTimeSeconds();
+    lastWaitSeconds = lastSwapSeconds - before;
+}
+
+// Waiting on the event queue (without taking the event) wakes the loop as soon as input comes.
+void SdlPlatform::WaitForNextFrame() {
+    double before = RealTimeSeconds();
+    double remaining = lastSwapSeconds + FrameDeltaHint() - before;
+    if (remaining > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(remaining * 1000));
+    }
+    lastSwapSeconds = RealTimeSeconds();
+    lastWaitSeconds = lastSwapSeconds - before;
 }
 
 // Only a mobile build rotates; on the desktop the hint is set and has no effect.

@@ -40,6 +40,8 @@ class SdlPlatform : public Platform {
     PixelSize WindowSize() const override;
     PixelSize DrawableSize() const override;
     void SwapBuffers() override;
+    void WaitForNextFrame() override;
+    double LastWaitSeconds() const override { return lastWaitSeconds; }
 
     void SetOrientation(ScreenOrientation orientation) override;
     void SetNeverSleep(bool neverSleep) override;
@@ -61,6 +63,7 @@ class SdlPlatform : public Platform {
     bool quitRequested = false;
     bool paceFrames = false;
     double lastSwapSeconds = 0;
+    double lastWaitSeconds = 0;
     uint64_t startCounter = 0;
     SdlEventTranslator translator;
 };

@@ -46,6 +46,16 @@ GlProgram::~GlProgram() {
     }
 }
 
+GLint GlProgram::Uniform(const char* name) const {
+    for (const auto& [key, location] : locations) {
+        if (key == name)
+            return location;
+    }
+    GLint location = glGetUniformLocation(program, name);
+    locations.emplace_back(name, location);
+    return location;
+}
+
 bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
     GLuint fragment = vertex != 0 ? Compile(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
@@ -53,6 +63,7 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
         glDeleteShader(vertex);
         return false;
     }
+    locations.clear();
     program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);

@@ -5,6 +5,8 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/ShaderSources.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -132,6 +134,7 @@ Gles3Renderer::~Gles3Renderer() {
         glDeleteBuffers(1, &m.vertexBuffer);
         glDeleteBuffers(1, &m.indexBuffer);
     });
+    DestroyTarget();
     glDeleteTextures(1, &whiteTexture);
     glDeleteVertexArrays(1, &quadVertexArray);
     glDeleteBuffers(1, &quadVertexBuffer);
@@ -147,32 +150,156 @@ void Gles3Renderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport l
     frameWidth = std::max(0, drawableWidth);
     frameHeight = std::max(0, drawableHeight);
     viewport = letterbox;
+    clearColor = clear;
     batch.SetPixelsPerUnit(std::min(letterbox.w / UI_WIDTH, letterbox.h / UI_HEIGHT));
-
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, frameWidth, frameHeight);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(letterbox.x, frameHeight - letterbox.y - letterbox.h, letterbox.w, letterbox.h);
-    glClearColor(clear.r, clear.g, clear.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    gate.Begin(frameWidth, frameHeight, letterbox, clear);
 }
 
 void Gles3Renderer::EndFrame() {
     if (!inFrame) {
         return;
     }
+    inFrame = false;
+    Redraw redraw = gate.End();
+    if (!redraw.needed) {
+        stats.unchanged = true;
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // A 3D scene changes every frame and covers everything: nothing is worth keeping.
+    if (!meshDraws.empty()) {
+        targetValid = false;
+        DrawWhole();
+        return;
+    }
+    if (!redraw.whole && targetValid && EnsureTarget()) {
+        DrawPart(redraw.area);
+        return;
+    }
+    DrawWhole();
+    if (EnsureTarget()) {
+        CopyPicture(0, target, std::nullopt);
+        targetValid = true;
+    }
+}
+
+void Gles3Renderer::DrawWhole() {
+    frameBox.reset();
+    Clear();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     SetGlViewport(viewport);
     DrawMeshes();
     DrawQuads();
-    inFrame = false;
+}
+
+// The last picture goes back into the window and only the changed part is drawn over it, in
+// the window itself, so its pixels come out exactly as a whole frame's would.
+void Gles3Renderer::DrawPart(const Rect& area) {
+    CopyPicture(target, 0, std::nullopt);
+    frameBox = PixelBox(area);
+    stats.redrawnArea = area;
+    Clear();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetGlViewport(viewport);
+    DrawQuads();
+    CopyPicture(0, target, frameBox);
+    frameBox.reset();
+}
+
+bool Gles3Renderer::EnsureTarget() {
+    if (target != 0 && targetWidth == frameWidth && targetHeight == frameHeight) {
+        return true;
+    }
+    DestroyTarget();
+    if (frameWidth <= 0 || frameHeight <= 0) {
+        return false;
+    }
+    glGenFramebuffers(1, &target);
+    glGenRenderbuffers(1, &targetColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, frameWidth, frameHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Warning("no offscreen picture for the UI; every frame is drawn whole");
+        DestroyTarget();
+        return false;
+    }
+    targetWidth = frameWidth;
+    targetHeight = frameHeight;
+    return true;
+}
+
+void Gles3Renderer::DestroyTarget() {
+    if (target != 0) {
+        glDeleteFramebuffers(1, &target);
+        glDeleteRenderbuffers(1, &targetColor);
+    }
+    target = targetColor = 0;
+    targetWidth = targetHeight = 0;
+    targetValid = false;
+}
+
+void Gles3Renderer::CopyPicture(GLuint from, GLuint to,
+                                const std::optional<ScissorBox>& box) const {
+    ScissorBox all{0, 0, frameWidth, frameHeight};
+    const ScissorBox& b = box ? *box : all;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(b.x, b.y, b.x + b.w, b.y + b.h, b.x, b.y, b.x + b.w, b.y + b.h,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Black outside the letterbox, the clear colour inside it; only within the frame's box.
+void Gles3Renderer::Clear() const {
+    glViewport(0, 0, frameWidth, frameHeight);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    ApplyScissor(std::nullopt);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ApplyScissor(
+        ScissorBox{viewport.x, frameHeight - viewport.y - viewport.h, viewport.w, viewport.h});
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// A draw's own clip, cut down to the part of the drawable this frame draws.
+void Gles3Renderer::ApplyScissor(const std::optional<ScissorBox>& range) const {
+    std::optional<ScissorBox> box = range ? range : frameBox;
+    if (range && frameBox) {
+        int left = std::max(range->x, frameBox->x);
+        int bottom = std::max(range->y, frameBox->y);
+        int right = std::min(range->x + range->w, frameBox->x + frameBox->w);
+        int top = std::min(range->y + range->h, frameBox->y + frameBox->h);
+        box = ScissorBox{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+    }
+    if (!box) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box->x, box->y, box->w, box->h);
+}
+
+// The pixels a logical rectangle touches, rounded outwards.
+ScissorBox Gles3Renderer::PixelBox(const Rect& logical) const {
+    float sx = viewport.w / UI_WIDTH;
+    float sy = viewport.h / UI_HEIGHT;
+    int left = static_cast<int>(std::floor(viewport.x + logical.x * sx));
+    int right = static_cast<int>(std::ceil(viewport.x + logical.Right() * sx));
+    int top = static_cast<int>(std::floor(viewport.y + logical.y * sy));
+    int bottom = static_cast<int>(std::ceil(viewport.y + logical.Bottom() * sy));
+    return ScissorBox{left, frameHeight - bottom, std::max(0, right - left),
+                      std::max(0, bottom - top)};
 }
 
 bool Gles3Renderer::Accepting(const char* call) {
@@ -219,6 +346,7 @@ std::optional<ScissorBox> Gles3Renderer::Scissor(const std::optional<Rect>& clip
 void Gles3Renderer::DrawRect(const RectDraw& def) {
     if (Accepting("DrawRect")) {
         ++stats.rects;
+        gate.Add(def);
         batch.AddRect(def, Scissor(def.clip));
     }
 }
@@ -226,6 +354,7 @@ void Gles3Renderer::DrawRect(const RectDraw& def) {
 void Gles3Renderer::DrawEllipse(const EllipseDraw& def) {
     if (Accepting("DrawEllipse")) {
         ++stats.ellipses;
+        gate.Add(def);
         batch.AddEllipse(def, Scissor(def.clip));
     }
 }
@@ -236,6 +365,7 @@ void Gles3Renderer::DrawTexture(const TextureDraw& def) {
     }
     if (const GlTexture* t = FindTexture(def.texture)) {
         ++stats.textures;
+        gate.Add(def);
         batch.AddTexture(def, t->name, t->info.format == TextureFormat::A8, Scissor(def.clip));
     }
 }
@@ -246,6 +376,7 @@ void Gles3Renderer::DrawGlyphs(const GlyphDraw& def) {
     }
     if (const GlTexture* t = FindTexture(def.texture)) {
         stats.glyphs += static_cast<int>(def.quads.size());
+        gate.Add(def);
         batch.AddGlyphs(def, t->name, Scissor(def.clip));
     }
 }
@@ -259,6 +390,7 @@ TextureId Gles3Renderer::CreateTexture(int width, int height, TextureFormat form
                                     ? std::vector<uint8_t>(static_cast<size_t>(width) * height *
                                                            TextureRules::BytesPerPixel(format))
                                     : UploadPixels(format, pixels);
+    gate.Invalidate();
     GlTexture texture{0, {width, height, format}};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
@@ -282,6 +414,7 @@ bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, in
     if (!TextureRules::CheckUpdate(t->info, x, y, width, height, pixels.size())) {
         return false;
     }
+    gate.Invalidate();
     std::vector<uint8_t> data = UploadPixels(t->info.format, pixels);
     glBindTexture(GL_TEXTURE_2D, t->name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -292,6 +425,7 @@ bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, in
 
 void Gles3Renderer::DestroyTexture(TextureId texture) {
     if (GlTexture* t = textures.Find(texture)) {
+        gate.Invalidate();
         glDeleteTextures(1, &t->name);
         textures.Remove(texture);
     }
@@ -309,6 +443,7 @@ MeshId Gles3Renderer::CreateMesh(const MeshData& data) {
         Log::Warning("CreateMesh refused: " + problem);
         return {};
     }
+    gate.Invalidate();
     std::vector<float> vertices = Interleave(data);
     GlMesh mesh;
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
@@ -348,6 +483,7 @@ void Gles3Renderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
         return;
     }
     ++stats.meshes;
+    gate.AddMesh(mesh, model, color, viewProjection, lightDir);
     meshDraws.push_back({mesh, model, color, viewProjection, lightDir});
 }
 
@@ -420,12 +556,7 @@ void Gles3Renderer::DrawQuads() {
             continue;
         }
         glBindTexture(GL_TEXTURE_2D, range.texture != 0 ? range.texture : whiteTexture);
-        if (range.scissor) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(range.scissor->x, range.scissor->y, range.scissor->w, range.scissor->h);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
+        ApplyScissor(range.scissor);
         auto offset = static_cast<size_t>(range.firstQuad) * INDICES_PER_QUAD * sizeof(uint32_t);
         glDrawElements(GL_TRIANGLES, range.quadCount * INDICES_PER_QUAD, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/HandlePool.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureRules.h"
 #include "engine/render/gles3/GlProgram.h"
@@ -31,6 +32,7 @@ class Gles3Renderer final : public Renderer {
     void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                     Color clear) override;
     void EndFrame() override;
+    void Invalidate() override { gate.Invalidate(); }
 
     void DrawRect(const RectDraw& def) override;
     void DrawEllipse(const EllipseDraw& def) override;
@@ -77,6 +79,14 @@ class Gles3Renderer final : public Renderer {
     void WarnMissing(const char* message);
     const GlTexture* FindTexture(TextureId texture);
     std::optional<ScissorBox> Scissor(const std::optional<Rect>& clip) const;
+    void DrawWhole();
+    void DrawPart(const Rect& area);
+    bool EnsureTarget();
+    void DestroyTarget();
+    void CopyPicture(GLuint from, GLuint to, const std::optional<ScissorBox>& box) const;
+    void Clear() const;
+    void ApplyScissor(const std::optional<ScissorBox>& range) const;
+    ScissorBox PixelBox(const Rect& logical) const;
     void SetGlViewport(const Viewport& v) const;
     void DrawMeshes();
     void DrawQuads();
@@ -100,6 +110,17 @@ class Gles3Renderer final : public Renderer {
     int frameWidth = 0;
     int frameHeight = 0;
     Viewport viewport;
+    Color clearColor;
+    RedrawGate gate;
+    // A copy of the last picture: a frame that changed a little is drawn over it, in that part
+    // only. Frames with 3D in them are drawn whole and leave it out of date.
+    GLuint target = 0;
+    GLuint targetColor = 0;
+    int targetWidth = 0;
+    int targetHeight = 0;
+    bool targetValid = false;
+    // The part of the drawable this frame draws; none draws all of it.
+    std::optional<ScissorBox> frameBox;
     Mat4 viewProjection;
     Vec3 lightDir{0, -1, 0};
 };

@@ -24,11 +24,16 @@ void NullRenderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport le
     frameHeight = std::max(0, drawableHeight);
     frameViewport = letterbox;
     frameClear = clear;
+    gate.Begin(frameWidth, frameHeight, letterbox, clear);
 }
 
 void NullRenderer::EndFrame() {
     if (inFrame) {
         ++frameCount;
+        Redraw redraw = gate.End();
+        stats.unchanged = !redraw.needed;
+        if (redraw.needed && !redraw.whole)
+            stats.redrawnArea = redraw.area;
     }
     inFrame = false;
 }
@@ -63,6 +68,7 @@ void NullRenderer::WarnMissing(const char* message) {
 void NullRenderer::DrawRect(const RectDraw& def) {
     if (Accepting("DrawRect")) {
         ++stats.rects;
+        gate.Add(def);
         Record({DrawKind::Rect, def.rect.Transformed(def.transform), def.color, {}, 0, def.clip});
     }
 }
@@ -70,6 +76,7 @@ void NullRenderer::DrawRect(const RectDraw& def) {
 void NullRenderer::DrawEllipse(const EllipseDraw& def) {
     if (Accepting("DrawEllipse")) {
         ++stats.ellipses;
+        gate.Add(def);
         Record(
             {DrawKind::Ellipse, def.rect.Transformed(def.transform), def.color, {}, 0, def.clip});
     }
@@ -78,6 +85,7 @@ void NullRenderer::DrawEllipse(const EllipseDraw& def) {
 void NullRenderer::DrawTexture(const TextureDraw& def) {
     if (Accepting("DrawTexture") && Exists(def.texture)) {
         ++stats.textures;
+        gate.Add(def);
         Record({DrawKind::Texture, def.rect.Transformed(def.transform), def.tint, def.texture, 0,
                 def.clip});
     }
@@ -88,6 +96,7 @@ void NullRenderer::DrawGlyphs(const GlyphDraw& def) {
         return;
     }
     stats.glyphs += static_cast<int>(def.quads.size());
+    gate.Add(def);
     Rect bounds = def.quads.front().rect;
     for (const GlyphQuad& quad : def.quads) {
         float right = std::max(bounds.Right(), quad.rect.Right() + std::max(0.0f, quad.skew));
@@ -108,6 +117,8 @@ TextureId NullRenderer::CreateTexture(int width, int height, TextureFormat forma
     if (!TextureRules::CheckCreate(width, height, format, pixels.size())) {
         return {};
     }
+    gate.Invalidate();
+    ++texturesCreated;
     return textures.Add({width, height, format});
 }
 
@@ -118,14 +129,20 @@ bool NullRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int
         Log::Warning("UpdateTexture on a texture that does not exist");
         return false;
     }
-    return TextureRules::CheckUpdate(*info, x, y, width, height, pixels.size());
+    if (!TextureRules::CheckUpdate(*info, x, y, width, height, pixels.size()))
+        return false;
+    gate.Invalidate();
+    return true;
 }
 
 void NullRenderer::DestroyTexture(TextureId texture) {
+    gate.Invalidate();
     textures.Remove(texture);
 }
 
-void NullRenderer::SetCamera(const Mat4&, const Mat4&, Vec3) {}
+void NullRenderer::SetCamera(const Mat4& view, const Mat4& projection, Vec3) {
+    viewProjection = projection * view;
+}
 
 MeshId NullRenderer::CreateMesh(const MeshData& data) {
     std::string problem = data.Problem();
@@ -140,7 +157,7 @@ void NullRenderer::DestroyMesh(MeshId mesh) {
     meshes.Remove(mesh);
 }
 
-void NullRenderer::DrawMesh(MeshId mesh, const Mat4&, Color) {
+void NullRenderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
     if (!Accepting("DrawMesh")) {
         return;
     }
@@ -149,6 +166,7 @@ void NullRenderer::DrawMesh(MeshId mesh, const Mat4&, Color) {
         return;
     }
     ++stats.meshes;
+    gate.AddMesh(mesh, model, color, viewProjection, {});
 }
 
 bool NullRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

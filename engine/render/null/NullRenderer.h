@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/HandlePool.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureRules.h"
 
@@ -29,6 +30,7 @@ class NullRenderer final : public Renderer {
     void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                     Color clear) override;
     void EndFrame() override;
+    void Invalidate() override { gate.Invalidate(); }
 
     void DrawRect(const RectDraw& def) override;
     void DrawEllipse(const EllipseDraw& def) override;
@@ -54,6 +56,8 @@ class NullRenderer final : public Renderer {
     const std::vector<DrawRecord>& Draws() const { return draws; }
     int FrameCount() const { return frameCount; }
     int LiveTextureCount() const { return textures.Count(); }
+    // Every texture made, including those destroyed since.
+    int TexturesCreated() const { return texturesCreated; }
     int LiveMeshCount() const { return meshes.Count(); }
 
   private:
@@ -67,6 +71,7 @@ class NullRenderer final : public Renderer {
     std::vector<DrawRecord> draws;
     RenderStats stats;
     int frameCount = 0;
+    int texturesCreated = 0;
     bool inFrame = false;
     bool warnedOutsideFrame = false;
     bool warnedMissing = false;
@@ -74,6 +79,9 @@ class NullRenderer final : public Renderer {
     int frameHeight = 0;
     Viewport frameViewport;
     Color frameClear;
+    Mat4 viewProjection;
+    // Whether a frame would have drawn, as the real renderer decides it.
+    RedrawGate gate;
 };
 
 }  // namespace engine

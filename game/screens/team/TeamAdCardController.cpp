@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
@@ -16,6 +17,15 @@ namespace {
 Team* UserTeam() {
     const Overseer* user = OverseerManager::UserOverseer();
     return user ? user->assignedTeam : nullptr;
+}
+
+// A reduction of minus 2 writes "<size=--2>", which is no size at all and would show as text:
+// what it means is a place value 2 points larger.
+std::string EnlargedPlaceValue(std::string text) {
+    const std::string broken = "<size=--";
+    if (const size_t at = text.find(broken); at != std::string::npos)
+        text.replace(at, broken.size(), "<size=+");
+    return text;
 }
 
 }  // namespace
@@ -38,12 +48,11 @@ void TeamAdCardController::OnDisable() {
 void TeamAdCardController::SetData(const std::string& cost) {
     Team* team = UserTeam();
     if (aDDescriptionField && team) {
+        BrevaneUtils::Boilerplates::Followers gain = team->CalculateProjectedFollowersGainedPerAd(
+            AdvertiseHelper::GetIncreasePercentage(advertise));
         aDDescriptionField->text = "<uppercase><b><i>" + AdvertiseHelper::ToString(advertise) +
                                    ":</b></i></uppercase>\n  Increase fans by \n<size=28>" +
-                                   team->CalculateProjectedFollowersGainedPerAd(
-                                           AdvertiseHelper::GetIncreasePercentage(advertise))
-                                       .GetFormattedStringLongForm(-2) +
-                                   "!";
+                                   EnlargedPlaceValue(gain.GetFormattedStringLongForm(-2)) + "!";
     }
     if (aDUnlockCostField)
         aDUnlockCostField->text = "$" + cost;
@@ -82,8 +91,10 @@ void TeamAdCardController::PositiveResponse(engine::Object* callerObject) {
     if (PopupController* popup = PopupController::Instance())
         popup->ToggleOffConfirmationCanvas();
     TeamAdvertisingController* screen = TeamAdvertisingController::Instance();
-    if (screen)
-        screen->UnlockAdvertise(advertise);
+    if (screen && screen->UnlockAdvertise(advertise)) {
+        if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+            saves->RequestSave();
+    }
     SetFunctionalButtonsStatus(false);
     if (screen)
         screen->ShowProjectedFollowers();

@@ -125,5 +125,12 @@ TEST(LaunchOptionsTest, TheUsageListsEveryOptionOfTheTableWithItsValueAndHelp) {
     }
 }
 
+TEST(LaunchOptionsTest, StatsAreOffUnlessAskedFor) {
+    std::string error;
+    EXPECT_FALSE(LaunchOptions::Parse({"--headless"}, error)->stats);
+    EXPECT_TRUE(LaunchOptions::Parse({"--stats", "--headless"}, error)->stats);
+    EXPECT_NE(LaunchOptions::Usage("crease").find("--stats"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -95,6 +96,47 @@ TEST_F(AtomicFileTest, ReadRefusesWhatItCannotOrShouldNotRead) {
     ASSERT_TRUE(AtomicFile::Read(folder.File("big"), text, error, 101)) << error;
     EXPECT_EQ(text.size(), 101u);
 }
+
+struct FailureCase {
+    const char* name;
+    // Puts something at folder/"file"; the read is bounded to 100 bytes.
+    void (*prepare)(const test::TempFolder& folder);
+    AtomicFile::ReadFailure failure;
+};
+
+class AtomicFileFailureTest : public testing::TestWithParam<FailureCase> {};
+
+// A FIFO would block an ordinary open until some writer came; this read never waits.
+TEST_P(AtomicFileFailureTest, SaysWhatKindOfFailureItWas) {
+    test::TempFolder folder;
+    GetParam().prepare(folder);
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    AtomicFile::ReadFailure failure = AtomicFile::ReadFailure::None;
+    EXPECT_FALSE(AtomicFile::Read(folder.File("file"), bytes, failure, error, 100));
+    EXPECT_EQ(failure, GetParam().failure);
+    EXPECT_THAT(error, HasSubstr(folder.File("file")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AtomicFileFailureTest,
+    testing::Values(
+        FailureCase{"Missing", [](const test::TempFolder&) {}, AtomicFile::ReadFailure::Unreadable},
+        FailureCase{"DanglingLink",
+                    [](const test::TempFolder& f) {
+                        std::filesystem::create_symlink(f.File("gone"), f.File("file"));
+                    },
+                    AtomicFile::ReadFailure::Unreadable},
+        FailureCase{"Fifo", [](const test::TempFolder& f) { mkfifo(f.File("file").c_str(), 0644); },
+                    AtomicFile::ReadFailure::NotRegularFile},
+        FailureCase{
+            "Folder",
+            [](const test::TempFolder& f) { std::filesystem::create_directory(f.File("file")); },
+            AtomicFile::ReadFailure::NotRegularFile},
+        FailureCase{"TooLarge",
+                    [](const test::TempFolder& f) { f.WriteFile("file", std::string(101, 'x')); },
+                    AtomicFile::ReadFailure::TooLarge}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtomicFileTest, EmptyFileRoundTrips) {
     ASSERT_TRUE(AtomicFile::Write(folder.File("empty"), std::string_view(), error)) << error;

@@ -152,6 +152,14 @@ TEST_F(SdlEventTranslatorTest, MinimiseAloneAndGoingToTheBackgroundPause) {
                     InputEvent::Of(InputEventType::Pause), InputEvent::Of(InputEventType::Resume)));
 }
 
+TEST_F(SdlEventTranslatorTest, AWindowThatLostItsPictureAsksForARedraw) {
+    EXPECT_THAT(Translate({Window(SDL_WINDOWEVENT_EXPOSED), Window(SDL_WINDOWEVENT_SHOWN),
+                           Window(SDL_WINDOWEVENT_SIZE_CHANGED), Window(SDL_WINDOWEVENT_MOVED)}),
+                ElementsAre(InputEvent::Of(InputEventType::Exposed),
+                            InputEvent::Of(InputEventType::Exposed),
+                            InputEvent::Of(InputEventType::Exposed)));
+}
+
 TEST_F(SdlEventTranslatorTest, QuitWheelAndText) {
     SDL_Event wheel{};
     wheel.wheel.type = SDL_MOUSEWHEEL;

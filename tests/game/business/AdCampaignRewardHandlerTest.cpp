@@ -138,6 +138,23 @@ TEST_F(EarningsTest, ReturningFromAMatchPaysOnlyTheSecondsNotYetPaid) {
     EXPECT_EQ(Money(), 140 * RADIO_PER_SECOND);
 }
 
+TEST_F(EarningsTest, TheTickerDoesNotCatchUpOnTimeTheSettlementPaid) {
+    engine::DontDestroyOnLoad(handler->gameObject());
+    engine::Engine::Scenes().SetBuildList({{"Menu", [](engine::Scene&) {}}});
+    ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Menu"));
+    bat->BeginCampaign(Advertise::RadioAds);
+    // Ten seconds pass with the ticker stopped, as outside the menu.
+    for (int frame = 0; frame < 600; ++frame)
+        engine::Engine::Frame(1.0 / 60);
+    handler->InitiateProcess();
+    SetMoney(0);
+    // One more second in the menu pays that second, not the ten before it.
+    for (int frame = 0; frame < 60; ++frame)
+        engine::Engine::Frame(1.0 / 60);
+    EXPECT_GE(Money(), 9 * RADIO_PER_SECOND / 10);
+    EXPECT_LE(Money(), 11 * RADIO_PER_SECOND / 10);
+}
+
 TEST_F(EarningsTest, PausingPaysUncollectedEarningsBeforeStampingTheExit) {
     const DateTime exit = clock.Now();
     Restore(exit.AddSeconds(100), exit);

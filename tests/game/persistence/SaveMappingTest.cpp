@@ -215,5 +215,43 @@ INSTANTIATE_TEST_SUITE_P(
         return test_support::RowName(info.param.shortNumber, "E", info.param.magnitude);
     });
 
+mpz_class Pow10(unsigned long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+    return power;
+}
+
+// The largest amount the pair holds: the largest float at the top magnitude.
+mpz_class LargestStored() {
+    return mpz_class(static_cast<double>(std::numeric_limits<float>::max())) * Pow10(300);
+}
+
+struct StoredCase {
+    const char* name;
+    mpz_class value;
+    mpz_class restored;
+};
+
+class StoredAmountTest : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredAmountTest, ComesBackAsNearAsThePairAllows) {
+    BrevaneUtils::Boilerplates::Money amount;
+    amount.AddToEconomy(GetParam().value);
+    float shortNumber = 0;
+    int32_t magnitude = 0;
+    SavedAmount::Store(amount, shortNumber, magnitude);
+    BrevaneUtils::Boilerplates::Money back;
+    SavedAmount::Restore(back, shortNumber, magnitude, "test");
+    EXPECT_EQ(back.InternalNumber(), GetParam().restored);
+}
+
+// Past the largest float a mantissa no longer fits the pair: it keeps the most it can, never 0.
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, StoredAmountTest,
+    testing::Values(StoredCase{"Small", 1234, 1234},
+                    StoredCase{"MantissaPastAFloat", Pow10(400), LargestStored()},
+                    StoredCase{"MantissaPastADouble", Pow10(700), LargestStored()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace roster_test

@@ -150,3 +150,14 @@ TEST_F(SoundBankTest, EveryRunMakesTheSameSamples) {
         EXPECT_EQ(again[i].Samples(), (*clips)[i].Samples()) << again[i].Name();
     }
 }
+TEST_F(SoundBankTest, TheOutlinesHaveEveryClipsNameAndLengthButNoSamples) {
+    std::vector<AudioClip> outlines = SoundBank::Outlines();
+    ASSERT_EQ(outlines.size(), clips->size());
+    for (size_t i = 0; i < outlines.size(); ++i) {
+        const AudioClip& made = (*clips)[i];
+        EXPECT_EQ(outlines[i].Name(), made.Name());
+        EXPECT_EQ(outlines[i].Channels(), made.Channels()) << made.Name();
+        EXPECT_EQ(outlines[i].FrameCount(), made.FrameCount()) << made.Name();
+        EXPECT_TRUE(outlines[i].Samples().empty()) << made.Name();
+    }
+}

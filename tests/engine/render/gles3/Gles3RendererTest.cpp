@@ -171,5 +171,52 @@ TEST_F(Gles3RendererTest, DrawsMeshShapesAndTextThenWritesAScreenshot) {
     }
 }
 
+// Two frames of a scene in which one rounded card moves and changes colour over a gradient.
+TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawnWhole) {
+    auto frame = [&](float cardX, Color cardColor) {
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        RectDraw backdrop;
+        backdrop.rect = {0, 0, UI_WIDTH, UI_HEIGHT};
+        backdrop.color = {0.1f, 0.2f, 0.4f, 1};
+        backdrop.bottomColor = Color{0.05f, 0.05f, 0.1f, 1};
+        renderer->DrawRect(backdrop);
+        RectDraw card;
+        card.rect = {cardX, 300, 200, 150};
+        card.color = cardColor;
+        card.cornerRadius = 24;
+        card.outlineWidth = 3;
+        card.outlineColor = {1, 1, 1, 0.6f};
+        card.transform = Affine2::About(card.rect.Center(), 7, {1, 1});
+        renderer->DrawRect(card);
+        renderer->DrawEllipse(EllipseDraw::Circle({270, 700}, 80, {1, 0.8f, 0, 0.7f}));
+        renderer->EndFrame();
+    };
+    frame(100, {1, 0, 0, 1});
+    EXPECT_FALSE(renderer->Stats().unchanged);
+    EXPECT_FALSE(renderer->Stats().redrawnArea) << "the first frame is drawn whole";
+    Pixels before;
+    ASSERT_TRUE(renderer->ReadPixels(before.rgba, before.width, before.height));
+
+    frame(100, {1, 0, 0, 1});
+    EXPECT_TRUE(renderer->Stats().unchanged);
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+
+    frame(160, {0, 0.8f, 0.2f, 0.9f});
+    ASSERT_TRUE(renderer->Stats().redrawnArea);
+    EXPECT_LT(renderer->Stats().redrawnArea->w * renderer->Stats().redrawnArea->h,
+              UI_WIDTH * UI_HEIGHT / 4);
+    Pixels part;
+    ASSERT_TRUE(renderer->ReadPixels(part.rgba, part.width, part.height));
+    renderer->Invalidate();
+    frame(160, {0, 0.8f, 0.2f, 0.9f});
+    EXPECT_FALSE(renderer->Stats().redrawnArea);
+    Pixels whole;
+    ASSERT_TRUE(renderer->ReadPixels(whole.rgba, whole.width, whole.height));
+
+    EXPECT_NE(part.rgba, before.rgba);
+    EXPECT_GT(part.At({330, 375})[1], 150) << "the card shows where it moved to";
+    EXPECT_TRUE(part.rgba == whole.rgba) << "a part drawn over the last picture is exact";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/render/RedrawGate.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+
+namespace {
+
+// Soft edges reach past a shape's rectangle by a pixel or two.
+constexpr float EDGE_UNITS = 3.0f;
+constexpr float EDGE_PIXELS = 3.0f;
+
+Rect Grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+
+Rect Union(const Rect& p, const Rect& q) {
+    if (p.w <= 0 || p.h <= 0)
+        return q;
+    if (q.w <= 0 || q.h <= 0)
+        return p;
+    float left = std::min(p.x, q.x), top = std::min(p.y, q.y);
+    return {left, top, std::max(p.Right(), q.Right()) - left,
+            std::max(p.Bottom(), q.Bottom()) - top};
+}
+
+constexpr Rect SCREEN{0, 0, UI_WIDTH, UI_HEIGHT};
+
+}  // namespace
+
+void RedrawGate::Begin(int drawableWidth, int drawableHeight, Viewport letterbox, Color clear) {
+    current.words.clear();
+    current.items.clear();
+    current.header.clear();
+    for (int v :
+         {drawableWidth, drawableHeight, letterbox.x, letterbox.y, letterbox.w, letterbox.h}) {
+        current.header.push_back(static_cast<uint32_t>(v));
+    }
+    for (float v : {clear.r, clear.g, clear.b, clear.a})
+        current.header.push_back(std::bit_cast<uint32_t>(v));
+    float pixelsPerUnit = std::max(letterbox.w / UI_WIDTH, 1e-3f);
+    edgeMargin = std::max(EDGE_UNITS, EDGE_PIXELS / pixelsPerUnit);
+}
+
+void RedrawGate::Open(Tag tag, const Rect& bounds, const std::optional<Rect>& clip) {
+    Rect area = Grown(bounds, edgeMargin);
+    if (clip)
+        area = Rect::Intersect(area, Grown(*clip, edgeMargin));
+    current.items.push_back({current.words.size(), area});
+    Put(static_cast<uint32_t>(tag));
+}
+
+void RedrawGate::Add(const RectDraw& def) {
+    Open(Tag::Rect, def.rect.Transformed(def.transform), def.clip);
+    Put(def.rect);
+    Put(def.color);
+    Put(static_cast<uint32_t>(def.bottomColor.has_value()));
+    Put(def.bottomColor.value_or(Color{}));
+    Put(def.cornerRadius);
+    Put(def.outlineWidth);
+    Put(def.outlineColor);
+    Put(def.transform);
+    Put(def.clip);
+}
+
+void RedrawGate::Add(const EllipseDraw& def) {
+    Open(Tag::Ellipse, def.rect.Transformed(def.transform), def.clip);
+    Put(def.rect);
+    Put(def.color);
+    Put(def.outlineWidth);
+    Put(def.outlineColor);
+    Put(def.transform);
+    Put(def.clip);
+}
+
+void RedrawGate::Add(const TextureDraw& def) {
+    Open(Tag::Texture, def.rect.Transformed(def.transform), def.clip);
+    Put(def.texture);
+    Put(def.rect);
+    Put(def.uv);
+    Put(def.tint);
+    Put(def.cornerRadius);
+    Put(def.transform);
+    Put(def.clip);
+}
+
+void RedrawGate::Add(const GlyphDraw& def) {
+    Rect local;
+    for (const GlyphQuad& q : def.quads) {
+        Rect slanted{q.rect.x + std::min(0.0f, q.skew), q.rect.y, q.rect.w + std::abs(q.skew),
+                     q.rect.h};
+        local = Union(local, slanted);
+    }
+    Open(Tag::Glyphs, local.Transformed(def.transform), def.clip);
+    Put(def.texture);
+    Put(def.opacity);
+    Put(def.transform);
+    Put(def.clip);
+    Put(static_cast<uint32_t>(def.quads.size()));
+    for (const GlyphQuad& q : def.quads) {
+        Put(q.rect);
+        Put(q.uv);
+        Put(q.color);
+        Put(q.skew);
+    }
+}
+
+// The 3D scene fills the screen, so any change to it draws everything again.
+void RedrawGate::AddMesh(MeshId mesh, const Mat4& model, Color color, const Mat4& viewProjection,
+                         Vec3 lightDir) {
+    Open(Tag::Mesh, SCREEN, std::nullopt);
+    Put(mesh.index);
+    Put(mesh.generation);
+    for (const Mat4* m : {&model, &viewProjection}) {
+        for (const auto& column : m->m) {
+            for (float v : column)
+                Put(v);
+        }
+    }
+    Put(color);
+    for (float v : {lightDir.x, lightDir.y, lightDir.z})
+        Put(v);
+}
+
+bool RedrawGate::SameItem(size_t item) const {
+    auto range = [](const Frame& frame, size_t i) {
+        size_t begin = frame.items[i].begin;
+        size_t end = i + 1 < frame.items.size() ? frame.items[i + 1].begin : frame.words.size();
+        return std::pair{frame.words.data() + begin, frame.words.data() + end};
+    };
+    auto [p, pEnd] = range(current, item);
+    auto [q, qEnd] = range(shown, item);
+    return std::equal(p, pEnd, q, qEnd);
+}
+
+Redraw RedrawGate::End() {
+    Redraw redraw;
+    if (invalid || current.header != shown.header || current.items.size() != shown.items.size()) {
+        redraw = {true, true, SCREEN};
+    } else {
+        for (size_t i = 0; i < current.items.size(); ++i) {
+            if (!SameItem(i)) {
+                redraw.area =
+                    Union(redraw.area, Union(current.items[i].bounds, shown.items[i].bounds));
+            }
+        }
+        redraw.area = Rect::Intersect(redraw.area, SCREEN);
+        redraw.needed = redraw.area.w > 0 && redraw.area.h > 0;
+        redraw.whole = redraw.needed && redraw.area == SCREEN;
+    }
+    if (redraw.needed) {
+        invalid = false;
+        std::swap(shown, current);
+    }
+    return redraw;
+}
+
+void RedrawGate::Put(float value) {
+    current.words.push_back(std::bit_cast<uint32_t>(value));
+}
+
+void RedrawGate::Put(uint32_t value) {
+    current.words.push_back(value);
+}
+
+void RedrawGate::Put(Color c) {
+    for (float v : {c.r, c.g, c.b, c.a})
+        Put(v);
+}
+
+void RedrawGate::Put(const Rect& r) {
+    for (float v : {r.x, r.y, r.w, r.h})
+        Put(v);
+}
+
+void RedrawGate::Put(const Affine2& t) {
+    for (float v : {t.a, t.b, t.c, t.d, t.tx, t.ty})
+        Put(v);
+}
+
+void RedrawGate::Put(const std::optional<Rect>& clip) {
+    Put(static_cast<uint32_t>(clip.has_value()));
+    Put(clip.value_or(Rect{}));
+}
+
+void RedrawGate::Put(TextureId texture) {
+    Put(texture.index);
+    Put(texture.generation);
+}
+
+}  // namespace engine

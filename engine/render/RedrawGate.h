@@ -1,0 +1,67 @@
+// Tells what a frame would change on the screen: every draw of the frame is recorded as plain
+// numbers with the area it covers and compared with the frame drawn last. Nothing changed: the
+// renderer skips the frame and the screen keeps the last picture. A few draws changed: only the
+// area they cover, before and after, needs drawing again.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderTypes.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// What the frame must draw; `area` is in logical UI space.
+struct Redraw {
+    bool needed = false;
+    bool whole = false;
+    Rect area;
+};
+
+class RedrawGate {
+  public:
+    void Begin(int drawableWidth, int drawableHeight, Viewport letterbox, Color clear);
+    void Add(const RectDraw& def);
+    void Add(const EllipseDraw& def);
+    void Add(const TextureDraw& def);
+    void Add(const GlyphDraw& def);
+    void AddMesh(MeshId mesh, const Mat4& model, Color color, const Mat4& viewProjection,
+                 Vec3 lightDir);
+    // The next frame is drawn whole: a texture's pixels changed, the window lost its picture,
+    // or the picture is about to be read back.
+    void Invalidate() { invalid = true; }
+    // Compares the frame begun last with the one drawn before; a frame that needs drawing
+    // becomes the one to compare with.
+    Redraw End();
+
+  private:
+    enum class Tag : uint32_t { Rect, Ellipse, Texture, Glyphs, Mesh };
+    struct Item {
+        size_t begin = 0;
+        Rect bounds;
+    };
+    struct Frame {
+        std::vector<uint32_t> header;
+        std::vector<uint32_t> words;
+        std::vector<Item> items;
+    };
+
+    void Open(Tag tag, const Rect& bounds, const std::optional<Rect>& clip);
+    bool SameItem(size_t item) const;
+    void Put(float value);
+    void Put(uint32_t value);
+    void Put(Color c);
+    void Put(const Rect& r);
+    void Put(const Affine2& t);
+    void Put(const std::optional<Rect>& clip);
+    void Put(TextureId texture);
+
+    Frame current;
+    Frame shown;
+    float edgeMargin = 3;
+    bool invalid = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Textures made once and kept for the whole run, found by a key the maker chooses (procedural
+// art is painted once, not on every visit of a screen). The renderer owns the textures; the
+// cache only remembers them.
+#pragma once
+
+#include "engine/render/RenderTypes.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class TextureCache {
+  public:
+    // The texture kept under `key`, made by `make` the first time. A maker that fails (none)
+    // is asked again next time.
+    TextureId GetOrMake(const std::string& key, const std::function<TextureId()>& make);
+    bool Contains(const std::string& key) const { return textures.contains(key); }
+    int Count() const { return static_cast<int>(textures.size()); }
+
+  private:
+    std::map<std::string, TextureId, std::less<>> textures;
+};
+
+}  // namespace engine

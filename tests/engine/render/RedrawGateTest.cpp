@@ -1,0 +1,162 @@
+// What a frame must draw again: nothing when it repeats the last one, the area of the draws
+// that changed, or the whole screen when the frame's make-up changed.
+#include "engine/render/RedrawGate.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr Viewport BOX{0, 0, 540, 960};
+const Color CLEAR{0.1f, 0.1f, 0.2f, 1};
+
+RectDraw Panel(float x, float y, Color color = {1, 0, 0, 1}) {
+    RectDraw def;
+    def.rect = {x, y, 100, 50};
+    def.color = color;
+    return def;
+}
+
+GlyphQuad Glyph(float x) {
+    GlyphQuad q;
+    q.rect = {x, 300, 10, 20};
+    q.uv = {0, 0, 0.1f, 0.1f};
+    q.color = {1, 1, 1, 1};
+    return q;
+}
+
+// A frame of two panels and a label; `change` may alter it before it is recorded.
+struct Scene {
+    RectDraw first = Panel(10, 10);
+    RectDraw second = Panel(300, 600);
+    std::vector<GlyphQuad> glyphs{Glyph(200), Glyph(212)};
+    std::optional<RectDraw> extra;
+    Viewport box = BOX;
+
+    void Record(RedrawGate& gate) const {
+        gate.Begin(540, 960, box, CLEAR);
+        gate.Add(first);
+        gate.Add(second);
+        GlyphDraw label;
+        label.texture = {1, 1};
+        label.quads = glyphs;
+        gate.Add(label);
+        if (extra)
+            gate.Add(*extra);
+    }
+};
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Right() >= inner.Right() &&
+           outer.Bottom() >= inner.Bottom();
+}
+
+TEST(RedrawGate, TheFirstFrameIsDrawnWholeAndARepeatIsNotDrawn) {
+    RedrawGate gate;
+    Scene scene;
+    scene.Record(gate);
+    Redraw first = gate.End();
+    EXPECT_TRUE(first.needed);
+    EXPECT_TRUE(first.whole);
+    scene.Record(gate);
+    EXPECT_FALSE(gate.End().needed);
+    scene.Record(gate);
+    EXPECT_FALSE(gate.End().needed) << "the repeat is still compared with the frame drawn";
+}
+
+TEST(RedrawGate, ChangedDrawsRedrawTheAreaTheyCoverBeforeAndAfter) {
+    struct Case {
+        std::string name;
+        std::function<void(Scene&)> change;
+        Rect mustCover;
+        Rect mustMiss;
+    };
+    const std::vector<Case> cases = {
+        {"colour",
+         [](Scene& s) {
+             s.first.color = {0, 1, 0, 1};
+         },
+         {10, 10, 100, 50},
+         {300, 600, 100, 50}},
+        {"moved", [](Scene& s) { s.first.rect.x = 60; }, {10, 10, 150, 50}, {300, 600, 100, 50}},
+        {"scaled",
+         [](Scene& s) {
+             s.second.transform = Affine2::About({350, 625}, 0, {1.2f, 1.2f});
+         },
+         {290, 595, 120, 60},
+         {10, 10, 100, 50}},
+        {"glyph", [](Scene& s) { s.glyphs[1].uv.x = 0.5f; }, {200, 300, 22, 20}, {10, 10, 100, 50}},
+        {"clipped",
+         [](Scene& s) {
+             s.second.color = {0, 0, 1, 1};
+         },
+         {300, 600, 20, 20},
+         {330, 630, 60, 10}},
+    };
+    for (const Case& c : cases) {
+        RedrawGate gate;
+        Scene scene;
+        // The second panel shows only its corner, before and after.
+        if (c.name == "clipped")
+            scene.second.clip = Rect{300, 600, 20, 20};
+        scene.Record(gate);
+        gate.End();
+        c.change(scene);
+        scene.Record(gate);
+        Redraw redraw = gate.End();
+        EXPECT_TRUE(redraw.needed) << c.name;
+        EXPECT_FALSE(redraw.whole) << c.name;
+        EXPECT_TRUE(Covers(redraw.area, c.mustCover)) << c.name;
+        EXPECT_TRUE(Rect::Intersect(redraw.area, c.mustMiss).w == 0 ||
+                    Rect::Intersect(redraw.area, c.mustMiss).h == 0)
+            << c.name << ": an unchanged draw is left alone";
+    }
+}
+
+TEST(RedrawGate, ADifferentMakeUpOrAnInvalidationDrawsTheWholeFrame) {
+    struct Case {
+        std::string name;
+        std::function<void(Scene&, RedrawGate&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"letterbox",
+         [](Scene& s, RedrawGate&) {
+             s.box = {0, 10, 540, 940};
+         }},
+        {"draw added", [](Scene& s, RedrawGate&) { s.extra = Panel(50, 800); }},
+        {"invalidated", [](Scene&, RedrawGate& gate) { gate.Invalidate(); }},
+    };
+    for (const Case& c : cases) {
+        RedrawGate gate;
+        Scene scene;
+        scene.Record(gate);
+        gate.End();
+        c.change(scene, gate);
+        scene.Record(gate);
+        Redraw redraw = gate.End();
+        EXPECT_TRUE(redraw.needed && redraw.whole) << c.name;
+    }
+}
+
+TEST(RedrawGate, AStillMeshIsNotDrawnAgainAndAMovingOneDrawsTheWholeFrame) {
+    RedrawGate gate;
+    std::vector<Redraw> frames;
+    for (float x : {0.0f, 0.0f, 1.0f}) {
+        Mat4 model;
+        model.m[3][0] = x;
+        gate.Begin(540, 960, BOX, CLEAR);
+        gate.AddMesh({1, 1}, model, {1, 1, 1, 1}, Mat4{}, {0, -1, 0});
+        gate.Add(Panel(10, 10));
+        frames.push_back(gate.End());
+    }
+    EXPECT_FALSE(frames[1].needed);
+    EXPECT_TRUE(frames[2].needed && frames[2].whole);
+}
+
+}  // namespace
+}  // namespace engine
