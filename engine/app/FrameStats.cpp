@@ -22,6 +22,7 @@ std::string Format(const char* pattern, Values... values) {
 void FrameStats::AddFrame(double seconds, bool drawn) {
     ++frames;
     (drawn ? drawnMs : undrawnMs).push_back(seconds * 1000.0);
+    slowestMs = std::max(slowestMs, seconds * 1000.0);
 }
 
 void FrameStats::AddGpuTime(double seconds) {
@@ -54,7 +55,9 @@ std::string FrameStats::Report(long peakKilobytes) const {
                       std::to_string(FramesDrawn()) + " drawn\n";
     out += Format("stats: frame time (CPU), drawn frames: mean %.2f ms, 99th percentile %.2f ms\n",
                   MeanDrawnMs(), P99DrawnMs());
-    out += Format("stats: frame time (CPU), frames not drawn: mean %.2f ms\n", MeanUndrawnMs());
+    out +=
+        Format("stats: frame time (CPU), frames not drawn: mean %.2f ms; slowest frame %.1f ms\n",
+               MeanUndrawnMs(), SlowestMs());
     if (gpuMs.empty()) {
         out += "stats: frame time (GPU): not reported by the driver\n";
     } else {

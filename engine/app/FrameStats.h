@@ -21,6 +21,8 @@ class FrameStats {
     double MeanDrawnMs() const { return Mean(drawnMs); }
     double P99DrawnMs() const { return Percentile(drawnMs, 0.99); }
     double MeanUndrawnMs() const { return Mean(undrawnMs); }
+    // The longest frame of all (a scene load, as a rule).
+    double SlowestMs() const { return slowestMs; }
 
     // Peak resident memory of the process, in kilobytes; 0 where it cannot be read.
     static long PeakMemoryKilobytes();
@@ -33,6 +35,7 @@ class FrameStats {
 
   private:
     int64_t frames = 0;
+    double slowestMs = 0;
     std::vector<double> drawnMs;
     std::vector<double> undrawnMs;
     std::vector<double> gpuMs;

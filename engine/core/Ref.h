@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cassert>
 #include <type_traits>
 
 namespace engine {
@@ -27,8 +28,9 @@ class Ref {
         Object* object = ObjectTable::Lookup(index, generation);
         return object ? static_cast<T*>(object) : nullptr;
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through a handle whose object is gone is a bug: a debug build stops there.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     // A destroyed object equals none, as the engine's objects do.
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
@@ -40,6 +42,12 @@ class Ref {
     void Reset() { index = generation = 0; }
 
   private:
+    T* Live() const {
+        T* object = Get();
+        assert(object && "dereferencing a Ref whose object is gone or was never set");
+        return object;
+    }
+
     uint32_t index = 0;
     uint32_t generation = 0;
 };

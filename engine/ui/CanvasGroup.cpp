@@ -18,21 +18,9 @@ void ForEachGroup(const GameObject& object, Visit visit) {
 
 }  // namespace
 
-float CanvasGroup::AlphaAt(const GameObject& object) {
-    float alpha = 1;
-    ForEachGroup(object, [&](const CanvasGroup& g) { alpha *= g.alpha; });
-    return alpha;
-}
-
 bool CanvasGroup::InteractableAt(const GameObject& object) {
     bool result = true;
     ForEachGroup(object, [&](const CanvasGroup& g) { result = result && g.interactable; });
-    return result;
-}
-
-bool CanvasGroup::BlocksRaycastsAt(const GameObject& object) {
-    bool result = true;
-    ForEachGroup(object, [&](const CanvasGroup& g) { result = result && g.blocksRaycasts; });
     return result;
 }
 

@@ -12,10 +12,8 @@ class CanvasGroup : public Component {
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    // The combined effect of the enabled groups on the object and its ancestors.
-    static float AlphaAt(const GameObject& object);
+    // Whether every enabled group on the object and its ancestors lets its widgets respond.
     static bool InteractableAt(const GameObject& object);
-    static bool BlocksRaycastsAt(const GameObject& object);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/match/BallDataManager.h"
 #include "game/scenes/StadiumScene.h"
+#include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/TeamLineupManager.h"
 
 MatchAutoplay::MatchAutoplay(engine::test::UiDriver& d, Report r)
@@ -19,9 +20,26 @@ bool MatchAutoplay::Fail(const std::string& why) {
 }
 
 bool MatchAutoplay::ContinueLineup() {
-    if (!driver.RunUntil([this] { return driver.IsVisible(StadiumSceneNames::LINEUP_CONTINUE); },
-                         STEP_TIMEOUT_SECONDS))
-        return Fail("the lineup window's continue button never showed");
+    if (!driver.RunUntil([this] { return Controller() != nullptr; }, STEP_TIMEOUT_SECONDS))
+        return Fail("the stadium never loaded");
+    // The coach's card of the first match covers the lineup until its lines are read; a tap
+    // that the opening curtain still takes is tried again.
+    for (int taps = 0; taps < MAX_TUTORIAL_TAPS; ++taps) {
+        bool ready = driver.RunUntil(
+            [this] {
+                return driver.IsVisible(TutorialOverlayNames::TAP_HINT) ||
+                       driver.IsVisible(StadiumSceneNames::LINEUP_CONTINUE);
+            },
+            STEP_TIMEOUT_SECONDS);
+        if (!ready)
+            return Fail("the lineup window's continue button never showed");
+        if (!driver.IsVisible(TutorialOverlayNames::TAP_HINT))
+            break;
+        if (!driver.Click(TutorialOverlayNames::CARD))
+            driver.RunSeconds(TAP_RETRY_SECONDS);
+    }
+    if (driver.IsVisible(TutorialOverlayNames::TAP_HINT))
+        return Fail("the tutorial card over the lineup never went away");
     if (!driver.Click(StadiumSceneNames::LINEUP_CONTINUE))
         return Fail("the lineup window's continue button could not be pressed");
     return true;

@@ -17,6 +17,8 @@ class MatchAutoplay {
     static constexpr double STEP_TIMEOUT_SECONDS = 120;
     // Game seconds the whole innings may take.
     static constexpr double MATCH_TIMEOUT_SECONDS = 6 * 3600;
+    static constexpr int MAX_TUTORIAL_TAPS = 20;
+    static constexpr double TAP_RETRY_SECONDS = 0.5;
 
     using Report = std::function<void(const std::string& line)>;
     MatchAutoplay(engine::test::UiDriver& driver, Report report);

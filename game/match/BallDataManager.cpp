@@ -546,6 +546,9 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
             batsman->HitFromButtonPreProcessor(b, runstoCalc);
     };
     for (const auto& button : ButtonList) {
+        // A button without a counter this ball plays nothing, not an earlier ball's stroke.
+        if (button)
+            button->onClick.RemoveAllListeners();
         SetActive(button, false);
         if (button && button->targetGraphic)
             button->targetGraphic->color = engine::Color{1, 1, 1, 1};
@@ -585,7 +588,6 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
                 button->targetGraphic->color = unsafe ? LIVE_RISKY : LIVE_SAFE;
             if (auto* face = button->GetComponent<ShotButtonFace>())
                 face->ShowLive(unsafe);
-            button->onClick.RemoveAllListeners();
             engine::Ref<engine::Button> pressed = button;
             button->onClick.AddListener(this, [batsman, stroke, pressed] {
                 if (batsman)

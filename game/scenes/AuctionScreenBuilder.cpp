@@ -55,15 +55,6 @@ PlayerCardStyle RosterCardStyle() {
             .kit = Theme::BLUE};
 }
 
-// The auction's labels keep to one line.
-Text* OneLine(GameObject* parent, const std::string& name, const RectDef& rect,
-              const std::string& text, float size, Color color, bool bold,
-              engine::HAlign align = engine::HAlign::Left) {
-    Text* label = ShellWidgets::Caption(parent, name, rect, text, size, color, bold, align);
-    label->wrap = false;
-    return label;
-}
-
 // Calls the controller's action when the button is pressed, if the controller is still there.
 void Bind(engine::Button& button, Ref<PlayerAuctionController> controller,
           void (PlayerAuctionController::*action)()) {
@@ -95,12 +86,13 @@ Text* CounterChip(GameObject* header) {
     engine::Image* jersey =
         IconFactory::Jersey(chip, "Jersey", RectDef::LeftMiddle({12, 0}, {0, 0}), 28);
     IconFactory::SetTint(*jersey, Theme::TEXT_SOFT);
-    Text* count = OneLine(chip, Names::XI_COUNTER, RectDef::LeftMiddle({44, 0}, {40, 44}), "0",
-                          Theme::TYPE_NUMBER + 4, Theme::GOLD, true, engine::HAlign::Right);
+    Text* count =
+        ShellWidgets::Line(chip, Names::XI_COUNTER, RectDef::LeftMiddle({44, 0}, {40, 44}), "0",
+                           Theme::TYPE_NUMBER + 4, Theme::GOLD, true, engine::HAlign::Right);
     count->verticalAlignment = engine::VAlign::Middle;
-    Text* limit = OneLine(chip, "Limit", RectDef::LeftMiddle({86, 0}, {44, 44}),
-                          "/" + std::to_string(Team::PLAYING_XI_LIMIT), Theme::TYPE_BODY,
-                          Theme::TEXT_SOFT, true);
+    Text* limit = ShellWidgets::Line(chip, "Limit", RectDef::LeftMiddle({86, 0}, {44, 44}),
+                                     "/" + std::to_string(Team::PLAYING_XI_LIMIT), Theme::TYPE_BODY,
+                                     Theme::TEXT_SOFT, true);
     limit->verticalAlignment = engine::VAlign::Middle;
     return count;
 }
@@ -111,10 +103,10 @@ void Header(GameObject& panel, PlayerAuctionController& controller) {
                  .rect = RectDef::At({0.5f, 0}, {0, HEADER_TOP},
                                      {engine::UI_WIDTH - 2 * MARGIN, HEADER_HEIGHT})});
     controller.PlayerTeamImage = TeamEmblem(header);
-    OneLine(header, "Title", RectDef::TopLeft({94, 12}, {250, 32}), "Player Auction",
-            Theme::TYPE_HEADING, Theme::TEXT, true);
-    OneLine(header, "Subtitle", RectDef::TopLeft({94, 44}, {250, 22}), "Pick your playing XI",
-            Theme::TYPE_CAPTION, Theme::TEXT_SOFT, false);
+    ShellWidgets::Line(header, "Title", RectDef::TopLeft({94, 12}, {250, 32}), "Player Auction",
+                       Theme::TYPE_HEADING, Theme::TEXT, true);
+    ShellWidgets::Line(header, "Subtitle", RectDef::TopLeft({94, 44}, {250, 22}),
+                       "Pick your playing XI", Theme::TYPE_CAPTION, Theme::TEXT_SOFT, false);
     controller.PlayingXICounterText = CounterChip(header);
 }
 
@@ -131,9 +123,9 @@ engine::Button* SortButton(GameObject& panel, int index, const char* name, const
 }
 
 void SortRow(GameObject& panel, Ref<PlayerAuctionController> controller, AuctionScreenRefs& refs) {
-    Text* caption =
-        OneLine(&panel, "SortCaption", RectDef::TopLeft({MARGIN + 8, SORT_TOP}, {92, SORT_HEIGHT}),
-                "SORT BY", Theme::TYPE_CAPTION, Theme::TEXT_MUTED, true);
+    Text* caption = ShellWidgets::Line(&panel, "SortCaption",
+                                       RectDef::TopLeft({MARGIN + 8, SORT_TOP}, {92, SORT_HEIGHT}),
+                                       "SORT BY", Theme::TYPE_CAPTION, Theme::TEXT_MUTED, true);
     caption->verticalAlignment = engine::VAlign::Middle;
     refs.sortByLevel = SortButton(panel, 0, Names::SORT_BY_LEVEL, "Level");
     refs.sortByName = SortButton(panel, 1, Names::SORT_BY_NAME, "Name");
@@ -145,9 +137,9 @@ void SortRow(GameObject& panel, Ref<PlayerAuctionController> controller, Auction
 
 // A framed column with its title; returns the container its cards go into.
 GameObject* Column(GameObject& panel, const char* name, const char* title, float x) {
-    OneLine(&panel, std::string(name) + "Title",
-            RectDef::TopLeft({x + 8, TITLES_TOP}, {COLUMN_WIDTH - 16, 22}), title,
-            Theme::TYPE_CAPTION, Theme::TEXT_SOFT, true);
+    ShellWidgets::Line(&panel, std::string(name) + "Title",
+                       RectDef::TopLeft({x + 8, TITLES_TOP}, {COLUMN_WIDTH - 16, 22}), title,
+                       Theme::TYPE_CAPTION, Theme::TEXT_SOFT, true);
     GameObject* frame =
         ShellWidgets::Decoration(&panel, std::string(name) + "Frame",
                                  {.anchorMin = {0, 0},
@@ -168,36 +160,30 @@ GameObject* Column(GameObject& panel, const char* name, const char* title, float
     return scroll->content->gameObject();
 }
 
-PlayerPlayingXICard* MakeXICard(GameObject* container) {
-    PlayerCardParts parts = PlayerCardArt::Build(container, XICardStyle());
-    auto* card = parts.root->AddComponent<PlayerPlayingXICard>();
+// A card of either column: its labels wired and its button calling `action` on it.
+template <typename Card>
+Card* MakeCard(GameObject* container, const PlayerCardStyle& style, void (Card::*action)()) {
+    PlayerCardParts parts = PlayerCardArt::Build(container, style);
+    auto* card = parts.root->AddComponent<Card>();
     card->playerLevel = parts.level;
     card->playerName = parts.name;
-    card->playerFollowers = parts.followers;
     card->playerCost = parts.cost;
+    card->playerFollowers = parts.followers;
     card->playerStarRow = parts.stars;
-    Ref<PlayerPlayingXICard> ref(card);
-    parts.action->onClick.AddPersistentListener([ref] {
+    Ref<Card> ref(card);
+    parts.action->onClick.AddPersistentListener([ref, action] {
         if (ref)
-            ref->RemovePlayer();
+            (ref.Get()->*action)();
     });
     return card;
 }
 
+PlayerPlayingXICard* MakeXICard(GameObject* container) {
+    return MakeCard(container, XICardStyle(), &PlayerPlayingXICard::RemovePlayer);
+}
+
 PlayerAvailableRosterCard* MakeRosterCard(GameObject* container) {
-    PlayerCardParts parts = PlayerCardArt::Build(container, RosterCardStyle());
-    auto* card = parts.root->AddComponent<PlayerAvailableRosterCard>();
-    card->playerLevel = parts.level;
-    card->playerName = parts.name;
-    card->playerCost = parts.cost;
-    card->playerFollowers = parts.followers;
-    card->playerStarRow = parts.stars;
-    Ref<PlayerAvailableRosterCard> ref(card);
-    parts.action->onClick.AddPersistentListener([ref] {
-        if (ref)
-            ref->BuyPlayer();
-    });
-    return card;
+    return MakeCard(container, RosterCardStyle(), &PlayerAvailableRosterCard::BuyPlayer);
 }
 
 }  // namespace

@@ -52,10 +52,6 @@ engine::Text* Label(GameObject* parent, const std::string& name, RectDef rect,
                                         .alignment = align});
 }
 
-RectDef TopLeft(float x, float y, float w, float h) {
-    return RectDef::At({0, 0}, {x, y}, {w, h});
-}
-
 template <typename F>
 std::function<void()> On(BallDataManager& bdm, F action) {
     engine::Ref<BallDataManager> ref(&bdm);
@@ -78,34 +74,36 @@ void BuildScoreBar(GameObject* canvas, BallDataManager& bdm, GameSceneManager& g
     GameObject* h = bar->gameObject();
     bdm.HUDholder = h;
     auto* userFlag = engine::UiFactory::CreatePanel(
-        h, {.name = "PlayerNationImage", .rect = TopLeft(12, 10, 42, 42)});
+        h, {.name = "PlayerNationImage", .rect = RectDef::TopLeft({12, 10}, {42, 42})});
     auto* oppFlag = engine::UiFactory::CreatePanel(
-        h, {.name = "OpponentNationImage", .rect = TopLeft(474, 10, 42, 42)});
+        h, {.name = "OpponentNationImage", .rect = RectDef::TopLeft({474, 10}, {42, 42})});
     gsm.PlayerNationImage = userFlag;
     gsm.OpponentNationImage = oppFlag;
-    gsm.PlayerNationNameText =
-        Label(h, "PlayerNationNameText", TopLeft(8, 54, 50, 20), "-", 15, Theme::TEXT_SOFT, true);
-    gsm.OpponentNationNameText = Label(h, "OpponentNationNameText", TopLeft(470, 54, 50, 20), "-",
-                                       15, Theme::TEXT_SOFT, true);
-    bdm.RunCountText = Label(h, Names::RUN_COUNT, TopLeft(62, 6, 110, 40), "0 -", 32, Theme::TEXT,
-                             true, engine::HAlign::Right);
-    bdm.WicketCountText = Label(h, Names::WICKET_COUNT, TopLeft(176, 6, 50, 40), "0", 32,
-                                Theme::TEXT, true, engine::HAlign::Left);
-    bdm.BallCountText = Label(h, Names::BALL_COUNT, TopLeft(62, 48, 170, 22), "OVERS 0.0 / 20", 16,
-                              Theme::TEXT_SOFT, false, engine::HAlign::Left);
-    bdm.ScoreToChaseText = Label(h, Names::SCORE_TO_CHASE, TopLeft(236, 8, 130, 26), "Chase: 0", 20,
-                                 Theme::GOLD, true, engine::HAlign::Left);
-    bdm.MaxOversText = Label(h, Names::MAX_OVERS, TopLeft(236, 34, 130, 20), "IN 20 OVERS", 15,
-                             Theme::TEXT_SOFT, false, engine::HAlign::Left);
-    bdm.OnStrikeName = Label(h, Names::ON_STRIKE, TopLeft(62, 76, 200, 22), "-", 17, Theme::TEXT,
-                             true, engine::HAlign::Left);
-    bdm.OffStrikeName = Label(h, Names::OFF_STRIKE, TopLeft(262, 76, 200, 22), "-", 17,
+    gsm.PlayerNationNameText = Label(h, "PlayerNationNameText", RectDef::TopLeft({8, 54}, {50, 20}),
+                                     "-", 15, Theme::TEXT_SOFT, true);
+    gsm.OpponentNationNameText =
+        Label(h, "OpponentNationNameText", RectDef::TopLeft({470, 54}, {50, 20}), "-", 15,
+              Theme::TEXT_SOFT, true);
+    bdm.RunCountText = Label(h, Names::RUN_COUNT, RectDef::TopLeft({62, 6}, {110, 40}), "0 -", 32,
+                             Theme::TEXT, true, engine::HAlign::Right);
+    bdm.WicketCountText = Label(h, Names::WICKET_COUNT, RectDef::TopLeft({176, 6}, {50, 40}), "0",
+                                32, Theme::TEXT, true, engine::HAlign::Left);
+    bdm.BallCountText = Label(h, Names::BALL_COUNT, RectDef::TopLeft({62, 48}, {170, 22}),
+                              "OVERS 0.0 / 20", 16, Theme::TEXT_SOFT, false, engine::HAlign::Left);
+    bdm.ScoreToChaseText = Label(h, Names::SCORE_TO_CHASE, RectDef::TopLeft({236, 8}, {130, 26}),
+                                 "Chase: 0", 20, Theme::GOLD, true, engine::HAlign::Left);
+    bdm.MaxOversText = Label(h, Names::MAX_OVERS, RectDef::TopLeft({236, 34}, {130, 20}),
+                             "IN 20 OVERS", 15, Theme::TEXT_SOFT, false, engine::HAlign::Left);
+    bdm.OnStrikeName = Label(h, Names::ON_STRIKE, RectDef::TopLeft({62, 76}, {200, 22}), "-", 17,
+                             Theme::TEXT, true, engine::HAlign::Left);
+    bdm.OffStrikeName = Label(h, Names::OFF_STRIKE, RectDef::TopLeft({262, 76}, {200, 22}), "-", 17,
                               Theme::TEXT_MUTED, false, engine::HAlign::Left);
     for (int i = 0; i < 6; ++i) {
         auto* dot = engine::UiFactory::CreatePanel(
             h, {.name = "Ball" + std::to_string(i + 1),
-                .rect = TopLeft(368 + static_cast<float>(i % 3) * 34,
-                                8 + static_cast<float>(i / 3) * 32, 28, 28),
+                .rect = RectDef::TopLeft(
+                    {368 + static_cast<float>(i % 3) * 34, 8 + static_cast<float>(i / 3) * 32},
+                    {28, 28}),
                 .sprite = Theme::Circle(Theme::CARD_INSET)});
         bdm.RunsPerBallList.emplace_back(
             Label(dot->gameObject(), "Runs", RectDef::Stretch(), "-", 15, Theme::TEXT, true));
@@ -196,18 +194,20 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
         Vec2 at = SHOT_RING_CENTRE + shots[i].unit * SHOT_RING_RADIUS;
         engine::Button* button = engine::UiFactory::CreateButton(
             canvas, {.name = std::string(Names::SHOT_PREFIX) + DirectionName(shots[i].direction),
-                     .rect = TopLeft(at.x - SHOT_BUTTON / 2, at.y - SHOT_BUTTON / 2, SHOT_BUTTON,
-                                     SHOT_BUTTON),
+                     .rect = RectDef::TopLeft({at.x - SHOT_BUTTON / 2, at.y - SHOT_BUTTON / 2},
+                                              {SHOT_BUTTON, SHOT_BUTTON}),
                      .sprite = {.shape = engine::SpriteShape::Ellipse,
                                 .fill = {1, 1, 1, 0.9f},
                                 .outlineWidth = 3,
                                 .outlineColor = Theme::BAR}});
         auto* face = button->gameObject()->AddComponent<ShotButtonFace>();
         face->arrow = shots[i].arrow;
-        face->glyph = Label(button->gameObject(), "Glyph", TopLeft(0, 6, SHOT_BUTTON, 46),
-                            shots[i].arrow, 38, Theme::TEXT_DARK, true);
-        face->word = Label(button->gameObject(), "Word", TopLeft(0, 50, SHOT_BUTTON, 18), "", 13,
-                           Theme::TEXT_DARK, true);
+        face->glyph =
+            Label(button->gameObject(), "Glyph", RectDef::TopLeft({0, 6}, {SHOT_BUTTON, 46}),
+                  shots[i].arrow, 38, Theme::TEXT_DARK, true);
+        face->word =
+            Label(button->gameObject(), "Word", RectDef::TopLeft({0, 50}, {SHOT_BUTTON, 18}), "",
+                  13, Theme::TEXT_DARK, true);
         button->gameObject()->SetActive(false);
         *slots[i] = button;
     }
@@ -234,27 +234,27 @@ void BuildTopBar(GameObject* canvas) {
     auto* top = b->AddComponent<InGameTopBarController>();
     top->MoneyBaseStack =
         engine::UiFactory::CreatePanel(b, {.name = "MoneyBaseStack",
-                                           .rect = TopLeft(14, 12, 40, 32),
+                                           .rect = RectDef::TopLeft({14, 12}, {40, 32}),
                                            .sprite = {.fill = Theme::NOTE_GREEN,
                                                       .bottomFill = Theme::NOTE_GREEN_DARK,
                                                       .cornerRadius = 6},
                                            .raycastTarget = false});
     GameObject* falling =
         engine::UiFactory::CreatePanel(b, {.name = "MoneyFallingStack",
-                                           .rect = TopLeft(14, 12, 40, 14),
+                                           .rect = RectDef::TopLeft({14, 12}, {40, 14}),
                                            .sprite = {.fill = Theme::NOTE_GREEN, .cornerRadius = 4},
                                            .raycastTarget = false})
             ->gameObject();
     top->MoneyFallingStack = falling->AddComponent<engine::CanvasGroup>();
     falling->SetActive(false);
-    top->moneyTextField = Label(b, "MoneyText", TopLeft(62, 8, 200, 40), "$0", 24, Theme::TEXT,
-                                true, engine::HAlign::Left);
+    top->moneyTextField = Label(b, "MoneyText", RectDef::TopLeft({62, 8}, {200, 40}), "$0", 24,
+                                Theme::TEXT, true, engine::HAlign::Left);
     engine::UiFactory::CreatePanel(b, {.name = "FansIcon",
-                                       .rect = TopLeft(290, 14, 28, 28),
+                                       .rect = RectDef::TopLeft({290, 14}, {28, 28}),
                                        .sprite = Theme::Circle(Theme::BLUE),
                                        .raycastTarget = false});
-    top->fansTextField = Label(b, "FansText", TopLeft(326, 8, 190, 40), "0", 24, Theme::TEXT, true,
-                               engine::HAlign::Left);
+    top->fansTextField = Label(b, "FansText", RectDef::TopLeft({326, 8}, {190, 40}), "0", 24,
+                               Theme::TEXT, true, engine::HAlign::Left);
 }
 
 }  // namespace
@@ -288,14 +288,14 @@ TeamLineupElement* BuildCard(GameObject* content, int index, TeamLineupManager& 
                                               .rect = RectDef::Stretch({0, 2, 0, 2}),
                                               .sprite = element->DefaultBackdrop});
     GameObject* b = element->BackDrop->gameObject();
-    element->PlayerNameText =
-        Label(b, "Name", TopLeft(10, 4, 190, 24), "-", 18, Theme::TEXT, true, engine::HAlign::Left);
+    element->PlayerNameText = Label(b, "Name", RectDef::TopLeft({10, 4}, {190, 24}), "-", 18,
+                                    Theme::TEXT, true, engine::HAlign::Left);
     element->StarRatingText =
-        Label(b, "Stars", TopLeft(200, 4, 30, 24), "0", 18, Theme::GOLD, true);
+        Label(b, "Stars", RectDef::TopLeft({200, 4}, {30, 24}), "0", 18, Theme::GOLD, true);
     element->PlayerStatusText =
-        Label(b, "Status", TopLeft(232, 4, 100, 24), "", 14, Theme::TEXT_SOFT, true);
-    element->InjuryLevelText =
-        Label(b, "Injury", TopLeft(232, 28, 100, 22), "NoInjury", 13, Theme::TEXT_MUTED);
+        Label(b, "Status", RectDef::TopLeft({232, 4}, {100, 24}), "", 14, Theme::TEXT_SOFT, true);
+    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({232, 28}, {100, 22}),
+                                     "NoInjury", 13, Theme::TEXT_MUTED);
     element->ConfidenceSlider =
         engine::UiFactory::CreateSlider(b, {.name = "Confidence",
                                             .rect = RectDef::At({0, 0}, {10, 34}, {150, 12}),
@@ -303,27 +303,28 @@ TeamLineupElement* BuildCard(GameObject* content, int index, TeamLineupManager& 
     element->ConfidenceSliderDefPos = {85, 40};
     element->ConfidenceSliderWhenInjuredPos = {85, 44};
     element->ConfidenceSliderValText =
-        Label(b, "ConfidenceText", TopLeft(164, 28, 66, 22), "0/0", 14, Theme::TEXT);
+        Label(b, "ConfidenceText", RectDef::TopLeft({164, 28}, {66, 22}), "0/0", 14, Theme::TEXT);
     for (int i = 0; i < 3; ++i) {
-        GameObject* mark = engine::UiFactory::CreatePanel(
-                               b, {.name = "Injury" + std::to_string(i + 1),
-                                   .rect = TopLeft(10 + static_cast<float>(i) * 12, 48, 9, 6),
-                                   .sprite = {.fill = Theme::RED, .cornerRadius = 2}})
-                               ->gameObject();
+        GameObject* mark =
+            engine::UiFactory::CreatePanel(
+                b, {.name = "Injury" + std::to_string(i + 1),
+                    .rect = RectDef::TopLeft({10 + static_cast<float>(i) * 12, 48}, {9, 6}),
+                    .sprite = {.fill = Theme::RED, .cornerRadius = 2}})
+                ->gameObject();
         mark->SetActive(false);
         (i == 0   ? element->levelOneInjury
          : i == 1 ? element->levelTwoInjury
                   : element->levelThreeInjury) = mark;
     }
     element->ConfidenceBoostButton =
-        SmallButton(b, "BoostButton", TopLeft(336, 8, 50, 40), "+", nullptr);
+        SmallButton(b, "BoostButton", RectDef::TopLeft({336, 8}, {50, 40}), "+", nullptr);
     element->TreatInjuryButton =
-        SmallButton(b, "TreatButton", TopLeft(390, 8, 46, 40), "\u271A", nullptr);
+        SmallButton(b, "TreatButton", RectDef::TopLeft({390, 8}, {46, 40}), "\u271A", nullptr);
     element->SafeModeStrategy = Theme::Rounded(Theme::GREEN_DARK, 10);
     element->AggressiveModeStrategy = Theme::Rounded(Theme::RED, 10);
     element->TogglePlayerBattingStratergyButton =
         engine::UiFactory::CreateButton(b, {.name = "StrategyButton",
-                                            .rect = TopLeft(440, 8, 56, 40),
+                                            .rect = RectDef::TopLeft({440, 8}, {56, 40}),
                                             .sprite = element->SafeModeStrategy});
     element->StrategyImage =
         element->TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
@@ -336,7 +337,7 @@ TeamLineupElement* BuildCard(GameObject* content, int index, TeamLineupManager& 
 GameObject* Panel(GameObject* parent, const std::string& name, const std::string& title) {
     GameObject* panel = ShellWidgets::Card(
         parent, {.name = name, .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {420, 240})});
-    Label(panel, "Title", TopLeft(20, 16, 380, 36), title, 22, Theme::TEXT, true);
+    Label(panel, "Title", RectDef::TopLeft({20, 16}, {380, 36}), title, 22, Theme::TEXT, true);
     panel->SetActive(false);
     return panel;
 }
@@ -349,22 +350,23 @@ void BuildBoostPanel(GameObject* window, TeamLineupManager& lineup) {
                                                 .rect = RectDef::At({0.5f, 0}, {0, 80}, {340, 18}),
                                                 .interactable = false});
     lineup.BoostConfidencePanel_ConfidenceCurrentAndMaxText =
-        Label(panel, "Value", TopLeft(20, 100, 380, 30), "0/0", 20, Theme::TEXT, true);
+        Label(panel, "Value", RectDef::TopLeft({20, 100}, {380, 30}), "0/0", 20, Theme::TEXT, true);
     engine::Ref<TeamLineupManager> ref(&lineup);
     int step = 0;
     for (int boost : {5, 10, 20}) {
         ShellWidgets::PillButton(
-            panel, {.name = "Boost" + std::to_string(boost),
-                    .rect = TopLeft(30 + static_cast<float>(step++) * 100, 146, 90, 48),
-                    .label = "+" + std::to_string(boost),
-                    .style = ButtonStyle::Primary,
-                    .onClick = [ref, boost] {
-                        if (ref)
-                            ref->BoostConfidenceButton(boost);
-                    }});
+            panel,
+            {.name = "Boost" + std::to_string(boost),
+             .rect = RectDef::TopLeft({30 + static_cast<float>(step++) * 100, 146}, {90, 48}),
+             .label = "+" + std::to_string(boost),
+             .style = ButtonStyle::Primary,
+             .onClick = [ref, boost] {
+                 if (ref)
+                     ref->BoostConfidenceButton(boost);
+             }});
     }
     ShellWidgets::PillButton(panel, {.name = "Close",
-                                     .rect = TopLeft(330, 146, 70, 48),
+                                     .rect = RectDef::TopLeft({330, 146}, {70, 48}),
                                      .label = "OK",
                                      .style = ButtonStyle::Gold,
                                      .onClick = [ref] {
@@ -377,10 +379,10 @@ void BuildTreatPanel(GameObject* window, TeamLineupManager& lineup) {
     GameObject* panel = Panel(window, Names::TREAT_PANEL, "Treat injury");
     lineup.TreatInjuryPanel = panel;
     lineup.TreatInjuryPanel_InjuryLevelText =
-        Label(panel, "Question", TopLeft(20, 70, 380, 60), "", 20, Theme::TEXT);
+        Label(panel, "Question", RectDef::TopLeft({20, 70}, {380, 60}), "", 20, Theme::TEXT);
     engine::Ref<TeamLineupManager> ref(&lineup);
     ShellWidgets::PillButton(panel, {.name = "Treat",
-                                     .rect = TopLeft(40, 150, 160, 54),
+                                     .rect = RectDef::TopLeft({40, 150}, {160, 54}),
                                      .label = "TREAT",
                                      .style = ButtonStyle::Primary,
                                      .onClick = [ref] {
@@ -388,7 +390,7 @@ void BuildTreatPanel(GameObject* window, TeamLineupManager& lineup) {
                                              ref->TreatInjuryButton();
                                      }});
     ShellWidgets::PillButton(panel, {.name = "Close",
-                                     .rect = TopLeft(220, 150, 160, 54),
+                                     .rect = RectDef::TopLeft({220, 150}, {160, 54}),
                                      .label = "CLOSE",
                                      .style = ButtonStyle::Secondary,
                                      .onClick = [ref] {

@@ -42,6 +42,7 @@
 #include "game/match/Umpire.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/StadiumHud.h"
+#include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/TeamLineupManager.h"
 #include "game/ui/ShellWidgets.h"
 
@@ -417,4 +418,7 @@ void BuildStadiumScene(engine::Scene&) {
     gsm->RandomMoveThroughSceneCamera = roaming;
     if (bdm->TeamLineupManagerRef)
         bdm->TeamLineupManagerRef->RandomMoveThroughSceneCamera = roaming;
+    BuildTutorialOverlay({.tutorialNum = StadiumSceneNames::IN_MATCH_TUTORIAL_STEP,
+                          .inGameTutorialNum = 1,
+                          .withLevels = false});
 }

@@ -30,4 +30,6 @@ class StadiumSceneNames {
     static constexpr const char* TREAT_PANEL = "TreatInjuryPanel";
     // The eight direction buttons are named "Shot" + the direction ("ShotUpLeft").
     static constexpr const char* SHOT_PREFIX = "Shot";
+    // The tutorial's step on batting, shown over the first lineup until the first match is over.
+    static constexpr int IN_MATCH_TUTORIAL_STEP = 4;
 };

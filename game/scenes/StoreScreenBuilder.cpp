@@ -36,46 +36,30 @@ constexpr float CARD_WIDTH = (WIDTH - 12) / 2;
 constexpr float CARD_HEIGHT = 138;
 constexpr float CARD_GAP = 10;
 
-RectDef TopLeft(float x, float y, float w, float h) {
-    return RectDef::At({0, 0}, {x, y}, {w, h});
-}
-
-Text* Caption(GameObject* parent, const std::string& name, const RectDef& rect,
-              const std::string& text, float size, Color color, bool bold,
-              engine::HAlign align = engine::HAlign::Left, bool wrap = false) {
-    return ShellWidgets::Label(parent, {.name = name,
-                                        .rect = rect,
-                                        .text = text,
-                                        .fontSize = size,
-                                        .bold = bold,
-                                        .color = color,
-                                        .alignment = align,
-                                        .wrap = wrap});
-}
-
 void Header(GameObject& panel) {
-    GameObject* header =
-        ShellWidgets::Card(&panel, {.name = "StoreHeader", .rect = TopLeft(MARGIN, 12, WIDTH, 76)});
+    GameObject* header = ShellWidgets::Card(
+        &panel, {.name = "StoreHeader", .rect = RectDef::TopLeft({MARGIN, 12}, {WIDTH, 76})});
     engine::Image* badge = ShellWidgets::Badge(
         header, "Badge", RectDef::At({0, 0.5f}, {14, 0}, {52, 52}), Theme::GOLD, Theme::GOLD_DARK);
     IconFactory::ShoppingBag(badge->gameObject(), "Icon", RectDef::At({0.5f, 0.5f}, {}, {0, 0}),
                              30);
-    Caption(header, "Title", TopLeft(80, 10, 380, 34), "Store", Theme::TYPE_HEADING, Theme::TEXT,
-            true);
-    Caption(header, "Subtitle", TopLeft(80, 44, 400, 22), "Packs grow bigger with every season",
-            Theme::TYPE_CAPTION, Theme::TEXT_SOFT, false);
+    ShellWidgets::Line(header, "Title", RectDef::TopLeft({80, 10}, {380, 34}), "Store",
+                       Theme::TYPE_HEADING, Theme::TEXT, true);
+    ShellWidgets::Line(header, "Subtitle", RectDef::TopLeft({80, 44}, {400, 22}),
+                       "Packs grow bigger with every season", Theme::TYPE_CAPTION, Theme::TEXT_SOFT,
+                       false);
 }
 
 engine::Button* Tab(GameObject& panel, const char* name, const char* label, float x,
                     Ref<IAPManager> store, void (IAPManager::*open)()) {
     GameObject* object = engine::UiFactory::CreateUiObject(
-        &panel, name, TopLeft(x, TABS_TOP, WIDTH / 2 - 4, TAB_HEIGHT));
+        &panel, name, RectDef::TopLeft({x, TABS_TOP}, {WIDTH / 2 - 4, TAB_HEIGHT}));
     auto* face = object->AddComponent<engine::Image>();
     auto* button = object->AddComponent<engine::Button>();
     button->targetGraphic = face;
     ShellWidgets::ApplyFeedback(*button);
-    Caption(object, "Label", RectDef::Stretch(), label, Theme::TYPE_BUTTON, Theme::TEXT, true,
-            engine::HAlign::Center);
+    ShellWidgets::Line(object, "Label", RectDef::Stretch(), label, Theme::TYPE_BUTTON, Theme::TEXT,
+                       true, engine::HAlign::Center);
     button->onClick.AddPersistentListener([store, open] {
         if (store)
             (store.Get()->*open)();
@@ -110,12 +94,14 @@ void PackCard(GameObject* page, const PackDef& def, int cell, IAPManager& store)
     const float y = static_cast<float>(cell / 2) * (CARD_HEIGHT + CARD_GAP);
     GameObject* card =
         ShellWidgets::Card(page, {.name = Names::PACK_PREFIX + std::to_string(def.label),
-                                  .rect = TopLeft(x, y, CARD_WIDTH, CARD_HEIGHT)});
-    engine::Image* badge = ShellWidgets::Badge(card, "Badge", TopLeft(12, 12, 52, 52), def.badge,
-                                               Color::Lerp(def.badge, Theme::TEXT, 0.4f));
+                                  .rect = RectDef::TopLeft({x, y}, {CARD_WIDTH, CARD_HEIGHT})});
+    engine::Image* badge =
+        ShellWidgets::Badge(card, "Badge", RectDef::TopLeft({12, 12}, {52, 52}), def.badge,
+                            Color::Lerp(def.badge, Theme::TEXT, 0.4f));
     def.icon(badge->gameObject(), "Icon", RectDef::At({0.5f, 0.5f}, {}, {0, 0}), 32);
-    Text* label = Caption(card, Names::PACK_LABEL, TopLeft(72, 10, CARD_WIDTH - 82, 60), "",
-                          Theme::TYPE_BODY - 1, Theme::TEXT, true, engine::HAlign::Left, true);
+    Text* label = ShellWidgets::Caption(
+        card, Names::PACK_LABEL, RectDef::TopLeft({72, 10}, {CARD_WIDTH - 82, 60}), "",
+        Theme::TYPE_BODY - 1, Theme::TEXT, true, engine::HAlign::Left);
     store.DisplayTexts[static_cast<size_t>(def.label - 1)] = label;
     std::string price;
     const std::string id = ProductFor(store.catalogue, def.kind, def.number, price);
@@ -157,9 +143,10 @@ void FansPage(GameObject& panel, IAPManager& store) {
     for (int n = 1; n <= 4; ++n)
         PackCard(page, {4 + n, PackKind::Followers, n, &IconFactory::Fans, Theme::BLUE}, n - 1,
                  store);
-    Caption(page, "Note", TopLeft(0, 2 * (CARD_HEIGHT + CARD_GAP) + 12, WIDTH, 48),
-            "More fans bring bigger sponsors and more merchandise sales.", Theme::TYPE_CAPTION + 1,
-            Theme::TEXT_MUTED, false, engine::HAlign::Center, true);
+    ShellWidgets::Caption(
+        page, "Note", RectDef::TopLeft({0, 2 * (CARD_HEIGHT + CARD_GAP) + 12}, {WIDTH, 48}),
+        "More fans bring bigger sponsors and more merchandise sales.", Theme::TYPE_CAPTION + 1,
+        Theme::TEXT_MUTED, false, engine::HAlign::Center);
     page->SetActive(false);
     store.FollowerPanel = page;
 }
@@ -198,8 +185,9 @@ IAPManager* StoreScreenBuilder::Build(GameObject& panel) {
     MoneyPage(panel, *store);
     FansPage(panel, *store);
     store->restoreObj =
-        Caption(&panel, "Restore", TopLeft(MARGIN, 740, WIDTH, 20), "Restore purchases",
-                Theme::TYPE_CAPTION, Theme::TEXT_MUTED, false, engine::HAlign::Center)
+        ShellWidgets::Line(&panel, "Restore", RectDef::TopLeft({MARGIN, 740}, {WIDTH, 20}),
+                           "Restore purchases", Theme::TYPE_CAPTION, Theme::TEXT_MUTED, false,
+                           engine::HAlign::Center)
             ->gameObject();
     return store;
 }

@@ -46,35 +46,6 @@ constexpr float CARE_BUTTON_WIDTH = 132;
 constexpr float CARE_BUTTON_HEIGHT = 60;
 constexpr const char* STAR = "\u2605";
 
-RectDef TopLeft(float x, float y, float w, float h) {
-    return RectDef::At({0, 0}, {x, y}, {w, h});
-}
-RectDef LeftMiddle(float x, float w, float h) {
-    return RectDef::At({0, 0.5f}, {x, 0}, {w, h});
-}
-RectDef RightMiddle(float x, float w, float h) {
-    return RectDef::At({1, 0.5f}, {-x, 0}, {w, h});
-}
-
-Text* Caption(GameObject* parent, const std::string& name, const RectDef& rect,
-              const std::string& text, float size, Color color, bool bold,
-              engine::HAlign align = engine::HAlign::Left) {
-    return ShellWidgets::Label(parent, {.name = name,
-                                        .rect = rect,
-                                        .text = text,
-                                        .fontSize = size,
-                                        .bold = bold,
-                                        .color = color,
-                                        .alignment = align,
-                                        .wrap = false});
-}
-
-engine::Image* Decoration(GameObject* parent, const std::string& name, const RectDef& rect,
-                          const engine::Sprite& sprite) {
-    return engine::UiFactory::CreatePanel(
-        parent, {.name = name, .rect = rect, .sprite = sprite, .raycastTarget = false});
-}
-
 template <typename T>
 void Bind(engine::Button& button, Ref<T> target, void (T::*action)()) {
     button.onClick.AddPersistentListener([target, action] {
@@ -88,36 +59,40 @@ Text* ConfidenceChip(GameObject* header) {
     engine::Sprite face = Theme::Rounded(Theme::PILL, 24);
     face.outlineWidth = Theme::OUTLINE;
     face.outlineColor = Theme::BAR_EDGE;
-    GameObject* chip =
-        Decoration(header, "ConfidenceChip", RightMiddle(12, 112, 56), face)->gameObject();
-    Caption(chip, "Caption", TopLeft(0, 6, 112, 16), "CONFIDENCE", Theme::TYPE_CAPTION - 4,
-            Theme::TEXT_MUTED, true, engine::HAlign::Center);
-    return Caption(chip, Names::TEAM_CONFIDENCE, TopLeft(0, 22, 112, 28), "", Theme::TYPE_BODY + 2,
-                   Theme::GOLD, true, engine::HAlign::Center);
+    GameObject* chip = ShellWidgets::Decoration(header, "ConfidenceChip",
+                                                RectDef::RightMiddle({12, 0}, {112, 56}), face)
+                           ->gameObject();
+    ShellWidgets::Line(chip, "Caption", RectDef::TopLeft({0, 6}, {112, 16}), "CONFIDENCE",
+                       Theme::TYPE_CAPTION - 4, Theme::TEXT_MUTED, true, engine::HAlign::Center);
+    return ShellWidgets::Line(chip, Names::TEAM_CONFIDENCE, RectDef::TopLeft({0, 22}, {112, 28}),
+                              "", Theme::TYPE_BODY + 2, Theme::GOLD, true, engine::HAlign::Center);
 }
 
 void Header(GameObject& panel, TeamManagementController& controller) {
     GameObject* header = ShellWidgets::Card(
-        &panel, {.name = "TeamHeader", .rect = TopLeft(MARGIN, 12, WIDTH, HEADER_HEIGHT)});
-    engine::Image* badge =
-        ShellWidgets::Badge(header, "Badge", LeftMiddle(14, 52, 52), Theme::BLUE, Theme::BLUE_DARK);
+        &panel,
+        {.name = "TeamHeader", .rect = RectDef::TopLeft({MARGIN, 12}, {WIDTH, HEADER_HEIGHT})});
+    engine::Image* badge = ShellWidgets::Badge(
+        header, "Badge", RectDef::LeftMiddle({14, 0}, {52, 52}), Theme::BLUE, Theme::BLUE_DARK);
     IconFactory::Jersey(badge->gameObject(), "Icon", RectDef::At({0.5f, 0.5f}, {}, {0, 0}), 32);
-    Caption(header, "Title", TopLeft(80, 10, 380, 34), "Team Care", Theme::TYPE_HEADING,
-            Theme::TEXT, true);
-    Caption(header, "Subtitle", TopLeft(80, 44, 300, 22), "Keep your XI confident and fit",
-            Theme::TYPE_CAPTION, Theme::TEXT_SOFT, false);
+    ShellWidgets::Line(header, "Title", RectDef::TopLeft({80, 10}, {380, 34}), "Team Care",
+                       Theme::TYPE_HEADING, Theme::TEXT, true);
+    ShellWidgets::Line(header, "Subtitle", RectDef::TopLeft({80, 44}, {300, 22}),
+                       "Keep your XI confident and fit", Theme::TYPE_CAPTION, Theme::TEXT_SOFT,
+                       false);
     controller.teamConfidenceText = ConfidenceChip(header);
 }
 
 // The round grade badge of a card: the number with a star under it.
 Text* StarBadge(GameObject* card) {
     engine::Image* badge =
-        ShellWidgets::Badge(card, "StarBadge", LeftMiddle(CARD_INSET, BADGE, BADGE),
+        ShellWidgets::Badge(card, "StarBadge", RectDef::LeftMiddle({CARD_INSET, 0}, {BADGE, BADGE}),
                             Theme::CARD_INSET, Theme::GOLD_DARK);
-    Text* stars = Caption(badge->gameObject(), "Stars", TopLeft(0, 5, BADGE, 24), "0",
-                          Theme::TYPE_BODY + 2, Theme::TEXT, true, engine::HAlign::Center);
-    Caption(badge->gameObject(), "Star", TopLeft(0, 27, BADGE, 18), STAR, Theme::TYPE_CAPTION,
-            Theme::GOLD, false, engine::HAlign::Center);
+    Text* stars =
+        ShellWidgets::Line(badge->gameObject(), "Stars", RectDef::TopLeft({0, 5}, {BADGE, 24}), "0",
+                           Theme::TYPE_BODY + 2, Theme::TEXT, true, engine::HAlign::Center);
+    ShellWidgets::Line(badge->gameObject(), "Star", RectDef::TopLeft({0, 27}, {BADGE, 18}), STAR,
+                       Theme::TYPE_CAPTION, Theme::GOLD, false, engine::HAlign::Center);
     return stars;
 }
 
@@ -125,40 +100,44 @@ Text* StarBadge(GameObject* card) {
 engine::Button* CareButton(GameObject* card, const char* name, const char* action,
                            ButtonStyle style, Text*& cost) {
     engine::Button* button = ShellWidgets::PillButton(
-        card, {.name = name,
-               .rect = RightMiddle(CARD_INSET, CARE_BUTTON_WIDTH, CARE_BUTTON_HEIGHT),
-               .style = style});
+        card,
+        {.name = name,
+         .rect = RectDef::RightMiddle({CARD_INSET, 0}, {CARE_BUTTON_WIDTH, CARE_BUTTON_HEIGHT}),
+         .style = style});
     GameObject* object = button->gameObject();
     const Color ink = ShellWidgets::LabelColor(style);
-    Caption(object, "Action", TopLeft(0, 6, CARE_BUTTON_WIDTH, 18), action, Theme::TYPE_CAPTION - 2,
-            ink, true, engine::HAlign::Center);
-    IconFactory::Coin(object, "Coin", TopLeft(14, 26, 22, 22), 22);
-    cost = Caption(object, Names::COST, TopLeft(40, 24, CARE_BUTTON_WIDTH - 50, 26), "",
-                   Theme::TYPE_BODY, ink, true, engine::HAlign::Center);
+    ShellWidgets::Line(object, "Action", RectDef::TopLeft({0, 6}, {CARE_BUTTON_WIDTH, 18}), action,
+                       Theme::TYPE_CAPTION - 2, ink, true, engine::HAlign::Center);
+    IconFactory::Coin(object, "Coin", RectDef::TopLeft({14, 26}, {22, 22}), 22);
+    cost = ShellWidgets::Line(object, Names::COST,
+                              RectDef::TopLeft({40, 24}, {CARE_BUTTON_WIDTH - 50, 26}), "",
+                              Theme::TYPE_BODY, ink, true, engine::HAlign::Center);
     return button;
 }
 
 GameObject* CardFace(GameObject* container, const char* name) {
-    return ShellWidgets::Card(container, {.name = name, .rect = TopLeft(0, 0, 0, CARD_HEIGHT)});
+    return ShellWidgets::Card(container,
+                              {.name = name, .rect = RectDef::TopLeft({0, 0}, {0, CARD_HEIGHT})});
 }
 
 TeamConfidenceCard* MakeConfidenceCard(GameObject* container) {
     GameObject* root = CardFace(container, Names::CONFIDENCE_CARD);
     auto* card = root->AddComponent<TeamConfidenceCard>();
     card->starsText = StarBadge(root);
-    card->playerNameText = Caption(root, Names::NAME, TopLeft(TEXT_LEFT, 12, 270, 28), "",
-                                   Theme::TYPE_BODY, Theme::TEXT, true);
+    card->playerNameText =
+        ShellWidgets::Line(root, Names::NAME, RectDef::TopLeft({TEXT_LEFT, 12}, {270, 28}), "",
+                           Theme::TYPE_BODY, Theme::TEXT, true);
     card->confidenceSlider = engine::UiFactory::CreateSlider(
         root, {.name = "ConfidenceSlider",
-               .rect = TopLeft(TEXT_LEFT, 50, 200, 14),
+               .rect = RectDef::TopLeft({TEXT_LEFT, 50}, {200, 14}),
                .interactable = false,
                .background = Theme::Rounded(Theme::CARD_INSET, 7),
                .fill = {.fill = Theme::GREEN, .bottomFill = Theme::GREEN_DARK, .cornerRadius = 7}});
     // A display bar, drawn in full colour.
     card->confidenceSlider->disabledTint = card->confidenceSlider->normalTint;
-    card->confidenceValueText =
-        Caption(root, Names::CONFIDENCE_VALUE, TopLeft(TEXT_LEFT + 208, 44, 70, 26), "",
-                Theme::TYPE_CAPTION + 1, Theme::TEXT_SOFT, true);
+    card->confidenceValueText = ShellWidgets::Line(
+        root, Names::CONFIDENCE_VALUE, RectDef::TopLeft({TEXT_LEFT + 208, 44}, {70, 26}), "",
+        Theme::TYPE_CAPTION + 1, Theme::TEXT_SOFT, true);
     Text* cost = nullptr;
     engine::Button* boost =
         CareButton(root, Names::BOOST_BUTTON, "BOOST +10", ButtonStyle::Primary, cost);
@@ -169,18 +148,20 @@ TeamConfidenceCard* MakeConfidenceCard(GameObject* container) {
 
 // Three marks for the three levels, lit up to the player's level.
 void InjuryMarks(GameObject* root, TeamInjuryCard& card) {
-    Caption(root, "InjuryLabel", TopLeft(TEXT_LEFT, 48, 70, 24), "INJURY", Theme::TYPE_CAPTION - 1,
-            Theme::TEXT_MUTED, true);
+    ShellWidgets::Line(root, "InjuryLabel", RectDef::TopLeft({TEXT_LEFT, 48}, {70, 24}), "INJURY",
+                       Theme::TYPE_CAPTION - 1, Theme::TEXT_MUTED, true);
     engine::Ref<engine::GameObject>* marks[] = {&card.levelOneInjury, &card.levelTwoInjury,
                                                 &card.levelThreeInjury};
     for (int i = 0; i < 3; ++i) {
         const float x = TEXT_LEFT + 70 + static_cast<float>(i) * 30;
-        Decoration(root, "MarkSlot" + std::to_string(i), TopLeft(x, 46, 24, 24),
-                   Theme::Circle(Theme::CARD_INSET));
-        engine::Image* mark = Decoration(root, "InjuryMark" + std::to_string(i + 1),
-                                         TopLeft(x, 46, 24, 24), Theme::Circle(Theme::RED));
-        Caption(mark->gameObject(), "Cross", RectDef::Stretch(), "+", 20, Theme::TEXT, true,
-                engine::HAlign::Center);
+        ShellWidgets::Decoration(root, "MarkSlot" + std::to_string(i),
+                                 RectDef::TopLeft({x, 46}, {24, 24}),
+                                 Theme::Circle(Theme::CARD_INSET));
+        engine::Image* mark = ShellWidgets::Decoration(root, "InjuryMark" + std::to_string(i + 1),
+                                                       RectDef::TopLeft({x, 46}, {24, 24}),
+                                                       Theme::Circle(Theme::RED));
+        ShellWidgets::Line(mark->gameObject(), "Cross", RectDef::Stretch(), "+", 20, Theme::TEXT,
+                           true, engine::HAlign::Center);
         *marks[i] = mark->gameObject();
     }
 }
@@ -189,8 +170,9 @@ TeamInjuryCard* MakeInjuryCard(GameObject* container) {
     GameObject* root = CardFace(container, Names::INJURY_CARD);
     auto* card = root->AddComponent<TeamInjuryCard>();
     card->starsText = StarBadge(root);
-    card->playerNameText = Caption(root, Names::NAME, TopLeft(TEXT_LEFT, 12, 270, 28), "",
-                                   Theme::TYPE_BODY, Theme::TEXT, true);
+    card->playerNameText =
+        ShellWidgets::Line(root, Names::NAME, RectDef::TopLeft({TEXT_LEFT, 12}, {270, 28}), "",
+                           Theme::TYPE_BODY, Theme::TEXT, true);
     InjuryMarks(root, *card);
     Text* cost = nullptr;
     engine::Button* fix = CareButton(root, Names::FIX_BUTTON, "TREAT", ButtonStyle::Gold, cost);
@@ -201,40 +183,42 @@ TeamInjuryCard* MakeInjuryCard(GameObject* container) {
 
 // A rewarded-ad button: its caption with a small play badge.
 engine::Button* AdButton(GameObject* row, const char* name, const char* label) {
-    engine::Button* button = ShellWidgets::PillButton(row, {.name = name,
-                                                            .rect = RightMiddle(0, 176, 40),
-                                                            .label = label,
-                                                            .style = ButtonStyle::Blue,
-                                                            .labelSize = Theme::TYPE_CAPTION + 1});
+    engine::Button* button =
+        ShellWidgets::PillButton(row, {.name = name,
+                                       .rect = RectDef::RightMiddle({0, 0}, {176, 40}),
+                                       .label = label,
+                                       .style = ButtonStyle::Blue,
+                                       .labelSize = Theme::TYPE_CAPTION + 1});
     if (GameObject* labelObject = button->gameObject()->Find("Label"))
         engine::UiFactory::Place(*labelObject, RectDef::Stretch({44, 0, 8, 0}));
-    engine::Image* play = ShellWidgets::Badge(button->gameObject(), "AdBadge",
-                                              LeftMiddle(8, 28, 28), Theme::GOLD, Theme::GOLD_DARK);
-    Caption(play->gameObject(), "Play", RectDef::Stretch(), "\u25B6", 12, Theme::TEXT_DARK, true,
-            engine::HAlign::Center);
+    engine::Image* play =
+        ShellWidgets::Badge(button->gameObject(), "AdBadge", RectDef::LeftMiddle({8, 0}, {28, 28}),
+                            Theme::GOLD, Theme::GOLD_DARK);
+    ShellWidgets::Line(play->gameObject(), "Play", RectDef::Stretch(), "\u25B6", 12,
+                       Theme::TEXT_DARK, true, engine::HAlign::Center);
     return button;
 }
 
 GameObject* TitleRow(GameObject* panel, const char* title, const char* line) {
-    GameObject* row =
-        engine::UiFactory::CreateUiObject(panel, "TitleRow", TopLeft(0, 0, WIDTH, TITLE_ROW - 8));
-    Caption(row, "Title", TopLeft(6, 0, 200, 24), title, Theme::TYPE_CAPTION + 1, Theme::GOLD,
-            true);
-    Caption(row, "Line", TopLeft(6, 22, 300, 18), line, Theme::TYPE_CAPTION - 2, Theme::TEXT_MUTED,
-            false);
+    GameObject* row = engine::UiFactory::CreateUiObject(
+        panel, "TitleRow", RectDef::TopLeft({0, 0}, {WIDTH, TITLE_ROW - 8}));
+    ShellWidgets::Line(row, "Title", RectDef::TopLeft({6, 0}, {200, 24}), title,
+                       Theme::TYPE_CAPTION + 1, Theme::GOLD, true);
+    ShellWidgets::Line(row, "Line", RectDef::TopLeft({6, 22}, {300, 18}), line,
+                       Theme::TYPE_CAPTION - 2, Theme::TEXT_MUTED, false);
     return row;
 }
 
 // The framed, scrolling list under a title row; returns the frame, whose height the controller
 // sets, and the container its cards go into.
 GameObject* List(GameObject* panel, const char* name, float height, GameObject*& content) {
-    GameObject* frame =
-        Decoration(panel, std::string(name) + "Frame", TopLeft(0, TITLE_ROW, WIDTH, height),
-                   {.fill = Theme::CARD_INSET.WithAlpha(0.7f),
-                    .cornerRadius = Theme::RADIUS_CARD,
-                    .outlineWidth = Theme::OUTLINE / 2,
-                    .outlineColor = Theme::BAR_EDGE})
-            ->gameObject();
+    GameObject* frame = ShellWidgets::Decoration(panel, std::string(name) + "Frame",
+                                                 RectDef::TopLeft({0, TITLE_ROW}, {WIDTH, height}),
+                                                 {.fill = Theme::CARD_INSET.WithAlpha(0.7f),
+                                                  .cornerRadius = Theme::RADIUS_CARD,
+                                                  .outlineWidth = Theme::OUTLINE / 2,
+                                                  .outlineColor = Theme::BAR_EDGE})
+                            ->gameObject();
     engine::ScrollRect* scroll =
         engine::UiFactory::CreateScrollView(frame, {.name = name,
                                                     .background = {.fill = Theme::CLEAR},
@@ -247,7 +231,7 @@ GameObject* List(GameObject* panel, const char* name, float height, GameObject*&
 void ConfidencePanel(GameObject& screen, TeamManagementController& controller) {
     GameObject* panel = engine::UiFactory::CreateUiObject(
         &screen, Names::CONFIDENCE_PANEL,
-        TopLeft(MARGIN, PANEL_TOP, WIDTH, TITLE_ROW + LIST_ALONE));
+        RectDef::TopLeft({MARGIN, PANEL_TOP}, {WIDTH, TITLE_ROW + LIST_ALONE}));
     auto* manager = panel->AddComponent<TeamConfidenceContentManager>();
     GameObject* row = TitleRow(panel, "CONFIDENCE", "Team confidence must be 60% to play");
     Bind(*AdButton(row, Names::BOOST_ALL_BUTTON, "BOOST ALL"), Ref(manager),
@@ -267,7 +251,8 @@ void ConfidencePanel(GameObject& screen, TeamManagementController& controller) {
 
 void InjuryPanel(GameObject& screen, TeamManagementController& controller) {
     GameObject* panel = engine::UiFactory::CreateUiObject(
-        &screen, Names::INJURY_PANEL, TopLeft(MARGIN, INJURY_TOP, WIDTH, TITLE_ROW + INJURY_LIST));
+        &screen, Names::INJURY_PANEL,
+        RectDef::TopLeft({MARGIN, INJURY_TOP}, {WIDTH, TITLE_ROW + INJURY_LIST}));
     auto* manager = panel->AddComponent<TeamInjuryContentManager>();
     GameObject* row = TitleRow(panel, "INJURIES", "A grave injury keeps your team off the pitch");
     Bind(*AdButton(row, Names::FIX_ALL_BUTTON, "FIX ALL"), Ref(manager),

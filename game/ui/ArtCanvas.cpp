@@ -53,6 +53,31 @@ void ArtCanvas::Frame(Vec2 origin, float scale) {
     frameScale = scale > 0 ? scale : 1;
 }
 
+template <typename Inside>
+void ArtCanvas::Paint(Vec2 boxMin, Vec2 boxMax, const Inside& inside, Color color) {
+    const float toPixels = frameScale * pixelsPerUnit;
+    const Vec2 origin{frameOrigin.x * pixelsPerUnit, frameOrigin.y * pixelsPerUnit};
+    const int x0 = std::max(0, static_cast<int>(std::floor(origin.x + boxMin.x * toPixels)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(origin.y + boxMin.y * toPixels)));
+    const int x1 = std::min(width - 1, static_cast<int>(std::ceil(origin.x + boxMax.x * toPixels)));
+    const int y1 =
+        std::min(height - 1, static_cast<int>(std::ceil(origin.y + boxMax.y * toPixels)));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < SAMPLES; ++sy) {
+                for (int sx = 0; sx < SAMPLES; ++sx) {
+                    const Vec2 p{(x + (sx + 0.5f) / SAMPLES - origin.x) / toPixels,
+                                 (y + (sy + 0.5f) / SAMPLES - origin.y) / toPixels};
+                    hits += inside(p) ? 1 : 0;
+                }
+            }
+            if (hits > 0)
+                Blend(x, y, color, static_cast<float>(hits) / (SAMPLES * SAMPLES));
+        }
+    }
+}
+
 void ArtCanvas::Rectangle(Vec2 topLeft, Vec2 size, Color color) {
     const Vec2 end{topLeft.x + size.x, topLeft.y + size.y};
     Paint(
@@ -117,30 +142,6 @@ void ArtCanvas::Star(Vec2 centre, float outerRadius, float innerRadius, int poin
             {centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle)});
     }
     Polygon(outline, color);
-}
-
-void ArtCanvas::Paint(Vec2 boxMin, Vec2 boxMax, const Inside& inside, Color color) {
-    const float toPixels = frameScale * pixelsPerUnit;
-    const Vec2 origin{frameOrigin.x * pixelsPerUnit, frameOrigin.y * pixelsPerUnit};
-    const int x0 = std::max(0, static_cast<int>(std::floor(origin.x + boxMin.x * toPixels)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(origin.y + boxMin.y * toPixels)));
-    const int x1 = std::min(width - 1, static_cast<int>(std::ceil(origin.x + boxMax.x * toPixels)));
-    const int y1 =
-        std::min(height - 1, static_cast<int>(std::ceil(origin.y + boxMax.y * toPixels)));
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < SAMPLES; ++sy) {
-                for (int sx = 0; sx < SAMPLES; ++sx) {
-                    const Vec2 p{(x + (sx + 0.5f) / SAMPLES - origin.x) / toPixels,
-                                 (y + (sy + 0.5f) / SAMPLES - origin.y) / toPixels};
-                    hits += inside(p) ? 1 : 0;
-                }
-            }
-            if (hits > 0)
-                Blend(x, y, color, static_cast<float>(hits) / (SAMPLES * SAMPLES));
-        }
-    }
 }
 
 void ArtCanvas::Blend(int x, int y, Color color, float coverage) {

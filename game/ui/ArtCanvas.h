@@ -49,9 +49,10 @@ class ArtCanvas {
                                     float cornerRadius, const std::function<ArtCanvas()>& paint);
 
   private:
-    using Inside = std::function<bool(Vec2)>;
     // Blends the colour over every pixel of the box by the share of its samples inside; the
-    // box and the test are in the frame's units.
+    // box and the test are in the frame's units. The test is a template so that it is inlined
+    // into the sixteen samples of every pixel.
+    template <typename Inside>
     void Paint(Vec2 boxMin, Vec2 boxMax, const Inside& inside, Color color);
     void Blend(int x, int y, Color color, float coverage);
 

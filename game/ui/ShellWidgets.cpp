@@ -87,6 +87,14 @@ engine::Text* ShellWidgets::Caption(GameObject* parent, const std::string& name,
                           .alignment = align});
 }
 
+engine::Text* ShellWidgets::Line(GameObject* parent, const std::string& name, const RectDef& rect,
+                                 const std::string& text, float size, engine::Color color,
+                                 bool bold, engine::HAlign align) {
+    engine::Text* label = Caption(parent, name, rect, text, size, color, bold, align);
+    label->wrap = false;
+    return label;
+}
+
 engine::Image* ShellWidgets::Decoration(GameObject* parent, const std::string& name,
                                         const RectDef& rect, const engine::Sprite& sprite) {
     return engine::UiFactory::CreatePanel(

@@ -51,6 +51,11 @@ class ShellWidgets {
                                  const engine::RectDef& rect, const std::string& text, float size,
                                  engine::Color color, bool bold = false,
                                  engine::HAlign align = engine::HAlign::Left);
+    // The same label kept to one line, shrunk rather than wrapped.
+    static engine::Text* Line(engine::GameObject* parent, const std::string& name,
+                              const engine::RectDef& rect, const std::string& text, float size,
+                              engine::Color color, bool bold = false,
+                              engine::HAlign align = engine::HAlign::Left);
     // An image that only decorates: pointer presses go through it.
     static engine::Image* Decoration(engine::GameObject* parent, const std::string& name,
                                      const engine::RectDef& rect, const engine::Sprite& sprite);

@@ -63,10 +63,12 @@ vec4 Premultiply(vec4 c) {
 
 void main() {
     vec4 color = Premultiply(vColor);
+    // One sample serves both kinds: a software rasteriser runs every branch for every pixel.
+    vec4 texel = texture(uTexture, vUv);
     if (vKind.y > 1.5) {
-        color *= texture(uTexture, vUv).r;
+        color *= texel.r;
     } else if (vKind.y > 0.5) {
-        color = texture(uTexture, vUv) * color;
+        color = texel * color;
     }
     if (vKind.x > 0.5) {
         float d = vKind.x > 1.5 ? Ellipse(vLocal, vShape.xy) : RoundedRect(vLocal, vShape.xy, vShape.z);

@@ -166,13 +166,13 @@ bool UiDriver::Click(std::string_view path) {
     Press(centre);
     GameObject* hit = UiSystem::Instance().PressedObject();
     bool landed = IsUnder(hit, object);
+    // Named now: the frames below may destroy what was hit.
+    std::string hitName = hit ? "\"" + hit->name() + "\"" : "nothing";
     Step(1);
     Release(centre);
     Step(1);
-    if (!landed) {
-        Log::Warning("UiDriver: the click on \"" + std::string(path) + "\" landed on " +
-                     (hit ? "\"" + hit->name() + "\"" : "nothing"));
-    }
+    if (!landed)
+        Log::Warning("UiDriver: the click on \"" + std::string(path) + "\" landed on " + hitName);
     return landed;
 }
 

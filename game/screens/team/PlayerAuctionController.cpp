@@ -8,6 +8,7 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
+#include "game/roster/PlayerOrder.h"
 #include "game/roster/Team.h"
 #include "game/screens/team/PlayerAvailableRosterCard.h"
 #include "game/screens/team/PlayerPlayingXICard.h"
@@ -19,7 +20,6 @@
 #include "game/ui/UIOverseerEngine.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <string>
 
@@ -51,48 +51,11 @@ Player* PlayerOf(const CardRef& card) {
     return card ? card->playerReference : nullptr;
 }
 
-// Letters compare without case first; of two names equal so far, lower case goes first.
-int CompareNames(const std::string& a, const std::string& b) {
-    auto fold = [](unsigned char c) { return std::tolower(c); };
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-        int d = fold(a[i]) - fold(b[i]);
-        if (d != 0)
-            return d;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return std::islower(static_cast<unsigned char>(a[i])) ? -1 : 1;
-    }
-    return 0;
-}
-
-int CompareCost(const Player& a, const Player& b) {
-    if (a.playerMoney.magnitude != b.playerMoney.magnitude) {
-        return a.playerMoney.magnitude < b.playerMoney.magnitude ? -1 : 1;
-    }
-    if (a.playerMoney.shortNumber != b.playerMoney.shortNumber) {
-        return a.playerMoney.shortNumber < b.playerMoney.shortNumber ? -1 : 1;
-    }
-    return 0;
-}
-
-int CompareLevel(const Player& a, const Player& b) {
-    if (a.playerPerformance == b.playerPerformance)
-        return 0;
-    return a.playerPerformance < b.playerPerformance ? -1 : 1;
-}
-
-// A stable sort of the cards by a three-way comparison of their players.
-template <typename Compare>
-std::vector<CardRef> SortedCards(std::vector<CardRef> cards, bool ascending, Compare compare) {
+// The cards in the order of their players; cards whose player is gone drop out.
+std::vector<CardRef> SortedCards(std::vector<CardRef> cards, bool ascending,
+                                 PlayerOrder::Comparison compare) {
     std::erase_if(cards, [](const CardRef& card) { return !PlayerOf(card); });
-    std::stable_sort(cards.begin(), cards.end(), [&](const CardRef& a, const CardRef& b) {
-        int order = compare(*PlayerOf(a), *PlayerOf(b));
-        return ascending ? order < 0 : order > 0;
-    });
-    return cards;
+    return PlayerOrder::Sorted(std::move(cards), ascending, compare, PlayerOf);
 }
 
 // The card sequencer's level `level` is done with: hidden, and the index moved past it.
@@ -344,17 +307,16 @@ void PlayerAuctionController::SortCardsByCost() {
 }
 
 void PlayerAuctionController::SortCardsByLevel(bool ascending) {
-    ApplyCardOrder(SortedCards(teamAvailableRosterCardsList, ascending, CompareLevel));
+    ApplyCardOrder(
+        SortedCards(teamAvailableRosterCardsList, ascending, &PlayerOrder::CompareLevel));
 }
 
 void PlayerAuctionController::SortCardsByName(bool ascending) {
-    ApplyCardOrder(SortedCards(
-        teamAvailableRosterCardsList, ascending,
-        [](const Player& a, const Player& b) { return CompareNames(a.playerName, b.playerName); }));
+    ApplyCardOrder(SortedCards(teamAvailableRosterCardsList, ascending, &PlayerOrder::CompareName));
 }
 
 void PlayerAuctionController::SortCardsByCost(bool ascending) {
-    ApplyCardOrder(SortedCards(teamAvailableRosterCardsList, ascending, CompareCost));
+    ApplyCardOrder(SortedCards(teamAvailableRosterCardsList, ascending, &PlayerOrder::CompareCost));
 }
 
 void PlayerAuctionController::ApplyCardOrder(std::vector<CardRef> sorted) {

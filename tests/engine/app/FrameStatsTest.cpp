@@ -41,6 +41,7 @@ TEST(FrameStatsTest, DrawnAndUndrawnFramesAreKeptApartInTheReport) {
     EXPECT_DOUBLE_EQ(stats.MeanDrawnMs(), 5);
     EXPECT_DOUBLE_EQ(stats.P99DrawnMs(), 6);
     EXPECT_DOUBLE_EQ(stats.MeanUndrawnMs(), 0.5);
+    EXPECT_DOUBLE_EQ(stats.SlowestMs(), 6);
     std::string report = stats.Report(2048);
     EXPECT_NE(report.find("3 frames, 2 drawn"), std::string::npos) << report;
     EXPECT_NE(report.find("mean 5.00 ms, 99th percentile 6.00 ms"), std::string::npos) << report;

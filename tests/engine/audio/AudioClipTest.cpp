@@ -1,11 +1,13 @@
 // Clip construction: float conversion, lengths and refusal of malformed sample data.
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+
+using test_support::LogCapture;
 
 using engine::AudioClip;
 

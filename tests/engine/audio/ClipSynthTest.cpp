@@ -1,6 +1,6 @@
 // Synthesis building blocks: lengths, pitch, determinism, envelopes, filters and loop seams.
-#include "LogCapture.h"
 #include "SignalProbe.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Random.h"
@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+using test_support::LogCapture;
 
 using engine::Adsr;
 using engine::ClipSynth;

@@ -1,10 +1,12 @@
 // Music beds: note pitches, loop lengths, rests, wrap-round tails and refusal of bad tempos.
-#include "LogCapture.h"
 #include "SignalProbe.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/audio/NoteSequencer.h"
 
 #include <gtest/gtest.h>
+
+using test_support::LogCapture;
 
 using engine::ClipSynth;
 using engine::Instrument;

@@ -1,5 +1,5 @@
 // The silent device's bookkeeping: what plays, looped or not, at which volume, until when.
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/audio/NullAudio.h"
 
@@ -13,6 +13,8 @@ using engine::NullAudio;
 using engine::VoiceId;
 
 namespace {
+
+using test_support::LogCapture;
 
 AudioClip ClipOfSeconds(const char* name, float seconds) {
     return AudioClip(name, 1, std::vector<int16_t>(static_cast<size_t>(seconds * 44100), 0));

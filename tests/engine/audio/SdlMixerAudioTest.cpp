@@ -1,6 +1,6 @@
 // The SDL_mixer device on SDL's "dummy" driver, which mixes in real time without hardware, and
 // its silent fallback when no driver can be had.
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -19,6 +19,8 @@ using engine::VoiceId;
 using engine::Waveform;
 
 namespace {
+
+using test_support::LogCapture;
 
 AudioClip Beep(float seconds) {
     return ClipSynth::ToClip("Beep", ClipSynth::Tone(Waveform::Sine, 440.0f, seconds, 0.5f));

@@ -1,5 +1,5 @@
 // Choosing and creating the app data folder.
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/AppDataFolder.h"
 
@@ -15,7 +15,7 @@ namespace {
 using testing::HasSubstr;
 
 TEST(AppDataFolder, OverrideIsCreatedAndUsed) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::string error;
     std::string wanted = folder.File("a/b/data/");
     ASSERT_TRUE(AppDataFolder::Initialise(wanted, error)) << error;
@@ -25,7 +25,7 @@ TEST(AppDataFolder, OverrideIsCreatedAndUsed) {
 }
 
 TEST(AppDataFolder, RelativeOverrideBecomesAbsolute) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
     std::string error;
@@ -36,7 +36,7 @@ TEST(AppDataFolder, RelativeOverrideBecomesAbsolute) {
 }
 
 TEST(AppDataFolder, AFileInTheWayIsRefusedAndThePathKept) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::string error;
     ASSERT_TRUE(AppDataFolder::Initialise(folder.File("good"), error)) << error;
     folder.WriteFile("blocker", "x");
@@ -49,7 +49,7 @@ TEST(AppDataFolder, AFileInTheWayIsRefusedAndThePathKept) {
 // SDL puts the per-user folder under XDG_DATA_HOME; pointing that at a scratch folder keeps the
 // test away from the real home folder.
 TEST(AppDataFolder, DefaultIsPerUserAndNamedByTheProgram) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const char* previous = std::getenv("XDG_DATA_HOME");
     std::string saved = previous ? previous : "";
     setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);

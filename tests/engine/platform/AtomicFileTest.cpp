@@ -1,5 +1,5 @@
 // Whole-file atomic writes and bounded reads.
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/AtomicFile.h"
 
@@ -19,7 +19,7 @@ using testing::HasSubstr;
 
 class AtomicFileTest : public testing::Test {
   protected:
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::string error;
 };
 
@@ -100,7 +100,7 @@ TEST_F(AtomicFileTest, ReadRefusesWhatItCannotOrShouldNotRead) {
 struct FailureCase {
     const char* name;
     // Puts something at folder/"file"; the read is bounded to 100 bytes.
-    void (*prepare)(const test::TempFolder& folder);
+    void (*prepare)(const test_support::TempFolder& folder);
     AtomicFile::ReadFailure failure;
 };
 
@@ -108,7 +108,7 @@ class AtomicFileFailureTest : public testing::TestWithParam<FailureCase> {};
 
 // A FIFO would block an ordinary open until some writer came; this read never waits.
 TEST_P(AtomicFileFailureTest, SaysWhatKindOfFailureItWas) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     GetParam().prepare(folder);
     std::vector<std::uint8_t> bytes;
     std::string error;
@@ -120,22 +120,28 @@ TEST_P(AtomicFileFailureTest, SaysWhatKindOfFailureItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AtomicFileFailureTest,
-    testing::Values(
-        FailureCase{"Missing", [](const test::TempFolder&) {}, AtomicFile::ReadFailure::Unreadable},
-        FailureCase{"DanglingLink",
-                    [](const test::TempFolder& f) {
-                        std::filesystem::create_symlink(f.File("gone"), f.File("file"));
-                    },
-                    AtomicFile::ReadFailure::Unreadable},
-        FailureCase{"Fifo", [](const test::TempFolder& f) { mkfifo(f.File("file").c_str(), 0644); },
-                    AtomicFile::ReadFailure::NotRegularFile},
-        FailureCase{
-            "Folder",
-            [](const test::TempFolder& f) { std::filesystem::create_directory(f.File("file")); },
-            AtomicFile::ReadFailure::NotRegularFile},
-        FailureCase{"TooLarge",
-                    [](const test::TempFolder& f) { f.WriteFile("file", std::string(101, 'x')); },
-                    AtomicFile::ReadFailure::TooLarge}),
+    testing::Values(FailureCase{"Missing", [](const test_support::TempFolder&) {},
+                                AtomicFile::ReadFailure::Unreadable},
+                    FailureCase{"DanglingLink",
+                                [](const test_support::TempFolder& f) {
+                                    std::filesystem::create_symlink(f.File("gone"), f.File("file"));
+                                },
+                                AtomicFile::ReadFailure::Unreadable},
+                    FailureCase{"Fifo",
+                                [](const test_support::TempFolder& f) {
+                                    mkfifo(f.File("file").c_str(), 0644);
+                                },
+                                AtomicFile::ReadFailure::NotRegularFile},
+                    FailureCase{"Folder",
+                                [](const test_support::TempFolder& f) {
+                                    std::filesystem::create_directory(f.File("file"));
+                                },
+                                AtomicFile::ReadFailure::NotRegularFile},
+                    FailureCase{"TooLarge",
+                                [](const test_support::TempFolder& f) {
+                                    f.WriteFile("file", std::string(101, 'x'));
+                                },
+                                AtomicFile::ReadFailure::TooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AtomicFileTest, EmptyFileRoundTrips) {

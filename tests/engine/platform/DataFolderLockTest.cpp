@@ -1,5 +1,5 @@
 // One holder of a data folder at a time; the lock goes with its holder.
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/DataFolderLock.h"
 
@@ -17,7 +17,7 @@ using Result = DataFolderLock::Result;
 using testing::HasSubstr;
 
 TEST(DataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::string error;
     DataFolderLock first;
     ASSERT_EQ(first.Acquire(folder.Path(), error), Result::Taken) << error;
@@ -34,7 +34,7 @@ TEST(DataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
 }
 
 TEST(DataFolderLockTest, ALockFileThatIsNoRegularFileIsAFailureNotAWait) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     ASSERT_EQ(mkfifo(folder.File(DataFolderLock::FILE_NAME).c_str(), 0600), 0);
     std::string error;
     DataFolderLock lock;
@@ -49,7 +49,7 @@ TEST(DataFolderLockTest, ALockFileThatIsNoRegularFileIsAFailureNotAWait) {
 TEST(DataFolderLockTest, AReadOnlyFolderIsUnlockableButUsableAnUnreadableOneIsNot) {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop the superuser";
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::string error;
     DataFolderLock lock;
     std::filesystem::permissions(

@@ -1,5 +1,5 @@
 // The preference store: typed values, defaults, persistence, and recovery from a bad file.
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -33,7 +33,7 @@ class PlayerPrefsTest : public testing::Test {
         Log::SetLevel(previousLevel);
     }
 
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     std::vector<std::string> warnings;
     LogLevel previousLevel = LogLevel::Info;
 };

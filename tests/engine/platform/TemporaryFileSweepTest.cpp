@@ -1,5 +1,5 @@
 // Stale temporary files of our atomic writes are cleared; nothing else is touched.
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/TemporaryFileSweep.h"
 
@@ -32,7 +32,7 @@ TEST(TemporaryFileSweepTest, KnowsOurNamingAndNothingElse) {
 }
 
 TEST(TemporaryFileSweepTest, RemovesOnlyOurRegularFilesInTheFolderItself) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     folder.WriteFile("save.dat", "club");
     folder.WriteFile("save.dat.tmp-Ab12Cd", "torn");
     folder.WriteFile("save.dat.bak.tmp-Xy34Zw", "torn");

@@ -108,6 +108,35 @@ TEST(DateTime, FractionalAdditionsKeepWholeTicks) {
     EXPECT_EQ(start.AddMilliseconds(0.0001).Ticks() - start.Ticks(), 1);
 }
 
+struct FractionCase {
+    const char* name;
+    DateTime (DateTime::*add)(double) const;
+    double units;
+    int64_t ticks;  // added to the start
+};
+
+class DateTimeFractionTable : public testing::TestWithParam<FractionCase> {};
+
+// The whole units are added exactly and only then the fraction, truncated toward zero: the
+// large values show the ticks that scaling the whole number at once in a double would lose,
+// and a negative fraction truncates up.
+TEST_P(DateTimeFractionTable, AddsWholeUnitsThenTheTruncatedFraction) {
+    const FractionCase& c = GetParam();
+    const DateTime start(2000, 1, 1);
+    EXPECT_EQ(((start.*c.add)(c.units) - start).Ticks(), c.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, DateTimeFractionTable,
+    testing::Values(FractionCase{"Days", &DateTime::AddDays, 1'000'000.3, 864'000'259'200'000'040},
+                    FractionCase{"Hours", &DateTime::AddHours, 2'400'000.7, 86'400'025'200'000'006},
+                    FractionCase{"Minutes", &DateTime::AddMinutes, 123'456'789.77,
+                                 74'074'073'861'999'997},
+                    FractionCase{"NegativeHours", &DateTime::AddHours, -1.5, -54'000'000'000},
+                    FractionCase{"NegativeMilliseconds", &DateTime::AddMilliseconds, -0.00015, -1},
+                    FractionCase{"Seconds", &DateTime::AddSeconds, 2.99999999, 29'999'999}),
+    [](const testing::TestParamInfo<FractionCase>& info) { return std::string(info.param.name); });
+
 TEST(DateTime, AdditionSaturatesAtTheRangeEnds) {
     EXPECT_EQ(DateTime::MaxValue.AddSeconds(1), DateTime::MaxValue);
     EXPECT_EQ(DateTime::MinValue.AddSeconds(-1), DateTime::MinValue);

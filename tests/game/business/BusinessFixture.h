@@ -1,6 +1,8 @@
 // A club with a handful of products, the earnings ticker and a clock the test moves.
 #pragma once
 
+#include "tests/support/UserClub.h"
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FakeClock.h"
@@ -19,20 +21,15 @@
 
 namespace business_test {
 
-class BusinessFixture : public testing::Test {
+class BusinessFixture : public testing::Test, public test_support::UserClub {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Clock::SetCurrent(&clock);
         auto* managers = engine::GameObject::Create("Managers");
-        overseers = managers->AddComponent<OverseerManager>();
+        OpenUserClub(managers);
         handler = managers->AddComponent<AdCampaignRewardHandler>();
-        overseers->playerOverseer = &user;
-        user.controlMode = ControlMode::Player;
-        user.assignedTeam = &team;
         user.merchandiseManager = &manager;
-        team.teamNationality = Nationality::India;
-        team.OnEnableCallback();
         bat = AddProduct<Bat>(manager.batMerchandises, "Test Bat", 5, 1, 2);
         ball = AddProduct<Ball>(manager.ballMerchandises, "Test Ball", 3, 1, 1);
         manager.Init();
@@ -40,7 +37,7 @@ class BusinessFixture : public testing::Test {
     }
     void TearDown() override {
         manager.OnDisableCallback();
-        team.OnDisableCallback();
+        CloseUserClub();
         engine::Engine::Reset();
         engine::Clock::SetCurrent(nullptr);
     }
@@ -59,19 +56,12 @@ class BusinessFixture : public testing::Test {
         return raw;
     }
 
-    static void SetAmount(BrevaneUtils::Boilerplates::Economy& amount, const mpz_class& value) {
-        amount.SetToZero();
-        amount.AddToEconomy(value);
-    }
     void SetFans(const mpz_class& fans) { SetAmount(user.fanFollowers, fans); }
     void SetMoney(const mpz_class& money) { SetAmount(user.money, money); }
     mpz_class Money() const { return user.money.InternalNumber(); }
 
     engine::FakeClock clock{engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Local)};
-    OverseerManager* overseers = nullptr;
     AdCampaignRewardHandler* handler = nullptr;
-    Overseer user;
-    Team team;
     MerchandiseManager manager;
     std::vector<std::unique_ptr<Merchandise>> products;
     Bat* bat = nullptr;

@@ -1,6 +1,7 @@
 // The hub's business cards: the level-based price, the purchase confirmation, charging it, the
 // launched mark and the tutorial's step.
 #include "tests/game/ui/MenuFixture.h"
+#include "tests/support/UserClub.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/test/UiDriver.h"
@@ -60,16 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PriceCase{"HalvesAtLevelThree", 2.5, 2, 3, "7500000000000000"}),
     [](const testing::TestParamInfo<PriceCase>& info) { return info.param.label; });
 
-class BusinessCardTest : public shell_test::MenuFixture {
+class BusinessCardTest : public shell_test::MenuFixture, public test_support::UserClub {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
         if (HasFatalFailure())
             return;
         engine::PlayerPrefs::Open(dataDir.string());
-        auto* overseers = engine::GameObject::Create("Club")->AddComponent<OverseerManager>();
-        overseers->playerOverseer = &user;
-        user.controlMode = ControlMode::Player;
+        OpenUserClub(nullptr, Nationality::None);
         catalogue.businesses = {{.BusinessName = "Club Shop",
                                  .BusinessLevel = 1,
                                  .DefaultBusinessLaunchCost = {.shortNumber = 5, .magnitude = 0},
@@ -106,7 +105,6 @@ class BusinessCardTest : public shell_test::MenuFixture {
     }
 
     engine::test::UiDriver ui;
-    Overseer user;
     BusinessObjectCatalogue catalogue;
     engine::GameObject* row = nullptr;
     std::vector<BusinessObject*> cards;

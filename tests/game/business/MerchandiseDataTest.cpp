@@ -1,6 +1,6 @@
 // The authored catalogue: every category stocked, the reference save's products present, and
 // broken files refused with a message that names the problem.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/AssetDatabase.h"
 #include "game/business/MerchandiseDataLoader.h"
@@ -47,7 +47,7 @@ class BrokenMerchandiseTest : public MerchandiseDataTest,
                               public testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenMerchandiseTest, IsRefusedNamingTheProblemAndAddsNothing) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     std::filesystem::create_directories(folder.File("data"));
     folder.WriteFile("data/merchandise.json", GetParam().json);
     MerchandiseData data;

@@ -1,7 +1,7 @@
 // The save file's merchandise list: the reference save's products survive a load and a save, and
 // damaged entries change nothing they should not.
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/FakeClock.h"
@@ -61,7 +61,7 @@ class MerchandiseSaveTest : public testing::Test {
     }
 
     engine::FakeClock clock{DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Local)};
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_F(MerchandiseSaveTest, TheReferenceSavesProductsRoundTripWithOnlyTheExitTimesStampedAnew) {

@@ -1,6 +1,6 @@
 // The shipped sponsors and businesses, the checks on broken data files, and the first-run
 // balance: the cheapest sponsor's money completes any nation's XI and buys the first business.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
@@ -60,7 +60,7 @@ class SponsorDataTest : public testing::Test {
         return manager;
     }
 
-    engine::test::TempFolder prefs;
+    test_support::TempFolder prefs;
     SponsorData data;
     std::string error;
 };
@@ -214,7 +214,7 @@ std::string SponsorEntry(const std::string& name, const std::string& extra = GOO
 class BrokenDataTest : public SponsorDataTest, public testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenDataTest, IsRefusedNamingTheFileAndFieldAndAddsNothing) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     std::filesystem::create_directories(folder.File("data"));
     folder.WriteFile(SponsorDataLoader::SPONSORS_FILE, GetParam().sponsors);
     folder.WriteFile(SponsorDataLoader::BUSINESSES_FILE, GetParam().businesses);

@@ -2,6 +2,7 @@
 // accept button only for a club with the fans, the confirmation, the payment and the hand-over
 // to the auction.
 #include "tests/game/ui/MenuFixture.h"
+#include "tests/support/UserClub.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/test/UiDriver.h"
@@ -43,7 +44,7 @@ struct Deal {
 // Three sponsors of 1, 2 and 3 thousand, asking 10, 20 and 30 thousand fans.
 const std::vector<Deal> DEALS = {{"Alpha", 1, 10}, {"Beta", 2, 20}, {"Gamma", 3, 30}};
 
-class SponsorScreenTest : public shell_test::MenuFixture {
+class SponsorScreenTest : public shell_test::MenuFixture, public test_support::UserClub {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
@@ -51,13 +52,8 @@ class SponsorScreenTest : public shell_test::MenuFixture {
             return;
         SponsorManager::AddToRegistry.Clear();
         engine::GameObject* club = engine::GameObject::Create("Club");
-        overseers = club->AddComponent<OverseerManager>();
+        OpenUserClub(club, Nationality::England);
         flags->enableTutorial = true;
-        overseers->playerOverseer = &user;
-        user.controlMode = ControlMode::Player;
-        user.assignedTeam = &team;
-        team.teamNationality = Nationality::England;
-        team.OnEnableCallback();
         for (const Deal& deal : DEALS)
             AddSponsor(deal);
         sponsorManager = club->AddComponent<SponsorManager>();
@@ -66,7 +62,7 @@ class SponsorScreenTest : public shell_test::MenuFixture {
         FindScreens();
     }
     void TearDown() override {
-        team.OnDisableCallback();
+        CloseUserClub();
         MenuFixture::TearDown();
         engine::Engine::Reset();
         SponsorManager::AddToRegistry.Clear();
@@ -125,10 +121,7 @@ class SponsorScreenTest : public shell_test::MenuFixture {
     }
 
     engine::test::UiDriver ui;
-    OverseerManager* overseers = nullptr;
     SponsorManager* sponsorManager = nullptr;
-    Overseer user;
-    Team team;
     std::vector<std::unique_ptr<Sponsor>> sponsors;
     engine::GameObject* panel = nullptr;
     engine::GameObject* auctionPanel = nullptr;

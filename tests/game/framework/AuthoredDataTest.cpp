@@ -1,7 +1,7 @@
 // Every authored data file, spoilt on purpose: the start is refused with a message naming the
 // file, the entry and the field, never aborted, and never accepted when the first run could not
 // be played through.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/AssetDatabase.h"
 #include "game/scenes/Game.h"
@@ -40,7 +40,7 @@ class AuthoredDataTest : public testing::Test {
         return Game::LoadData(folder.Path(), error) ? "" : error;
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_F(AuthoredDataTest, TheShippedDataLoads) {

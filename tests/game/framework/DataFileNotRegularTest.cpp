@@ -1,6 +1,6 @@
 // A data file that is not a regular file is refused at once with its name, never opened: a
 // named pipe would block the open for ever.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "game/framework/DataFile.h"
 
@@ -24,7 +24,7 @@ struct NotRegularCase {
 
 class DataFileNotRegularTest : public testing::TestWithParam<NotRegularCase> {
   protected:
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_P(DataFileNotRegularTest, IsRefusedNamingTheFile) {

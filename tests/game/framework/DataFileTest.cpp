@@ -1,5 +1,5 @@
 // The typed, checked fields of data files and how their failures are named.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "game/framework/DataFile.h"
 
@@ -25,7 +25,7 @@ class DataFileTest : public testing::Test {
         }
         return "no failure";
     }
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     std::optional<DataFile> file;
 };
 

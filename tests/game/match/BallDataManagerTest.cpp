@@ -1,3 +1,4 @@
+#include "engine/app/Input.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -172,6 +173,48 @@ TEST_F(BallDataManagerTest, PauseRemembersTheSpeedAndRestoresIt) {
     engine::Time::SetTimeScale(1);
 }
 
+// Frames of the engine's loop, so routines and their scaled waits run.
+void RunFor(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 60)
+        engine::Engine::Frame(1.0 / 60);
+}
+
+TEST_F(BallDataManagerTest, PauseFreezesAScoreSequenceUntilResumed) {
+    bdm->AutoSimulate_B = true;
+    // The scene's start: auto-simulation plays at three times the speed.
+    engine::Engine::Frame(1.0 / 60);
+    EXPECT_EQ(engine::Time::timeScale(), 3);
+    bdm->ScoreToChase = 100;
+    bdm->SetRuns(4);
+    bdm->ShowScoreCard(ScoreType::Runs);
+    EXPECT_EQ(bdm->runCounter, 4);
+    bdm->PauseGame();
+    RunFor(10);
+    EXPECT_EQ(bdm->BallCount, 0);
+    bdm->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale(), 3);
+    RunFor(2);
+    EXPECT_EQ(bdm->BallCount, 1);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(BallDataManagerTest, ABoundaryInManualPlayShowsTheUmpireAndSkipEndsItEarly) {
+    bdm->ScoreToChase = 100;
+    bdm->SkipButton = engine::UiFactory::CreateButton(nullptr, {.name = "Skip"});
+    bdm->SkipButton->gameObject()->SetActive(false);
+    bdm->SetRuns(6);
+    bdm->ShowScoreCard(ScoreType::Runs);
+    RunFor(2.9f);
+    EXPECT_FALSE(bdm->SkipButton->gameObject()->activeSelf());
+    RunFor(0.3f);
+    EXPECT_TRUE(bdm->SkipButton->gameObject()->activeSelf());
+    bdm->SkipButtonAction();
+    EXPECT_FALSE(bdm->SkipButton->gameObject()->activeSelf());
+    RunFor(1.2f);
+    EXPECT_EQ(bdm->BallCount, 1);
+    EXPECT_EQ(bdm->runCounter, 6);
+}
+
 TEST(StarConversion, PerformanceRoundsUpToQuartersOfAHundred) {
     const std::pair<float, int> cases[] = {{0, 0}, {1, 1}, {25, 1}, {25.5f, 2}, {75, 3}, {100, 4}};
     for (auto [performance, stars] : cases)
@@ -248,6 +291,31 @@ TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
     bdm->OnSwipeHandler("Up");
     EXPECT_EQ(shots, 1);
     EXPECT_FALSE(bdm->Swipable);
+}
+
+// On the desktop a direction key presses the shown button of its direction, diagonals on the
+// numpad; a key of a direction without a counter this ball plays nothing, even when an earlier
+// ball had one there.
+TEST_F(CountersTest, DirectionKeysPressTheLiveButtons) {
+    list[0]->ShotDirection = Direction::UpLeft;
+    bdm->SetCountersToButtons(list);
+    list[0]->ShotDirection = Direction::Up;
+    bdm->SetCountersToButtons(list);
+    bdm->ShowButtons(true);
+    Batsman* batsman = bdm->BatsmanRef.Get();
+    batsman->hittable = true;
+    auto press = [&](engine::Key key) {
+        engine::Input::Reset();
+        engine::InputEvent event = engine::InputEvent::Of(engine::InputEventType::KeyDown);
+        event.key = key;
+        engine::Input::Handle(event);
+        static_cast<engine::Component*>(bdm)->Update();
+    };
+    press(engine::Key::Numpad7);
+    EXPECT_TRUE(batsman->hittable);
+    press(engine::Key::Numpad4);
+    EXPECT_FALSE(batsman->hittable);
+    engine::Input::Reset();
 }
 
 }  // namespace

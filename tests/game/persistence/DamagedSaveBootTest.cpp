@@ -1,7 +1,7 @@
 // A damaged save never stops a start: it is set aside, the backup is loaded or the game starts
 // as a first run, and the start after that is a normal one.
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/AtomicFile.h"
 
@@ -59,7 +59,7 @@ class DamagedSaveBootTest : public testing::TestWithParam<DamageCase> {
         }
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_P(DamagedSaveBootTest, IsSetAsideAndTheBackupOrAFirstRunTakesOver) {
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveBootTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedSaveTest, ABadBackupToAIsSetAsideAndTheGameStartsAsAFirstRun) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     folder.WriteFile(SAVE, "bad");
     folder.WriteFile(BACKUP, "");
     RosterWorld world(folder.Path());
@@ -110,7 +110,7 @@ TEST(DamagedSaveTest, ABadBackupToAIsSetAsideAndTheGameStartsAsAFirstRun) {
 }
 
 TEST(DamagedSaveTest, AnEarlierSetAsideFileIsNeverOverwritten) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     folder.WriteFile("save.dat.corrupt-1", "older");
     folder.WriteFile(SAVE, "newer");
     RosterWorld world(folder.Path());
@@ -120,7 +120,7 @@ TEST(DamagedSaveTest, AnEarlierSetAsideFileIsNeverOverwritten) {
 }
 
 TEST(DamagedSaveTest, AMissingSaveWithABackupLoadsTheBackup) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     {
         RosterWorld world(folder.Path());
         world.Boot();
@@ -145,7 +145,7 @@ class NotAFileSaveTest : public testing::TestWithParam<NotAFileCase> {};
 
 // Opening a FIFO for reading would wait for a writer for ever.
 TEST_P(NotAFileSaveTest, IsSetAsideWithoutWaitingAndTheGameStartsAsAFirstRun) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     if (GetParam().kind == Kind::Fifo) {
         ASSERT_EQ(mkfifo(folder.File(SAVE).c_str(), 0644), 0);
     } else {
@@ -179,7 +179,7 @@ class UnreadableSaveTest : public testing::TestWithParam<UnreadableCase> {};
 TEST_P(UnreadableSaveTest, IsLeftWhereItIsAndTheRunStopsWithoutSaving) {
     if (GetParam().block == Block::NoPermission && geteuid() == 0)
         GTEST_SKIP() << "every file is readable to root";
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     {
         RosterWorld world(folder.Path());
         world.Boot();

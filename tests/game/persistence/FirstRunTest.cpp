@@ -1,7 +1,7 @@
 // A start without a save file, and the launch flags of a returning user.
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
 #include "tests/support/RowName.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
@@ -13,7 +13,7 @@ using BrevaneUtils::System::SaveSystem::SaveSystem;
 using engine::PlayerPrefs;
 
 TEST(FirstRunTest, StartsWithNoMoneyAndFiftyOneThousandFansAndWipesThePreferences) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     PlayerPrefs::Open(folder.Path());
     PlayerPrefs::SetInt(PreferenceKeyStrings::SFX, 0);
     PlayerPrefs::SetInt(PreferenceKeyStrings::MatchNo, 4);
@@ -32,7 +32,7 @@ TEST(FirstRunTest, StartsWithNoMoneyAndFiftyOneThousandFansAndWipesThePreference
 }
 
 TEST(FirstRunTest, TheAuthoredSelectionFillsEachXIAndTheRestWaitsForTheAuction) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     RosterWorld world(folder.Path());
     world.Boot();
     for (const Player* player : world.data.players) {
@@ -64,7 +64,7 @@ class FirstRunProbe : public BrevaneUtils::System::SaveSystem::ISaveable {
 };
 
 TEST(FirstRunTest, EverySaveableSetsUpItsPartOnlyWhenThereIsNoSave) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     {
         FirstRunProbe probe;
         RosterWorld first(folder.Path());
@@ -87,7 +87,7 @@ struct ReturningCase {
 class ReturningUserTest : public testing::TestWithParam<ReturningCase> {};
 
 TEST_P(ReturningUserTest, LaunchFlagsFollowTheSponsorReselection) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     {
         RosterWorld first(folder.Path());
         first.Boot();

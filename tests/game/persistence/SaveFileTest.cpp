@@ -1,6 +1,6 @@
 // What the save file holds and how it is replaced on disk.
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -30,7 +30,7 @@ class SaveFileTest : public testing::Test {
         return decoded ? decoded.Take() : Save{};
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     RosterWorld world{folder.Path()};
 };
 

@@ -1,7 +1,7 @@
 // How each saveable writes its part of the record graph and reads it back.
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
 #include "tests/support/RowName.h"
+#include "tests/support/TempFolder.h"
 
 #include "game/persistence/SavedAmount.h"
 #include "game/roster/NationalityHelper.h"
@@ -21,7 +21,7 @@ class SaveMappingTest : public testing::Test {
         return nullptr;
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     RosterWorld world{folder.Path()};
 };
 
@@ -118,7 +118,7 @@ class SponsorRestoreTest : public testing::Test {
             entry.overseerSponsorName = savedName;
         world.managers.overseers->Deserialize(save);
     }
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     RosterWorld world{folder.Path()};
 };
 

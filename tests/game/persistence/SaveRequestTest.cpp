@@ -1,7 +1,7 @@
 // Saves asked for by lasting changes: one write per frame, none before the club is loaded, and
 // a failed write reported until a later save succeeds.
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/AtomicFile.h"
 #include "game/persistence/records/SaveCodec.h"
@@ -48,7 +48,7 @@ class SaveRequestTest : public testing::Test {
         Saves().fileNameExtension = "/inner.dat";
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     RosterWorld world{folder.Path()};
 };
 
@@ -123,7 +123,7 @@ class UnloadedSaveTest : public testing::TestWithParam<const char*> {
     }
     void TearDown() override { engine::Engine::Reset(); }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     SaveSystem* saves = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // The club saved on quit and restored on the next start, through the real file.
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/roster/RosterWorld.h"
+#include "tests/support/TempFolder.h"
 
 #include "game/persistence/SavedAmount.h"
 
@@ -80,7 +80,7 @@ void PlayALittle(RosterWorld& world) {
 }
 
 TEST(SaveRoundTripTest, QuittingSavesAndTheNextStartRestoresTheClub) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     ClubState before;
     {
         RosterWorld first(folder.Path());
@@ -109,7 +109,7 @@ TEST(SaveRoundTripTest, QuittingSavesAndTheNextStartRestoresTheClub) {
 }
 
 TEST(SaveRoundTripTest, ASecondRoundTripChangesNothingMore) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     ClubState once;
     {
         RosterWorld first(folder.Path());

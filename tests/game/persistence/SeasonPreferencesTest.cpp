@@ -1,5 +1,5 @@
 // The season state in the preference keys, and the file's season seeding them only once.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
@@ -27,7 +27,7 @@ MatchProgressionSaveStructure Season(int matchNo, const std::string& opponent, i
 class SeasonPreferencesTest : public testing::Test {
   protected:
     void SetUp() override { PlayerPrefs::Open(folder.Path()); }
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_F(SeasonPreferencesTest, AnEmptyStoreReadsAsTheDefaults) {

@@ -2,6 +2,8 @@
 // to order.
 #pragma once
 
+#include "tests/support/UserClub.h"
+
 #include "engine/core/Engine.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -16,19 +18,14 @@
 
 namespace roster_test {
 
-class ClubFixture : public testing::Test {
+class ClubFixture : public testing::Test, public test_support::UserClub {
   protected:
     void SetUp() override {
         engine::Engine::Reset();
-        manager = engine::GameObject::Create("OverseerManager")->AddComponent<OverseerManager>();
-        manager->playerOverseer = &user;
-        user.controlMode = ControlMode::Player;
-        user.assignedTeam = &team;
-        team.teamNationality = Nationality::India;
-        team.OnEnableCallback();
+        OpenUserClub(engine::GameObject::Create("OverseerManager"));
     }
     void TearDown() override {
-        team.OnDisableCallback();
+        CloseUserClub();
         engine::Engine::Reset();
     }
 
@@ -44,14 +41,6 @@ class ClubFixture : public testing::Test {
         return player.get();
     }
 
-    static void SetAmount(BrevaneUtils::Boilerplates::Economy& amount, const mpz_class& value) {
-        amount.SetToZero();
-        amount.AddToEconomy(value);
-    }
-
-    OverseerManager* manager = nullptr;
-    Overseer user;
-    Team team;
     std::vector<std::unique_ptr<Player>> players;
 };
 

@@ -1,6 +1,6 @@
 // The overseers at boot, and saving when the application is paused or quits.
 #include "RosterWorld.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 
@@ -14,7 +14,7 @@ class OverseerManagerTest : public testing::Test {
     bool SaveFileExists() const {
         return std::filesystem::exists(world.managers.saveSystem->SavePath());
     }
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     RosterWorld world{folder.Path()};
 };
 

@@ -1,5 +1,5 @@
 // The shipped roster data and the checks that stop start-up on a broken data file.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/AssetDatabase.h"
 #include "game/framework/GameAssets.h"
@@ -77,7 +77,7 @@ class BrokenRosterDataTest : public RosterDataTest {
         }
         folder.WriteFile(file, content);
     }
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
 };
 
 struct BrokenCase {

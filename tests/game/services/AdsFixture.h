@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/game/ui/MenuFixture.h"
+#include "tests/support/UserClub.h"
 
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -13,7 +14,7 @@
 
 namespace shell_test {
 
-class AdsFixture : public MenuFixture {
+class AdsFixture : public MenuFixture, public test_support::UserClub {
   public:
     static constexpr float AD_SECONDS = 1;
 
@@ -27,8 +28,7 @@ class AdsFixture : public MenuFixture {
     }
     void SetUp() override {
         MenuFixture::SetUp();
-        engine::GameObject::Create("Club")->AddComponent<OverseerManager>()->playerOverseer = &user;
-        user.controlMode = ControlMode::Player;
+        OpenUserClub(nullptr, Nationality::None);
     }
 
   public:
@@ -49,7 +49,6 @@ class AdsFixture : public MenuFixture {
 
     bool adsAvailable = true;
     AdsManager* ads = nullptr;
-    Overseer user;
 };
 
 // A screen that takes its reward through one of the manager's events while it is enabled.

@@ -1,6 +1,6 @@
 // The practice session scene: its tutorial step, and Continue doing the tutorial's end-of-match
 // bookkeeping before it goes back to the menu.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -66,7 +66,7 @@ class SampleSceneTest : public testing::Test {
         return master && master->IsTutorialShowing() ? master->TutorialText->text : "";
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     GlobalDefines* flags = nullptr;
     std::unique_ptr<engine::test::UiDriver> driver;
 };

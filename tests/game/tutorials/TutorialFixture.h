@@ -3,7 +3,7 @@
 // driver.
 #pragma once
 
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -95,7 +95,7 @@ class TutorialFixture : public testing::Test {
     }
     int Clicks(const std::string& name) const { return clicks[ButtonIndex(name)]; }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     TutorialScript script;
     std::unique_ptr<engine::test::UiDriver> driver;
     GlobalDefines* flags = nullptr;

@@ -1,6 +1,6 @@
 // The authored tutorial file: the shipped one passes its rules, and a broken one is refused with
 // a message naming the file, the entry and the field.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "game/framework/GameAssets.h"
 #include "game/tutorials/TutorialScript.h"
@@ -80,7 +80,7 @@ Json& FirstEntry(Json& file) {
 class TutorialBrokenFileTest : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(TutorialBrokenFileTest, IsRefusedNamingTheFileTheEntryAndTheField) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     Json file = ValidFile();
     GetParam().breakIt(file);
     folder.WriteFile("tutorial.json", file.dump());
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
 TEST(TutorialScriptTest, AFileThatIsNoJsonIsRefused) {
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     folder.WriteFile("tutorial.json", "{ \"steps\": [");
     TutorialScript script;
     std::string error;

@@ -1,6 +1,7 @@
 // The popup service: which message-box buttons show for which flags, the answer protocol with
 // several askers listening, the answer delay and the two boxes' closing.
 #include "tests/game/ui/MenuFixture.h"
+#include "tests/support/UserClub.h"
 
 #include "engine/ui/RectTransform.h"
 #include "game/roster/Overseer.h"
@@ -196,8 +197,9 @@ TEST_F(PopupControllerTest, APictureMovesTheTextAndTheNextConfirmationMovesItBac
 }
 
 TEST_F(PopupControllerTest, TheOfflineEarningsCloseButtonsPayTheLatestAmountOnce) {
-    Overseer user;
-    engine::GameObject::Create("Club")->AddComponent<OverseerManager>()->playerOverseer = &user;
+    test_support::UserClub club;
+    club.OpenUserClub(nullptr, Nationality::None);
+    Overseer& user = club.user;
     user.money.AddToEconomy(std::uint64_t{100});
     BrevaneUtils::Boilerplates::Money first;
     first.AddToEconomy(std::uint64_t{500});

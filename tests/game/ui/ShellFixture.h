@@ -2,6 +2,8 @@
 // preferences and logs) with frames of a chosen length, for the UI shell's tests.
 #pragma once
 
+#include "tests/support/LogCapture.h"
+
 #include "engine/app/Application.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/AssetDatabase.h"
@@ -24,25 +26,7 @@
 
 namespace shell_test {
 
-// Collects the log's lines while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { engine::Log::SetSink(nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    bool Has(std::string_view line) const {
-        for (const std::string& l : lines) {
-            if (l == line)
-                return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-};
+using test_support::LogCapture;
 
 class ShellFixture : public testing::Test {
   public:

@@ -1,5 +1,6 @@
 // Every change of the user's money or fans reaches the menu's top bar, which listens for them.
 #include "tests/game/ui/MenuFixture.h"
+#include "tests/support/UserClub.h"
 
 #include "engine/ui/Text.h"
 #include "game/business/Sponsor.h"
@@ -11,14 +12,13 @@
 namespace shell_test {
 namespace {
 
-class TopBarRefreshTest : public MenuFixture {
+class TopBarRefreshTest : public MenuFixture, public test_support::UserClub {
   protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        engine::GameObject::Create("Club")->AddComponent<OverseerManager>()->playerOverseer = &user;
+        OpenUserClub(nullptr, Nationality::None);
         club = UIOverseerEngine::Instance();
         ASSERT_NE(club, nullptr) << "the menu has the club facade";
-        user.controlMode = ControlMode::Player;
         user.money.AddToEconomy(std::uint64_t{1'500'000});
         user.fanFollowers.AddToEconomy(std::uint64_t{51'000});
     }
@@ -26,7 +26,6 @@ class TopBarRefreshTest : public MenuFixture {
         return Find(label)->GetComponent<engine::Text>()->text;
     }
 
-    Overseer user;
     UIOverseerEngine* club = nullptr;
 };
 

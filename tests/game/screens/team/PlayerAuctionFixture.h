@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/game/ui/MenuFixture.h"
+#include "tests/support/UserClub.h"
 
 #include "engine/core/Engine.h"
 #include "game/roster/Overseer.h"
@@ -23,7 +24,7 @@
 
 namespace auction_test {
 
-class PlayerAuctionFixture : public shell_test::MenuFixture {
+class PlayerAuctionFixture : public shell_test::MenuFixture, public test_support::UserClub {
   protected:
     // Long enough for the delayed build and every card's flip to finish.
     static constexpr double SETTLE_SECONDS = 0.8;
@@ -35,16 +36,10 @@ class PlayerAuctionFixture : public shell_test::MenuFixture {
         MenuFixture::SetUp();
         if (HasFatalFailure())
             return;
-        engine::GameObject* club = engine::GameObject::Create("Club");
-        manager = club->AddComponent<OverseerManager>();
-        manager->playerOverseer = &user;
-        user.controlMode = ControlMode::Player;
-        user.assignedTeam = &team;
-        team.teamNationality = Nationality::India;
-        team.OnEnableCallback();
+        OpenUserClub();
     }
     void TearDown() override {
-        team.OnDisableCallback();
+        CloseUserClub();
         MenuFixture::TearDown();
         engine::Engine::Reset();
     }
@@ -137,9 +132,6 @@ class PlayerAuctionFixture : public shell_test::MenuFixture {
         return names;
     }
 
-    OverseerManager* manager = nullptr;
-    Overseer user;
-    Team team;
     std::vector<std::unique_ptr<Player>> players;
     PlayerAuctionController* auction = nullptr;
 };

@@ -2,6 +2,7 @@
 // with the nation's flag, and confirming it hands the club the team, reports the choice, shows
 // the top bar and opens the sponsors.
 #include "tests/game/ui/MenuFixture.h"
+#include "tests/support/UserClub.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/test/UiDriver.h"
@@ -36,7 +37,7 @@ constexpr int NATIONS = 8;
 // A first run: the menu opens on its own team selection, built from the teams manager's eight
 // teams. The tutorial's overlay is the tutorial tests' business and stays down here; the level
 // sequencer is the test's.
-class TeamSelectionScreenTest : public shell_test::MenuFixture {
+class TeamSelectionScreenTest : public shell_test::MenuFixture, public test_support::UserClub {
   protected:
     void BeforeMenu() override {
         EnterAsFirstRun();
@@ -57,10 +58,8 @@ class TeamSelectionScreenTest : public shell_test::MenuFixture {
         if (HasFatalFailure())
             return;
         engine::GameObject* club = engine::GameObject::Create("Club");
-        auto* overseers = club->AddComponent<OverseerManager>();
+        OpenUserClub(club, Nationality::None);
         analytics = club->AddComponent<AnalyticsHelper>();
-        overseers->playerOverseer = &user;
-        user.controlMode = ControlMode::Player;
         tutorial = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
         for (int level = 0; level < 3; ++level) {
             tutorial->tutorialLevels.push_back(engine::GameObject::Create(
@@ -104,7 +103,6 @@ class TeamSelectionScreenTest : public shell_test::MenuFixture {
     engine::test::UiDriver ui;
     AnalyticsHelper* analytics = nullptr;
     TutorialManager* tutorial = nullptr;
-    Overseer user;
     std::vector<std::unique_ptr<Team>> teams;
     engine::GameObject* panel = nullptr;
     engine::GameObject* sponsorPanel = nullptr;
