@@ -118,6 +118,7 @@ void BallDataManager::UpdateBatsmanNames() {
     InGamePlayer* other = FindPlayer(PlayerBattingStatus::OffStrike);
     if (!striker || !other) {
         engine::Log::Warning("We lost");
+        AllOut();
         return;
     }
     OnStrikeP_Cache = striker;
@@ -389,6 +390,12 @@ bool BallDataManager::CheckMatchWinStatus() {
         return true;
     EndMatch(false);
     return false;
+}
+
+void BallDataManager::AllOut() {
+    // Ten wickets are an innings; a side short of eleven is out when nobody is left to bat.
+    if (CheckMatchWinStatus())
+        EndMatch(runCounter >= ScoreToChase);
 }
 
 void BallDataManager::EndMatch(bool winStatus) {

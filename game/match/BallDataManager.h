@@ -137,6 +137,8 @@ class BallDataManager : public engine::Component {
     void ShowMiss();
     void ResetFielders();
     bool CheckMatchWinStatus();
+    // Nobody is left to bat: the innings ends, also short of ten wickets.
+    void AllOut();
     bool CalculateOverData();
     void UpdateRunsPerBallOnUI(int ballNum);
     void UpdateBatsmanNames();

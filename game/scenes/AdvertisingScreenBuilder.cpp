@@ -37,22 +37,22 @@ constexpr std::array<const char*, 5> TAB_CAPTIONS = {"Radio", "Print", "TV", "Mo
 
 engine::Button* Tab(GameObject& panel, MerchandiseAdvertisingManager& board, int i) {
     const float x = (static_cast<float>(i) - 2) * TAB_STEP;
-    GameObject* holder =
-        engine::UiFactory::CreateUiObject(&panel, Names::CHANNEL_TAB + std::to_string(i),
-                                          Parts::TopCentre(x, TAB_TOP, TAB_WIDTH, TAB_HEIGHT));
+    GameObject* holder = engine::UiFactory::CreateUiObject(
+        &panel, Names::CHANNEL_TAB + std::to_string(i),
+        RectDef::TopCentre({x, TAB_TOP}, {TAB_WIDTH, TAB_HEIGHT}));
     engine::Image* face = engine::UiFactory::CreatePanel(
         holder, {.name = "Face", .sprite = Theme::Rounded(Theme::TEXT, Theme::RADIUS_SMALL)});
     auto* button = holder->AddComponent<engine::Button>();
     button->targetGraphic = face;
     engine::Image* icon = engine::UiFactory::CreatePanel(
         holder, {.name = "Icon",
-                 .rect = Parts::TopCentre(0, 8, 40, 40),
+                 .rect = RectDef::TopCentre({0, 8}, {40, 40}),
                  .sprite = Parts::ChannelIcons()[static_cast<size_t>(i)],
                  .raycastTarget = false});
     IconFactory::Megaphone(icon->gameObject(), "Megaphone", RectDef::At({0.5f, 0.5f}, {}, {}), 24);
     board.AdButtonIcons.emplace_back(icon);
     board.AdButtonNames.emplace_back(Parts::Label(
-        holder, "Caption", Parts::TopCentre(0, 52, TAB_WIDTH, 22),
+        holder, "Caption", RectDef::TopCentre({0, 52}, {TAB_WIDTH, 22}),
         TAB_CAPTIONS[static_cast<size_t>(i)], Theme::TYPE_CAPTION, Theme::TEXT_DARK, true));
     button->onClick.AddPersistentListener([target = Ref<MerchandiseAdvertisingManager>(&board), i] {
         if (target)
@@ -77,7 +77,7 @@ void Tabs(GameObject& panel, MerchandiseAdvertisingManager& board) {
 void BuyButton(GameObject* card, MerchandiseAdCardHandler& view) {
     engine::Button* buy =
         ShellWidgets::PillButton(card, {.name = Names::BUY,
-                                        .rect = Parts::TopLeft(322, 16, 156, 52),
+                                        .rect = RectDef::TopLeft({322, 16}, {156, 52}),
                                         .label = "",
                                         .style = ButtonStyle::Gold,
                                         .onClick = [target = Ref<MerchandiseAdCardHandler>(&view)] {
@@ -91,31 +91,33 @@ void BuyButton(GameObject* card, MerchandiseAdCardHandler& view) {
 }
 
 void RunningState(GameObject* card, MerchandiseAdCardHandler& view) {
-    GameObject* running =
-        engine::UiFactory::CreateUiObject(card, Names::RUNNING, Parts::TopLeft(322, 8, 156, 70));
+    GameObject* running = engine::UiFactory::CreateUiObject(card, Names::RUNNING,
+                                                            RectDef::TopLeft({322, 8}, {156, 70}));
     view.nonFunctionalButton = running;
     view.nonFunctionalButtonText =
-        Parts::Label(running, Names::STATE, Parts::TopLeft(0, 0, 156, 26), "Earning!",
+        Parts::Label(running, Names::STATE, RectDef::TopLeft({0, 0}, {156, 26}), "Earning!",
                      Theme::TYPE_BODY, Theme::GREEN, true);
-    view.CampaignTimeText = Parts::Label(running, Names::CLOCK, Parts::TopLeft(0, 26, 156, 28),
-                                         "00:00:00", Theme::TYPE_NUMBER - 2, Theme::TEXT, true);
-    view.CampaignSlider = Parts::ProgressBar(running, Parts::TopLeft(6, 58, 144, 12));
+    view.CampaignTimeText =
+        Parts::Label(running, Names::CLOCK, RectDef::TopLeft({0, 26}, {156, 28}), "00:00:00",
+                     Theme::TYPE_NUMBER - 2, Theme::TEXT, true);
+    view.CampaignSlider = Parts::ProgressBar(running, RectDef::TopLeft({6, 58}, {144, 12}));
     running->SetActive(false);
 }
 
 MerchandiseAdCardHandler* MakeCard(GameObject& parent) {
     GameObject* holder = engine::UiFactory::CreateUiObject(
-        &parent, Names::CARD, Parts::TopLeft(0, 0, WIDTH, CARD_HEIGHT));
+        &parent, Names::CARD, RectDef::TopLeft({0, 0}, {WIDTH, CARD_HEIGHT}));
     holder->AddComponent<engine::LayoutElement>()->preferredHeight = CARD_HEIGHT;
     GameObject* card = ShellWidgets::Card(
-        holder, {.name = "Face", .rect = Parts::TopLeft(0, 0, WIDTH, CARD_HEIGHT - 10)});
+        holder, {.name = "Face", .rect = RectDef::TopLeft({0, 0}, {WIDTH, CARD_HEIGHT - 10})});
     auto* view = holder->AddComponent<MerchandiseAdCardHandler>();
     view->MerchandiseSprite = engine::UiFactory::CreatePanel(
-        card, {.name = "Picture", .rect = Parts::TopLeft(14, 14, 80, 80), .raycastTarget = false});
-    view->MerchandiseName = Parts::Label(card, "Name", Parts::TopLeft(106, 14, 210, 34), "",
+        card,
+        {.name = "Picture", .rect = RectDef::TopLeft({14, 14}, {80, 80}), .raycastTarget = false});
+    view->MerchandiseName = Parts::Label(card, "Name", RectDef::TopLeft({106, 14}, {210, 34}), "",
                                          Theme::TYPE_BODY, Theme::TEXT, true, engine::HAlign::Left);
     view->RewardPerSecondText =
-        Parts::Label(card, Names::PER_SECOND, Parts::TopLeft(106, 54, 210, 34), "",
+        Parts::Label(card, Names::PER_SECOND, RectDef::TopLeft({106, 54}, {210, 34}), "",
                      Theme::TYPE_BODY - 2, Theme::GREEN, true, engine::HAlign::Left);
     BuyButton(card, *view);
     RunningState(card, *view);

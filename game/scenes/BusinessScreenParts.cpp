@@ -16,14 +16,6 @@ constexpr std::array<Color, AdvertiseHelper::CHANNEL_COUNT> CHANNEL_COLOURS = {
 
 }  // namespace
 
-RectDef BusinessScreenParts::TopCentre(float x, float y, float w, float h) {
-    return RectDef::At({0.5f, 0}, {x, y}, {w, h});
-}
-
-RectDef BusinessScreenParts::TopLeft(float x, float y, float w, float h) {
-    return RectDef::At({0, 0}, {x, y}, {w, h});
-}
-
 engine::Text* BusinessScreenParts::Label(engine::GameObject* parent, const std::string& name,
                                          const RectDef& rect, const std::string& text, float size,
                                          Color color, bool bold, engine::HAlign align) {
@@ -38,8 +30,9 @@ engine::Text* BusinessScreenParts::Label(engine::GameObject* parent, const std::
 
 void BusinessScreenParts::Title(engine::GameObject& panel, const std::string& title,
                                 const std::string& line) {
-    Label(&panel, "Title", TopCentre(0, 12, 492, 44), title, Theme::TYPE_TITLE, Theme::TEXT, true);
-    Label(&panel, "Line", TopCentre(0, 54, 492, 26), line, Theme::TYPE_CAPTION + 2,
+    Label(&panel, "Title", RectDef::TopCentre({0, 12}, {492, 44}), title, Theme::TYPE_TITLE,
+          Theme::TEXT, true);
+    Label(&panel, "Line", RectDef::TopCentre({0, 54}, {492, 26}), line, Theme::TYPE_CAPTION + 2,
           Theme::TEXT_SOFT, false);
 }
 

@@ -17,8 +17,6 @@ class Text;
 
 class BusinessScreenParts {
   public:
-    static engine::RectDef TopCentre(float x, float y, float w, float h);
-    static engine::RectDef TopLeft(float x, float y, float w, float h);
     static engine::Text* Label(engine::GameObject* parent, const std::string& name,
                                const engine::RectDef& rect, const std::string& text, float size,
                                engine::Color color, bool bold,

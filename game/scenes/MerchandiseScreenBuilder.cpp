@@ -54,7 +54,7 @@ void Tabs(GameObject& panel, MerchandiseController& screen) {
         const float x = (static_cast<float>(i) - 2.5f) * TAB_STEP;
         engine::Button* tab = ShellWidgets::RoundButton(
             &panel, Names::CATEGORY_TAB + std::to_string(i + 1),
-            Parts::TopCentre(x, TAB_TOP, TAB_SIZE, TAB_SIZE), Theme::TEXT, Theme::TEXT_SOFT);
+            RectDef::TopCentre({x, TAB_TOP}, {TAB_SIZE, TAB_SIZE}), Theme::TEXT, Theme::TEXT_SOFT);
         engine::GameObject* face = tab->gameObject()->Find("Face");
         screen.categoryButtons[static_cast<size_t>(i)] =
             face ? face->GetComponent<engine::Image>() : nullptr;
@@ -62,7 +62,7 @@ void Tabs(GameObject& panel, MerchandiseController& screen) {
                      std::string(1, CATEGORY_CAPTIONS[static_cast<size_t>(i)][0]), 28, Theme::TEXT,
                      true);
         Parts::Label(&panel, "TabCaption" + std::to_string(i + 1),
-                     Parts::TopCentre(x, TAB_TOP + TAB_SIZE + 4, TAB_STEP, 20),
+                     RectDef::TopCentre({x, TAB_TOP + TAB_SIZE + 4}, {TAB_STEP, 20}),
                      CATEGORY_CAPTIONS[static_cast<size_t>(i)], Theme::TYPE_CAPTION,
                      Theme::TEXT_SOFT, true);
         tab->onClick.AddPersistentListener(
@@ -77,7 +77,7 @@ void Arrow(GameObject* card, const char* name, float x, const char* glyph,
            std::function<void()> click) {
     engine::Button* button = ShellWidgets::RoundButton(
         card, name,
-        Parts::TopCentre(x, 24 + (PICTURE_SIZE - ARROW_SIZE) / 2, ARROW_SIZE, ARROW_SIZE),
+        RectDef::TopCentre({x, 24 + (PICTURE_SIZE - ARROW_SIZE) / 2}, {ARROW_SIZE, ARROW_SIZE}),
         Theme::BLUE, Theme::BLUE_DARK);
     Parts::Label(button->gameObject(), "Glyph", RectDef::Stretch({0, 0, 0, 6}), glyph, 40,
                  Theme::TEXT, true);
@@ -87,7 +87,7 @@ void Arrow(GameObject* card, const char* name, float x, const char* glyph,
 void Figures(GameObject* card, MerchandiseController& screen) {
     GameObject* box = engine::UiFactory::CreatePanel(
                           card, {.name = "FiguresBox",
-                                 .rect = Parts::TopCentre(0, 222, 436, 180),
+                                 .rect = RectDef::TopCentre({0, 222}, {436, 180}),
                                  .sprite = Theme::Rounded(Theme::CARD_INSET, Theme::RADIUS_SMALL),
                                  .raycastTarget = false})
                           ->gameObject();
@@ -109,9 +109,9 @@ void Details(GameObject* card, MerchandiseController& screen) {
         Parts::Label(details, "Text", RectDef::Stretch({22, 22, 18, 18}), "", Theme::TYPE_BODY - 3,
                      Theme::TEXT, false, engine::HAlign::Left);
     details->SetActive(false);
-    engine::Button* info =
-        ShellWidgets::RoundButton(card, Names::INFO_BUTTON, Parts::TopLeft(WIDTH - 56, 10, 44, 44),
-                                  Theme::SLATE, Theme::SLATE_DARK);
+    engine::Button* info = ShellWidgets::RoundButton(card, Names::INFO_BUTTON,
+                                                     RectDef::TopLeft({WIDTH - 56, 10}, {44, 44}),
+                                                     Theme::SLATE, Theme::SLATE_DARK);
     Parts::Label(info->gameObject(), "Glyph", RectDef::Stretch(), "i", 24, Theme::TEXT, true);
     info->onClick.AddPersistentListener([shown = Ref<GameObject>(details)] {
         if (shown)
@@ -121,15 +121,16 @@ void Details(GameObject* card, MerchandiseController& screen) {
 
 void Card(GameObject& panel, MerchandiseController& screen) {
     GameObject* card = ShellWidgets::Card(
-        &panel, {.name = Names::CARD, .rect = Parts::TopCentre(0, CARD_TOP, WIDTH, CARD_HEIGHT)});
+        &panel,
+        {.name = Names::CARD, .rect = RectDef::TopCentre({0, CARD_TOP}, {WIDTH, CARD_HEIGHT})});
     engine::UiFactory::CreatePanel(
         card, {.name = "PictureGlow",
-               .rect = Parts::TopCentre(0, 14, PICTURE_SIZE + 20, PICTURE_SIZE + 20),
+               .rect = RectDef::TopCentre({0, 14}, {PICTURE_SIZE + 20, PICTURE_SIZE + 20}),
                .sprite = Theme::Circle(Theme::GOLD.WithAlpha(0.12f)),
                .raycastTarget = false});
     engine::Image* picture = engine::UiFactory::CreatePanel(
         card, {.name = Names::PICTURE,
-               .rect = Parts::TopCentre(0, 24, PICTURE_SIZE, PICTURE_SIZE),
+               .rect = RectDef::TopCentre({0, 24}, {PICTURE_SIZE, PICTURE_SIZE}),
                .sprite = Theme::Rounded(Theme::CARD_INSET, 18),
                .raycastTarget = false});
     IconFactory::ShoppingBag(picture->gameObject(), "Bag", RectDef::At({0.5f, 0.5f}, {}, {}), 70);
@@ -138,14 +139,14 @@ void Card(GameObject& panel, MerchandiseController& screen) {
           On(&screen, [](MerchandiseController& s) { s.OnLeftToggleButtonPressed(); }));
     Arrow(card, Names::RIGHT_ARROW, WIDTH / 2 - ARROW_SIZE / 2 - 24, "\u203A",
           On(&screen, [](MerchandiseController& s) { s.OnRightToggleButtonPressed(); }));
-    screen.NameFieldText = Parts::Label(card, Names::NAME, Parts::TopCentre(0, 164, 436, 40), "",
-                                        Theme::TYPE_HEADING, Theme::TEXT, true);
+    screen.NameFieldText = Parts::Label(card, Names::NAME, RectDef::TopCentre({0, 164}, {436, 40}),
+                                        "", Theme::TYPE_HEADING, Theme::TEXT, true);
     Figures(card, screen);
     Details(card, screen);
 }
 
 void Actions(GameObject& panel, MerchandiseController& screen, Ref<GameObject> adPanel) {
-    const RectDef place = Parts::TopCentre(0, ACTION_TOP, 320, ACTION_HEIGHT);
+    const RectDef place = RectDef::TopCentre({0, ACTION_TOP}, {320, ACTION_HEIGHT});
     screen.launchButton =
         ShellWidgets::PillButton(
             &panel,
@@ -180,12 +181,12 @@ void Actions(GameObject& panel, MerchandiseController& screen, Ref<GameObject> a
                                                       s->AdvertiseMerchandise();
                                               }})
             ->gameObject();
-    GameObject* next =
-        ShellWidgets::PillButton(&panel, {.name = Names::NEXT,
-                                          .rect = Parts::TopCentre(0, ACTION_TOP + 76, 200, 48),
-                                          .label = "NEXT",
-                                          .style = ButtonStyle::Secondary})
-            ->gameObject();
+    GameObject* next = ShellWidgets::PillButton(
+                           &panel, {.name = Names::NEXT,
+                                    .rect = RectDef::TopCentre({0, ACTION_TOP + 76}, {200, 48}),
+                                    .label = "NEXT",
+                                    .style = ButtonStyle::Secondary})
+                           ->gameObject();
     next->SetActive(false);
     screen.nextButton = next;
 }
@@ -194,23 +195,24 @@ MerchAdCardController* MakeChannelCard(GameObject& parent) {
     const int index = static_cast<int>(parent.childCount());
     GameObject* card = ShellWidgets::Card(
         &parent, {.name = "AdCard",
-                  .rect = Parts::TopCentre(0, static_cast<float>(index) * AD_CARD_STEP, WIDTH,
-                                           AD_CARD_HEIGHT)});
+                  .rect = RectDef::TopCentre({0, static_cast<float>(index) * AD_CARD_STEP},
+                                             {WIDTH, AD_CARD_HEIGHT})});
     auto* view = card->AddComponent<MerchAdCardController>();
     view->aDIcons = Parts::ChannelIcons();
     view->aDImage = engine::UiFactory::CreatePanel(
-        card, {.name = "Icon", .rect = Parts::TopLeft(16, 26, 60, 60), .raycastTarget = false});
+        card,
+        {.name = "Icon", .rect = RectDef::TopLeft({16, 26}, {60, 60}), .raycastTarget = false});
     IconFactory::Megaphone(view->aDImage->gameObject(), "Megaphone",
                            RectDef::At({0.5f, 0.5f}, {}, {}), 34);
     view->aDDescriptionField =
-        Parts::Label(card, "Description", Parts::TopLeft(90, 12, 230, 58), "", Theme::TYPE_BODY - 3,
-                     Theme::TEXT, true, engine::HAlign::Left);
+        Parts::Label(card, "Description", RectDef::TopLeft({90, 12}, {230, 58}), "",
+                     Theme::TYPE_BODY - 3, Theme::TEXT, true, engine::HAlign::Left);
     view->projectedSalesField =
-        Parts::Label(card, "PerSecond", Parts::TopLeft(90, 72, 230, 28), "", Theme::TYPE_BODY - 2,
-                     Theme::GREEN, true, engine::HAlign::Left);
+        Parts::Label(card, "PerSecond", RectDef::TopLeft({90, 72}, {230, 28}), "",
+                     Theme::TYPE_BODY - 2, Theme::GREEN, true, engine::HAlign::Left);
     engine::Button* buy = ShellWidgets::PillButton(
         card, {.name = Names::BUY,
-               .rect = Parts::TopLeft(330, 30, 148, 52),
+               .rect = RectDef::TopLeft({330, 30}, {148, 52}),
                .label = "",
                .style = ButtonStyle::Gold,
                .onClick = On(view, [](MerchAdCardController& c) { c.OnAdvertiseButtonClick(); })});
@@ -218,12 +220,13 @@ MerchAdCardController* MakeChannelCard(GameObject& parent) {
     view->aDUnlockCostField =
         Parts::Label(buy->gameObject(), Names::PRICE, RectDef::Stretch({8, 8, 4, 8}), "",
                      Theme::TYPE_BUTTON - 2, Theme::TEXT_DARK, true);
-    GameObject* running =
-        engine::UiFactory::CreateUiObject(card, Names::RUNNING, Parts::TopLeft(330, 22, 148, 70));
+    GameObject* running = engine::UiFactory::CreateUiObject(card, Names::RUNNING,
+                                                            RectDef::TopLeft({330, 22}, {148, 70}));
     view->nonFunctionalButton = running;
-    view->CampaignTimeText = Parts::Label(running, Names::CLOCK, Parts::TopLeft(0, 0, 148, 34),
-                                          "00:00:00", Theme::TYPE_NUMBER, Theme::TEXT, true);
-    view->CampaignSlider = Parts::ProgressBar(running, Parts::TopLeft(4, 44, 140, 14));
+    view->CampaignTimeText =
+        Parts::Label(running, Names::CLOCK, RectDef::TopLeft({0, 0}, {148, 34}), "00:00:00",
+                     Theme::TYPE_NUMBER, Theme::TEXT, true);
+    view->CampaignSlider = Parts::ProgressBar(running, RectDef::TopLeft({4, 44}, {140, 14}));
     running->SetActive(false);
     return view;
 }
@@ -235,12 +238,12 @@ void AdPanel(GameObject& panel, GameObject& adPanel) {
     Parts::Title(adPanel, "Advertise", "Every channel sells to more of your fans.");
     auto* controller = panel.AddComponent<MerchandiseAdvertisingController>();
     GameObject* cards = engine::UiFactory::CreateUiObject(
-        &adPanel, Names::AD_CARDS, Parts::TopCentre(0, 92, WIDTH, 5 * AD_CARD_STEP));
+        &adPanel, Names::AD_CARDS, RectDef::TopCentre({0, 92}, {WIDTH, 5 * AD_CARD_STEP}));
     controller->merchAdCardContentField = cards;
     controller->merchAdCardPrefab = &MakeChannelCard;
     ShellWidgets::PillButton(&adPanel,
                              {.name = Names::AD_PANEL_BACK,
-                              .rect = Parts::TopCentre(0, 92 + 5 * AD_CARD_STEP + 8, 240, 52),
+                              .rect = RectDef::TopCentre({0, 92 + 5 * AD_CARD_STEP + 8}, {240, 52}),
                               .label = "BACK",
                               .style = ButtonStyle::Secondary,
                               .onClick = [shown = Ref<GameObject>(&adPanel)] {

@@ -27,19 +27,20 @@ constexpr float CARD_STEP = 114;
 TeamAdCardController* MakeCard(GameObject& parent) {
     const auto index = static_cast<float>(parent.childCount());
     GameObject* card = ShellWidgets::Card(
-        &parent,
-        {.name = "AdCard", .rect = Parts::TopCentre(0, index * CARD_STEP, WIDTH, CARD_HEIGHT)});
+        &parent, {.name = "AdCard",
+                  .rect = RectDef::TopCentre({0, index * CARD_STEP}, {WIDTH, CARD_HEIGHT})});
     auto* view = card->AddComponent<TeamAdCardController>();
     view->aDIcons = Parts::ChannelIcons();
     view->aDImage = engine::UiFactory::CreatePanel(
-        card, {.name = "Icon", .rect = Parts::TopLeft(16, 22, 60, 60), .raycastTarget = false});
+        card,
+        {.name = "Icon", .rect = RectDef::TopLeft({16, 22}, {60, 60}), .raycastTarget = false});
     IconFactory::Fans(view->aDImage->gameObject(), "Fans", RectDef::At({0.5f, 0.5f}, {}, {}), 36);
     view->aDDescriptionField =
-        Parts::Label(card, "Description", Parts::TopLeft(90, 10, 230, 84), "", Theme::TYPE_BODY - 3,
-                     Theme::TEXT, false, engine::HAlign::Left);
+        Parts::Label(card, "Description", RectDef::TopLeft({90, 10}, {230, 84}), "",
+                     Theme::TYPE_BODY - 3, Theme::TEXT, false, engine::HAlign::Left);
     engine::Button* buy =
         ShellWidgets::PillButton(card, {.name = Names::BUY,
-                                        .rect = Parts::TopLeft(330, 26, 148, 52),
+                                        .rect = RectDef::TopLeft({330, 26}, {148, 52}),
                                         .label = "",
                                         .style = ButtonStyle::Gold,
                                         .onClick = [target = Ref<TeamAdCardController>(view)] {
@@ -52,7 +53,7 @@ TeamAdCardController* MakeCard(GameObject& parent) {
                      Theme::TYPE_BUTTON - 2, Theme::TEXT_DARK, true);
     GameObject* bought =
         engine::UiFactory::CreatePanel(card, {.name = Names::BOUGHT,
-                                              .rect = Parts::TopLeft(330, 26, 148, 52),
+                                              .rect = RectDef::TopLeft({330, 26}, {148, 52}),
                                               .sprite = Theme::Rounded(Theme::PILL, 26),
                                               .raycastTarget = false})
             ->gameObject();
@@ -71,11 +72,11 @@ void BuildTeamAdvertisingScreen(GameObject& panel) {
     Parts::Title(panel, "Team Ads", "Promote your team to win more fans before the next match.");
     auto* screen = panel.AddComponent<TeamAdvertisingController>();
     GameObject* projected = ShellWidgets::Card(
-        &panel, {.name = "ProjectedCard", .rect = Parts::TopCentre(0, 88, WIDTH, 70)});
+        &panel, {.name = "ProjectedCard", .rect = RectDef::TopCentre({0, 88}, {WIDTH, 70})});
     screen->projectedFollowersGained =
         Parts::Label(projected, Names::PROJECTED, RectDef::Stretch({16, 16, 6, 6}), "",
                      Theme::TYPE_BODY, Theme::GOLD, true);
     screen->teamAdCardContentField = engine::UiFactory::CreateUiObject(
-        &panel, Names::CARDS, Parts::TopCentre(0, CARDS_TOP, WIDTH, 5 * CARD_STEP));
+        &panel, Names::CARDS, RectDef::TopCentre({0, CARDS_TOP}, {WIDTH, 5 * CARD_STEP}));
     screen->teamAdCardPrefab = &MakeCard;
 }

@@ -1,10 +1,10 @@
 // Milestone accounting of one match.
 #include "game/season/EventBus.h"
 
+#include "game/match/InGamePlayer.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
-#include "game/screens/team/InGamePlayer.h"
 #include "game/season/MatchEventHandler.h"
 
 #include <algorithm>

@@ -288,7 +288,7 @@ void TeamLineupManager::AfterOut() {
     } else {
         engine::Log::Info("All wickets lost");
         if (BDM)
-            BDM->CheckMatchWinStatus();
+            BDM->AllOut();
         ToggleTeamLineupWindow(false);
     }
 }

@@ -75,6 +75,8 @@ class SponsorScreenTest : public shell_test::MenuFixture, public test_support::U
         sponsor->sponsorMoney.magnitude = 1;
         sponsor->sponsorFollowerUnlock.shortNumber = deal.fans;
         sponsor->sponsorFollowerUnlock.magnitude = 1;
+        // Alpha, Beta and Gamma wear the first three emblems.
+        sponsor->sponsorSprite.emblem = static_cast<LogoEmblem>(sponsors.size() - 1);
         sponsor->AwakeCallback();
     }
 
@@ -148,7 +150,7 @@ TEST_F(SponsorScreenTest, ListsTheRegistryFromTheSmallestPaymentAndShowsItsFigur
     EXPECT_EQ(Shown(), "Alpha");
     EXPECT_EQ(ui.ReadText(Names::COST), "1k");
     EXPECT_EQ(ui.ReadText(Names::FANS), "10k");
-    EXPECT_EQ(screen->sponsorImageField->sprite, screen->logoArt->Logo(sponsors[0]->sponsorSprite));
+    EXPECT_EQ(screen->sponsorImageField->sprite.name, "Logo Bolt") << "Alpha's own logo";
 }
 
 struct ArrowCase {

@@ -134,12 +134,18 @@ INSTANTIATE_TEST_SUITE_P(Fans, OverseerSponsorTest,
                              return test_support::RowName("Fans", info.param.fans);
                          });
 
-TEST_F(OverseerTest, SettingTheUsersTeamGoesThroughTheMenuFacade) {
+TEST_F(OverseerTest, TheTeamSetThroughTheMenuFacadeIsTheOneTheUserBuysFrom) {
     auto* ui = engine::GameObject::Create("UI")->AddComponent<UIOverseerEngine>();
+    SetAmount(user.money, mpz_class("900000000000000"));
+    Player* indian = AddPlayer(40);
+    Player* english = AddPlayer(40, Nationality::England);
     Team other;
     other.teamNationality = Nationality::England;
+    other.AddToAvailableRoster(english);
     ui->SetTeamOfUser(&other);
-    EXPECT_EQ(user.assignedTeam, &other);
+    EXPECT_FALSE(ui->BuyPlayer(indian)) << "the old team's players are no longer on offer";
+    EXPECT_TRUE(ui->BuyPlayer(english));
+    EXPECT_TRUE(other.IsInPlayingXI(english));
     ui->SetTeamOfUser(&team);
 }
 

@@ -75,6 +75,32 @@ TEST_F(LineupTest, WithNobodyLeftTheWindowClosesAndTheMatchIsSettled) {
     EXPECT_FALSE(bdm->LastResult());
 }
 
+// A side of fewer than eleven runs out of batsmen before ten wickets: the innings still ends
+// rather than waiting for a batsman who does not exist.
+TEST_F(LineupTest, ASideShortOfElevenIsAllOutWhenNobodyIsLeft) {
+    lineup->InGamePlayerList.resize(4);
+    for (int i = 0; i < 4; ++i)
+        players[i]->playerBattingStatus = S::Out;
+    players[1]->playerBattingStatus = S::OffStrike;
+    bdm->wicketCounter = 3;
+    bdm->ScoreToChase = 200;
+    lineup->BlockOffStrikePlayer_B = true;
+    lineup->UpdateTeamLineup();
+    EXPECT_TRUE(bdm->MatchEnded());
+    EXPECT_FALSE(bdm->LastResult());
+}
+
+TEST_F(LineupTest, ContinuingWithoutAPairEndsTheInnings) {
+    for (auto& p : players)
+        p->playerBattingStatus = S::Out;
+    bdm->ScoreToChase = 50;
+    bdm->runCounter = 10;
+    bdm->wicketCounter = 2;
+    bdm->UpdateBatsmanNames();
+    EXPECT_TRUE(bdm->MatchEnded());
+    EXPECT_FALSE(bdm->LastResult());
+}
+
 TEST_F(LineupTest, BoostsAndTreatmentAndStrategyWorkOnTheMatchCopy) {
     auto* card = engine::GameObject::Create("Card")->AddComponent<TeamLineupElement>();
     InGamePlayer& p = *players[3];
