@@ -45,10 +45,13 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/StadiumDressing.h"
 #include "game/scenes/StadiumHud.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/TeamLineupManager.h"
+#include "game/screens/team/TeamReportController.h"
+#include "game/season/EventManager.h"
 #include "game/ui/ShellWidgets.h"
 
 #include <cmath>
@@ -395,6 +398,11 @@ void BuildStadiumScene(engine::Scene&) {
     gsm->RandomMoveThroughSceneCamera = roaming;
     if (bdm->TeamLineupManagerRef)
         bdm->TeamLineupManagerRef->RandomMoveThroughSceneCamera = roaming;
+    EventManager* matchEnd = MatchOverScreenBuilder::Build();
+    matchEnd->BDM = bdm;
+    matchEnd->roamingCamera = roaming;
+    matchEnd->TRC_Ref->TeamLineupManager = bdm->TeamLineupManagerRef;
+    bdm->EventManagerRef = matchEnd;
     BuildTutorialOverlay({.tutorialNum = StadiumSceneNames::IN_MATCH_TUTORIAL_STEP,
                           .inGameTutorialNum = 1,
                           .withLevels = false});
