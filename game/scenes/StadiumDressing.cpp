@@ -232,8 +232,7 @@ void StadiumDressing::BuildRope() {
     float length = 2 * engine::PI * BOUNDARY_RADIUS / PIECES * 1.05f;
     for (int i = 0; i < PIECES; ++i) {
         float degrees = 360.0f * static_cast<float>(i) / PIECES;
-        AddBox(rope, Around(degrees, BOUNDARY_RADIUS, 0.1f), {length, 0.16f, 0.16f}, degrees + 90,
-               ROPE);
+        AddBox(rope, Around(degrees, BOUNDARY_RADIUS, 0.1f), {length, 0.16f, 0.16f}, degrees, ROPE);
     }
     Show("BoundaryRope", Shared(std::move(rope)));
 }

@@ -1,6 +1,7 @@
 #include "game/scenes/StadiumScene.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/AssetDatabase.h"
@@ -32,7 +33,7 @@
 #include "game/match/Bowler.h"
 #include "game/match/CameraManager.h"
 #include "game/match/FielderManager.h"
-#include "game/match/FigurePose.h"
+#include "game/match/FigurePoseLibrary.h"
 #include "game/match/FlyingBails.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/MatchDataLoader.h"
@@ -81,6 +82,8 @@ constexpr Vec3 BOWLER_AT{-0.9f, 0, 8.5f};
 constexpr Vec3 KEEPER_AT{0, 0, -13};
 constexpr Vec3 UMPIRE_AT{1.6f, 0, 10.6f};
 constexpr float STUMPS_Z = 10;
+// Each clip blends in over this share of the one it follows.
+constexpr float CROSS_FADE_SHARE = 0.12f;
 
 std::shared_ptr<const engine::MeshData> Shared(engine::MeshData data) {
     return std::make_shared<const engine::MeshData>(std::move(data));
@@ -136,8 +139,36 @@ struct Figure {
     GameObject* root = nullptr;
     engine::Animator* animator = nullptr;
     AnimationHandler* handler = nullptr;
-    FigurePose* pose = nullptr;
 };
+
+// A joint of the skeleton: an empty pivot the parts hang from.
+GameObject* Joint(GameObject* parent, const char* name, Vec3 at, engine::Skeleton& skeleton) {
+    GameObject* joint = GameObject::Create(name, parent);
+    joint->transform()->SetLocalPosition(at);
+    skeleton.joints.emplace_back(name, joint->transform());
+    return joint;
+}
+
+void BuildBody(const Meshes& m, GameObject* root, Color kit, bool withBat,
+               engine::Skeleton& skeleton) {
+    GameObject* spine = Joint(root, "Spine", {0, 0.82f, 0}, skeleton);
+    Part(spine, "Torso", m.capsule, {0, 0.26f, 0}, {1, 0.85f, 0.8f}, kit);
+    Part(spine, "Head", m.sphere, {0, 0.96f, 0}, {0.3f, 0.3f, 0.3f}, SKIN);
+    for (auto [name, x] : {std::pair{"LeftArm", 0.3f}, std::pair{"RightArm", -0.3f}}) {
+        GameObject* arm = Joint(spine, name, {x, 0.62f, 0}, skeleton);
+        Part(arm, "Arm", m.box, {0, -0.3f, 0}, {0.1f, 0.6f, 0.1f}, kit);
+        Part(arm, "Hand", m.sphere, {0, -0.62f, 0}, {0.11f, 0.11f, 0.11f}, SKIN);
+    }
+    for (auto [name, x] : {std::pair{"LeftLeg", 0.11f}, std::pair{"RightLeg", -0.11f}}) {
+        GameObject* leg = Joint(root, name, {x, 0.82f, 0}, skeleton);
+        Part(leg, "Leg", m.box, {0, -0.41f, 0}, {0.16f, 0.82f, 0.2f}, PAD_WHITE);
+    }
+    if (withBat) {
+        GameObject* bat = Joint(spine, "Bat", {-0.12f, 0.05f, 0.32f}, skeleton);
+        Part(bat, "Handle", m.box, {0, -0.1f, 0}, {0.04f, 0.2f, 0.04f}, BAT_WILLOW);
+        Part(bat, "Blade", m.box, {0, -0.5f, 0}, {0.11f, 0.6f, 0.05f}, BAT_WILLOW);
+    }
+}
 
 Figure BuildFigure(const Meshes& m, const std::string& name, Vec3 at, Color kit,
                    std::vector<engine::AnimationClip> clips, bool withBat) {
@@ -145,31 +176,20 @@ Figure BuildFigure(const Meshes& m, const std::string& name, Vec3 at, Color kit,
     f.root = GameObject::Create(name);
     f.root->transform()->SetPosition(at);
     StadiumDressing::AddShadow(f.root, 0.45f);
-    GameObject* body = GameObject::Create("Body", f.root);
-    Part(body, "Torso", m.capsule, {0, 1.05f, 0}, {1, 1, 1}, kit);
-    Part(body, "Head", m.sphere, {0, 1.78f, 0}, {0.3f, 0.3f, 0.3f}, SKIN);
-    Part(body, "Legs", m.box, {0, 0.4f, 0}, {0.36f, 0.8f, 0.22f}, PAD_WHITE);
-    GameObject* left = GameObject::Create("LeftArm", body);
-    left->transform()->SetLocalPosition({0.3f, 1.45f, 0});
-    Part(left, "Arm", m.box, {0.05f, -0.3f, 0}, {0.1f, 0.6f, 0.1f}, kit);
-    GameObject* right = GameObject::Create("RightArm", body);
-    right->transform()->SetLocalPosition({-0.3f, 1.45f, 0});
-    Part(right, "Arm", m.box, {-0.05f, -0.3f, 0}, {0.1f, 0.6f, 0.1f}, kit);
     f.animator = f.root->AddComponent<engine::Animator>();
     f.animator->clips = std::move(clips);
     f.handler = f.root->AddComponent<AnimationHandler>();
     f.handler->anim = f.animator;
-    f.pose = f.root->AddComponent<FigurePose>();
-    f.pose->anim = f.animator;
-    f.pose->body = body->transform();
-    f.pose->leftArm = left->transform();
-    f.pose->rightArm = right->transform();
-    if (withBat) {
-        GameObject* bat = GameObject::Create("Bat", body);
-        bat->transform()->SetLocalPosition({-0.3f, 1.0f, 0.25f});
-        Part(bat, "Blade", m.box, {0, -0.4f, 0}, {0.1f, 0.8f, 0.04f}, BAT_WILLOW);
-        f.pose->bat = bat->transform();
+    f.handler->normalizedTransitionDuration = CROSS_FADE_SHARE;
+    auto* skeleton = f.root->AddComponent<engine::Skeleton>();
+    skeleton->anim = f.animator;
+    if (const FigurePoseLibrary* library = FigurePoseLibrary::Loaded()) {
+        if (const FigurePoseLibrary::Figure* poses = library->Find(name)) {
+            skeleton->poses = poses->poses;
+            skeleton->fallbackPose = poses->fallback;
+        }
     }
+    BuildBody(m, f.root, kit, withBat, *skeleton);
     return f;
 }
 

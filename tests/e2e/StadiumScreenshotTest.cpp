@@ -11,6 +11,8 @@
 #include "game/framework/boot/ScenesManager.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
+#include "game/match/CameraManager.h"
+#include "game/scenes/StadiumScene.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,28 @@ bool Delivery(GameSession& game) {
         60);
 }
 
+// The first stroke that connects, batted by the auto-simulation, under its stroke camera.
+bool Stroke(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
+        return false;
+    auto underStrokeCamera = [] {
+        BallDataManager* bdm = Controller();
+        if (!bdm || !bdm->CM || !bdm->BallRef || !bdm->BallRef->IsFlying())
+            return false;
+        const CameraManager& cm = *bdm->CM;
+        for (const auto& [stroke, camera] : cm.BattingStrokeToCameraDict) {
+            if (camera == cm.InSceneActiveCamera)
+                return true;
+        }
+        return false;
+    };
+    if (!game.driver->RunUntil(underStrokeCamera, 120))
+        return false;
+    game.driver->RunSeconds(0.4);
+    return true;
+}
+
 std::string PlayFirstRun(const std::string& folder) {
     GameSession session(folder, 3);
     if (!session.started)
@@ -139,7 +163,8 @@ TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stadium, StadiumScreenshotTest,
-                         testing::Values(Moment{"intro", Intro}, Moment{"delivery", Delivery}),
+                         testing::Values(Moment{"intro", Intro}, Moment{"delivery", Delivery},
+                                         Moment{"stroke", Stroke}),
                          [](const testing::TestParamInfo<Moment>& info) {
                              return std::string(info.param.name);
                          });
