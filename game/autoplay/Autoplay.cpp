@@ -4,6 +4,7 @@
 #include "engine/ui/test/UiDriver.h"
 #include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/FirstRunAutoplay.h"
+#include "game/autoplay/SeasonAutoplay.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
@@ -46,8 +47,11 @@ int Autoplay::Run(engine::Application& app, int seasons) {
         Print("business: " + std::to_string(business.Play()) + " purchases");
     }
     if (status == 0 && seasons > 0) {
-        Print("seasons are not playable yet: " + std::to_string(seasons) +
-              " asked for, none played");
+        SeasonAutoplay season(driver, Print);
+        if (!season.Play(seasons)) {
+            Print("stopped: " + season.Failure());
+            status = 1;
+        }
     }
     app.Quit();
     if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {

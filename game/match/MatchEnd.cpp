@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/match/BallDataManager.h"
+#include "game/season/EventManager.h"
 #include "game/season/MatchEventHandler.h"
 
 #include <string>
@@ -11,7 +12,9 @@ void MatchEnd::RaiseBall(int matchEvent, const InGamePlayer* striker) {
         MatchEventHandler::Raise({static_cast<MatchEvent>(matchEvent), striker});
 }
 
-void MatchEnd::Announce(BallDataManager&, bool winStatus, int matchScore) {
+void MatchEnd::Announce(BallDataManager& bdm, bool winStatus, int matchScore) {
     engine::Log::Info(std::string("innings over: ") + (winStatus ? "won" : "lost") + " with " +
                       std::to_string(matchScore));
+    if (EventManager* manager = bdm.EventManagerRef.Get())
+        manager->OnMatchEnd(winStatus, matchScore);
 }

@@ -68,7 +68,6 @@ void SaveSystem::RefuseUnreadableSave(const std::string& reason) {
 void SaveSystem::Apply(const Save& save) {
     for (ISaveable* saveable : saveRegistry)
         saveable->Deserialize(save);
-    SeasonPreferences::Restore(save);
 }
 
 void SaveSystem::SetUpFirstRun() {

@@ -22,6 +22,7 @@
 #include "game/roster/Team.h"
 #include "game/scenes/AdsSceneSetup.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/season/MatchProgressionRelay.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/services/AppTrackingTransparencyExample.h"
 #include "game/services/GameServicesManager.h"
@@ -124,6 +125,7 @@ void BootScene::Build(engine::Scene&) {
     dispatcher->registryReference = lifecycle;
     AddPersistent<GlobalDefines>(managers);
     AddPersistent<ScenesManager>(managers);
+    AddPersistent<MatchProgressionRelay>(managers);
     AddPersistent<AnalyticsHelper>(managers);
     const ServiceSettings* settings = ServiceSettings::Find();
     managers->AddComponent<PushNotificationManager>(settings ? settings->pushNotificationAppId

@@ -1,17 +1,194 @@
-// Until the screen is built, its panel says what it will hold.
+// Building the season screen.
 #include "game/scenes/SeasonScreenBuilder.h"
 
-#include "game/scenes/FeatureScreenBuilder.h"
-#include "game/ui/Theme.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/season/MatchProgression.h"
+#include "game/season/MatchProgressionElement.h"
+#include "game/ui/FlagArt.h"
+#include "game/ui/ShellWidgets.h"
 
-void BuildSeasonScreen(engine::GameObject& panel) {
-    FeatureScreenBuilder::Build(
-        panel,
-        {"Season",
-         "Seven matches to glory",
-         "Face every nation once and chase each target within 20 overs.",
-         &IconFactory::Trophy,
-         Theme::GOLD_DARK,
-         {"Runs, boundaries and wickets pay prize money.",
-          "Milestones bring new fans to your club.", "Every new season raises the stakes."}});
+#include <string>
+
+using engine::GameObject;
+using engine::RectDef;
+using engine::Ref;
+using Names = SeasonScreenNames;
+
+namespace {
+
+constexpr float CARD_WIDTH = 200;
+constexpr float CARD_HEIGHT = 236;
+constexpr float CARD_GAP = 50;
+constexpr int FIXTURES = 7;
+constexpr float ROW_TOP = 400;
+constexpr float FLAG_WIDTH = 132;
+
+RectDef TopCentre(float x, float y, float w, float h) {
+    return RectDef::At({0.5f, 0}, {x, y}, {w, h});
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect,
+                    const std::string& text, float size, engine::Color color, bool bold) {
+    return ShellWidgets::Label(parent, {.name = name,
+                                        .rect = rect,
+                                        .text = text,
+                                        .fontSize = size,
+                                        .bold = bold,
+                                        .color = color,
+                                        .alignment = engine::HAlign::Center,
+                                        .wrap = false});
+}
+
+engine::Image* Flag(GameObject* parent, const char* name, float x, float y, float width) {
+    return engine::UiFactory::CreatePanel(
+        parent, {.name = name,
+                 .rect = TopCentre(x, y, width, width / FlagArt::ASPECT),
+                 .sprite = Theme::Rounded(Theme::CARD_INSET, FlagArt::CORNER_RADIUS),
+                 .raycastTarget = false});
+}
+
+// A fixture card: the flag, the nation and the result once played.
+MatchProgressionElement* MakeCard(GameObject* parent) {
+    GameObject* holder = engine::UiFactory::CreateUiObject(
+        parent, Names::FIXTURE_CARD, TopCentre(0, 0, CARD_WIDTH, CARD_HEIGHT));
+    auto* element = holder->AddComponent<engine::LayoutElement>();
+    element->preferredWidth = CARD_WIDTH;
+    element->preferredHeight = CARD_HEIGHT;
+    GameObject* card = ShellWidgets::Card(holder, {.name = "Card"});
+    auto* view = holder->AddComponent<MatchProgressionElement>();
+    view->NationImage = Flag(card, "Flag", 0, 28, FLAG_WIDTH);
+    view->NationNameText = Label(card, "Nation", TopCentre(0, 138, CARD_WIDTH - 16, 32), "",
+                                 Theme::TYPE_BODY + 2, Theme::TEXT, true);
+    view->WinLoseText = Label(card, "Result", TopCentre(0, 178, CARD_WIDTH - 16, 30), "",
+                              Theme::TYPE_BODY, Theme::GOLD, true);
+    auto* button = holder->AddComponent<engine::Button>();
+    button->targetGraphic = card->Find("Face")->GetComponent<engine::Image>();
+    ShellWidgets::ApplyFeedback(*button);
+    button->onClick.AddPersistentListener([view = Ref<MatchProgressionElement>(view)] {
+        if (view)
+            view->OpenMatchInfoPanel();
+    });
+    engine::Button* more =
+        ShellWidgets::RoundButton(card, "ExtraOptions", RectDef::At({1, 0}, {-22, 22}, {36, 36}),
+                                  Theme::BLUE, Theme::BLUE_DARK);
+    Label(more->gameObject(), "Glyph", RectDef::Stretch(), "i", 20, Theme::TEXT, true);
+    more->onClick.AddPersistentListener([view = Ref<MatchProgressionElement>(view)] {
+        if (view)
+            view->OpenMatchInfoPanel();
+    });
+    view->ExtraOptionsButton = more->gameObject();
+    return view;
+}
+
+void Progress(GameObject& panel, MatchProgression& screen) {
+    screen.CurrentSeasonHeaderText = Label(&panel, Names::HEADER, TopCentre(0, 16, 480, 56), "",
+                                           Theme::TYPE_TITLE, Theme::TEXT, true);
+    GameObject* row =
+        engine::UiFactory::CreateUiObject(&panel, "ProgressRow", TopCentre(0, 84, 492, 48));
+    auto box = [&](const char* name, float x, engine::Color colour) {
+        GameObject* b = ShellWidgets::Badge(row, std::string(name) + "Badge",
+                                            RectDef::At({0.5f, 0.5f}, {x, 0}, {48, 48}), colour,
+                                            Theme::GOLD_DARK)
+                            ->gameObject();
+        return Label(b, name, RectDef::Stretch(), "", Theme::TYPE_BODY, Theme::TEXT, true);
+    };
+    screen.CurrentSeasonText_MatchesProgressionBarBox =
+        box(Names::CURRENT_SEASON, -216, Theme::GOLD);
+    screen.NextSeasonText_MatchesProgressionBarBox = box(Names::NEXT_SEASON, 216, Theme::SLATE);
+    screen.MatchesProgressionBar =
+        engine::UiFactory::CreateSlider(row, {.name = Names::PROGRESS_BAR,
+                                              .rect = RectDef::At({0.5f, 0.5f}, {}, {360, 16}),
+                                              .minValue = 0,
+                                              .maxValue = static_cast<float>((FIXTURES + 1) * 10),
+                                              .interactable = false,
+                                              .background = Theme::Rounded(Theme::CARD_INSET, 8),
+                                              .fill = Theme::Rounded(Theme::GREEN, 8)});
+    screen.NextMatchText = Label(&panel, Names::NEXT_MATCH, TopCentre(0, 146, 492, 34), "",
+                                 Theme::TYPE_BODY + 2, Theme::GOLD, true);
+}
+
+void Cards(GameObject& panel, MatchProgression& screen) {
+    Label(&panel, "YourClub", TopCentre(0, 188, 300, 24), "YOUR CLUB", Theme::TYPE_CAPTION,
+          Theme::TEXT_MUTED, true);
+    GameObject* userCard = engine::UiFactory::CreateUiObject(
+        &panel, Names::USER_CARD, TopCentre(0, 214, CARD_WIDTH * 0.8f, CARD_HEIGHT * 0.7f));
+    userCard->transform()->SetLocalScale({0.75f, 0.75f, 1});
+    screen.PlayerTeamCardLocationRef = userCard;
+    GameObject* viewport = engine::UiFactory::CreateUiObject(
+        &panel, "FixtureViewport", TopCentre(0, ROW_TOP, engine::UI_WIDTH, CARD_HEIGHT + 20));
+    viewport->AddComponent<engine::RectMask>();
+    const float width = FIXTURES * CARD_WIDTH + (FIXTURES - 1) * CARD_GAP;
+    GameObject* row = engine::UiFactory::CreateUiObject(
+        viewport, Names::FIXTURES, RectDef::At({0.5f, 0.5f}, {}, {width, CARD_HEIGHT}));
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = CARD_GAP;
+    layout->childAlignment = engine::TextAnchor::MiddleLeft;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    screen.ContentRef = row;
+    screen.ScrollSnapMultiplier = static_cast<int>(CARD_WIDTH + CARD_GAP);
+    screen.MatchProgressionElementPrefab = &MakeCard;
+}
+
+void PlayButton(GameObject& panel, MatchProgression& screen) {
+    ShellWidgets::PillButton(&panel, {.name = Names::PLAY,
+                                      .rect = TopCentre(0, ROW_TOP + CARD_HEIGHT + 60, 380, 76),
+                                      .label = "PLAY MATCH",
+                                      .labelSize = 30,
+                                      .onClick = [screen = Ref<MatchProgression>(&screen)] {
+                                          if (screen)
+                                              screen->LoadSimulation();
+                                      }});
+}
+
+engine::Text* InfoRow(GameObject* card, const char* caption, const char* name, float y) {
+    Label(card, std::string(name) + "Caption", TopCentre(-90, y, 170, 30), caption,
+          Theme::TYPE_CAPTION + 2, Theme::TEXT_MUTED, true);
+    return Label(card, name, TopCentre(90, y, 200, 30), "", Theme::TYPE_BODY + 2, Theme::TEXT,
+                 true);
+}
+
+void InfoPanel(GameObject& panel, MatchProgression& screen) {
+    GameObject* root =
+        engine::UiFactory::CreateUiObject(&panel, Names::INFO_PANEL, RectDef::Stretch());
+    engine::UiFactory::CreatePanel(root, {.name = "Backdrop", .sprite = {.fill = Theme::BLOCKER}});
+    GameObject* card = ShellWidgets::Card(
+        root, {.name = "InfoCard", .rect = RectDef::At({0.5f, 0.5f}, {0, -40}, {460, 420})});
+    Label(card, "InfoTitle", TopCentre(0, 20, 400, 40), "MATCH INFO", Theme::TYPE_HEADING,
+          Theme::GOLD, true);
+    screen.MatchInfoPanel_PlayerFlagIcon = Flag(card, "PlayerFlag", -110, 76, 120);
+    screen.MatchInfoPanel_OppositeFlagIcon = Flag(card, "OpponentFlag", 110, 76, 120);
+    Label(card, "Versus", TopCentre(0, 100, 60, 34), "vs", Theme::TYPE_HEADING, Theme::TEXT, true);
+    screen.MatchInfoPanel_MatchTarget = InfoRow(card, "TARGET", Names::INFO_TARGET, 180);
+    screen.MatchInfoPanel_PlayerMatchScore = InfoRow(card, "YOUR SCORE", Names::INFO_SCORE, 224);
+    screen.MatchInfoPanel_WinStatus = InfoRow(card, "RESULT", Names::INFO_RESULT, 268);
+    ShellWidgets::PillButton(card, {.name = Names::INFO_CLOSE,
+                                    .rect = RectDef::At({0.5f, 1}, {0, -24}, {220, 58}),
+                                    .label = "CLOSE",
+                                    .style = ButtonStyle::Blue,
+                                    .onClick = [screen = Ref<MatchProgression>(&screen)] {
+                                        if (screen)
+                                            screen->CloseMatchInfoPanel();
+                                    }});
+    root->SetActive(false);
+    screen.MatchInfoPanel = root;
+}
+
+}  // namespace
+
+void BuildSeasonScreen(GameObject& panel) {
+    auto* screen = panel.AddComponent<MatchProgression>();
+    screen->teamSymbols = panel.AddComponent<FlagArt>();
+    Progress(panel, *screen);
+    Cards(panel, *screen);
+    PlayButton(panel, *screen);
+    InfoPanel(panel, *screen);
 }

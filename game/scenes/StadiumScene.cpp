@@ -41,9 +41,12 @@
 #include "game/match/StadiumHelper.h"
 #include "game/match/Umpire.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/StadiumHud.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/TeamLineupManager.h"
+#include "game/screens/team/TeamReportController.h"
+#include "game/season/EventManager.h"
 #include "game/ui/ShellWidgets.h"
 
 #include <cmath>
@@ -418,6 +421,11 @@ void BuildStadiumScene(engine::Scene&) {
     gsm->RandomMoveThroughSceneCamera = roaming;
     if (bdm->TeamLineupManagerRef)
         bdm->TeamLineupManagerRef->RandomMoveThroughSceneCamera = roaming;
+    EventManager* matchEnd = MatchOverScreenBuilder::Build();
+    matchEnd->BDM = bdm;
+    matchEnd->roamingCamera = roaming;
+    matchEnd->TRC_Ref->TeamLineupManager = bdm->TeamLineupManagerRef;
+    bdm->EventManagerRef = matchEnd;
     BuildTutorialOverlay({.tutorialNum = StadiumSceneNames::IN_MATCH_TUTORIAL_STEP,
                           .inGameTutorialNum = 1,
                           .withLevels = false});

@@ -1,11 +1,14 @@
 // Milestone accounting of one match.
 #include "game/season/EventBus.h"
 
+#include "engine/core/Log.h"
 #include "game/match/InGamePlayer.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
+#include "game/season/EventManager.h"
 #include "game/season/MatchEventHandler.h"
+#include "game/season/MatchProgressionRelay.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,13 +43,13 @@ void EventBus::RegisterMatchEvent(const MatchEventToPlayer& matchEvent) {
     matchEvents.push_back(matchEvent);
 }
 
-void EventBus::MatchOverDataProcessor(bool winStatus) {
+void EventBus::MatchOverDataProcessor(bool winStatus, EventManager* eventManager) {
     if (processed)
         return;
     processed = true;
     DivideEventBusPerOver();
     ProcessEventMilestoneCounters();
-    MatchOverFollowerGained(winStatus);
+    MatchOverFollowerGained(winStatus, eventManager);
 }
 
 void EventBus::DivideEventBusPerOver() {
@@ -132,11 +135,49 @@ void EventBus::CountOver(const std::vector<MatchEventToPlayer>& over) {
     }
 }
 
-void EventBus::MatchOverFollowerGained(bool winStatus) {
-    if (!winStatus)
+void EventBus::MatchOverFollowerGained(bool winStatus, EventManager* eventManager) {
+    if (winStatus) {
+        const auto average = static_cast<int64_t>(CalculateCumulativePerformanceOfTeam());
+        totalFollowers +=
+            MatchEventHandler::factor_hitAllSixesInAnOver * average * TeamMultiplier();
+    }
+    if (!eventManager)
         return;
-    const auto average = static_cast<int64_t>(CalculateCumulativePerformanceOfTeam());
-    totalFollowers += MatchEventHandler::factor_hitAllSixesInAnOver * average * TeamMultiplier();
+    engine::Log::Info("calling Ienumerator");
+    StartCoroutine(eventManager->EndOfMatchSequence());
+    engine::Log::Info("called Ienumerator");
+}
+
+void EventBus::CalculateMoneyAndFollowersEarnedForMatch() {
+    totalFollowersAcquired.SetToZero();
+    totalFollowersAcquired.AddToEconomy(TotalFollowers());
+    if (const MatchProgressionRelay* relay = MatchProgressionRelay::Instance()) {
+        const int factor =
+            relay->SeasonNo == 1 ? relay->MatchNo : relay->MatchNo + 10 * relay->SeasonNo;
+        totalFollowersAcquired.MultiplyEconomy(static_cast<uint32_t>(std::max(factor, 0)));
+    }
+    totalFollowersAcquired.ConvertToHumanScale();
+    totalMoneyEarnedFromMerchandises.SetToZero();
+    if (const Overseer* user = OverseerManager::UserOverseer())
+        user->CalculateTotalMerchandiseRevenue().DeepCopyTo(totalMoneyEarnedFromMerchandises);
+    totalMoneyEarnedFromMerchandises.ConvertToHumanScale();
+}
+
+void EventBus::CollectFollowers() {
+    Overseer* user = OverseerManager::UserOverseer();
+    if (!user)
+        return;
+    user->fanFollowers.AddToEconomy(totalFollowersAcquired);
+    user->fanFollowers.ConvertToHumanScale();
+}
+
+void EventBus::CollectReward() {
+    CollectFollowers();
+    Overseer* user = OverseerManager::UserOverseer();
+    if (!user)
+        return;
+    user->money.AddToEconomy(totalMoneyEarnedFromMerchandises);
+    user->money.ConvertToHumanScale();
 }
 
 float EventBus::CalculateCumulativePerformanceOfTeam() const {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class EventManager;
+
 class EventBus : public engine::Component {
   public:
     std::vector<MatchEventToPlayer> matchEvents;
@@ -30,15 +32,21 @@ class EventBus : public engine::Component {
     void OnDisable() override;
 
     void RegisterMatchEvent(const MatchEventToPlayer& matchEvent);
-    // Once per match: the overs, the milestone counts and the follower total. A second call
-    // changes nothing.
-    void MatchOverDataProcessor(bool winStatus);
+    // Once per match: the overs, the milestone counts and the follower total, then the end of
+    // match sequence of `eventManager` (when given) runs on the bus. A second call changes
+    // nothing.
+    void MatchOverDataProcessor(bool winStatus, EventManager* eventManager = nullptr);
     void DivideEventBusPerOver();
     void ProcessEventMilestoneCounters();
-    void MatchOverFollowerGained(bool winStatus);
+    void MatchOverFollowerGained(bool winStatus, EventManager* eventManager = nullptr);
 
     float CalculateCumulativePerformanceOfTeam() const;
     int FetchHighestPerformingPlayerFromTeam() const;
+    // The match's followers (times the match number, and ten per season after the first) and the
+    // merchandise revenue of the match.
+    void CalculateMoneyAndFollowersEarnedForMatch();
+    void CollectFollowers();
+    void CollectReward();
 
     // The follower total of the events; a deficit of wickets reads as none, never wrapped.
     uint32_t TotalFollowers() const;

@@ -1,0 +1,430 @@
+// End-of-match processing and the match-over screens.
+#include "game/season/EventManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/business/BusinessMatchEnd.h"
+#include "game/business/Merchandise.h"
+#include "game/framework/GlobalDefines.h"
+#include "game/framework/TransitionPrototype.h"
+#include "game/framework/boot/ScenesManager.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/GameSceneManager.h"
+#include "game/persistence/PreferenceKeyStrings.h"
+#include "game/persistence/SaveSystem.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/screens/team/TeamReportController.h"
+#include "game/season/EventBus.h"
+#include "game/season/MatchOverSummaryElement.h"
+#include "game/season/MatchProgressionRelay.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsHelper.h"
+#include "game/tutorials/TutorialMaster.h"
+#include "game/ui/ShellTypes.h"
+#include "game/ui/TopBarController.h"
+#include "game/ui/UIAnimationManager.h"
+#include "game/ui/UIParticleFXManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+using BrevaneUtils::Boilerplates::Economy;
+using BrevaneUtils::Boilerplates::Followers;
+using BrevaneUtils::Boilerplates::Money;
+using engine::Log;
+using engine::PlayerPrefs;
+using Keys = PreferenceKeyStrings;
+
+namespace {
+
+constexpr int BALLS_PER_OVER = 6;
+constexpr int LOST_PRIZE_DIVISOR = 10;
+constexpr int FOLLOWERS_DIVISOR = 5;
+constexpr float LONG_FORM_SIZE = 10;
+// The menu tutorial's step for a club back from a match, when no tutorial master is in the scene.
+constexpr int TUTORIAL_STEP_AFTER_MATCH = 5;
+constexpr const char* DOUBLED = "<uppercase><size=+5> <color=green><size=+10> x2";
+
+struct SummaryRow {
+    const char* name;
+    uint32_t EventBus::*counter;
+};
+
+constexpr SummaryRow SUMMARY_ROWS[] = {
+    {"Total 4s", &EventBus::totalFours},
+    {"Total 6s", &EventBus::totalSixes},
+    {"Total Wickets", &EventBus::totalWickets},
+    {"Three 4s in a Row", &EventBus::totalThreeFours},
+    {"Six 6s in a Row", &EventBus::totalSixSixes},
+    {"Total Hat-tricks", &EventBus::totalHattricks},
+    {"Total Maiden Overs", &EventBus::totalMaidenOvers},
+};
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label)
+        label->text = text;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+}  // namespace
+
+void EventManager::OnEnable() {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->TwoTimesRewardEventResponse.Add(this, [this] { UpdateRevenueAndFollowers(); });
+}
+
+void EventManager::OnDisable() {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->TwoTimesRewardEventResponse.Remove(this);
+}
+
+void EventManager::OnMatchEnd(bool winStatus, int matchScore) {
+    if (matchEnded)
+        return;
+    matchEnded = true;
+    MatchScore = matchScore;
+    WinStatus = winStatus;
+    const MatchReading match = ReadMatch();
+    if (eventBus) {
+        eventBus->MatchOverDataProcessor(winStatus, this);
+    } else {
+        StartCoroutine(EndOfMatchSequence());
+    }
+    SetText(YourScoreText, ScoreLine(match.scoreToChase, matchScore, match.ballCount));
+    SetText(YouWinText, winStatus ? "You Win!" : "You Lose!");
+    RecordTutorialProgress();
+}
+
+std::string EventManager::ScoreLine(int target, int score, int ballCount) {
+    const int overs = ballCount / BALLS_PER_OVER;
+    const int balls = ballCount - BALLS_PER_OVER * overs;
+    return "TARGET:" + std::to_string(target) + "\n<size=-5>YOU MADE:<size=+10> " +
+           std::to_string(score) + " <size=-10>IN <size=+10>" + std::to_string(overs) + "." +
+           std::to_string(balls) + " <size=-10>OVERS";
+}
+
+EventManager::MatchReading EventManager::ReadMatch() const {
+    MatchReading reading;
+    if (const BallDataManager* bdm = BDM.Get()) {
+        reading.ballCount = bdm->BallCount;
+        reading.scoreToChase = bdm->ScoreToChase;
+        if (const GameSceneManager* scene = bdm->GameSceneManagerRef.Get())
+            reading.curtain = scene->TP.Get();
+    } else {
+        reading.ballCount = eventBus ? static_cast<int>(eventBus->matchEvents.size()) : 0;
+        if (const MatchProgressionRelay* relay = MatchProgressionRelay::Instance())
+            reading.scoreToChase = relay->FetchMatchTarget();
+    }
+    if (!reading.curtain)
+        reading.curtain = engine::FindObjectOfType<TransitionPrototype>();
+    return reading;
+}
+
+void EventManager::RecordTutorialProgress() {
+    if (auto* tutorial = TutorialMaster::Instance()) {
+        tutorial->RecordMatchEnd();
+        return;
+    }
+    PlayerPrefs::SetInt(Keys::InGameTutorialCompletedKey, 1);
+    // A tutorial already past the step is left where it is: going back would ask for a step
+    // the club has done and can never do again.
+    if (PlayerPrefs::GetInt(Keys::TutorialCompletedKey, 0) == 0 &&
+        PlayerPrefs::GetInt(Keys::TutorialNum, 0) < TUTORIAL_STEP_AFTER_MATCH) {
+        Log::Info("I DID IT BEFORE IT ALL ENDED");
+        PlayerPrefs::SetInt(Keys::TutorialNum, TUTORIAL_STEP_AFTER_MATCH);
+    }
+    PlayerPrefs::Save();
+}
+
+engine::Routine EventManager::EndOfMatchSequence() {
+    engine::Time::SetTimeScale(1);
+    TransitionPrototype* curtain = ReadMatch().curtain;
+    Log::Info("closing");
+    if (curtain)
+        curtain->Close();
+    co_await engine::WaitForSeconds(CURTAIN_SECONDS);
+    Log::Info("opening");
+    if (curtain)
+        curtain->Open();
+    SetActive(roamingCamera, true);
+    co_await engine::WaitForSeconds(OPEN_SECONDS);
+    SetActive(MatchOverScreen, true);
+    MatchOverSummaryListInit();
+    PostMatchProcessing();
+}
+
+void EventManager::MatchOverSummaryListInit() {
+    if (!eventBus)
+        return;
+    float k = 1;
+    for (const SummaryRow& row : SUMMARY_ROWS) {
+        MatchOverSummaryElementDataInit(row.name, (*eventBus).*row.counter, k);
+        k += 1;
+    }
+}
+
+void EventManager::MatchOverSummaryElementDataInit(const std::string& eventName,
+                                                   uint32_t eventValue, float delayMultiplier) {
+    if (!MatchOverSummaryElementPrefab || !MatchOverSummaryContentRef)
+        return;
+    MatchOverSummaryElement* row = MatchOverSummaryElementPrefab(MatchOverSummaryContentRef.Get());
+    SetText(row->EventNameText, eventName);
+    FlipIn(*row->gameObject(), ROW_DELAY_STEP * delayMultiplier);
+    if (row->EventValueText)
+        CountUp(*row->EventValueText, eventValue,
+                ROW_DELAY_STEP * delayMultiplier + ROW_FLIP_SECONDS);
+}
+
+void EventManager::FlipIn(engine::GameObject& row, float delay) {
+    row.transform()->SetLocalEulerAngles({90, 0, 0});
+    engine::Engine::Tweens()
+        .RotateX(row.transform(), 0, ROW_FLIP_SECONDS)
+        .SetDelay(delay)
+        .SetIgnoreTimeScale();
+}
+
+void EventManager::CountUp(engine::Text& label, uint32_t value, float seconds) {
+    label.text = "0";
+    engine::Engine::Tweens()
+        .Value(&label, 0, static_cast<float>(value), seconds,
+               [ref = engine::Ref<engine::Text>(&label)](float v) {
+                   if (ref)
+                       ref->text = std::to_string(static_cast<uint32_t>(v));
+               })
+        .OnComplete([ref = engine::Ref<engine::Text>(&label), value] {
+            if (ref)
+                ref->text = std::to_string(value);
+        });
+}
+
+void EventManager::PostMatchProcessing() {
+    CalculatePrizeMoney();
+    Overseer* user = OverseerManager::UserOverseer();
+    if (user)
+        SetText(MoneyAfterSalesText, user->money.GetFormattedString());
+    if (GlobalDefines* flags = GlobalDefines::Instance())
+        flags->enableTutorial = false;
+    engine::Time::SetTimeScale(1);
+    if (user)
+        BusinessMatchEnd::ResetAdvertisements(*user);
+    MatchProgressionRelatedStuff();
+    if (TRC_Ref)
+        TRC_Ref->SetUpTeamReport();
+    if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+        saves->RequestSave();
+    Log::Info("Post match processing done");
+}
+
+void EventManager::Prize(int target, int matchNo, int seasonNo, bool won, Money& money,
+                         Followers& followers) {
+    money.shortNumber = static_cast<double>(target) * matchNo * PRIZE_CONSTANT;
+    money.magnitude = seasonNo > LAST_FREE_MAGNITUDE_SEASON ? MAX_MAGNITUDE : seasonNo / 2;
+    money.ConvertFromHumanScale();
+    if (!won)
+        money.DivideEconomy(static_cast<uint32_t>(LOST_PRIZE_DIVISOR));
+    if (seasonNo == 1 && matchNo == 1) {
+        money.SetToZero();
+        money.AddToEconomy(static_cast<uint32_t>(FIRST_SEASON_FIRST_PRIZE));
+    }
+    // The prize keeps only what its human scale holds, and a fifth of it comes as followers.
+    money.ConvertToHumanScale();
+    money.ConvertFromHumanScale();
+    followers.shortNumber = money.shortNumber;
+    followers.magnitude = money.magnitude;
+    followers.ConvertFromHumanScale();
+    followers.DivideEconomy(static_cast<uint32_t>(FOLLOWERS_DIVISOR));
+}
+
+void EventManager::CalculatePrizeMoney() {
+    MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
+    const Match* match = relay ? relay->CurrentMatch() : nullptr;
+    if (!match) {
+        Log::Warning("The match has no fixture in the season; no prize");
+        return;
+    }
+    Money prize;
+    Prize(match->MatchTarget, relay->MatchNo, relay->SeasonNo, WinStatus, prize,
+          FollowersCollected);
+    PrizeMoney.AddToEconomy(prize);
+    PrizeMoney.ConvertToHumanScale();
+    PrizeMoney.ConvertFromHumanScale();
+    SetText(totalMoneyEarnedFromMerchandisesText,
+            PrizeMoney.GetFormattedStringLongForm(LONG_FORM_SIZE));
+    SetText(totalFollowersAcquiredText,
+            FollowersCollected.GetFormattedStringLongForm(LONG_FORM_SIZE));
+    AddPrizeToUser();
+}
+
+void EventManager::AddPrizeToUser() {
+    if (Overseer* user = OverseerManager::UserOverseer()) {
+        user->money.AddToEconomy(PrizeMoney);
+        user->fanFollowers.AddToEconomy(FollowersCollected);
+    }
+}
+
+void EventManager::MatchProgressionRelatedStuff() {
+    MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
+    if (!relay || !relay->RecordResult(MatchScore, WinStatus))
+        return;
+    GlobalDefines* flags = GlobalDefines::Instance();
+    const bool seasonOver = relay->MatchNo > relay->MaxMatches;
+    if (flags) {
+        flags->launchMenuSceneFromMainMenu = !seasonOver;
+        flags->launchMenuSceneFromSponsorSelect = seasonOver;
+    }
+    relay->WriteToPreferences();
+    if (!seasonOver)
+        return;
+    PlayerPrefs::SetInt(Keys::ReselectSponsor, 1);
+    Log::Info("Season over message!");
+    SetActive(SeasonOverScreen, true);
+}
+
+void EventManager::ShowEarningsBreakdown() {
+    SetActive(MerchandiseSoldListHolderRef, true);
+    Overseer* user = OverseerManager::UserOverseer();
+    if (user) {
+        int i = 0;
+        for (Merchandise* item : BusinessMatchEnd::LaunchedMerchandise(*user))
+            SetUpMerchandiseElements(*item, i++);
+    }
+    if (!eventBus)
+        return;
+    eventBus->CalculateMoneyAndFollowersEarnedForMatch();
+    SetText(totalFollowersAcquiredText,
+            "+" + eventBus->totalFollowersAcquired.GetFormattedStringLongForm(LONG_FORM_SIZE));
+    SetText(totalMoneyEarnedFromMerchandisesText,
+            "+" + eventBus->totalMoneyEarnedFromMerchandises.GetFormattedStringLongForm(
+                      LONG_FORM_SIZE));
+}
+
+void EventManager::SetUpMerchandiseElements(Merchandise& m, int i) {
+    Overseer* user = OverseerManager::UserOverseer();
+    if (!user || !MerchandiseSoldPrefab || !MerchandiseSoldListRef)
+        return;
+    MerchandiseSoldElement* row = MerchandiseSoldPrefab(MerchandiseSoldListRef.Get());
+    if (row->MerchandiseSprite)
+        row->MerchandiseSprite->sprite = m.merchandiseImage;
+    SetText(row->MerchandiseName, "<uppercase><i>" + m.merchName + "</i></uppercase> ");
+    Followers sold = user->QuantityOfMerchandiseSold(m);
+    Money revenue = user->CalculateMerchandiseRevenue(m);
+    SetText(row->MerchandiseQTYSold,
+            "SOLD " + sold.GetFormattedStringLongForm(LONG_FORM_SIZE) + " UNITS!");
+    SetText(row->RevenueEarned, "EARNED\n<size=+12>$" + revenue.GetFormattedStringLongForm(0));
+    BusinessMatchEnd::RecordMerchandiseSold(*user, m);
+    const float delay = ROW_DELAY_STEP * static_cast<float>(i);
+    if (row->MerchRevenueEarnedSlider) {
+        engine::Ref<MerchandiseSoldElement> ref(row);
+        engine::Engine::Tweens()
+            .Value(row->MerchRevenueEarnedSlider.Get(), 0, 1, delay + SOLD_SLIDER_SECONDS,
+                   [ref](float v) {
+                       if (ref && ref->MerchRevenueEarnedSlider)
+                           ref->MerchRevenueEarnedSlider->SetValue(v);
+                   })
+            .OnComplete([ref] {
+                UIParticleFXManager* particles = UIParticleFXManager::Instance();
+                if (!ref || !ref->MerchandiseQTYSold || !particles)
+                    return;
+                const auto* rect = ref->MerchandiseQTYSold->GetComponent<engine::RectTransform>();
+                engine::Vec2 at = rect->WorldCenter();
+                at.x -= rect->size().x;
+                particles->FlyMoneyStackUp(at);
+            });
+    }
+    FlipIn(*row->gameObject(), delay);
+}
+
+void EventManager::OpenCollectRevenueAndFollowers() {
+    SetActive(CollectRevenueAndFollowersPopUp, true);
+    SetActive(MerchandiseSoldListHolderRef, false);
+    SetActive(MatchOverScreen, false);
+    ShowTwoTimesReward();
+    if (UIAnimationManager* animations = UIAnimationManager::Instance())
+        animations->AnimationScalePreProcessor(CollectRevenueAndFollowersPopUp->transform(),
+                                               POPUP_SECONDS, TextAnimationType::ScaleUp,
+                                               POPUP_FROM, 1, false, true, 0);
+}
+
+// The doubling is offered only while an advertisement can be shown, and only once; reopening
+// the pop-up replaces the request rather than adding a second one.
+void EventManager::ShowTwoTimesReward() {
+    if (!TwoTimesRewardButton)
+        return;
+    AdsManager* ads = AdsManager::Instance();
+    const bool offered = ads && ads->IsRewardedAdAvailable() && !rewardDoubled;
+    TwoTimesRewardButton->gameObject()->SetActive(offered);
+    TwoTimesRewardButton->onClick.RemoveAllListeners();
+    if (!offered)
+        return;
+    TwoTimesRewardButton->onClick.AddListener(this, [self = engine::Ref<EventManager>(this)] {
+        AdsManager* ads = AdsManager::Instance();
+        if (!self || !ads)
+            return;
+        ads->ShowRewardedAd(AdRewards::BothDoubleFollowersAndDoubleMoney, &self->PrizeMoney,
+                            &self->FollowersCollected);
+        if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+            analytics->RegisterRewardedAd_DoubleMoneyAndFans_Info("Initiated");
+    });
+}
+
+void EventManager::UpdateRevenueAndFollowers() {
+    if (rewardDoubled)
+        return;
+    rewardDoubled = true;
+    Log::Info("UPDATED MAYBE?");
+    if (TwoTimesRewardButton)
+        TwoTimesRewardButton->gameObject()->SetActive(false);
+    AddPrizeToUser();
+    SetText(totalFollowersAcquiredText,
+            FollowersCollected.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED);
+    SetText(totalMoneyEarnedFromMerchandisesText,
+            PrizeMoney.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED);
+}
+
+void EventManager::PsuedoRewardCollectionButton() {
+    Overseer* user = OverseerManager::UserOverseer();
+    if (!user)
+        return;
+    if (TopBarController* bar = TopBarController::Instance()) {
+        bar->SetMoneyString(user->money.GetFormattedStringLongFormForTopBar(LONG_FORM_SIZE));
+        bar->SetFansString(user->fanFollowers.GetFormattedStringLongFormForTopBar(LONG_FORM_SIZE));
+    }
+    UIParticleFXManager* particles = UIParticleFXManager::Instance();
+    if (!particles || !TwoTimesRewardButton)
+        return;
+    const auto* rect = TwoTimesRewardButton->GetComponent<engine::RectTransform>();
+    engine::Vec2 at = rect->WorldCenter();
+    at.x -= rect->size().x;
+    particles->FlyMoneyStackUp(at);
+    particles->FlyFollowersStackUp(at);
+}
+
+void EventManager::GoBackToMainMenu() {
+    StartCoroutine(LeaveTo(0));
+}
+
+void EventManager::GoBackToMerchandiseAdvertisingCanvas() {
+    StartCoroutine(LeaveTo(1));
+}
+
+engine::Routine EventManager::LeaveTo(int goBackToMerchandiseAdvertising) {
+    if (leaving)
+        co_return;
+    leaving = true;
+    if (TransitionPrototype* curtain = ReadMatch().curtain)
+        curtain->Close();
+    co_await engine::WaitForSeconds(CURTAIN_SECONDS);
+    PlayerPrefs::SetInt(Keys::GoBackToMerchandiseAdvertising, goBackToMerchandiseAdvertising);
+    if (auto* scenes = BrevaneUtils::System::ScenesManager::Instance())
+        scenes->SceneLoaderAsync(BrevaneUtils::System::ScenesManager::MENU_SCENE);
+}

@@ -1,0 +1,119 @@
+// The end of a match in the stadium: the events evaluated, the score line, the match-over screen
+// with its animated summary, the prize, the season advanced, the team report, and the ways back
+// to the menu.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/economy/Followers.h"
+#include "game/economy/Money.h"
+
+#include <functional>
+#include <string>
+
+class BallDataManager;
+class EventBus;
+class Merchandise;
+class MatchOverSummaryElement;
+class MerchandiseSoldElement;
+class TeamReportController;
+class TransitionPrototype;
+
+class EventManager : public engine::Component {
+  public:
+    using SummaryRowTemplate = std::function<MatchOverSummaryElement*(engine::GameObject* parent)>;
+    using SoldRowTemplate = std::function<MerchandiseSoldElement*(engine::GameObject* parent)>;
+
+    // What the end of match reads of the match in play.
+    struct MatchReading {
+        int ballCount = 0;
+        int scoreToChase = 0;
+        TransitionPrototype* curtain = nullptr;
+    };
+
+    static constexpr float CURTAIN_SECONDS = 2;
+    static constexpr float OPEN_SECONDS = 0.3f;
+    static constexpr float ROW_FLIP_SECONDS = 0.5f;
+    static constexpr float ROW_DELAY_STEP = 0.1f;
+    static constexpr float POPUP_SECONDS = 0.15f;
+    static constexpr float POPUP_FROM = 0.6f;
+    static constexpr float SOLD_SLIDER_SECONDS = 1;
+    static constexpr int FIRST_SEASON_FIRST_PRIZE = 250000;
+    static constexpr int PRIZE_CONSTANT = 1000;
+    static constexpr int LAST_FREE_MAGNITUDE_SEASON = 181;
+    static constexpr int MAX_MAGNITUDE = 90;
+
+    engine::Ref<BallDataManager> BDM;
+    int MatchScore = 0;
+    bool WinStatus = false;
+    engine::Ref<EventBus> eventBus;
+    BrevaneUtils::Boilerplates::Money PrizeMoney;
+    BrevaneUtils::Boilerplates::Followers FollowersCollected;
+    engine::Ref<TeamReportController> TRC_Ref;
+    engine::Ref<engine::Text> totalFollowersAcquiredText;
+    engine::Ref<engine::Text> totalMoneyEarnedFromMerchandisesText;
+    engine::Ref<engine::Text> MoneyBeforeSalesText;
+    engine::Ref<engine::Text> MoneyAfterSalesText;
+    engine::Ref<engine::Text> YouWinText;
+    engine::Ref<engine::Text> YourScoreText;
+    engine::Ref<engine::Button> TwoTimesRewardButton;
+    engine::Ref<engine::Button> NextButton;
+    engine::Ref<engine::GameObject> MatchOverScreen;
+    engine::Ref<engine::GameObject> MerchandiseSoldListHolderRef;
+    engine::Ref<engine::GameObject> MerchandiseSoldListRef;
+    SoldRowTemplate MerchandiseSoldPrefab;
+    engine::Ref<engine::GameObject> CollectRevenueAndFollowersPopUp;
+    engine::Ref<engine::GameObject> SeasonOverScreen;
+    engine::Ref<engine::GameObject> MatchOverSummaryContentRef;
+    SummaryRowTemplate MatchOverSummaryElementPrefab;
+    // The stadium's roaming camera, shown behind the match-over screen.
+    engine::Ref<engine::GameObject> roamingCamera;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Once per match, from the match controller; later calls are ignored.
+    void OnMatchEnd(bool winStatus, int matchScore);
+    engine::Routine EndOfMatchSequence();
+
+    void ShowEarningsBreakdown();
+    void OpenCollectRevenueAndFollowers();
+    void PsuedoRewardCollectionButton();
+    void ShowFinalRevenueAndFollowers() {}
+    void UpdateRevenueAndFollowers();
+    void GoBackToMainMenu();
+    void GoBackToMerchandiseAdvertisingCanvas();
+
+    void MatchOverSummaryListInit();
+    void MatchOverSummaryElementDataInit(const std::string& eventName, uint32_t eventValue,
+                                         float delayMultiplier);
+    void PostMatchProcessing();
+    void CalculatePrizeMoney();
+    void MatchProgressionRelatedStuff();
+    void SetUpMerchandiseElements(Merchandise& merchandise, int i);
+
+    // "TARGET:{0}\n... {1} ... {2}.{3} ..." with the target, the score and the overs bowled.
+    static std::string ScoreLine(int target, int score, int ballCount);
+    // The prize of a match: money and a fifth of it in followers.
+    static void Prize(int target, int matchNo, int seasonNo, bool won,
+                      BrevaneUtils::Boilerplates::Money& money,
+                      BrevaneUtils::Boilerplates::Followers& followers);
+
+    // The one place that reads the match controller.
+    MatchReading ReadMatch() const;
+    bool HasMatchEnded() const { return matchEnded; }
+
+  private:
+    bool matchEnded = false;
+    bool rewardDoubled = false;
+    bool leaving = false;
+
+    void RecordTutorialProgress();
+    void FlipIn(engine::GameObject& row, float delay);
+    void CountUp(engine::Text& label, uint32_t value, float seconds);
+    void ShowTwoTimesReward();
+    void AddPrizeToUser();
+    engine::Routine LeaveTo(int goBackToMerchandiseAdvertising);
+};

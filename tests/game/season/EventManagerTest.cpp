@@ -1,0 +1,299 @@
+// The end of a match: the prize, the score line, the season advanced, the match-over screens
+// and the team report's changes reaching the saved players.
+#include "../roster/ClubFixture.h"
+#include "tests/engine/platform/TempFolder.h"
+
+#include "engine/core/Random.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/framework/GlobalDefines.h"
+#include "game/persistence/PreferenceKeyStrings.h"
+#include "game/persistence/records/MatchProgressionSaveStructure.h"
+#include "game/scenes/MatchOverScreenBuilder.h"
+#include "game/screens/team/TeamLineupManager.h"
+#include "game/screens/team/TeamReportController.h"
+#include "game/screens/team/TeamReportElement.h"
+#include "game/season/EventBus.h"
+#include "game/season/EventManager.h"
+#include "game/season/MatchEventHandler.h"
+#include "game/season/MatchProgressionRelay.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+using engine::PlayerPrefs;
+using Keys = PreferenceKeyStrings;
+
+struct PrizeCase {
+    int target, match, season;
+    bool won;
+    const char *money, *followers;
+};
+
+TEST(EventManagerPrizeTest, ThePrizeFollowsTargetMatchSeasonAndResult) {
+    const PrizeCase cases[] = {
+        {20, 1, 1, false, "250000", "50000"},    {20, 1, 1, true, "250000", "50000"},
+        {25, 2, 1, true, "50000", "10000"},      {25, 2, 1, false, "5000", "1000"},
+        {25, 1, 2, true, "25000000", "5000000"}, {50, 7, 5, false, "35000000000", "7000000000"},
+    };
+    for (const PrizeCase& c : cases) {
+        BrevaneUtils::Boilerplates::Money money;
+        BrevaneUtils::Boilerplates::Followers followers;
+        EventManager::Prize(c.target, c.match, c.season, c.won, money, followers);
+        EXPECT_EQ(money.InternalNumber().get_str(), c.money) << c.season << "/" << c.match;
+        EXPECT_EQ(followers.InternalNumber().get_str(), c.followers) << c.season << "/" << c.match;
+    }
+}
+
+TEST(EventManagerPrizeTest, LateSeasonsStayAtTheLargestMagnitude) {
+    BrevaneUtils::Boilerplates::Money money;
+    BrevaneUtils::Boilerplates::Followers followers;
+    EventManager::Prize(300, 1, 182, true, money, followers);
+    EXPECT_EQ(money.magnitude, 90 + 1) << "300000 x 1000^90 is 300 x 1000^91";
+    EventManager::Prize(300, 1, 181, true, money, followers);
+    EXPECT_EQ(money.magnitude, 90 + 1) << "season 181 halves to 90 as well";
+}
+
+TEST(EventManagerScoreLineTest, OversAreWholeOversAndBalls) {
+    EXPECT_EQ(EventManager::ScoreLine(45, 38, 35),
+              "TARGET:45\n<size=-5>YOU MADE:<size=+10> 38 <size=-10>IN <size=+10>5.5 "
+              "<size=-10>OVERS");
+    EXPECT_NE(EventManager::ScoreLine(45, 38, 36).find("6.0"), std::string::npos);
+    EXPECT_NE(EventManager::ScoreLine(20, 0, 0).find("0.0"), std::string::npos);
+}
+
+class EventManagerTest : public roster_test::ClubFixture {
+  protected:
+    void SetUp() override {
+        ClubFixture::SetUp();
+        PlayerPrefs::Open(folder.Path());
+        PlayerPrefs::SetInt(Keys::TutorialCompletedKey, 1);
+        engine::GameObject* boot = engine::GameObject::Create("Boot");
+        relay = boot->AddComponent<MatchProgressionRelay>();
+        flags = boot->AddComponent<GlobalDefines>();
+        for (int i = 0; i < Team::PLAYING_XI_LIMIT; ++i) {
+            Player* player = AddPlayer(40);
+            team.TransferFromAvailableRosterToPlayingXI(player);
+        }
+        manager = MatchOverScreenBuilder::Build();
+        engine::Engine::Frame(0.01f);
+    }
+
+    void AtMatch(int season, int match) {
+        MatchProgressionSaveStructure stored;
+        stored.SeasonNo = season;
+        stored.MatchNo = match;
+        for (const char* nation : {"Pakistan", "Australia", "West Indies", "England",
+                                   "South Africa", "New Zealand", "Afghanistan"}) {
+            stored.MatchNationPool.push_back(nation);
+            stored.MatchTargetList.push_back(0);
+            stored.PlayerMatchScoreList.push_back(0);
+            stored.WinStatusList.push_back(false);
+        }
+        relay->FromSaveStructure(stored);
+        for (size_t i = 0; i < relay->MatchList.size(); ++i)
+            relay->MatchList[i].MatchTarget = relay->TargetOf(static_cast<int>(i) + 1);
+    }
+
+    static void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.01); ++i)
+            engine::Engine::Frame(0.01f);
+    }
+
+    engine::test::TempFolder folder;
+    MatchProgressionRelay* relay = nullptr;
+    GlobalDefines* flags = nullptr;
+    EventManager* manager = nullptr;
+};
+
+TEST_F(EventManagerTest, AWonMatchPaysRecordsTheResultAndShowsTheSummary) {
+    AtMatch(1, 2);
+    InGamePlayer batsman;
+    batsman.Performance = 40;
+    for (MatchEvent e : {MatchEvent::FourRun, MatchEvent::SixRun, MatchEvent::Out})
+        MatchEventHandler::Raise({e, &batsman});
+    manager->OnMatchEnd(true, 27);
+    EXPECT_FALSE(manager->MatchOverScreen->activeSelf()) << "the curtain closes first";
+    Run(2.5);
+    EXPECT_TRUE(manager->MatchOverScreen->activeSelf());
+    EXPECT_EQ(manager->MatchOverSummaryContentRef->childCount(), 7u);
+    EXPECT_EQ(manager->YouWinText->text, "You Win!");
+    EXPECT_EQ(user.money.InternalNumber(), 25 * 2 * 1000);
+    EXPECT_EQ(user.fanFollowers.InternalNumber(), 25 * 2 * 1000 / 5);
+    EXPECT_EQ(relay->MatchNo, 3);
+    EXPECT_EQ(relay->MatchList[1].PlayerMatchScore, 27);
+    EXPECT_TRUE(relay->MatchList[1].WinStatus);
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::MatchNo), 3) << "the result is in the keys at once";
+    EXPECT_FALSE(manager->SeasonOverScreen->activeSelf());
+    EXPECT_TRUE(flags->launchMenuSceneFromMainMenu);
+    EXPECT_NE(PlayerPrefs::GetInt(Keys::ReselectSponsor, 0), 1);
+}
+
+TEST_F(EventManagerTest, TheSeventhResultEndsTheSeasonAndAsksForASponsor) {
+    AtMatch(2, 7);
+    manager->OnMatchEnd(false, 3);
+    Run(2.5);
+    EXPECT_EQ(relay->MatchNo, 8);
+    EXPECT_TRUE(manager->SeasonOverScreen->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt(Keys::ReselectSponsor), 1);
+    EXPECT_FALSE(flags->launchMenuSceneFromMainMenu);
+    EXPECT_TRUE(flags->launchMenuSceneFromSponsorSelect);
+    EXPECT_EQ(manager->YouWinText->text, "You Lose!");
+}
+
+TEST_F(EventManagerTest, OnlyTheFirstEndCounts) {
+    AtMatch(1, 1);
+    manager->OnMatchEnd(false, 5);
+    manager->OnMatchEnd(true, 50);
+    Run(2.5);
+    EXPECT_EQ(relay->MatchNo, 2);
+    EXPECT_EQ(user.money.InternalNumber(), 250000) << "paid once";
+    EXPECT_EQ(user.fanFollowers.InternalNumber(), 50000);
+}
+
+TEST_F(EventManagerTest, AnEndedSeasonRecordsNothingAndPaysNothing) {
+    AtMatch(1, 8);
+    manager->OnMatchEnd(true, 40);
+    Run(2.5);
+    EXPECT_EQ(relay->MatchNo, 8);
+    EXPECT_EQ(user.money.InternalNumber(), 0);
+}
+
+TEST_F(EventManagerTest, TheBreakdownPaysTheEventFollowersTimesTheMatchNumber) {
+    AtMatch(1, 3);
+    InGamePlayer batsman;
+    batsman.Performance = 40;
+    MatchEventHandler::Raise({MatchEvent::FourRun, &batsman});
+    manager->OnMatchEnd(false, 4);
+    Run(2.5);
+    const mpz_class before = user.fanFollowers.InternalNumber();
+    manager->ShowEarningsBreakdown();
+    manager->eventBus->CollectReward();
+    EXPECT_EQ(user.fanFollowers.InternalNumber() - before, 400 * 4)
+        << "read after the season moved on to match 4";
+}
+
+TEST_F(EventManagerTest, TheReportChangesReachTheSavedPlayers) {
+    AtMatch(1, 1);
+    std::vector<InGamePlayer> lineup;
+    for (Player* player : team.playingXI) {
+        InGamePlayer& copy = lineup.emplace_back();
+        copy.Name = player->playerName;
+        copy.Performance = player->playerPerformance;
+        copy.Confidence = player->GetMaximumValueOfConfidenceRange() - 3;
+        copy.MinConfidenceRef = player->GetMinimumValueOfConfidenceRange();
+        copy.MaxConfidenceRef = player->GetMaximumValueOfConfidenceRange();
+        copy.InjuryLevel = PlayerInjuryLevel::LevelThree;
+    }
+    lineup[0].TotalRunsMade = 51;
+    lineup[0].playerBattingStatus = PlayerBattingStatus::OnStrike;
+    lineup[1].TotalRunsMade = 50;
+    lineup[1].playerBattingStatus = PlayerBattingStatus::Out;
+    lineup[2].Name = "Nobody";
+    const float untouched = team.playingXI[2]->playerCurrentConfidence;
+    auto* lineupManager = manager->gameObject()->GetComponent<TeamLineupManager>();
+    if (!lineupManager)
+        lineupManager = manager->gameObject()->AddComponent<TeamLineupManager>();
+    lineupManager->InGamePlayerList.clear();
+    for (InGamePlayer& copy : lineup)
+        lineupManager->InGamePlayerList.push_back(&copy);
+    manager->TRC_Ref->TeamLineupManager = lineupManager;
+    manager->OnMatchEnd(true, 60);
+    Run(2.5);
+    const int max0 = team.playingXI[0]->GetMaximumValueOfConfidenceRange();
+    const int min1 = team.playingXI[1]->GetMinimumValueOfConfidenceRange();
+    EXPECT_EQ(team.playingXI[0]->playerCurrentConfidence,
+              static_cast<float>(std::max(min1, max0 - 30)))
+        << "each step is held to the range: +5 stops at the top";
+    EXPECT_EQ(team.playingXI[1]->playerCurrentConfidence,
+              static_cast<float>(std::max(min1, max0 - 3 - 5 - 30)));
+    EXPECT_EQ(manager->TRC_Ref->CacheConfidenceDataList.size(), 11u);
+    EXPECT_EQ(manager->TRC_Ref->CacheConfidenceDataList[0], max0 - 3);
+    EXPECT_EQ(team.playingXI[2]->playerCurrentConfidence, untouched)
+        << "a card whose player is missing writes nothing";
+    EXPECT_EQ(team.playingXI[2]->injuryLevel, PlayerInjuryLevel::NoInjury);
+    EXPECT_EQ(team.playingXI[3]->injuryLevel, PlayerInjuryLevel::LevelThree);
+    const auto& cards = manager->TRC_Ref->Cards();
+    ASSERT_EQ(cards.size(), 11u);
+    EXPECT_EQ(cards[0]->ConfidenceChangeText->text, "<color=red>Injured!</color>");
+    EXPECT_TRUE(cards[0]->levelThreeInjury->activeSelf());
+}
+
+struct InjuryCase {
+    const char* name;
+    PlayerInjuryLevel before;
+    PlayerBattingStatus status;
+    bool aggressiveOut;
+    std::set<PlayerInjuryLevel> possible;
+};
+
+class TeamReportInjuryTest : public testing::TestWithParam<InjuryCase> {};
+
+TEST_P(TeamReportInjuryTest, InjuriesFollowTheMatchAndTheDraws) {
+    const InjuryCase& c = GetParam();
+    engine::Random::InitState(11);
+    InGamePlayer player;
+    player.InjuryLevel = c.before;
+    player.playerBattingStatus = c.status;
+    player.playedAggressiveOnOutEvent = c.aggressiveOut;
+    std::set<PlayerInjuryLevel> seen;
+    for (int i = 0; i < 400; ++i)
+        seen.insert(TeamReportController::InjuryAfterMatch(player));
+    EXPECT_EQ(seen, c.possible);
+}
+
+using L = PlayerInjuryLevel;
+using S = PlayerBattingStatus;
+const InjuryCase INJURY_CASES[] = {
+    {"DidNotBatStaysAsHeWas", L::NoInjury, S::OffField, false, {L::NoInjury}},
+    {"BattedMayWorsenByOne", L::LevelOne, S::OnStrike, false, {L::LevelOne, L::LevelTwo}},
+    {"LevelThreeNeverChanges", L::LevelThree, S::Out, false, {L::LevelThree}},
+    {"AggressiveOutMayTakeAnyLevel",
+     L::NoInjury,
+     S::Out,
+     true,
+     {L::NoInjury, L::LevelOne, L::LevelTwo, L::LevelThree}},
+    {"AggressiveOutLevelThreeStays", L::LevelThree, S::Out, true, {L::LevelThree}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TeamReportInjuryTest, testing::ValuesIn(INJURY_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FactorCase {
+    int runs;
+    PlayerBattingStatus status;
+    ConfidenceVariance factor;
+};
+
+TEST(TeamReportFactorTest, ThePerformanceFactorOfEachKindOfMatch) {
+    const FactorCase cases[] = {
+        {51, S::Out, ConfidenceVariance::ScoringMoreThan50Runs},
+        {50, S::Out, ConfidenceVariance::FirstOverOut},
+        {50, S::OnStrike, ConfidenceVariance::ParticipationReward},
+        {0, S::OffField, ConfidenceVariance::NotPlayingPenalty},
+        {12, S::OffStrike, ConfidenceVariance::ParticipationReward},
+    };
+    for (const FactorCase& c : cases) {
+        InGamePlayer player;
+        player.TotalRunsMade = c.runs;
+        player.playerBattingStatus = c.status;
+        EXPECT_EQ(TeamReportController::PerformanceFactor(player), c.factor) << c.runs;
+    }
+}
+
+TEST(TeamReportFactorTest, ConfidenceNeverLeavesThePlayersRange) {
+    InGamePlayer player;
+    player.MinConfidenceRef = 20;
+    player.MaxConfidenceRef = 60;
+    player.Confidence = 58;
+    EXPECT_EQ(TeamReportController::ManipulatePlayerCurrentConfidenceUsingConfidenceVariance(
+                  player, ConfidenceVariance::ScoringMoreThan50Runs),
+              60);
+    player.Confidence = 25;
+    EXPECT_EQ(TeamReportController::ManipulatePlayerCurrentConfidenceUsingConfidenceVariance(
+                  player, ConfidenceVariance::InjuryLevel3),
+              20);
+}
+
+}  // namespace
