@@ -9,7 +9,6 @@
 #include "game/persistence/SeasonPreferences.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/season/MatchProgressionRelay.h"
 #include "game/services/AdsManager.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/MainMenuNavigationBar.h"
@@ -86,11 +85,9 @@ int IAPManager::CombinedMagnitude(int season, int n) {
     return static_cast<int>((multiplier + 0.5f) * 10.0f);
 }
 
-// The season state of the run, or as the preference keys hold it before the run has one.
-int IAPManager::CurrentSeason() {
-    if (const MatchProgressionRelay* relay = MatchProgressionRelay::Instance())
-        return relay->SeasonNo;
-    return SeasonPreferences::Read().SeasonNo;
+// The run's season when the scene gives one, else the season as the preference keys hold it.
+int IAPManager::CurrentSeason() const {
+    return seasonNumber ? seasonNumber() : SeasonPreferences::Read().SeasonNo;
 }
 
 void IAPManager::SetMoney(int n) {
