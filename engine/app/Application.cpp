@@ -175,6 +175,7 @@ bool Application::OpenPlatform() {
         if (sdl && gl) {
             platformBackend = std::move(sdl);
             rendererBackend = std::move(gl);
+            rendererBackend->SetGpuTiming(launchOptions.stats);
             audioBackend = std::make_unique<SdlMixerAudio>();
             return true;
         }
@@ -242,6 +243,8 @@ void Application::RecordFrame(std::chrono::steady_clock::time_point started) {
     std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
     double work = std::max(0.0, spent.count() - platformBackend->LastWaitSeconds());
     frameStats.AddFrame(work, frameShown && !IsHeadless());
+    if (std::optional<double> gpu = rendererBackend->Stats().gpuSeconds)
+        frameStats.AddGpuTime(*gpu);
 }
 
 void Application::HandleEvents() {

@@ -155,6 +155,8 @@ struct RenderStats {
     bool unchanged = false;
     // When only part of the frame was drawn again: that part, in logical UI space.
     std::optional<Rect> redrawnArea;
+    // The GPU's time for an earlier drawn frame, when GPU timing is on and a result came in.
+    std::optional<double> gpuSeconds;
 };
 
 }  // namespace engine

@@ -29,6 +29,8 @@ class Renderer {
     // Makes the next frame draw even if it is unchanged (the window lost its picture, or the
     // frame is to be read back).
     virtual void Invalidate() = 0;
+    // Measures the GPU's time of drawn frames, where the driver can (see RenderStats).
+    virtual void SetGpuTiming(bool) {}
 
     virtual void DrawRect(const RectDraw& def) = 0;
     virtual void DrawEllipse(const EllipseDraw& def) = 0;

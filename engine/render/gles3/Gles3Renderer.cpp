@@ -165,6 +165,27 @@ void Gles3Renderer::EndFrame() {
         stats.unchanged = true;
         return;
     }
+    if (gpuTiming) {
+        gpuTimer.Begin();
+    }
+    Draw(redraw);
+    if (gpuTiming) {
+        gpuTimer.End();
+        stats.gpuSeconds = gpuTimer.TakeSeconds();
+    }
+}
+
+void Gles3Renderer::SetGpuTiming(bool on) {
+    if (on && !gpuTimer.Available()) {
+        const GLubyte* extensions = glGetString(GL_EXTENSIONS);
+        if (extensions == nullptr || !gpuTimer.Start(reinterpret_cast<const char*>(extensions))) {
+            Log::Info("the GL driver reports no GPU times");
+        }
+    }
+    gpuTiming = on && gpuTimer.Available();
+}
+
+void Gles3Renderer::Draw(const Redraw& redraw) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // A 3D scene changes every frame and covers everything: nothing is worth keeping.
     if (!meshDraws.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureRules.h"
 #include "engine/render/gles3/GlProgram.h"
+#include "engine/render/gles3/GpuTimer.h"
 #include "engine/render/gles3/QuadBatch.h"
 
 #include <GLES3/gl3.h>
@@ -33,6 +34,7 @@ class Gles3Renderer final : public Renderer {
                     Color clear) override;
     void EndFrame() override;
     void Invalidate() override { gate.Invalidate(); }
+    void SetGpuTiming(bool on) override;
 
     void DrawRect(const RectDraw& def) override;
     void DrawEllipse(const EllipseDraw& def) override;
@@ -79,6 +81,7 @@ class Gles3Renderer final : public Renderer {
     void WarnMissing(const char* message);
     const GlTexture* FindTexture(TextureId texture);
     std::optional<ScissorBox> Scissor(const std::optional<Rect>& clip) const;
+    void Draw(const Redraw& redraw);
     void DrawWhole();
     void DrawPart(const Rect& area);
     bool EnsureTarget();
@@ -112,6 +115,8 @@ class Gles3Renderer final : public Renderer {
     Viewport viewport;
     Color clearColor;
     RedrawGate gate;
+    GpuTimer gpuTimer;
+    bool gpuTiming = false;
     // A copy of the last picture: a frame that changed a little is drawn over it, in that part
     // only. Frames with 3D in them are drawn whole and leave it out of date.
     GLuint target = 0;

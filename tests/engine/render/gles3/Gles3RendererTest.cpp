@@ -218,5 +218,30 @@ TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawn
     EXPECT_TRUE(part.rgba == whole.rgba) << "a part drawn over the last picture is exact";
 }
 
+TEST_F(Gles3RendererTest, DrawnFramesReportTheirGpuTimeWhereTheDriverCan) {
+    renderer->SetGpuTiming(true);
+    std::optional<double> reported;
+    for (int frame = 0; frame < 60 && !reported; ++frame) {
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        RectDraw moving;
+        moving.rect = {10.0f + frame, 100, 200, 120};
+        moving.color = {1, 0, 0, 1};
+        renderer->DrawRect(moving);
+        renderer->EndFrame();
+        reported = renderer->Stats().gpuSeconds;
+    }
+    const GLubyte* extensions = glGetString(GL_EXTENSIONS);
+    bool timers =
+        extensions != nullptr && std::string(reinterpret_cast<const char*>(extensions))
+                                         .find("GL_EXT_disjoint_timer_query") != std::string::npos;
+    if (!timers) {
+        EXPECT_FALSE(reported) << "no figure is made up";
+        GTEST_SKIP() << "the driver has no timer queries";
+    }
+    ASSERT_TRUE(reported);
+    EXPECT_GT(*reported, 0.0);
+    EXPECT_LT(*reported, 1.0) << "a small frame's time, not a clock reading";
+}
+
 }  // namespace
 }  // namespace engine
