@@ -40,6 +40,8 @@ namespace {
 
 // The auction names each player's card after him.
 constexpr const char* AUCTION_CARD_PREFIX = "PlayerCard_";
+// How long a list's cards take to flip in.
+constexpr double SETTLE_SECONDS = 2;
 // How long the autoplay looks at a screen before it presses on, in game seconds.
 constexpr double THINKING_SECONDS = 0.4;
 
@@ -196,6 +198,7 @@ bool SeasonAutoplay::SeasonStart() {
         step = "leaving the auction";
         if (Press(AuctionScreenBuilder::NEXT_BUTTON))
             return true;
+        driver.RunSeconds(SETTLE_SECONDS);
         const Overseer* user = OverseerManager::UserOverseer();
         const bool full = user && user->assignedTeam && user->assignedTeam->IsPlayingXIFull();
         if (!user || !user->assignedTeam)
@@ -233,7 +236,10 @@ bool SeasonAutoplay::StartNextMatch() {
         step = "opening the season";
         return Press(MenuSceneNames::PLAY_BUTTON);
     }
-    return false;
+    // Any other screen of the menu: the season has its own tab.
+    step = "opening the season tab";
+    return Press(std::string(MenuSceneNames::NAVIGATION_BAR) + "/" + MenuSceneNames::TAB_PREFIX +
+                 "2");
 }
 
 // The first business the club has not launched yet, as the tutorial asks.
