@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/BusinessAutoplay.h"
+#include "game/autoplay/CareAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/boot/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
@@ -23,7 +24,6 @@
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/SeasonScreenBuilder.h"
 #include "game/scenes/SponsorScreenBuilder.h"
-#include "game/scenes/TeamManagementScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchProgression.h"
@@ -40,6 +40,8 @@ namespace {
 
 // The auction names each player's card after him.
 constexpr const char* AUCTION_CARD_PREFIX = "PlayerCard_";
+// How long a list's cards take to flip in.
+constexpr double SETTLE_SECONDS = 2;
 // How long the autoplay looks at a screen before it presses on, in game seconds.
 constexpr double THINKING_SECONDS = 0.4;
 
@@ -196,6 +198,7 @@ bool SeasonAutoplay::SeasonStart() {
         step = "leaving the auction";
         if (Press(AuctionScreenBuilder::NEXT_BUTTON))
             return true;
+        driver.RunSeconds(SETTLE_SECONDS);
         const Overseer* user = OverseerManager::UserOverseer();
         const bool full = user && user->assignedTeam && user->assignedTeam->IsPlayingXIFull();
         if (!user || !user->assignedTeam)
@@ -214,15 +217,6 @@ bool SeasonAutoplay::SeasonStart() {
 }
 
 bool SeasonAutoplay::StartNextMatch() {
-    if (caring && driver.IsVisible(TeamManagementScreenBuilder::CONFIDENCE_PANEL)) {
-        if (BuyNextCare())
-            return true;
-        caring = false;
-        caredSinceLastMatch = true;
-        step = "back to the season after caring for the team";
-        return Press(std::string(MenuSceneNames::NAVIGATION_BAR) + "/" +
-                     MenuSceneNames::TAB_PREFIX + "2");
-    }
     if (driver.IsVisible(SeasonScreenNames::PLAY)) {
         step = "starting the match from the season screen";
         return Press(SeasonScreenNames::PLAY);
@@ -242,7 +236,10 @@ bool SeasonAutoplay::StartNextMatch() {
         step = "opening the season";
         return Press(MenuSceneNames::PLAY_BUTTON);
     }
-    return false;
+    // Any other screen of the menu: the season has its own tab.
+    step = "opening the season tab";
+    return Press(std::string(MenuSceneNames::NAVIGATION_BAR) + "/" + MenuSceneNames::TAB_PREFIX +
+                 "2");
 }
 
 // The first business the club has not launched yet, as the tutorial asks.
@@ -279,37 +276,18 @@ bool SeasonAutoplay::FinishMatch(EventManager& manager) {
     return false;
 }
 
-// The team tab is where injuries are treated and confidence is boosted: the warning's answer
-// opens it, and every treatment and boost on it is bought once.
+// The team tab is where injuries are treated and confidence is boosted; a second refusal
+// before the next match means the care could not make the XI fit.
 bool SeasonAutoplay::CareForTeam() {
     step = "caring for the team before a match";
     if (caredSinceLastMatch)
         return Fail("the club cannot make its team fit to play: " +
                     driver.ReadText("ConfirmationMessage"));
-    caring = true;
-    caredFor.clear();
-    return Press(std::string(MenuSceneNames::CONFIRMATION_BOX) + "/Buttons/PositiveButton");
-}
-
-bool SeasonAutoplay::BuyNextCare() {
-    using Team = TeamManagementScreenBuilder;
-    for (const auto& [list, button] : {std::pair{Team::INJURY_LIST, Team::FIX_BUTTON},
-                                       std::pair{Team::CONFIDENCE_LIST, Team::BOOST_BUTTON}}) {
-        engine::GameObject* root = driver.Find(list);
-        if (!root || !root->activeInHierarchy())
-            continue;
-        for (engine::GameObject* target : Descendants(*root, button)) {
-            if (caredFor.contains(target) || !target->activeInHierarchy())
-                continue;
-            caredFor.insert(target);
-            if (!ScrollIntoView(*target))
-                continue;
-            driver.ClickAt(target->GetComponent<engine::RectTransform>()->WorldCenter());
-            driver.RunSeconds(THINKING_SECONDS);
-            return true;
-        }
-    }
-    return false;
+    CareAutoplay care(driver, report);
+    if (!care.CareForRefusedStart())
+        return Fail(care.Failure());
+    caredSinceLastMatch = true;
+    return true;
 }
 
 bool SeasonAutoplay::PressOnCard(const Player& player, const char* button) {
