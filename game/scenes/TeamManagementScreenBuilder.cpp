@@ -54,7 +54,21 @@ void Bind(engine::Button& button, Ref<T> target, void (T::*action)()) {
     });
 }
 
-void Header(GameObject& panel) {
+// The team's confidence against the start check's 60 %.
+Text* ConfidenceChip(GameObject* header) {
+    engine::Sprite face = Theme::Rounded(Theme::PILL, 24);
+    face.outlineWidth = Theme::OUTLINE;
+    face.outlineColor = Theme::BAR_EDGE;
+    GameObject* chip = ShellWidgets::Decoration(header, "ConfidenceChip",
+                                                RectDef::RightMiddle({12, 0}, {112, 56}), face)
+                           ->gameObject();
+    ShellWidgets::Line(chip, "Caption", RectDef::TopLeft({0, 6}, {112, 16}), "CONFIDENCE",
+                       Theme::TYPE_CAPTION - 4, Theme::TEXT_MUTED, true, engine::HAlign::Center);
+    return ShellWidgets::Line(chip, Names::TEAM_CONFIDENCE, RectDef::TopLeft({0, 22}, {112, 28}),
+                              "", Theme::TYPE_BODY + 2, Theme::GOLD, true, engine::HAlign::Center);
+}
+
+void Header(GameObject& panel, TeamManagementController& controller) {
     GameObject* header = ShellWidgets::Card(
         &panel,
         {.name = "TeamHeader", .rect = RectDef::TopLeft({MARGIN, 12}, {WIDTH, HEADER_HEIGHT})});
@@ -63,9 +77,10 @@ void Header(GameObject& panel) {
     IconFactory::Jersey(badge->gameObject(), "Icon", RectDef::At({0.5f, 0.5f}, {}, {0, 0}), 32);
     ShellWidgets::Line(header, "Title", RectDef::TopLeft({80, 10}, {380, 34}), "Team Care",
                        Theme::TYPE_HEADING, Theme::TEXT, true);
-    ShellWidgets::Line(header, "Subtitle", RectDef::TopLeft({80, 44}, {400, 22}),
-                       "Keep your XI confident and fit before every match", Theme::TYPE_CAPTION,
-                       Theme::TEXT_SOFT, false);
+    ShellWidgets::Line(header, "Subtitle", RectDef::TopLeft({80, 44}, {300, 22}),
+                       "Keep your XI confident and fit", Theme::TYPE_CAPTION, Theme::TEXT_SOFT,
+                       false);
+    controller.teamConfidenceText = ConfidenceChip(header);
 }
 
 // The round grade badge of a card: the number with a star under it.
@@ -259,7 +274,7 @@ void BuildTeamManagementScreen(GameObject& panel) {
 
 TeamManagementController* TeamManagementScreenBuilder::Build(GameObject& panel) {
     auto* controller = panel.AddComponent<TeamManagementController>();
-    Header(panel);
+    Header(panel, *controller);
     ConfidencePanel(panel, *controller);
     InjuryPanel(panel, *controller);
     return controller;

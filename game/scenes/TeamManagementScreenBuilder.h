@@ -23,6 +23,7 @@ class TeamManagementScreenBuilder {
     static constexpr const char* NAME = "Name";
     static constexpr const char* COST = "Cost";
     static constexpr const char* CONFIDENCE_VALUE = "ConfidenceValue";
+    static constexpr const char* TEAM_CONFIDENCE = "TeamConfidence";
 
     static TeamManagementController* Build(engine::GameObject& panel);
 };

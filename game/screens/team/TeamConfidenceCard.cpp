@@ -83,6 +83,8 @@ void TeamConfidenceCard::PositiveResponse(engine::Object* callerObject) {
     TeamManagementController::Spend(playerSORef->CalculateConfidenceBoostCost());
     playerSORef->ManipulatePlayerCurrentConfidence(ConfidenceVariance::Supplements);
     UpdateRealtimeConfidenceData();
+    if (TeamManagementController* screen = TeamManagementController::Instance())
+        screen->UpdateTeamConfidence();
     PopupController* popup = PopupController::Instance();
     popup->ToggleOffConfirmationCanvas();
     popup->DisplayDialogMessage("Confidence Boosted!", false, "", 0);

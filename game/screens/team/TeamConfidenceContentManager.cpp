@@ -62,6 +62,8 @@ void TeamConfidenceContentManager::BoostAll() {
         card->playerSORef->BoostConfidenceCompletely();
         card->UpdateRealtimeConfidenceData();
     }
+    if (TeamManagementController* screen = TeamManagementController::Instance())
+        screen->UpdateTeamConfidence();
     if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
         saves->RequestSave();
 }

@@ -4,10 +4,13 @@
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
 #include "game/roster/Team.h"
 #include "game/screens/team/TeamConfidenceContentManager.h"
 #include "game/screens/team/TeamInjuryContentManager.h"
 #include "game/ui/UIOverseerEngine.h"
+
+#include <string>
 
 using BrevaneUtils::Boilerplates::Money;
 
@@ -17,6 +20,7 @@ void TeamManagementController::OnEnable() {
 }
 
 void TeamManagementController::DisplayTeamManagementData() {
+    UpdateTeamConfidence();
     if (TeamInjuryContentManager::DoWehaveAnyInjuredPlayer()) {
         ResizeRepositionConfidencePanel(false);
         SetUpTeamConfidenceContentManager();
@@ -49,6 +53,21 @@ void TeamManagementController::SetUpTeamConfidenceContentManager() {
 void TeamManagementController::SetUpTeamInjuryContentManager() {
     if (teamInjuryContentManager)
         teamInjuryContentManager->DisplayTeamInjuryData();
+}
+
+int TeamManagementController::TeamConfidencePercent() {
+    int current = 0;
+    int highest = 0;
+    for (const Player* player : PlayingXI()) {
+        current += static_cast<int>(player->playerCurrentConfidence);
+        highest += player->GetMaximumValueOfConfidenceRange();
+    }
+    return highest > 0 ? current * 100 / highest : 0;
+}
+
+void TeamManagementController::UpdateTeamConfidence() {
+    if (teamConfidenceText)
+        teamConfidenceText->text = std::to_string(TeamConfidencePercent()) + "%";
 }
 
 const std::vector<Player*>& TeamManagementController::PlayingXI() {

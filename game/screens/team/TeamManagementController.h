@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/Money.h"
 #include "game/framework/Singleton.h"
 
@@ -26,12 +27,17 @@ class TeamManagementController
     float TeamConfidenceCanvas_OGHeightVal = 0;
     engine::Vec2 TeamConfidenceCanvasResizedPos;
     float TeamConfidenceCanvas_ResizedHeightVal = 0;
+    // The XI's confidence as a share of its highest, which a match start needs at 60 %.
+    engine::Ref<engine::Text> teamConfidenceText;
 
     // The screen's entry action, on every opening.
     void DisplayTeamManagementData();
     void ResizeRepositionConfidencePanel(bool change);
     void SetUpTeamConfidenceContentManager();
     void SetUpTeamInjuryContentManager();
+    void UpdateTeamConfidence();
+    // The XI's confidence in percent of its highest, truncated as the start check counts it.
+    static int TeamConfidencePercent();
 
     void OnEnable() override;
 

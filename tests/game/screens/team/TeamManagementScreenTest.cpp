@@ -80,6 +80,7 @@ TEST_F(TeamManagementScreenTest, BoostsAtTheBandEdges) {
 
 TEST_F(TeamManagementScreenTest, AnsweringOneCardsQuestionChangesOnlyThatCard) {
     OpenTeamScreen();
+    EXPECT_EQ(screen->teamConfidenceText->text, "87%") << "70 of 80 for each";
     SetMoney(user.money, 1000000000);
     ConfidenceCard(2)->OnButtonPressed();
     Answer(false);
@@ -88,6 +89,7 @@ TEST_F(TeamManagementScreenTest, AnsweringOneCardsQuestionChangesOnlyThatCard) {
     Answer(true);
     for (size_t i = 0; i < players.size(); ++i)
         EXPECT_FLOAT_EQ(players[i]->playerCurrentConfidence, i == 3 ? 80 : 70) << i;
+    EXPECT_EQ(screen->teamConfidenceText->text, "88%") << "780 of 880";
 }
 
 TEST_F(TeamManagementScreenTest, TreatingAPlayerRemovesHisCardButKeepsThePanelUntilReopened) {
