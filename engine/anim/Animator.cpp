@@ -1,8 +1,10 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -15,12 +17,20 @@ const AnimationClip* Animator::FindClip(const std::string& name) const {
 }
 
 bool Animator::Play(const std::string& name) {
+    return Start(name, 0);
+}
+
+bool Animator::Start(const std::string& name, float blendSeconds) {
     for (size_t i = 0; i < clips.size(); ++i) {
         if (clips[i].name != name)
             continue;
         std::stable_sort(
             clips[i].events.begin(), clips[i].events.end(),
             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        fading = blendSeconds > 0 ? current : -1;
+        fadingTime = clipTime;
+        fadeSeconds = blendSeconds;
+        fadeElapsed = 0;
         current = static_cast<int>(i);
         clipTime = 0;
         nextEvent = 0;
@@ -31,8 +41,36 @@ bool Animator::Play(const std::string& name) {
     return false;
 }
 
-bool Animator::CrossFade(const std::string& name, float) {
-    return Play(name);
+bool Animator::CrossFade(const std::string& name, float transitionSeconds) {
+    return Start(name, std::max(transitionSeconds, 0.0f));
+}
+
+const AnimationClip* Animator::FadingClip() const {
+    return fading >= 0 && fading < static_cast<int>(clips.size()) ? &clips[fading] : nullptr;
+}
+
+float Animator::FadingNormalizedTime() const {
+    const AnimationClip* clip = FadingClip();
+    return clip && clip->length > 0 ? fadingTime / clip->length : 1;
+}
+
+float Animator::FadeWeight() const {
+    return FadingClip() && fadeSeconds > 0 ? Clamp01(fadeElapsed / fadeSeconds) : 1;
+}
+
+void Animator::AdvanceFade(float seconds) {
+    const AnimationClip* clip = FadingClip();
+    if (!clip)
+        return;
+    fadeElapsed += seconds;
+    if (fadeElapsed >= fadeSeconds) {
+        fading = -1;
+        return;
+    }
+    fadingTime += seconds;
+    if (clip->length > 0)
+        fadingTime =
+            clip->loop ? std::fmod(fadingTime, clip->length) : std::min(fadingTime, clip->length);
 }
 
 const AnimationClip* Animator::CurrentClip() const {
@@ -73,6 +111,7 @@ void Animator::Advance(float seconds) {
     const AnimationClip* clip = CurrentClip();
     if (!clip || seconds <= 0)
         return;
+    AdvanceFade(seconds);
     unsigned play = playCount;
     clipTime += seconds;
     if (!clip->loop || clip->length <= 0) {

@@ -1,6 +1,7 @@
 // Plays one clip at a time on a game object, in scaled time. Each play of a clip raises each of
 // its named events exactly once, when play passes the event's time, however long the frames are
-// and whatever the speed; a looping clip raises them once per cycle.
+// and whatever the speed; a looping clip raises them once per cycle. A cross-fade keeps the clip
+// it leaves running for the blend (for the pose only: its events are over).
 #pragma once
 
 #include "engine/anim/AnimationClip.h"
@@ -25,7 +26,8 @@ class Animator : public Component {
     const AnimationClip* FindClip(const std::string& name) const;
     // Starts the clip from its beginning; false (and nothing changes) when there is no such clip.
     bool Play(const std::string& name);
-    // Play with a blend time; the figures here cut, so it plays at once.
+    // Starts the clip as Play does, blending over from the current clip for `transitionSeconds`
+    // (0 cuts).
     bool CrossFade(const std::string& name, float transitionSeconds);
     // Moves play on by `seconds` of clip time, raising the events passed.
     void Advance(float seconds);
@@ -37,13 +39,25 @@ class Animator : public Component {
     float NormalizedTime() const;
     bool IsPlaying() const;
 
+    // The clip being blended away from, or none once the blend is over.
+    const AnimationClip* FadingClip() const;
+    float FadingNormalizedTime() const;
+    // How far the blend has come: 0 all the old clip, 1 all the current one.
+    float FadeWeight() const;
+
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
 
     void Update() override;
 
   private:
+    bool Start(const std::string& name, float fadeSeconds);
+    void AdvanceFade(float seconds);
     void RaiseDue();
+    int fading = -1;
+    float fadingTime = 0;
+    float fadeSeconds = 0;
+    float fadeElapsed = 0;
     int current = -1;
     float clipTime = 0;
     size_t nextEvent = 0;

@@ -41,6 +41,9 @@ class Application {
     void Step();
     // Ends the run as a quit does: every component hears of it, then the preferences are written.
     void Quit();
+    // Takes the asked-for screenshot at the next drawn frame instead of at its time, for a run
+    // that first plays to the moment it wants to show.
+    void ScreenshotNow() { launchOptions.screenshotAt = 0; }
 
     Platform& platform() { return *platformBackend; }
     Renderer& renderer() { return *rendererBackend; }

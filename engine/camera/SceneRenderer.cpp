@@ -36,9 +36,10 @@ int SceneRenderer::Draw(Renderer& renderer, float aspect) {
     renderer.SetCamera(rig->View(), rig->Projection(aspect), LIGHT_DIRECTION.Normalized());
     int drawn = 0;
     for (MeshRenderer* mr : Engine::FindObjectsOfType<MeshRenderer>()) {
-        if (!mr->enabled() || !mr->mesh)
+        const std::shared_ptr<const MeshData>& shown = mr->Shown();
+        if (!mr->enabled() || !shown)
             continue;
-        MeshId id = Upload(renderer, mr->mesh);
+        MeshId id = Upload(renderer, shown);
         if (!id.IsValid())
             continue;
         renderer.DrawMesh(id, mr->transform()->LocalToWorldMatrix(), mr->color);

@@ -26,4 +26,19 @@ std::string MeshData::Problem() const {
     return {};
 }
 
+void MeshData::Append(const MeshData& part, const Mat4& model, Color tint) {
+    if (colors.size() < positions.size())
+        colors.resize(positions.size(), Color{1, 1, 1, 1});
+    const auto first = static_cast<uint32_t>(positions.size());
+    for (size_t i = 0; i < part.positions.size(); ++i) {
+        positions.push_back(model.MultiplyPoint(part.positions[i]));
+        Vec3 n = i < part.normals.size() ? model.MultiplyVector(part.normals[i]) : Vec3::Up();
+        normals.push_back(n.Normalized());
+        Color c = i < part.colors.size() ? part.colors[i] : Color{1, 1, 1, 1};
+        colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+    }
+    for (uint32_t index : part.indices)
+        indices.push_back(first + index);
+}
+
 }  // namespace engine

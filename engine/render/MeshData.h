@@ -18,6 +18,9 @@ struct MeshData {
     std::vector<uint32_t> indices;
 
     size_t TriangleCount() const { return indices.size() / 3; }
+    // Adds `part` placed by `model`, its vertices tinted `tint`, so many static parts draw as one
+    // mesh (the stands, the crowd).
+    void Append(const MeshData& part, const Mat4& model, Color tint);
     // Empty when the data can be drawn, otherwise what is wrong with it.
     std::string Problem() const;
 };

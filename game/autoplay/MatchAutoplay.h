@@ -28,9 +28,10 @@ class MatchAutoplay {
     const std::string& Failure() const { return failure; }
     int ManualShots() const { return manualShots; }
     int SwipedShots() const { return swipedShots; }
+    // Waits for the stadium, reads the coach's card away and presses the lineup's continue.
+    bool ContinueLineup();
 
   private:
-    bool ContinueLineup();
     bool BatOneBall(BallDataManager& bdm, bool bySwipe);
     bool TurnOnAutoSimulation(BallDataManager& bdm);
     bool WaitForEnd(BallDataManager& bdm);

@@ -14,6 +14,8 @@ void AnimationHandler::Awake() {
         AnimationStateData state;
         state.stateNumber = static_cast<int>(i);
         state.StateName = animClipList[i].name;
+        // The scene sets the figure's blend once; every state starts with it.
+        state.normalizedTransitionDuration = normalizedTransitionDuration;
         AnimationStateDataList.push_back(state);
     }
 }
@@ -27,7 +29,11 @@ void AnimationHandler::PlayAnimationByName(const std::string& name) {
         if (!anim)
             return;
         anim->speed = AnimationStateDataList[i].animationSpeed;
-        anim->CrossFade(name, AnimationStateDataList[i].normalizedTransitionDuration);
+        // The blend is given as a share of the clip being left.
+        const engine::AnimationClip* leaving = anim->CurrentClip();
+        float seconds = AnimationStateDataList[i].normalizedTransitionDuration *
+                        (leaving ? leaving->length : 1);
+        anim->CrossFade(name, seconds);
     }
 }
 

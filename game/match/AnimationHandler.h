@@ -29,6 +29,10 @@ class AnimationHandler : public engine::Component {
     std::vector<AnimationStateData> AnimationStateDataList;
     int layer = -1;
     float animationSpeed = 1;
+    // The blend into each clip, as a share of the clip it follows; every state starts with it.
+    float normalizedTransitionDuration = 0;
+    float normalizedTimeOffset = 0;
+    float normalizedTransitionTime = 0;
     float currentAnimationDuration = 0;
 
     void Awake() override;

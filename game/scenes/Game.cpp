@@ -6,6 +6,7 @@
 #include "game/business/SponsorDataLoader.h"
 #include "game/framework/GameAssets.h"
 #include "game/framework/MonoScriptableObjectRegistry.h"
+#include "game/match/FigurePoseLibrary.h"
 #include "game/match/MatchDataLoader.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/FirstRunPlayability.h"
@@ -43,6 +44,8 @@ bool Game::LoadData(const std::string& assetFolder, std::string& error) {
     if (!TutorialScript::Load(assetFolder, error))
         return false;
     if (!MatchDataLoader::Load(assetFolder, error))
+        return false;
+    if (!FigurePoseLibrary::Load(assetFolder, error))
         return false;
     return ServiceSettings::LoadIntoAssets(assetFolder, error);
 }

@@ -1,6 +1,7 @@
 #include "game/scenes/StadiumScene.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/AssetDatabase.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "game/business/Sponsor.h"
 #include "game/match/AnimationEventRelay.h"
 #include "game/match/AnimationHandler.h"
 #include "game/match/BallBezierFollow.h"
@@ -31,7 +33,8 @@
 #include "game/match/Bowler.h"
 #include "game/match/CameraManager.h"
 #include "game/match/FielderManager.h"
-#include "game/match/FigurePose.h"
+#include "game/match/FigurePoseLibrary.h"
+#include "game/match/FlyingBails.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/MatchDataLoader.h"
 #include "game/match/MatchSeason.h"
@@ -40,8 +43,11 @@
 #include "game/match/ShotButtonFace.h"
 #include "game/match/StadiumHelper.h"
 #include "game/match/Umpire.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
+#include "game/scenes/StadiumDressing.h"
 #include "game/scenes/StadiumHud.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/TeamLineupManager.h"
@@ -62,26 +68,22 @@ using Names = StadiumSceneNames;
 
 namespace {
 
-constexpr Color GRASS = Color::Hex(0x2E8B4A);
-constexpr Color GRASS_DARK = Color::Hex(0x226E3A);
-constexpr Color PITCH_SOIL = Color::Hex(0xD9C08A);
-constexpr Color CHALK = Color::Hex(0xF8F8F0);
 constexpr Color STUMP_WOOD = Color::Hex(0xF3E3C0);
-constexpr Color ROPE = Color::Hex(0xF2F2F2);
-constexpr Color STAND = Color::Hex(0x3A4C6E);
 constexpr Color BALL_RED = Color::Hex(0xC21E1E);
 constexpr Color PAD_WHITE = Color::Hex(0xF5F5F5);
 constexpr Color BAT_WILLOW = Color::Hex(0xE8C98F);
 constexpr Color UMPIRE_COAT = Color::Hex(0xF0F0F0);
 constexpr Color SKIN = Color::Hex(0xC99A6E);
 
-constexpr float BOUNDARY_RADIUS = 70;
+constexpr float BOUNDARY_RADIUS = StadiumDressing::BOUNDARY_RADIUS;
 constexpr Vec3 BATSMAN_AT{0, 0, -9};
 constexpr Vec3 RUNNER_AT{-1.8f, 0, 8.8f};
 constexpr Vec3 BOWLER_AT{-0.9f, 0, 8.5f};
 constexpr Vec3 KEEPER_AT{0, 0, -13};
 constexpr Vec3 UMPIRE_AT{1.6f, 0, 10.6f};
 constexpr float STUMPS_Z = 10;
+// Each clip blends in over this share of the one it follows.
+constexpr float CROSS_FADE_SHARE = 0.12f;
 
 std::shared_ptr<const engine::MeshData> Shared(engine::MeshData data) {
     return std::make_shared<const engine::MeshData>(std::move(data));
@@ -95,8 +97,6 @@ struct Meshes {
         Shared(engine::MeshFactory::Capsule(0.25f, 1.1f, 12, 4));
     std::shared_ptr<const engine::MeshData> cylinder =
         Shared(engine::MeshFactory::Cylinder(0.5f, 1, 16));
-    std::shared_ptr<const engine::MeshData> ground =
-        Shared(engine::MeshFactory::Plane(2 * BOUNDARY_RADIUS + 40, 2 * BOUNDARY_RADIUS + 40, 8));
 };
 
 GameObject* Part(GameObject* parent, const std::string& name,
@@ -111,32 +111,9 @@ GameObject* Part(GameObject* parent, const std::string& name,
     return go;
 }
 
-void BuildGround(const Meshes& m) {
-    GameObject* ground = GameObject::Create("Ground");
-    Part(ground, "Grass", m.ground, {0, 0, 0}, {1, 1, 1}, GRASS);
-    for (int i = -4; i <= 4; i += 2)
-        Part(ground, "Stripe", m.box, {static_cast<float>(i) * 14, 0.01f, 0}, {7, 0.01f, 140},
-             GRASS_DARK);
-    Part(ground, "Pitch", m.box, {0, 0.02f, 0}, {3, 0.02f, 22}, PITCH_SOIL);
-    for (float z : {-8.8f, 8.8f, -10.0f, 10.0f})
-        Part(ground, "Crease", m.box, {0, 0.04f, z}, {3.6f, 0.01f, 0.06f}, CHALK);
-    for (float x : {-1.3f, 1.3f})
-        for (float z : {-9.4f, 9.4f})
-            Part(ground, "ReturnCrease", m.box, {x, 0.04f, z}, {0.06f, 0.01f, 1.2f}, CHALK);
-    constexpr int ROPE_PIECES = 72;
-    for (int i = 0; i < ROPE_PIECES; ++i) {
-        float a = 2 * engine::PI * static_cast<float>(i) / ROPE_PIECES;
-        GameObject* rope =
-            Part(ground, "Rope", m.box,
-                 {std::sin(a) * BOUNDARY_RADIUS, 0.1f, std::cos(a) * BOUNDARY_RADIUS},
-                 {6.2f, 0.2f, 0.2f}, ROPE);
-        rope->transform()->SetLocalEulerAngles({0, a * engine::RAD2DEG + 90, 0});
-        GameObject* stand =
-            Part(ground, "Stand", m.box,
-                 {std::sin(a) * (BOUNDARY_RADIUS + 14), 4, std::cos(a) * (BOUNDARY_RADIUS + 14)},
-                 {7, 8, 6}, i % 2 ? STAND : STAND.WithAlpha(1));
-        stand->transform()->SetLocalEulerAngles({0, a * engine::RAD2DEG, 0});
-    }
+const SponsorLogo* ClubSponsorLogo() {
+    Overseer* user = OverseerManager::UserOverseer();
+    return user && user->sponsor ? &user->sponsor->sponsorSprite : nullptr;
 }
 
 GameObject* BuildStumps(const Meshes& m, float z, bool trigger) {
@@ -145,13 +122,15 @@ GameObject* BuildStumps(const Meshes& m, float z, bool trigger) {
     for (int i = -1; i <= 1; ++i)
         Part(stumps, "Stump", m.cylinder, {static_cast<float>(i) * 0.1f, 0.36f, 0},
              {0.04f, 0.72f, 0.04f}, STUMP_WOOD);
-    Part(stumps, "Bails", m.box, {0, 0.73f, 0}, {0.24f, 0.03f, 0.03f}, STUMP_WOOD);
+    GameObject* bails =
+        Part(stumps, "Bails", m.box, {0, 0.73f, 0}, {0.24f, 0.03f, 0.03f}, STUMP_WOOD);
     if (trigger) {
         stumps->tag = BallBezierFollow::STUMPS_TAG;
         auto* volume = stumps->AddComponent<engine::TriggerVolume>();
         volume->shape = engine::TriggerShape::Box;
         volume->center = {0, 0.38f, 0};
         volume->size = {0.24f, 0.76f, 0.1f};
+        stumps->AddComponent<FlyingBails>()->bails = bails->transform();
     }
     return stumps;
 }
@@ -160,39 +139,57 @@ struct Figure {
     GameObject* root = nullptr;
     engine::Animator* animator = nullptr;
     AnimationHandler* handler = nullptr;
-    FigurePose* pose = nullptr;
 };
+
+// A joint of the skeleton: an empty pivot the parts hang from.
+GameObject* Joint(GameObject* parent, const char* name, Vec3 at, engine::Skeleton& skeleton) {
+    GameObject* joint = GameObject::Create(name, parent);
+    joint->transform()->SetLocalPosition(at);
+    skeleton.joints.emplace_back(name, joint->transform());
+    return joint;
+}
+
+void BuildBody(const Meshes& m, GameObject* root, Color kit, bool withBat,
+               engine::Skeleton& skeleton) {
+    GameObject* spine = Joint(root, "Spine", {0, 0.82f, 0}, skeleton);
+    Part(spine, "Torso", m.capsule, {0, 0.26f, 0}, {1, 0.85f, 0.8f}, kit);
+    Part(spine, "Head", m.sphere, {0, 0.96f, 0}, {0.3f, 0.3f, 0.3f}, SKIN);
+    for (auto [name, x] : {std::pair{"LeftArm", 0.3f}, std::pair{"RightArm", -0.3f}}) {
+        GameObject* arm = Joint(spine, name, {x, 0.62f, 0}, skeleton);
+        Part(arm, "Arm", m.box, {0, -0.3f, 0}, {0.1f, 0.6f, 0.1f}, kit);
+        Part(arm, "Hand", m.sphere, {0, -0.62f, 0}, {0.11f, 0.11f, 0.11f}, SKIN);
+    }
+    for (auto [name, x] : {std::pair{"LeftLeg", 0.11f}, std::pair{"RightLeg", -0.11f}}) {
+        GameObject* leg = Joint(root, name, {x, 0.82f, 0}, skeleton);
+        Part(leg, "Leg", m.box, {0, -0.41f, 0}, {0.16f, 0.82f, 0.2f}, PAD_WHITE);
+    }
+    if (withBat) {
+        GameObject* bat = Joint(spine, "Bat", {-0.12f, 0.05f, 0.32f}, skeleton);
+        Part(bat, "Handle", m.box, {0, -0.1f, 0}, {0.04f, 0.2f, 0.04f}, BAT_WILLOW);
+        Part(bat, "Blade", m.box, {0, -0.5f, 0}, {0.11f, 0.6f, 0.05f}, BAT_WILLOW);
+    }
+}
 
 Figure BuildFigure(const Meshes& m, const std::string& name, Vec3 at, Color kit,
                    std::vector<engine::AnimationClip> clips, bool withBat) {
     Figure f;
     f.root = GameObject::Create(name);
     f.root->transform()->SetPosition(at);
-    GameObject* body = GameObject::Create("Body", f.root);
-    Part(body, "Torso", m.capsule, {0, 1.05f, 0}, {1, 1, 1}, kit);
-    Part(body, "Head", m.sphere, {0, 1.78f, 0}, {0.3f, 0.3f, 0.3f}, SKIN);
-    Part(body, "Legs", m.box, {0, 0.4f, 0}, {0.36f, 0.8f, 0.22f}, PAD_WHITE);
-    GameObject* left = GameObject::Create("LeftArm", body);
-    left->transform()->SetLocalPosition({0.3f, 1.45f, 0});
-    Part(left, "Arm", m.box, {0.05f, -0.3f, 0}, {0.1f, 0.6f, 0.1f}, kit);
-    GameObject* right = GameObject::Create("RightArm", body);
-    right->transform()->SetLocalPosition({-0.3f, 1.45f, 0});
-    Part(right, "Arm", m.box, {-0.05f, -0.3f, 0}, {0.1f, 0.6f, 0.1f}, kit);
+    StadiumDressing::AddShadow(f.root, 0.45f);
     f.animator = f.root->AddComponent<engine::Animator>();
     f.animator->clips = std::move(clips);
     f.handler = f.root->AddComponent<AnimationHandler>();
     f.handler->anim = f.animator;
-    f.pose = f.root->AddComponent<FigurePose>();
-    f.pose->anim = f.animator;
-    f.pose->body = body->transform();
-    f.pose->leftArm = left->transform();
-    f.pose->rightArm = right->transform();
-    if (withBat) {
-        GameObject* bat = GameObject::Create("Bat", body);
-        bat->transform()->SetLocalPosition({-0.3f, 1.0f, 0.25f});
-        Part(bat, "Blade", m.box, {0, -0.4f, 0}, {0.1f, 0.8f, 0.04f}, BAT_WILLOW);
-        f.pose->bat = bat->transform();
+    f.handler->normalizedTransitionDuration = CROSS_FADE_SHARE;
+    auto* skeleton = f.root->AddComponent<engine::Skeleton>();
+    skeleton->anim = f.animator;
+    if (const FigurePoseLibrary* library = FigurePoseLibrary::Loaded()) {
+        if (const FigurePoseLibrary::Figure* poses = library->Find(name)) {
+            skeleton->poses = poses->poses;
+            skeleton->fallbackPose = poses->fallback;
+        }
     }
+    BuildBody(m, f.root, kit, withBat, *skeleton);
     return f;
 }
 
@@ -351,7 +348,7 @@ FielderManager* BuildField(const Meshes& m, BallDataManager& bdm, Color kit) {
 
 void BuildWorld(BallDataManager& bdm) {
     Meshes m;
-    BuildGround(m);
+    StadiumDressing::Build(ClubSponsorLogo());
     BuildStumps(m, -STUMPS_Z, true);
     BuildStumps(m, STUMPS_Z, false);
     Color userKit = GameSceneManager::JerseyOf(GameSceneManager::UserNationality());

@@ -72,3 +72,44 @@ TEST_F(AnimatorTest, AnUnknownClipPlaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class CrossFadeTest : public AnimatorTest {};
+
+// The old clip keeps running under the blend, for the pose only; the new clip's events fire once.
+TEST_F(CrossFadeTest, BlendsFromTheClipItLeavesOverTheGivenTime) {
+    animator->Play("Jog");
+    animator->Advance(0.2f);
+    heard.clear();
+    ASSERT_TRUE(animator->CrossFade("Swing", 0.4f));
+    ASSERT_NE(animator->FadingClip(), nullptr);
+    EXPECT_EQ(animator->FadingClip()->name, "Jog");
+    EXPECT_FLOAT_EQ(animator->FadeWeight(), 0);
+    animator->Advance(0.2f);
+    EXPECT_FLOAT_EQ(animator->FadeWeight(), 0.5f);
+    EXPECT_NEAR(animator->FadingNormalizedTime(), 0.8f, 1e-5f);
+    animator->Advance(0.3f);
+    EXPECT_EQ(animator->FadingClip(), nullptr);
+    EXPECT_FLOAT_EQ(animator->FadeWeight(), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Contact"}));
+}
+
+TEST_F(CrossFadeTest, NoBlendTimeOrNothingPlayingCuts) {
+    struct Case {
+        const char* first;
+        float seconds;
+    };
+    for (Case c : {Case{"Jog", 0}, Case{"Jog", -1}, Case{nullptr, 0.5f}}) {
+        SetUp();
+        if (c.first)
+            animator->Play(c.first);
+        ASSERT_TRUE(animator->CrossFade("Swing", c.seconds));
+        EXPECT_EQ(animator->FadingClip(), nullptr) << c.seconds;
+        EXPECT_FLOAT_EQ(animator->FadeWeight(), 1);
+    }
+    EXPECT_FALSE(animator->CrossFade("Nothing", 0.5f));
+    EXPECT_EQ(animator->CurrentClipName(), "Swing");
+}
+
+}  // namespace

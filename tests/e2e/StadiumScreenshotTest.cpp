@@ -1,0 +1,172 @@
+// Screenshots of the real window in the match stadium: the intro fly-around and a delivery in
+// flight are drawn as a ground with its stands, not a blank or a menu picture. The club comes from
+// a first run played headless on the same data folder. The pictures stay in the temporary folder.
+#include "tests/e2e/GameSession.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/autoplay/FirstRunAutoplay.h"
+#include "game/autoplay/MatchAutoplay.h"
+#include "game/framework/boot/ScenesManager.h"
+#include "game/match/BallBezierFollow.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/CameraManager.h"
+#include "game/scenes/StadiumScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+using BrevaneUtils::System::ScenesManager;
+using e2e::GameSession;
+
+struct Picture {
+    double grass = 0;
+    double varied = 0;
+};
+
+// Shares of grass-green pixels and of pixels unlike their right-hand neighbour (a blank or flat
+// picture has almost none). The menu has no green to speak of.
+Picture Look(const unsigned char* pixels, int width, int height) {
+    long grass = 0, edges = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
+            int r = p[0], g = p[1], b = p[2];
+            if (g > 70 && g > r + 25 && g > b + 15)
+                ++grass;
+            if (x + 1 < width) {
+                const unsigned char* q = p + 4;
+                if (std::abs(r - q[0]) + std::abs(g - q[1]) + std::abs(b - q[2]) > 30)
+                    ++edges;
+            }
+        }
+    }
+    double all = static_cast<double>(width) * height;
+    return {grass / all, edges / all};
+}
+
+struct Moment {
+    const char* name;
+    // Plays from the scene's load to the moment; false when it never came.
+    std::function<bool(GameSession&)> reach;
+};
+
+BallDataManager* Controller() {
+    return engine::FindObjectOfType<BallDataManager>();
+}
+
+bool Intro(GameSession& game) {
+    if (!game.driver->RunUntil([] { return Controller() != nullptr; }, 60))
+        return false;
+    // Past the opening curtain, while the roaming camera circles.
+    game.driver->RunSeconds(3);
+    return true;
+}
+
+bool Delivery(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.ContinueLineup())
+        return false;
+    return game.driver->RunUntil(
+        [] {
+            BallDataManager* bdm = Controller();
+            return bdm && bdm->BallRef && bdm->BallRef->IsFlying() &&
+                   bdm->BallRef->transform()->position().z < 0;
+        },
+        60);
+}
+
+// The first stroke that connects, batted by the auto-simulation, under its stroke camera.
+bool Stroke(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
+        return false;
+    auto underStrokeCamera = [] {
+        BallDataManager* bdm = Controller();
+        if (!bdm || !bdm->CM || !bdm->BallRef || !bdm->BallRef->IsFlying())
+            return false;
+        const CameraManager& cm = *bdm->CM;
+        for (const auto& [stroke, camera] : cm.BattingStrokeToCameraDict) {
+            if (camera == cm.InSceneActiveCamera)
+                return true;
+        }
+        return false;
+    };
+    if (!game.driver->RunUntil(underStrokeCamera, 120))
+        return false;
+    game.driver->RunSeconds(0.4);
+    return true;
+}
+
+std::string PlayFirstRun(const std::string& folder) {
+    GameSession session(folder, 3);
+    if (!session.started)
+        return "the game did not start";
+    FirstRunAutoplay firstRun(*session.driver, [](const std::string&) {});
+    return firstRun.Play() ? "" : firstRun.Failure();
+}
+
+class StadiumScreenshotTest : public testing::TestWithParam<Moment> {};
+
+TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
+    const Moment& moment = GetParam();
+    const std::string folder = GameSession::FreshFolder(std::string("stadium-shot-") + moment.name);
+    ASSERT_EQ(PlayFirstRun(folder), "");
+    engine::Engine::Reset();
+    engine::AssetDatabase::Clear();
+    engine::UiSystem::Instance().Reset();
+    engine::LaunchOptions options;
+    options.dataDir = folder;
+    options.seed = 3;
+    options.logLevel = "warning";
+    options.screenshotFile = (std::filesystem::path(folder) / "shot.png").string();
+    options.screenshotAt = 1e9;
+    auto app = std::make_unique<engine::Application>(options);
+    bool initialised = app->Initialise();
+    if (!initialised && app->failure() == engine::Application::StartFailure::Screenshot)
+        GTEST_SKIP() << "no window could be opened";
+    ASSERT_TRUE(initialised);
+    std::string error;
+    ASSERT_TRUE(Game::Start(*app, error)) << error;
+    GameSession game(std::move(app));
+    game.driver->RunSeconds(1);
+    ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
+    ASSERT_TRUE(moment.reach(game)) << moment.name << " never came";
+    game.app->ScreenshotNow();
+    game.driver->Step();
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels =
+        stbi_load(options.screenshotFile.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << "no PNG at " << options.screenshotFile;
+    Picture look = Look(pixels, width, height);
+    stbi_image_free(pixels);
+    EXPECT_GT(look.grass, 0.25) << "too little of the ground is on screen";
+    EXPECT_GT(look.varied, 0.01) << "a flat picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stadium, StadiumScreenshotTest,
+                         testing::Values(Moment{"intro", Intro}, Moment{"delivery", Delivery},
+                                         Moment{"stroke", Stroke}),
+                         [](const testing::TestParamInfo<Moment>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
