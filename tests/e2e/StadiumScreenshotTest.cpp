@@ -73,9 +73,11 @@ BallDataManager* Controller() {
 bool Intro(GameSession& game) {
     if (!game.driver->RunUntil([] { return Controller() != nullptr; }, 60))
         return false;
-    // Past the opening curtain, while the roaming camera circles.
-    game.driver->RunSeconds(3);
-    return true;
+    // Past the opening curtain, while the roaming camera circles: in game time, as the window's
+    // frames may come slower than the driver counts them.
+    const double loaded = engine::Time::timeAsDouble();
+    return game.driver->RunUntil([loaded] { return engine::Time::timeAsDouble() > loaded + 3; },
+                                 60);
 }
 
 bool Delivery(GameSession& game) {
