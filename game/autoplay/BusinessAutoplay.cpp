@@ -199,23 +199,10 @@ void BusinessAutoplay::CloseDialogs() {
 }
 
 bool BusinessAutoplay::Press(engine::GameObject& target) {
-    if (!Reachable(target))
+    if (!driver.IsReachable(target))
         return false;
     auto* rect = target.GetComponent<engine::RectTransform>();
     const bool clicked = driver.ClickAt(rect->WorldCenter());
     driver.RunSeconds(THINKING_SECONDS);
     return clicked;
-}
-
-bool BusinessAutoplay::Reachable(engine::GameObject& target) const {
-    auto* rect = target.GetComponent<engine::RectTransform>();
-    engine::UiSystem::Instance().UpdateLayout();
-    if (!rect || !driver.IsVisible(target))
-        return false;
-    engine::RaycastHit hit = engine::UiSystem::Instance().Raycast(rect->WorldCenter());
-    for (engine::GameObject* o = hit.object.Get(); o; o = o->parent()) {
-        if (o == &target)
-            return true;
-    }
-    return false;
 }

@@ -33,7 +33,6 @@ class BusinessAutoplay {
     bool Confirm();
     void CloseDialogs();
     bool Press(engine::GameObject& target);
-    bool Reachable(engine::GameObject& target) const;
 
     engine::test::UiDriver& driver;
     Report report;

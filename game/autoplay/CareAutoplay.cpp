@@ -209,25 +209,12 @@ bool CareAutoplay::PressPath(const std::string& path) {
 }
 
 bool CareAutoplay::Press(engine::GameObject& target) {
-    if (!Reachable(target) && !ScrollIntoView(target))
+    if (!driver.IsReachable(target) && !ScrollIntoView(target))
         return false;
     const bool pressed =
         driver.ClickAt(target.GetComponent<engine::RectTransform>()->WorldCenter());
     driver.RunSeconds(THINKING_SECONDS);
     return pressed;
-}
-
-bool CareAutoplay::Reachable(engine::GameObject& target) const {
-    auto* rect = target.GetComponent<engine::RectTransform>();
-    engine::UiSystem::Instance().UpdateLayout();
-    if (!rect || !driver.IsVisible(target))
-        return false;
-    engine::RaycastHit hit = engine::UiSystem::Instance().Raycast(rect->WorldCenter());
-    for (engine::GameObject* o = hit.object.Get(); o; o = o->parent()) {
-        if (o == &target)
-            return true;
-    }
-    return false;
 }
 
 // Wheels the list the widget sits in until a press at its centre reaches it.
@@ -237,12 +224,12 @@ bool CareAutoplay::ScrollIntoView(engine::GameObject& target) {
         return false;
     const engine::Vec2 at = scroll->GetComponent<engine::RectTransform>()->WorldCenter();
     for (float direction : {1.0f, -1.0f}) {
-        for (int i = 0; i < MAX_SCROLL_STEPS && !Reachable(target); ++i) {
+        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsReachable(target); ++i) {
             driver.Scroll(at, {0, WHEEL_STEP * direction});
             scroll->StopMovement();
             driver.Step();
         }
-        if (Reachable(target))
+        if (driver.IsReachable(target))
             return true;
     }
     return false;

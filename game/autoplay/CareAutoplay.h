@@ -41,7 +41,6 @@ class CareAutoplay {
     bool BackToHome();
     bool Press(engine::GameObject& target);
     bool PressPath(const std::string& path);
-    bool Reachable(engine::GameObject& target) const;
     bool ScrollIntoView(engine::GameObject& target);
     bool Stuck(const std::string& why);
     std::string Money() const;

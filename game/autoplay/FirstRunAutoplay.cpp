@@ -143,24 +143,10 @@ bool FirstRunAutoplay::HandleOverlays() {
 
 bool FirstRunAutoplay::Press(const std::string& path) {
     engine::GameObject* target = driver.Find(path);
-    if (!target || !Reachable(*target))
+    if (!target || !driver.IsReachable(*target))
         return false;
     engine::Log::Debug("autoplay presses " + path);
     return driver.Click(path);
-}
-
-// Whether a press at the widget's centre would reach it (no curtain, dimmer or popup above it).
-bool FirstRunAutoplay::Reachable(engine::GameObject& target) const {
-    auto* rect = target.GetComponent<engine::RectTransform>();
-    engine::UiSystem::Instance().UpdateLayout();
-    if (!rect || !driver.IsVisible(target))
-        return false;
-    engine::RaycastHit hit = engine::UiSystem::Instance().Raycast(rect->WorldCenter());
-    for (engine::GameObject* o = hit.object.Get(); o; o = o->parent()) {
-        if (o == &target)
-            return true;
-    }
-    return false;
 }
 
 bool FirstRunAutoplay::ChooseNation() {
@@ -259,7 +245,7 @@ bool FirstRunAutoplay::ClickDescendant(const std::string& rootPath, const std::s
         return false;
     if (!driver.IsVisible(*target) && !ScrollIntoView(*target))
         return false;
-    if (!Reachable(*target))
+    if (!driver.IsReachable(*target))
         return false;
     return driver.ClickAt(target->GetComponent<engine::RectTransform>()->WorldCenter());
 }

@@ -39,7 +39,6 @@ class FirstRunAutoplay {
     bool LeavePractice();
     void ReportPurchases(const Team& team);
     bool Press(const std::string& path);
-    bool Reachable(engine::GameObject& target) const;
     bool ClickDescendant(const std::string& cardPath, const std::string& childName);
     bool ScrollIntoView(engine::GameObject& target);
     Player* CheapestAffordablePlayer() const;

@@ -253,6 +253,19 @@ bool UiDriver::IsVisible(const GameObject& object) const {
     return OnScreen(CanvasWalker::StateOf(object));
 }
 
+bool UiDriver::IsReachable(GameObject& object) const {
+    auto* rect = object.GetComponent<RectTransform>();
+    UiSystem::Instance().UpdateLayout();
+    if (!rect || !IsVisible(object))
+        return false;
+    RaycastHit hit = UiSystem::Instance().Raycast(rect->WorldCenter());
+    for (GameObject* o = hit.object.Get(); o; o = o->parent()) {
+        if (o == &object)
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> UiDriver::VisibleTexts() const {
     std::vector<std::string> texts;
     for (Canvas* layer : CanvasWalker::Layers()) {

@@ -68,6 +68,8 @@ class UiDriver {
     // and inside its masks.
     bool IsVisible(std::string_view path) const;
     bool IsVisible(const GameObject& object) const;
+    // Visible, and a press at its centre would reach it: no curtain, dimmer or popup above it.
+    bool IsReachable(GameObject& object) const;
     // The texts of every visible label, in drawing order.
     std::vector<std::string> VisibleTexts() const;
 

@@ -91,6 +91,17 @@ TEST_F(UiDriverTest, CoveredButtonReportsWhereTheClickLanded) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiDriverTest, AWidgetUnderABlockerIsVisibleButNotReachable) {
+    GameObject* ok = driver->Find("Panel/Ok");
+    EXPECT_TRUE(driver->IsReachable(*ok));
+    FullScreen(CanvasObject("Popup", 10), "BlockingPanel");
+    driver->Step();
+    EXPECT_TRUE(driver->IsVisible(*ok));
+    EXPECT_FALSE(driver->IsReachable(*ok));
+    panel->SetActive(false);
+    EXPECT_FALSE(driver->IsReachable(*ok));
+}
+
 TEST_F(UiDriverTest, RunSecondsStepsFixedFrames) {
     int64_t before = Time::frameCount();
     driver->RunSeconds(1);

@@ -1,7 +1,7 @@
 // The end of a match: the prize, the score line, the season advanced, the match-over screens
 // and the team report's changes reaching the saved players.
 #include "../roster/ClubFixture.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -101,7 +101,7 @@ class EventManagerTest : public roster_test::ClubFixture {
             engine::Engine::Frame(0.01f);
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     MatchProgressionRelay* relay = nullptr;
     GlobalDefines* flags = nullptr;
     EventManager* manager = nullptr;

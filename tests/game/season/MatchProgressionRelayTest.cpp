@@ -1,5 +1,5 @@
 // The season state: targets, results, the save and the mending of damaged stored seasons.
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -39,7 +39,7 @@ class MatchProgressionRelayTest : public testing::Test {
         return season;
     }
 
-    engine::test::TempFolder folder;
+    test_support::TempFolder folder;
     MatchProgressionRelay* relay = nullptr;
 };
 
