@@ -204,12 +204,20 @@ bool SeasonAutoplay::SeasonStart() {
         if (!user || !user->assignedTeam)
             return false;
         Team& team = *user->assignedTeam;
-        if (full)
-            return PressOnCard(*team.playingXI.back(), AuctionScreenBuilder::REMOVE_BUTTON);
+        if (full) {
+            Player& released = *team.playingXI.back();
+            if (!PressOnCard(released, AuctionScreenBuilder::REMOVE_BUTTON))
+                return false;
+            report("auction: releasing " + released.playerName);
+            return true;
+        }
         for (Player* player : team.availableRoster) {
             if (player->playerMoney.IsValueGreater(user->money) &&
-                PressOnCard(*player, AuctionScreenBuilder::BUY_BUTTON))
+                PressOnCard(*player, AuctionScreenBuilder::BUY_BUTTON)) {
+                report("auction: buying " + player->playerName + " for " +
+                       player->playerMoney.GetFormattedString());
                 return true;
+            }
         }
         return false;
     }
@@ -291,6 +299,8 @@ bool SeasonAutoplay::CareForTeam() {
 }
 
 bool SeasonAutoplay::PressOnCard(const Player& player, const char* button) {
+    // Headless, nothing draws, so new cards have no places until the layout is asked for.
+    engine::UiSystem::Instance().UpdateLayout();
     engine::GameObject* card = driver.Find(AUCTION_CARD_PREFIX + player.playerName);
     std::vector<engine::GameObject*> found =
         card ? Descendants(*card, button) : std::vector<engine::GameObject*>{};
@@ -307,8 +317,10 @@ bool SeasonAutoplay::ScrollIntoView(engine::GameObject& target) {
         return driver.IsVisible(target);
     const engine::Vec2 at = scroll->GetComponent<engine::RectTransform>()->WorldCenter();
     for (float direction : {-1.0f, 1.0f}) {
-        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsVisible(target); ++i)
+        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsVisible(target); ++i) {
             driver.Scroll(at, {0, direction});
+            engine::UiSystem::Instance().UpdateLayout();
+        }
     }
     scroll->StopMovement();
     driver.Step();

@@ -103,6 +103,7 @@ struct SeasonRecord {
     std::vector<int> scores;
     std::vector<bool> results;
     std::string money, fans;
+    size_t playingXI = 0;
     bool operator==(const SeasonRecord&) const = default;
 };
 
@@ -118,6 +119,7 @@ SeasonRecord Record() {
     Overseer* user = OverseerManager::UserOverseer();
     record.money = user->money.InternalNumber().get_str();
     record.fans = user->fanFollowers.InternalNumber().get_str();
+    record.playingXI = user->assignedTeam->playingXI.size();
     return record;
 }
 
@@ -160,6 +162,33 @@ TEST(SeasonAutoplayTest, TheSameSeedPlaysTheSameSeason) {
     first.pop_back();
     second.pop_back();
     EXPECT_EQ(first, second) << "every match line but the timing";
+}
+
+bool Said(const std::vector<std::string>& lines, const std::string& start) {
+    for (const std::string& line : lines) {
+        if (line.starts_with(start))
+            return true;
+    }
+    return false;
+}
+
+// Between the seasons the full XI must change at the auction before NEXT shows.
+TEST(SeasonAutoplayTest, TwoSeasonsPassTheAuctionAndRecordTheSecondTheSameOnEveryRun) {
+    std::vector<std::string> first, second;
+    const SeasonRecord a = PlaySeasons("two-seasons-a", 2, first);
+    EXPECT_EQ(a.seasonNo, 2);
+    EXPECT_EQ(a.matchNo, 8);
+    EXPECT_EQ(a.scores.size(), 7u);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PreferenceKeyStrings::MatchNo), 8);
+    EXPECT_TRUE(Said(first, "auction: releasing "));
+    EXPECT_TRUE(Said(first, "auction: buying "));
+    EXPECT_TRUE(Said(first, "season 2 match 7: "));
+    EXPECT_EQ(a.playingXI, static_cast<size_t>(Team::PLAYING_XI_LIMIT));
+    const SeasonRecord b = PlaySeasons("two-seasons-b", 2, second);
+    EXPECT_EQ(a, b);
+    first.pop_back();
+    second.pop_back();
+    EXPECT_EQ(first, second) << "every line but the timing";
 }
 
 TEST(SeasonAutoplayTest, AMatchThatCannotBePlayedStopsTheRunWithItsReason) {
