@@ -62,6 +62,8 @@ int BusinessAutoplay::Play() {
         if (launched + campaigns == 0)
             break;
     }
+    // Back to the hub, where the season starts.
+    OpenTab(HOME_TAB, HUB_SCREEN);
     return purchases;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/BusinessAutoplay.h"
+#include "game/autoplay/CareAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/boot/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
@@ -23,7 +24,6 @@
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/SeasonScreenBuilder.h"
 #include "game/scenes/SponsorScreenBuilder.h"
-#include "game/scenes/TeamManagementScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchProgression.h"
@@ -217,15 +217,6 @@ bool SeasonAutoplay::SeasonStart() {
 }
 
 bool SeasonAutoplay::StartNextMatch() {
-    if (caring && driver.IsVisible(TeamManagementScreenBuilder::CONFIDENCE_PANEL)) {
-        if (BuyNextCare())
-            return true;
-        caring = false;
-        caredSinceLastMatch = true;
-        step = "back to the season after caring for the team";
-        return Press(std::string(MenuSceneNames::NAVIGATION_BAR) + "/" +
-                     MenuSceneNames::TAB_PREFIX + "2");
-    }
     if (driver.IsVisible(SeasonScreenNames::PLAY)) {
         step = "starting the match from the season screen";
         return Press(SeasonScreenNames::PLAY);
@@ -285,41 +276,18 @@ bool SeasonAutoplay::FinishMatch(EventManager& manager) {
     return false;
 }
 
-// The team tab is where injuries are treated and confidence is boosted: the warning's answer
-// opens it, and every treatment and boost on it is bought once.
+// The team tab is where injuries are treated and confidence is boosted; a second refusal
+// before the next match means the care could not make the XI fit.
 bool SeasonAutoplay::CareForTeam() {
     step = "caring for the team before a match";
     if (caredSinceLastMatch)
         return Fail("the club cannot make its team fit to play: " +
                     driver.ReadText("ConfirmationMessage"));
-    caring = true;
-    caredFor.clear();
-    if (!Press(std::string(MenuSceneNames::CONFIRMATION_BOX) + "/Buttons/PositiveButton"))
-        return false;
-    // The cards flip in one after another before they can be pressed.
-    driver.RunSeconds(SETTLE_SECONDS);
+    CareAutoplay care(driver, report);
+    if (!care.CareForRefusedStart())
+        return Fail(care.Failure());
+    caredSinceLastMatch = true;
     return true;
-}
-
-bool SeasonAutoplay::BuyNextCare() {
-    using Team = TeamManagementScreenBuilder;
-    for (const auto& [list, button] : {std::pair{Team::INJURY_LIST, Team::FIX_BUTTON},
-                                       std::pair{Team::CONFIDENCE_LIST, Team::BOOST_BUTTON}}) {
-        engine::GameObject* root = driver.Find(list);
-        if (!root || !root->activeInHierarchy())
-            continue;
-        for (engine::GameObject* target : Descendants(*root, button)) {
-            if (caredFor.contains(target) || !target->activeInHierarchy())
-                continue;
-            caredFor.insert(target);
-            if (!ScrollIntoView(*target))
-                continue;
-            driver.ClickAt(target->GetComponent<engine::RectTransform>()->WorldCenter());
-            driver.RunSeconds(THINKING_SECONDS);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool SeasonAutoplay::PressOnCard(const Player& player, const char* button) {

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 
 class EventManager;
@@ -50,7 +49,6 @@ class SeasonAutoplay {
     bool StartNextMatch();
     bool FinishMatch(EventManager& manager);
     bool CareForTeam();
-    bool BuyNextCare();
     bool ScrollIntoView(engine::GameObject& target);
     bool PressOnCard(const Player& player, const char* button);
     bool LaunchNextBusiness();
@@ -72,7 +70,5 @@ class SeasonAutoplay {
     bool matchPlayed = false;
     int repeats = 0;
     int tutorialBusinessRuns = 0;
-    bool caring = false;
     bool caredSinceLastMatch = false;
-    std::set<const engine::GameObject*> caredFor;
 };

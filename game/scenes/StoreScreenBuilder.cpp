@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/persistence/SeasonPreferences.h"
+#include "game/season/MatchProgressionRelay.h"
 #include "game/services/IAPManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/TestPurchaseService.h"
@@ -170,6 +172,10 @@ IAPManager* StoreScreenBuilder::Build(GameObject& panel) {
     if (settings)
         store->catalogue = settings->store.products;
     store->IAPCanvasHolder = &panel;
+    store->seasonNumber = [] {
+        const MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
+        return relay ? relay->SeasonNo : SeasonPreferences::Read().SeasonNo;
+    };
     store->DisplayTexts.resize(IAPManager::LABEL_COUNT);
     store->ActiveButtonSprite = ShellWidgets::ButtonFace(ButtonStyle::Primary, TAB_HEIGHT);
     store->InactiveButtonSprite = ShellWidgets::ButtonFace(ButtonStyle::Secondary, TAB_HEIGHT);

@@ -85,9 +85,9 @@ int IAPManager::CombinedMagnitude(int season, int n) {
     return static_cast<int>((multiplier + 0.5f) * 10.0f);
 }
 
-// The season state as the preference keys hold it.
-int IAPManager::CurrentSeason() {
-    return SeasonPreferences::Read().SeasonNo;
+// The run's season when the scene gives one, else the season as the preference keys hold it.
+int IAPManager::CurrentSeason() const {
+    return seasonNumber ? seasonNumber() : SeasonPreferences::Read().SeasonNo;
 }
 
 void IAPManager::SetMoney(int n) {

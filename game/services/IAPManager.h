@@ -13,6 +13,7 @@
 #include "game/services/StoreTypes.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class IAPManager : public BrevaneUtils::Boilerplates::Singleton<IAPManager> {
     // Set by the scene data.
     std::unique_ptr<PurchaseService> purchaseService;
     std::vector<StoreProduct> catalogue;
+    // The run's season number.
+    std::function<int()> seasonNumber;
 
     void Start() override;
 
@@ -68,7 +71,7 @@ class IAPManager : public BrevaneUtils::Boilerplates::Singleton<IAPManager> {
     static int FollowerMagnitude(int season, int n);
     static int CombinedMagnitude(int season, int n);
     // The season the packs are sized for now.
-    static int CurrentSeason();
+    int CurrentSeason() const;
 
   private:
     static constexpr std::array<int, 4> Money_ShortNumber_Constants = {1, 10, 50, 100};

@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/scenes/StoreScreenBuilder.h"
+#include "game/season/MatchProgressionRelay.h"
 #include "game/services/IAPManager.h"
 #include "game/services/TestPurchaseService.h"
 #include "game/services/UnavailablePurchaseService.h"
@@ -180,6 +181,13 @@ TEST_F(IAPManagerTest, ACallbackForAPackOutOfRangeIsRefusedAndLogged) {
         log.Has("Store: refused a completed purchase of 'gold_pack_1', which is not in the "
                 "catalogue"));
     EXPECT_EQ(user.money.InternalNumber(), 0);
+}
+
+TEST_F(IAPManagerTest, TheRunsSeasonWinsOverTheStoredKeys) {
+    SetSeason(1);
+    engine::GameObject::Create("Season")->AddComponent<MatchProgressionRelay>()->SeasonNo = 4;
+    store->GiveMoney(1);
+    EXPECT_EQ(user.money.InternalNumber(), Power(1, 4));
 }
 
 TEST_F(IAPManagerTest, PackSevenIsPackFour) {
