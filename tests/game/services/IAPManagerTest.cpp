@@ -153,22 +153,24 @@ TEST_F(IAPManagerTest, ThePlatformWithoutAStoreFailsEveryPurchaseAndCreditsNothi
 }
 
 TEST_F(IAPManagerTest, ACallbackForAPackOutOfRangeIsRefusedAndLogged) {
+    // Plain functions, not member pointers: GCC 12's vptr check misreads a member pointer
+    // call here and the sanitizer build would fail the test for it.
     struct Case {
-        void (IAPManager::*give)(int);
+        void (*give)(IAPManager&, int);
         int n;
         const char* logged;
     };
     const Case cases[] = {
-        {&IAPManager::GiveMoney, 0,
+        {[](IAPManager& s, int n) { s.GiveMoney(n); }, 0,
          "Store: refused to credit money pack 0; packs are numbered from 1"},
-        {&IAPManager::GiveFollowers, -3,
+        {[](IAPManager& s, int n) { s.GiveFollowers(n); }, -3,
          "Store: refused to credit fan pack -3; packs are numbered from 1"},
-        {&IAPManager::GiveMoneyAndFollowers, 0,
+        {[](IAPManager& s, int n) { s.GiveMoneyAndFollowers(n); }, 0,
          "Store: refused to credit combined pack 0; packs are numbered from 1"},
     };
     for (const Case& c : cases) {
         LogCapture log;
-        (store->*c.give)(c.n);
+        c.give(*store, c.n);
         EXPECT_TRUE(log.Has(c.logged)) << c.logged;
         EXPECT_EQ(user.money.InternalNumber(), 0);
         EXPECT_EQ(user.fanFollowers.InternalNumber(), 0);
