@@ -94,9 +94,9 @@ void BuildScoreBar(GameObject* canvas, BallDataManager& bdm, GameSceneManager& g
                                  "Chase: 0", 20, Theme::GOLD, true, engine::HAlign::Left);
     bdm.MaxOversText = Label(h, Names::MAX_OVERS, RectDef::TopLeft({236, 34}, {130, 20}),
                              "IN 20 OVERS", 15, Theme::TEXT_SOFT, false, engine::HAlign::Left);
-    bdm.OnStrikeName = Label(h, Names::ON_STRIKE, RectDef::TopLeft({62, 76}, {200, 22}), "-", 17,
+    bdm.OnStrikeName = Label(h, Names::ON_STRIKE, RectDef::TopLeft({62, 76}, {190, 22}), "-", 17,
                              Theme::TEXT, true, engine::HAlign::Left);
-    bdm.OffStrikeName = Label(h, Names::OFF_STRIKE, RectDef::TopLeft({262, 76}, {200, 22}), "-", 17,
+    bdm.OffStrikeName = Label(h, Names::OFF_STRIKE, RectDef::TopLeft({268, 76}, {190, 22}), "-", 17,
                               Theme::TEXT_MUTED, false, engine::HAlign::Left);
     for (int i = 0; i < 6; ++i) {
         auto* dot = engine::UiFactory::CreatePanel(

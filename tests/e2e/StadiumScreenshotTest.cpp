@@ -73,9 +73,11 @@ BallDataManager* Controller() {
 bool Intro(GameSession& game) {
     if (!game.driver->RunUntil([] { return Controller() != nullptr; }, 60))
         return false;
-    // Past the opening curtain, while the roaming camera circles.
-    game.driver->RunSeconds(3);
-    return true;
+    // Past the opening curtain, while the roaming camera circles: in game time, as the window's
+    // frames may come slower than the driver counts them.
+    const double loaded = engine::Time::timeAsDouble();
+    return game.driver->RunUntil([loaded] { return engine::Time::timeAsDouble() > loaded + 3; },
+                                 60);
 }
 
 bool Delivery(GameSession& game) {
@@ -158,7 +160,9 @@ TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
     ASSERT_NE(pixels, nullptr) << "no PNG at " << options.screenshotFile;
     Picture look = Look(pixels, width, height);
     stbi_image_free(pixels);
-    EXPECT_GT(look.grass, 0.25) << "too little of the ground is on screen";
+    // The menu measures about 7 % green; a stroke camera that follows the ball into the sky
+    // still keeps a fifth of the picture on the ground.
+    EXPECT_GT(look.grass, 0.12) << "too little of the ground is on screen";
     EXPECT_GT(look.varied, 0.01) << "a flat picture";
 }
 

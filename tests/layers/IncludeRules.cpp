@@ -2,7 +2,7 @@
 #include "tests/layers/IncludeRules.h"
 
 #include <array>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 namespace layers_test {
@@ -119,17 +119,36 @@ std::string CheckGame(const std::string& file, const std::string& target, bool q
     return CheckGameFloors(file, target);
 }
 
+// `#include <x>` or `#include "x"`, with any spaces a preprocessor allows around the parts.
+// Hand-written: GCC 12 raises a false uninitialised warning inside std::regex under sanitizers.
+std::optional<IncludeSite> ParseLine(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#')
+        return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0)
+        return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '<' && line[at] != '"'))
+        return std::nullopt;
+    const bool quoted = line[at] == '"';
+    const size_t end = line.find(quoted ? '"' : '>', at + 1);
+    if (end == std::string::npos || end == at + 1)
+        return std::nullopt;
+    return IncludeSite{0, line.substr(at + 1, end - at - 1), quoted};
+}
+
 }  // namespace
 
 std::vector<IncludeSite> IncludeRules::Parse(const std::string& text) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<IncludeSite> sites;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        std::smatch match;
-        if (std::regex_search(line, match, include))
-            sites.push_back({number, match[2].str(), match[1].str() == "\""});
+        if (std::optional<IncludeSite> site = ParseLine(line)) {
+            site->line = number;
+            sites.push_back(*site);
+        }
     }
     return sites;
 }
