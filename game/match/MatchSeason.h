@@ -1,5 +1,6 @@
-// What the match reads of the season: the fixture's target and opponent. The season state is
-// read from its preference keys.
+// What the match reads of the season: the fixture's target and opponent. The season state comes
+// from the run's season relay; without one (a stadium opened on its own) the season preference
+// keys stand in.
 #pragma once
 
 #include "game/roster/RosterTypes.h"
