@@ -4,6 +4,8 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/RunClock.h"
+#include "engine/platform/SystemClock.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/framework/GameAssets.h"
 #include "game/scenes/Game.h"
@@ -79,9 +81,14 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", identity.program.c_str(), identity.version.c_str());
         return 0;
     }
+    // Headless time runs faster than the wall; campaigns and timers follow it, so a seed
+    // replays the same money and the same matches. Declared first, so it outlives the game.
+    engine::RunClock runClock(engine::SystemClock().UtcNow());
     engine::Application app(*options, identity);
     if (!app.Initialise())
         return StartFailed(app, *options);
+    if (app.IsHeadless())
+        engine::Clock::SetCurrent(&runClock);
     if (!Game::Start(app, error)) {
         std::fprintf(stderr, "crease: %s\n", error.c_str());
         return 1;
