@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     raw->transformComponent = static_cast<Transform*>(raw->Attach(std::make_unique<Transform>()));
     if (parent) {
         raw->parentObject = parent;
+        raw->hierarchyActive = parent->hierarchyActive;
         raw->owningScene = parent->owningScene;
         parent->childObjects.push_back(std::move(object));
     } else {
@@ -49,12 +50,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parentObject) {
-        if (!o->active)
-            return false;
-    }
-    return true;
+void GameObject::RefreshHierarchyActive() {
+    hierarchyActive = active && (!parentObject || parentObject->hierarchyActive);
+    for (auto& child : childObjects)
+        child->RefreshHierarchyActive();
 }
 
 void GameObject::SetActive(bool value) {
@@ -62,6 +61,7 @@ void GameObject::SetActive(bool value) {
         return;
     bool before = activeInHierarchy();
     active = value;
+    RefreshHierarchyActive();
     bool after = activeInHierarchy();
     if (before != after && !Engine::IsBuildingScene())
         PropagateActivation(after);
@@ -123,6 +123,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
         std::unique_ptr<GameObject> self = std::move(*it);
         siblings.erase(it);
         parentObject = nullptr;
+        RefreshHierarchyActive();
         return self;
     }
     return owningScene ? owningScene->RemoveRoot(this) : nullptr;
@@ -147,6 +148,7 @@ void GameObject::SetParent(GameObject* newParent) {
         return;
     if (newParent) {
         parentObject = newParent;
+        RefreshHierarchyActive();
         SetSceneRecursive(newParent->owningScene);
         newParent->childObjects.push_back(std::move(self));
     } else {

@@ -35,7 +35,7 @@ class GameObject : public Object {
     void SetAsLastSibling();
 
     bool activeSelf() const { return active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return hierarchyActive; }
     void SetActive(bool value);
 
     std::string tag;
@@ -64,8 +64,14 @@ class GameObject : public Object {
     void PropagateActivation(bool becameActive);
     std::unique_ptr<GameObject> Detach();
     void SetSceneRecursive(Scene* scene);
+    // Recomputes the cached activeInHierarchy of this object and everything under it.
+    void RefreshHierarchyActive();
 
     bool active = true;
+    // activeInHierarchy, kept current on every activation and reparenting: the frame loop asks
+    // it of every component every frame, and walking the parent chain each time was a third
+    // of a headless frame.
+    bool hierarchyActive = true;
     Scene* owningScene = nullptr;
     GameObject* parentObject = nullptr;
     Transform* transformComponent = nullptr;

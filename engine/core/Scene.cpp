@@ -21,6 +21,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 void Scene::AddRoot(std::unique_ptr<GameObject> object) {
     object->SetSceneRecursive(this);
     object->parentObject = nullptr;
+    object->RefreshHierarchyActive();
     roots.push_back(std::move(object));
 }
 
