@@ -133,6 +133,27 @@ TEST_F(EngineTest, DeactivationDisablesChildrenAndReactivationDoesNotWakeTwice) 
     EXPECT_EQ(parent->Find("C"), child);
 }
 
+TEST_F(EngineTest, ActiveInHierarchyFollowsEveryActivationAndMove) {
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    GameObject* on = GameObject::Create("On");
+    GameObject* child = GameObject::Create("C", on);
+    GameObject* grandchild = GameObject::Create("G", child);
+    GameObject* born = GameObject::Create("Born", off);
+    EXPECT_FALSE(born->activeInHierarchy()) << "created under an inactive parent";
+    child->SetParent(off);
+    EXPECT_FALSE(grandchild->activeInHierarchy()) << "moved under an inactive parent";
+    off->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    EXPECT_TRUE(born->activeInHierarchy());
+    off->SetActive(false);
+    child->SetParent(nullptr);
+    EXPECT_TRUE(grandchild->activeInHierarchy()) << "moved to the root";
+    child->SetActive(false);
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    EXPECT_TRUE(grandchild->activeSelf());
+}
+
 TEST_F(EngineTest, ComponentOnInactiveObjectWakesWhenActivated) {
     GameObject* go = GameObject::Create("Sleeper");
     go->SetActive(false);
