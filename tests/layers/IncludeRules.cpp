@@ -34,15 +34,15 @@ constexpr std::array<Floor, 15> GAME_FLOORS = {{
     {"game/autoplay/", 7, "the autoplay"},
 }};
 
-struct DesignPair {
+struct BoundPair {
     const char* from;
     const char* to;
 };
 
-// Includes across floors that the design means: the club and its sponsor, products and
+// Includes across floors of pieces that belong together: the club and its sponsor, products and
 // campaigns; the club's facade signing the sponsor; the welcome-back dialog paying the offline
 // earnings once; and scene loading, which any screen may ask for.
-constexpr std::array<DesignPair, 4> DESIGN_PAIRS = {{
+constexpr std::array<BoundPair, 4> BOUND_PAIRS = {{
     {"game/roster/", "game/business/"},
     {"game/ui/UIOverseerEngine.", "game/business/SponsorManager.h"},
     {"game/ui/PopupController.", "game/business/AdCampaignRewardHandler.h"},
@@ -82,8 +82,8 @@ std::string Describe(const Floor& floor) {
     return folder + " (floor " + std::to_string(floor.level) + ", " + floor.role + ")";
 }
 
-bool IsDesignPair(const std::string& file, const std::string& target) {
-    for (const DesignPair& pair : DESIGN_PAIRS) {
+bool IsBoundPair(const std::string& file, const std::string& target) {
+    for (const BoundPair& pair : BOUND_PAIRS) {
         if (StartsWith(file, pair.from) && StartsWith(target, pair.to))
             return true;
     }
@@ -104,7 +104,7 @@ std::string CheckGameFloors(const std::string& file, const std::string& target) 
     const Floor* to = FloorOf(target);
     if (!to)
         return "the game includes only the engine, the game's own folders and outside libraries";
-    if (to->level <= from->level || IsDesignPair(file, target))
+    if (to->level <= from->level || IsBoundPair(file, target))
         return {};
     return Describe(*from) + " may not include " + Describe(*to) +
            ": a floor includes only its own floor and those below";

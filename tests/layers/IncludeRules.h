@@ -1,6 +1,6 @@
 // Which part of the tree may include which. The engine stands alone; the game keeps off SDL, GL
 // and the engine's backends; the game's folders stand on floors, and a file includes only its
-// own floor and the floors below, save the few pairs the design means to belong together.
+// own floor and the floors below, save the few pairs that belong together.
 #pragma once
 
 #include <filesystem>
