@@ -1,23 +1,18 @@
 // The match headless: one frame of an auto-simulated innings (game and engine together), a
 // whole innings played through the UI, and the route building of one struck ball.
-#include "engine/app/Application.h"
-#include "engine/core/AssetDatabase.h"
+#include "bench/game/HeadlessClub.h"
+
 #include "engine/core/Engine.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/test/UiDriver.h"
-#include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/boot/ScenesManager.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/BallRouteGenerator2.h"
-#include "game/scenes/Game.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,39 +20,14 @@ namespace {
 
 using BrevaneUtils::System::ScenesManager;
 
-// A headless game with a club, standing in the stadium's lineup window.
-struct HeadlessMatch {
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::test::UiDriver> driver;
-    bool ready = false;
-
-    explicit HeadlessMatch(const std::string& name) {
-        auto folder = std::filesystem::temp_directory_path() / ("crease-bench-" + name);
-        std::filesystem::remove_all(folder);
-        engine::AssetDatabase::Clear();
-        engine::UiSystem::Instance().Reset();
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = folder.string();
-        options.seed = 3;
-        options.logLevel = "error";
-        app = std::make_unique<engine::Application>(options);
-        std::string error;
-        if (!app->Initialise() || !Game::Start(*app, error))
-            return;
-        driver = std::make_unique<engine::test::UiDriver>([this](double) { app->Step(); });
-        FirstRunAutoplay firstRun(*driver, [](const std::string&) {});
-        if (!firstRun.Play())
+// A headless club standing in the stadium's lineup window.
+struct HeadlessMatch : HeadlessClub {
+    explicit HeadlessMatch(const std::string& name) : HeadlessClub(name) {
+        if (!ready)
             return;
         ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
         ready = driver->RunUntil(
             [this] { return driver->IsVisible(StadiumSceneNames::LINEUP_CONTINUE); }, 60);
-    }
-    ~HeadlessMatch() {
-        driver.reset();
-        app.reset();
-        engine::AssetDatabase::Clear();
-        engine::UiSystem::Instance().Reset();
     }
 };
 
