@@ -87,8 +87,7 @@ void MerchandiseAdCardHandler::PurchaseEffects() {
     if (!rect)
         return;
     const engine::Vec2 point = rect->WorldCenter() - engine::Vec2{rect->WorldBounds().w, 0};
-    particles->ThrowCoins(point);
-    particles->ThrowNotes(point);
+    particles->ThrowCoinsAndNotes(point);
 }
 
 void MerchandiseAdCardHandler::CompleteTutorial() {

@@ -10,6 +10,11 @@ void UIParticleFXManager::Start() {
     NotesBlastAndFallPFX_List.push_back(Create(NotesBlastAndFallPFX, gameObject(), true));
 }
 
+void UIParticleFXManager::ThrowCoinsAndNotes(engine::Vec2 point) {
+    ThrowCoins(point);
+    ThrowNotes(point);
+}
+
 UIParticleBurst* UIParticleFXManager::ThrowCoins(engine::Vec2 point) {
     return Spawn(CoinBlastAndFallPFX, point, nullptr);
 }

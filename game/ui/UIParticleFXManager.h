@@ -33,6 +33,8 @@ class UIParticleFXManager : public BrevaneUtils::Boilerplates::Singleton<UIParti
     // Points are in UI space; effects go under the manager unless a parent is given.
     UIParticleBurst* ThrowCoins(engine::Vec2 point);
     UIParticleBurst* ThrowNotes(engine::Vec2 point);
+    // The burst of money spent: coins and notes from one point.
+    void ThrowCoinsAndNotes(engine::Vec2 point);
     UIParticleBurst* FlyMoneyStackUp(engine::Vec2 point, engine::GameObject* parent = nullptr);
     UIParticleBurst* FlyFollowersStackUp(engine::Vec2 point, engine::GameObject* parent = nullptr);
     UIParticleBurst* ThrowMoneyStack(engine::GameObject* Parent);

@@ -67,6 +67,5 @@ void PlayerAvailableRosterCard::BoughtEffects() {
     if (!particles)
         return;
     const engine::Vec2 point = PlayerCardArt::LabelWidthToTheLeft(*gameObject(), playerCost.Get());
-    particles->ThrowCoins(point);
-    particles->ThrowNotes(point);
+    particles->ThrowCoinsAndNotes(point);
 }

@@ -116,6 +116,5 @@ void TeamAdCardController::PurchaseEffects() {
     if (!rect)
         return;
     const engine::Vec2 point = rect->WorldCenter() - engine::Vec2{rect->WorldBounds().w, 0};
-    particles->ThrowCoins(point);
-    particles->ThrowNotes(point);
+    particles->ThrowCoinsAndNotes(point);
 }

@@ -77,8 +77,7 @@ void TeamConfidenceCard::PositiveResponse(engine::Object* callerObject) {
     if (UIParticleFXManager* particles = UIParticleFXManager::Instance()) {
         const engine::Vec2 at =
             PlayerCardArt::LabelWidthToTheLeft(*gameObject(), boostCostText.Get());
-        particles->ThrowCoins(at);
-        particles->ThrowNotes(at);
+        particles->ThrowCoinsAndNotes(at);
     }
     TeamManagementController::Spend(playerSORef->CalculateConfidenceBoostCost());
     playerSORef->ManipulatePlayerCurrentConfidence(ConfidenceVariance::Supplements);

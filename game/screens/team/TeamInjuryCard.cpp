@@ -57,8 +57,7 @@ void TeamInjuryCard::PositiveResponse(engine::Object* callerObject) {
     if (UIParticleFXManager* particles = UIParticleFXManager::Instance()) {
         const engine::Vec2 at =
             PlayerCardArt::LabelWidthToTheLeft(*gameObject(), injuryCostText.Get());
-        particles->ThrowCoins(at);
-        particles->ThrowNotes(at);
+        particles->ThrowCoinsAndNotes(at);
     }
     TeamManagementController::Spend(playerSORef->CalculateInjuryTreatmentCost());
     playerSORef->FixInjuries();
