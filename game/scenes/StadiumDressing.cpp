@@ -355,10 +355,7 @@ void StadiumDressing::BuildCrowd() {
     for (int section = 0; section < CROWD_SECTIONS; ++section) {
         GameObject* go = GameObject::Create("Crowd");
         auto* renderer = go->AddComponent<engine::MeshRenderer>();
-        renderer->sheet = CrowdSheet(section);
-        renderer->sheetColumns = CROWD_FRAMES;
-        renderer->sheetRows = 1;
-        renderer->mesh = renderer->sheet.front();
+        renderer->mesh = CrowdSheet(section).front();
         renderer->color = Color{1, 1, 1, 1};
         auto* crowd = go->AddComponent<UVAnimation>();
         crowd->textureMatrix = {CROWD_FRAMES, 1};

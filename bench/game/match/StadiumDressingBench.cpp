@@ -17,7 +17,7 @@ void BM_StadiumDressingBuild(benchmark::State& state) {
     }
     size_t triangles = 0;
     for (engine::MeshRenderer* mr : engine::Engine::FindObjectsOfType<engine::MeshRenderer>())
-        triangles += mr->Shown() ? mr->Shown()->TriangleCount() : 0;
+        triangles += mr->mesh ? mr->mesh->TriangleCount() : 0;
     state.counters["triangles"] = static_cast<double>(triangles);
     engine::Engine::Reset();
 }
