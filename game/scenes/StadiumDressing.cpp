@@ -144,14 +144,14 @@ float TierRadius(int tier) {
 
 }  // namespace
 
-void StadiumDressing::Build(const SponsorLogo* sponsor, const CrowdColours& colours) {
+void StadiumDressing::Build(const BoardDesign& design) {
     BuildSky();
     BuildOutfield();
     BuildPitch();
     BuildRope();
-    BuildBoards(sponsor ? *sponsor : SponsorLogo{});
+    BuildBoards(design);
     BuildStands();
-    BuildCrowd(colours);
+    BuildCrowd(design.colours);
     BuildFloodlights();
 }
 
@@ -217,58 +217,70 @@ void StadiumDressing::BuildRope() {
 
 namespace {
 
-constexpr int BOARD_COLUMNS = 28;
-constexpr int BOARD_ROWS = 4;
-constexpr float BOARD_CELL = 0.26f;
+constexpr float BOARD_WIDTH = 8;
+constexpr float BOARD_HEIGHT = 1;
+constexpr float BOARD_GAP = 0.6f;
 
-// The colour of one cell of a board: the logo at both ends, a wordmark of dashes between.
-Color BoardCell(const ArtCanvas& badge, const SponsorLogo& logo, int column, int row) {
-    int end = column < BOARD_ROWS ? column : column - (BOARD_COLUMNS - BOARD_ROWS);
-    if (end >= 0 && end < BOARD_ROWS) {
-        engine::Vec2 at{(static_cast<float>(end) + 0.5f) / BOARD_ROWS,
-                        (static_cast<float>(BOARD_ROWS - 1 - row) + 0.5f) / BOARD_ROWS};
-        Color c = badge.At({at.x * badge.UnitsWide(), at.y});
-        return c.a > 0.5f ? c : logo.base;
-    }
-    if (row == 0)
-        return logo.accent;
-    bool lettered = (row == 1 || row == 2) && column > BOARD_ROWS + 1 &&
-                    column < BOARD_COLUMNS - BOARD_ROWS - 2 && Hash(column * 7 + row) % 4 != 0;
-    return lettered ? logo.mark : logo.base;
+// A board's stretch of the picture, a texel inside its cell so that neighbours never bleed in.
+// `along` runs to the left of one who looks out from the middle, so the picture runs against it.
+void AddBoardFace(MeshData& into, Vec3 start, Vec3 along, int cell, Color colour) {
+    constexpr float WIDE = BoardArt::CELL_WIDTH;
+    constexpr float HIGH = BoardArt::CELL_HEIGHT * BoardArt::CELLS;
+    const float u0 = 1 / WIDE, u1 = 1 - 1 / WIDE;
+    const float v0 = (static_cast<float>(cell * BoardArt::CELL_HEIGHT) + 1) / HIGH;
+    const float v1 = (static_cast<float>((cell + 1) * BoardArt::CELL_HEIGHT) - 1) / HIGH;
+    const Vec3 up{0, BOARD_HEIGHT, 0};
+    const Vec3 end = start + along * BOARD_WIDTH;
+    AddQuad(into, {start, start + up, end + up, end}, Vec3::Up(), colour);
+    into.uvs.insert(into.uvs.end(), {{u1, v1}, {u1, v0}, {u0, v0}, {u0, v1}});
+}
+
+// Without its picture a board shows its main colour.
+Color BoardColour(const BoardDesign& design, int cell, bool pictured) {
+    if (pictured)
+        return Color{1, 1, 1, 1};
+    if (cell == BoardArt::SPONSOR_CELL && design.logo)
+        return design.logo->base;
+    return cell == BoardArt::MATCH_CELL ? design.colours.away : design.colours.home;
 }
 
 }  // namespace
 
-void StadiumDressing::BuildBoards(const SponsorLogo& logo) {
-    const ArtCanvas badge = SponsorLogoArt::Paint(logo, 32);
+MeshData StadiumDressing::Boards(const BoardDesign& design, bool pictured) {
     constexpr float RADIUS = BOUNDARY_RADIUS + 2.5f;
-    const float width = BOARD_COLUMNS * BOARD_CELL;
-    const int boards = static_cast<int>(2 * engine::PI * RADIUS / (width + 0.6f));
+    // An even count, so the sponsor's and the match's boards alternate all the way round.
+    const int boards =
+        static_cast<int>(2 * engine::PI * RADIUS / (BOARD_WIDTH + BOARD_GAP)) / 2 * 2;
     MeshData face;
+    for (int b = 0; b < boards; ++b) {
+        const float degrees = 360.0f * static_cast<float>(b) / static_cast<float>(boards);
+        const float a = degrees * engine::DEG2RAD;
+        const Vec3 along{std::cos(a), 0, -std::sin(a)};
+        const Vec3 start = Around(degrees, RADIUS, 0.15f) - along * (BOARD_WIDTH / 2);
+        const int cell = b % 2 == 0 ? BoardArt::SPONSOR_CELL : BoardArt::MATCH_CELL;
+        AddBoardFace(face, start, along, cell, BoardColour(design, cell, pictured));
+    }
+    return face;
+}
+
+void StadiumDressing::BuildBoards(const BoardDesign& design) {
+    constexpr float RADIUS = BOUNDARY_RADIUS + 2.5f;
+    const engine::TextureId picture = BoardArt::Texture(design);
+    MeshData face = Boards(design, picture.IsValid());
+    const int boards = static_cast<int>(face.positions.size() / 4);
     MeshData backs;
     for (int b = 0; b < boards; ++b) {
-        float degrees = 360.0f * static_cast<float>(b) / static_cast<float>(boards);
-        float a = degrees * engine::DEG2RAD;
-        Vec3 centre = Around(degrees, RADIUS, 0.15f);
-        Vec3 along{std::cos(a), 0, -std::sin(a)};
+        const float degrees = 360.0f * static_cast<float>(b) / static_cast<float>(boards);
+        const float a = degrees * engine::DEG2RAD;
         AddBox(backs,
-               centre + Vec3{0, BOARD_ROWS * BOARD_CELL / 2, 0} +
+               Around(degrees, RADIUS, 0.15f) + Vec3{0, BOARD_HEIGHT / 2, 0} +
                    Vec3{std::sin(a), 0, std::cos(a)} * 0.08f,
-               {width + 0.1f, BOARD_ROWS * BOARD_CELL + 0.1f, 0.12f}, degrees, CONCRETE);
-        for (int column = 0; column < BOARD_COLUMNS; ++column) {
-            for (int row = 0; row < BOARD_ROWS; ++row) {
-                float u0 = (static_cast<float>(column) - BOARD_COLUMNS / 2.0f) * BOARD_CELL;
-                float v0 = static_cast<float>(row) * BOARD_CELL;
-                Vec3 p = centre + along * u0 + Vec3{0, v0, 0};
-                Vec3 du = along * BOARD_CELL, dv{0, BOARD_CELL, 0};
-                AddQuad(face, {p, p + dv, p + du + dv, p + du}, Vec3::Up(),
-                        BoardCell(badge, logo, column, row));
-            }
-        }
+               {BOARD_WIDTH + 0.1f, BOARD_HEIGHT + 0.1f, 0.12f}, degrees, CONCRETE);
     }
     Glow(face);
     Show("BoardBacks", Shared(std::move(backs)));
-    Show("AdvertisingBoards", Shared(std::move(face)));
+    GameObject* go = Show("AdvertisingBoards", Shared(std::move(face)));
+    go->GetComponent<engine::MeshRenderer>()->texture = picture;
 }
 
 void StadiumDressing::BuildStands() {

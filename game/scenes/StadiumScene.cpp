@@ -111,9 +111,16 @@ GameObject* Part(GameObject* parent, const std::string& name,
     return go;
 }
 
-const SponsorLogo* ClubSponsorLogo() {
+BoardDesign ClubBoards(Color userKit, Color opponentKit) {
+    BoardDesign design{.home = GameSceneManager::UserNationality(),
+                       .away = MatchSeason::Opponent(),
+                       .colours = {.home = userKit, .away = opponentKit}};
     Overseer* user = OverseerManager::UserOverseer();
-    return user && user->sponsor ? &user->sponsor->sponsorSprite : nullptr;
+    if (user && user->sponsor) {
+        design.logo = user->sponsor->sponsorSprite;
+        design.sponsorName = user->sponsor->sponsorName;
+    }
+    return design;
 }
 
 GameObject* BuildStumps(const Meshes& m, float z, bool trigger) {
@@ -350,7 +357,7 @@ void BuildWorld(BallDataManager& bdm) {
     Meshes m;
     Color userKit = GameSceneManager::JerseyOf(GameSceneManager::UserNationality());
     Color opponentKit = GameSceneManager::JerseyOf(MatchSeason::Opponent());
-    StadiumDressing::Build(ClubSponsorLogo(), {.home = userKit, .away = opponentKit});
+    StadiumDressing::Build(ClubBoards(userKit, opponentKit));
     BuildStumps(m, -STUMPS_Z, true);
     BuildStumps(m, STUMPS_Z, false);
     bdm.BatsmanRef = BuildBatsman(m, bdm, userKit);
