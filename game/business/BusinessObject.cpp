@@ -23,18 +23,12 @@ void BusinessObject::Awake() {
 }
 
 void BusinessObject::OnEnable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
+    PopupController::ListenToAnswers(*this);
     SetUpOnEnabled();
 }
 
 void BusinessObject::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    PopupController::StopListening(*this);
     // SetUpOnEnabled adds it again; left in place, every enable would add one more.
     if (ButtonRef)
         ButtonRef->onClick.RemoveListener(this);
