@@ -82,25 +82,26 @@ MatchOverSummaryElement* MakeSummaryRow(GameObject* parent) {
     return element;
 }
 
+// The picture, then name, units and bar in one column, and what it earned on the right.
 MerchandiseSoldElement* MakeSoldRow(GameObject* parent) {
     GameObject* row = Row(parent, "SoldRow", PANEL_WIDTH - 40, SOLD_ROW_HEIGHT);
     engine::UiFactory::CreatePanel(
         row, {.name = "Face", .sprite = Theme::Rounded(Theme::CARD_INSET, Theme::RADIUS_SMALL)});
     auto* element = row->AddComponent<MerchandiseSoldElement>();
     element->MerchandiseSprite = engine::UiFactory::CreatePanel(
-        row, {.name = "Picture", .rect = RectDef::At({0, 0.5f}, {50, 0}, {68, 68})});
+        row, {.name = "Picture", .rect = RectDef::At({0, 0.5f}, {12, 0}, {68, 68})});
     element->MerchandiseName =
-        ShellWidgets::Line(row, "Name", RectDef::At({0, 0}, {98, 10}, {200, 28}), "",
+        ShellWidgets::Line(row, "Name", RectDef::At({0, 0}, {92, 10}, {206, 28}), "",
                            Theme::TYPE_BODY, Theme::TEXT, true, engine::HAlign::Left);
     element->MerchandiseQTYSold =
-        ShellWidgets::Line(row, "Sold", RectDef::At({0, 0}, {98, 40}, {200, 24}), "",
+        ShellWidgets::Line(row, "Sold", RectDef::At({0, 0}, {92, 40}, {206, 24}), "",
                            Theme::TYPE_CAPTION + 2, Theme::TEXT_SOFT, false, engine::HAlign::Left);
     element->RevenueEarned =
-        ShellWidgets::CentredLine(row, "Revenue", RectDef::At({1, 0.5f}, {-80, -8}, {140, 60}), "",
+        ShellWidgets::CentredLine(row, "Revenue", RectDef::At({1, 0.5f}, {-10, -4}, {140, 64}), "",
                                   Theme::TYPE_CAPTION + 2, Theme::GOLD, true);
     element->MerchRevenueEarnedSlider =
         engine::UiFactory::CreateSlider(row, {.name = "Progress",
-                                              .rect = RectDef::At({0, 1}, {98, -16}, {200, 10}),
+                                              .rect = RectDef::At({0, 1}, {92, -16}, {206, 10}),
                                               .interactable = false,
                                               .background = Theme::Rounded(Theme::PILL, 5),
                                               .fill = Theme::Rounded(Theme::GREEN, 5)});
@@ -108,13 +109,15 @@ MerchandiseSoldElement* MakeSoldRow(GameObject* parent) {
 }
 
 GameObject* InjuryMark(GameObject* parent, const char* name, float x) {
-    GameObject* mark = ShellWidgets::Badge(parent, name, RectDef::At({1, 0}, {x, 16}, {18, 18}),
+    GameObject* mark = ShellWidgets::Badge(parent, name, RectDef::At({1, 0}, {x, 10}, {18, 18}),
                                            Theme::RED, Theme::RED)
                            ->gameObject();
     mark->SetActive(false);
     return mark;
 }
 
+// Name over the confidence bar and its value; the change (or "Injured!") on the right, under the
+// injury marks.
 TeamReportElement* MakeReportCard(GameObject* parent) {
     GameObject* row = Row(parent, Names::REPORT_CARD, PANEL_WIDTH - 40, REPORT_ROW_HEIGHT);
     auto* card = row->AddComponent<TeamReportElement>();
@@ -125,23 +128,23 @@ TeamReportElement* MakeReportCard(GameObject* parent) {
         ShellWidgets::Line(row, "Name", RectDef::At({0, 0}, {60, 8}, {240, 28}), "",
                            Theme::TYPE_BODY, Theme::TEXT, true, engine::HAlign::Left);
     card->StarRatingText =
-        ShellWidgets::CentredLine(row, "Stars", RectDef::At({0, 0.5f}, {30, 0}, {40, 40}), "",
+        ShellWidgets::CentredLine(row, "Stars", RectDef::At({0, 0.5f}, {16, 0}, {40, 40}), "",
                                   Theme::TYPE_NUMBER, Theme::GOLD, true);
     card->ConfidenceSlider =
         engine::UiFactory::CreateSlider(row, {.name = "Confidence",
-                                              .rect = RectDef::At({0, 0}, {180, 52}, {240, 12}),
+                                              .rect = RectDef::At({0, 0}, {60, 46}, {220, 12}),
                                               .interactable = false,
                                               .background = Theme::Rounded(Theme::PILL, 6),
                                               .fill = Theme::Rounded(Theme::GREEN, 6)});
     card->ConfidenceSliderValText =
-        ShellWidgets::CentredLine(row, "ConfidenceValue", RectDef::At({0, 0}, {330, 40}, {80, 24}),
+        ShellWidgets::CentredLine(row, "ConfidenceValue", RectDef::At({0, 0}, {286, 40}, {70, 24}),
                                   "", Theme::TYPE_CAPTION + 2, Theme::TEXT_SOFT, true);
     card->ConfidenceChangeText =
-        ShellWidgets::CentredLine(row, "Change", RectDef::At({1, 0.5f}, {-50, 6}, {90, 30}), "",
+        ShellWidgets::CentredLine(row, "Change", RectDef::At({1, 0}, {-10, 30}, {94, 32}), "",
                                   Theme::TYPE_BODY, Theme::TEXT, true);
-    card->levelOneInjury = InjuryMark(row, "Injury1", -84);
-    card->levelTwoInjury = InjuryMark(row, "Injury2", -62);
-    card->levelThreeInjury = InjuryMark(row, "Injury3", -40);
+    card->levelOneInjury = InjuryMark(row, "Injury1", -54);
+    card->levelTwoInjury = InjuryMark(row, "Injury2", -32);
+    card->levelThreeInjury = InjuryMark(row, "Injury3", -10);
     return card;
 }
 
