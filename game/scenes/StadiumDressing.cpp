@@ -5,6 +5,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/match/UVAnimation.h"
+#include "game/scenes/GroundArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@ constexpr Color SURROUND = Color::Hex(0x2A7A40);
 constexpr Color GRASS = Color::Hex(0x3A9A52);
 constexpr Color GRASS_STRIPE = Color::Hex(0x2F8646);
 constexpr Color PITCH_SOIL = Color::Hex(0xD9C08A);
-constexpr Color PITCH_WORN = Color::Hex(0xC9AC72);
 constexpr Color CHALK = Color::Hex(0xF8F8F0);
 constexpr Color ROPE = Color::Hex(0xF4F4F4);
 constexpr Color CONCRETE = Color::Hex(0x8C93A0);
@@ -31,8 +31,6 @@ constexpr Color SEAT_B = Color::Hex(0x26508F);
 constexpr Color ROOF = Color::Hex(0xE6E9EE);
 constexpr Color STEEL = Color::Hex(0xB8BEC8);
 constexpr Color LAMP = Color::Hex(0xFFF7DA);
-constexpr Color SKY_ZENITH = Color::Hex(0x3F86D6);
-constexpr Color SKY_HORIZON = Color::Hex(0xD7EAF7);
 constexpr Color SHADOW = Color{0, 0, 0, 0.38f};
 
 constexpr float STAND_INNER = 80;
@@ -166,15 +164,12 @@ void StadiumDressing::AddShadow(GameObject* figure, float radius) {
 }
 
 void StadiumDressing::BuildSky() {
-    MeshData sky = engine::MeshFactory::Sphere(1, 24, 12);
-    for (size_t i = 0; i + 2 < sky.indices.size(); i += 3)
-        std::swap(sky.indices[i + 1], sky.indices[i + 2]);
-    sky.colors.clear();
-    for (const Vec3& p : sky.positions)
-        sky.colors.push_back(
-            Color::Lerp(SKY_HORIZON, SKY_ZENITH, std::pow(std::max(p.y, 0.0f), 0.6f)));
+    const engine::TextureId picture = GroundArt::Texture("Sky", GroundArt::PaintSky);
+    MeshData sky = SkyDome(picture.IsValid());
     Glow(sky);
-    Show("Sky", Shared(std::move(sky)))->transform()->SetLocalScale({420, 420, 420});
+    GameObject* go = Show("Sky", Shared(std::move(sky)));
+    go->transform()->SetLocalScale({420, 420, 420});
+    go->GetComponent<engine::MeshRenderer>()->texture = picture;
 }
 
 void StadiumDressing::BuildOutfield() {
@@ -190,18 +185,9 @@ void StadiumDressing::BuildOutfield() {
 }
 
 void StadiumDressing::BuildPitch() {
-    MeshData pitch;
-    AddBox(pitch, {0, 0.02f, 0}, {3, 0.02f, 22}, 0, PITCH_SOIL);
-    for (float z : {-9.2f, 9.2f})
-        AddBox(pitch, {0, 0.021f, z}, {2.4f, 0.02f, 3}, 0, PITCH_WORN);
-    for (float z : {-8.8f, 8.8f})
-        AddBox(pitch, {0, 0.04f, z}, {3.6f, 0.01f, 0.06f}, 0, CHALK);
-    for (float z : {-10.0f, 10.0f})
-        AddBox(pitch, {0, 0.04f, z}, {2.64f, 0.01f, 0.06f}, 0, CHALK);
-    for (float x : {-1.32f, 1.32f})
-        for (float z : {-9.4f, 9.4f})
-            AddBox(pitch, {x, 0.04f, z}, {0.06f, 0.01f, 1.2f}, 0, CHALK);
-    Show("Pitch", Shared(std::move(pitch)));
+    const engine::TextureId picture = GroundArt::Texture("Pitch", GroundArt::PaintPitch);
+    GameObject* go = Show("Pitch", Shared(Pitch(picture.IsValid())));
+    go->GetComponent<engine::MeshRenderer>()->texture = picture;
 }
 
 void StadiumDressing::BuildRope() {
@@ -397,26 +383,90 @@ void StadiumDressing::BuildCrowd(const CrowdColours& colours) {
     }
 }
 
+namespace {
+
+constexpr Vec3 LAMP_HEAD{9, 4.5f, 0.5f};
+
+// The lamp panel on the face of a head that looks at the pitch (the box's -z side).
+void AddLampPanel(MeshData& into, const Mat4& head, Color colour) {
+    MeshData panel;
+    panel.positions = {
+        {0.5f, -0.5f, -0.6f}, {-0.5f, -0.5f, -0.6f}, {-0.5f, 0.5f, -0.6f}, {0.5f, 0.5f, -0.6f}};
+    panel.normals.assign(4, {0, 0, -1});
+    panel.uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    panel.indices = {0, 1, 2, 0, 2, 3};
+    into.Append(panel, head, colour);
+}
+
+}  // namespace
+
 void StadiumDressing::BuildFloodlights() {
+    const engine::TextureId picture = GroundArt::Texture("Lamps", GroundArt::PaintLamps);
     MeshData steel;
     MeshData lamps;
     for (float degrees : {45.0f, 135.0f, 225.0f, 315.0f}) {
         constexpr float RADIUS = 104;
         AddBox(steel, Around(degrees, RADIUS, 22), {1.4f, 44, 1.4f}, degrees, STEEL);
         Mat4 head = Mat4::TRS(Around(degrees, RADIUS - 0.8f, 46), Quat::Euler({-25, degrees, 0}),
-                              {9, 5, 0.5f});
+                              LAMP_HEAD);
         steel.Append(UnitBox(), head, STEEL);
-        for (int x = 0; x < 4; ++x) {
-            for (int y = 0; y < 2; ++y) {
-                Vec3 at{-3.3f + 2.2f * static_cast<float>(x), -1.1f + 2.2f * static_cast<float>(y),
-                        -0.3f};
-                Mat4 lamp = head * Mat4::Translate({at.x / 9, at.y / 5, at.z / 0.5f}) *
-                            Mat4::Scale({1.8f / 9, 1.8f / 5, 0.2f / 0.5f});
-                lamps.Append(UnitBox(), lamp, LAMP);
-            }
-        }
+        AddLampPanel(lamps, head, picture.IsValid() ? Color{1, 1, 1, 1} : LAMP);
     }
     Glow(lamps);
     Show("FloodlightTowers", Shared(std::move(steel)));
-    Show("FloodlightLamps", Shared(std::move(lamps)));
+    GameObject* go = Show("FloodlightLamps", Shared(std::move(lamps)));
+    go->GetComponent<engine::MeshRenderer>()->texture = picture;
+}
+
+MeshData StadiumDressing::SkyDome(bool pictured) {
+    constexpr int AROUND = 32;
+    constexpr int DOWN = 12;
+    MeshData dome;
+    for (int ring = 0; ring <= DOWN; ++ring) {
+        const float v = static_cast<float>(ring) / DOWN;
+        const float elevation = 90 - v * (90 - GroundArt::SKY_LOWEST);
+        const float e = elevation * engine::DEG2RAD;
+        for (int step = 0; step <= AROUND; ++step) {
+            const float u = static_cast<float>(step) / AROUND;
+            const float a = 2 * engine::PI * u;
+            dome.positions.push_back(
+                {std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)});
+            dome.uvs.push_back({u, v});
+            dome.colors.push_back(pictured ? Color{1, 1, 1, 1} : GroundArt::SkyAt(elevation));
+        }
+    }
+    dome.normals.assign(dome.positions.size(), Vec3::Up());
+    // Seen from inside.
+    for (uint32_t ring = 0; ring < DOWN; ++ring) {
+        for (uint32_t step = 0; step < AROUND; ++step) {
+            const uint32_t a = ring * (AROUND + 1) + step, b = a + AROUND + 1;
+            dome.indices.insert(dome.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+        }
+    }
+    return dome;
+}
+
+MeshData StadiumDressing::Pitch(bool pictured) {
+    constexpr float HALF_WIDE = GroundArt::PITCH_WIDTH / 2;
+    constexpr float HALF_LONG = GroundArt::PITCH_LENGTH / 2;
+    MeshData pitch;
+    const Vec3 corners[4] = {{-HALF_WIDE, 0.03f, HALF_LONG},
+                             {HALF_WIDE, 0.03f, HALF_LONG},
+                             {HALF_WIDE, 0.03f, -HALF_LONG},
+                             {-HALF_WIDE, 0.03f, -HALF_LONG}};
+    AddQuad(pitch, corners, Vec3::Up(), pictured ? Color{1, 1, 1, 1} : PITCH_SOIL);
+    for (const Vec3& c : corners)
+        pitch.uvs.push_back(GroundArt::PitchUv(c.x, c.z));
+    // The creases are shapes of their own, so their edges stay sharp however near the camera
+    // is; they take the picture's white band.
+    const size_t lines = pitch.positions.size();
+    for (float z : {-8.8f, 8.8f})
+        AddBox(pitch, {0, 0.04f, z}, {3.6f, 0.01f, 0.06f}, 0, CHALK);
+    for (float z : {-10.0f, 10.0f})
+        AddBox(pitch, {0, 0.04f, z}, {2.64f, 0.01f, 0.06f}, 0, CHALK);
+    for (float x : {-1.32f, 1.32f})
+        for (float z : {-9.4f, 9.4f})
+            AddBox(pitch, {x, 0.04f, z}, {0.06f, 0.01f, 1.2f}, 0, CHALK);
+    std::fill(pitch.uvs.begin() + static_cast<long>(lines), pitch.uvs.end(), GroundArt::WhiteUv());
+    return pitch;
 }

@@ -29,6 +29,13 @@ class StadiumDressing {
     // The faces of the boards all round, each showing one cell of the boards' picture; without
     // the picture each shows its cell's main colour.
     static engine::MeshData Boards(const BoardDesign& design, bool pictured);
+    // A unit dome from the zenith to a little below the horizon, seen from inside, its texture
+    // coordinates running round and down the sky's picture; without the picture its colours
+    // are the sky's gradient.
+    static engine::MeshData SkyDome(bool pictured);
+    // The pitch's surface in its picture's coordinates and the crease lines on it in the
+    // picture's white band; without the picture in the soil's colour.
+    static engine::MeshData Pitch(bool pictured);
 
   private:
     static void BuildOutfield();
