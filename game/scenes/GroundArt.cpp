@@ -28,7 +28,7 @@ constexpr Color WHITE = Color::Hex(0xFFFFFF);
 
 // Soil rows between the white band and the pitch, so that smoothing never whitens its end.
 constexpr int PITCH_TOP = GroundArt::WHITE_ROWS + 4;
-constexpr int CLOUDS = 11;
+constexpr int CLOUDS = 16;
 constexpr int PUFFS = 7;
 constexpr int GRAINS = 1400;
 constexpr int FOOTMARKS = 26;
@@ -66,24 +66,24 @@ void SkyCircle(ArtCanvas& sky, Vec2 at, float radius, Color colour) {
     }
 }
 
-// A cloud: a flat-bottomed heap of puffs, greyer underneath.
+// A cloud: a heap of puffs on a flat base, greyer underneath.
 void Cloud(ArtCanvas& sky, unsigned seed) {
-    const Vec2 centre{Roll(seed, 0) * sky.UnitsWide(), 0.5f + Roll(seed, 1) * 0.3f};
-    const float size = 0.05f + Roll(seed, 2) * 0.05f;
-    const float spread = size * (2.5f + 2 * Roll(seed, 3));
-    for (int layer = 0; layer < 2; ++layer) {
+    const Vec2 centre{Roll(seed, 0) * sky.UnitsWide(), 0.48f + Roll(seed, 1) * 0.32f};
+    const float size = 0.028f + Roll(seed, 2) * 0.03f;
+    const float spread = size * (3 + 2.5f * Roll(seed, 3));
+    for (int layer = 0; layer < 3; ++layer) {
         for (int p = 0; p < PUFFS; ++p) {
             const float along = (static_cast<float>(p) / (PUFFS - 1) - 0.5f) * spread;
             const float rise = 1 - std::abs(along) / spread;
-            const float radius = size * (0.55f + 0.6f * rise) * (0.8f + 0.4f * Roll(seed, 10 + p));
-            const Vec2 at{centre.x + along, centre.y - radius * 0.35f * rise};
-            if (layer == 0) {
-                SkyCircle(sky, {at.x, at.y + radius * 0.18f}, radius * 1.1f,
-                          WithAlpha(CLOUD_BELLY, 0.35f));
-            } else {
-                SkyCircle(sky, at, radius, WithAlpha(CLOUD, 0.8f));
-                SkyCircle(sky, {at.x, at.y - radius * 0.15f}, radius * 0.7f, CLOUD);
-            }
+            const float radius = size * (0.5f + 0.7f * rise) * (0.8f + 0.4f * Roll(seed, 10 + p));
+            const Vec2 at{centre.x + along, centre.y - radius * 0.6f * rise};
+            if (layer == 0)
+                SkyCircle(sky, {at.x, at.y + radius * 0.2f}, radius * 1.15f,
+                          WithAlpha(CLOUD_BELLY, 0.4f));
+            else if (layer == 1)
+                SkyCircle(sky, at, radius, WithAlpha(CLOUD, 0.85f));
+            else
+                SkyCircle(sky, {at.x - radius * 0.1f, at.y - radius * 0.2f}, radius * 0.7f, CLOUD);
         }
     }
 }
@@ -159,7 +159,8 @@ ArtCanvas GroundArt::PaintSky() {
         sky.Rectangle({0, static_cast<float>(row) / SKY_HEIGHT},
                       {sky.UnitsWide(), 1.0f / SKY_HEIGHT}, SkyAt(RowElevation(v)));
     }
-    sky.SetSamples(ArtCanvas::DEFAULT_SAMPLES);
+    // Clouds are soft-edged: two samples a side do.
+    sky.SetSamples(2);
     for (int c = 0; c < CLOUDS; ++c)
         Cloud(sky, static_cast<unsigned>(c) + 101);
     return sky;
@@ -198,6 +199,8 @@ ArtCanvas GroundArt::PaintLamps() {
     constexpr int WIDE = LAMP_COLUMNS * LAMP_PIXELS;
     constexpr int HIGH = LAMP_ROWS * LAMP_PIXELS;
     ArtCanvas lamps(WIDE, HIGH, static_cast<float>(WIDE) / HIGH);
+    // Seen from across the ground: round enough with two samples a side.
+    lamps.SetSamples(2);
     lamps.Frame({0, 0}, 1.0f / HIGH);
     lamps.Rectangle({0, 0}, {WIDE, HIGH}, PANEL_RIM);
     lamps.Rectangle({3, 3}, {WIDE - 6, HIGH - 6}, PANEL);

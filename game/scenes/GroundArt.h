@@ -13,8 +13,8 @@ class GroundArt {
   public:
     // The sky runs round the dome left to right and from the zenith (top) down to a little
     // below the horizon (bottom).
-    static constexpr int SKY_WIDTH = 512;
-    static constexpr int SKY_HEIGHT = 128;
+    static constexpr int SKY_WIDTH = 1024;
+    static constexpr int SKY_HEIGHT = 256;
     static constexpr float SKY_LOWEST = -8;
     static constexpr engine::Color SKY_ZENITH = engine::Color::Hex(0x3F86D6);
     static constexpr engine::Color SKY_HORIZON = engine::Color::Hex(0xD7EAF7);
