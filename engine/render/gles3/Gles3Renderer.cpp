@@ -468,6 +468,8 @@ MeshId Gles3Renderer::CreateMesh(const MeshData& data) {
     std::vector<float> vertices = Interleave(data);
     GlMesh mesh;
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    mesh.opaque = std::all_of(data.colors.begin(), data.colors.end(),
+                              [](const Color& c) { return c.a >= 1.0f; });
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
     glGenBuffers(1, &mesh.indexBuffer);
@@ -508,6 +510,8 @@ void Gles3Renderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
     meshDraws.push_back({mesh, model, color, viewProjection, lightDir});
 }
 
+// Opaque meshes first, without blending; then the see-through ones (shadows) in the order they
+// came, blended over them.
 void Gles3Renderer::DrawMeshes() {
     if (meshDraws.empty()) {
         return;
@@ -517,30 +521,43 @@ void Gles3Renderer::DrawMeshes() {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    DrawLitPass(true);
+    glEnable(GL_BLEND);
+    DrawLitPass(false);
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+bool Gles3Renderer::IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const {
+    return mesh.opaque && draw.color.a >= 1.0f;
+}
+
+void Gles3Renderer::DrawLitPass(bool opaque) {
     meshProgram.Use();
     glUniform1f(meshProgram.Uniform("uAmbient"), AMBIENT);
+    const GLint viewProjectionAt = meshProgram.Uniform("uViewProjection");
+    const GLint modelAt = meshProgram.Uniform("uModel");
+    const GLint normalAt = meshProgram.Uniform("uNormalMatrix");
+    const GLint colorAt = meshProgram.Uniform("uColor");
+    const GLint lightAt = meshProgram.Uniform("uLightDirection");
     for (const MeshDraw& draw : meshDraws) {
         const GlMesh* mesh = meshes.Find(draw.mesh);
-        if (mesh == nullptr) {
+        if (mesh == nullptr || IsOpaque(draw, *mesh) != opaque) {
             continue;
         }
         float normal[9];
         NormalMatrix(draw.model, normal);
-        glUniformMatrix4fv(meshProgram.Uniform("uViewProjection"), 1, GL_FALSE,
-                           &draw.viewProjection.m[0][0]);
-        glUniformMatrix4fv(meshProgram.Uniform("uModel"), 1, GL_FALSE, &draw.model.m[0][0]);
-        glUniformMatrix3fv(meshProgram.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
-        glUniform4f(meshProgram.Uniform("uColor"), draw.color.r, draw.color.g, draw.color.b,
-                    draw.color.a);
-        glUniform3f(meshProgram.Uniform("uLightDirection"), draw.lightDir.x, draw.lightDir.y,
-                    draw.lightDir.z);
+        glUniformMatrix4fv(viewProjectionAt, 1, GL_FALSE, &draw.viewProjection.m[0][0]);
+        glUniformMatrix4fv(modelAt, 1, GL_FALSE, &draw.model.m[0][0]);
+        glUniformMatrix3fv(normalAt, 1, GL_FALSE, normal);
+        glUniform4f(colorAt, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+        glUniform3f(lightAt, draw.lightDir.x, draw.lightDir.y, draw.lightDir.z);
         glBindVertexArray(mesh->vertexArray);
         glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.drawCalls;
     }
-    glBindVertexArray(0);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
 }
 
 void Gles3Renderer::UploadQuadIndices(int quadCount) {

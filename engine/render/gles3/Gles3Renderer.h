@@ -65,6 +65,8 @@ class Gles3Renderer final : public Renderer {
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        // Every vertex colour is opaque.
+        bool opaque = true;
     };
     struct MeshDraw {
         MeshId mesh;
@@ -92,6 +94,8 @@ class Gles3Renderer final : public Renderer {
     ScissorBox PixelBox(const Rect& logical) const;
     void SetGlViewport(const Viewport& v) const;
     void DrawMeshes();
+    void DrawLitPass(bool opaque);
+    bool IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const;
     void DrawQuads();
     void UploadQuadIndices(int quadCount);
 

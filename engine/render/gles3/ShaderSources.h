@@ -82,6 +82,8 @@ void main() {
 }
 )";
 
+// Lit per vertex: the low-poly shapes have a normal per face, so the picture is the same as
+// lighting each pixel, and a software rasteriser's fragments only pass the colour on.
 inline constexpr const char* MESH_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -89,28 +91,25 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform float uAmbient;
 out vec4 vColor;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
+    float lambert = max(dot(normalize(uNormalMatrix * aNormal), -uLightDirection), 0.0);
+    vec4 c = clamp(aColor * uColor, 0.0, 1.0);
+    vec3 lit = c.rgb * (uAmbient + (1.0 - uAmbient) * lambert);
+    vColor = vec4(lit * c.a, c.a);
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 )";
 
 inline constexpr const char* MESH_FRAGMENT = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
 in vec4 vColor;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform float uAmbient;
 out vec4 fragColor;
 void main() {
-    float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    vec4 c = clamp(vColor * uColor, 0.0, 1.0);
-    vec3 lit = c.rgb * (uAmbient + (1.0 - uAmbient) * lambert);
-    fragColor = vec4(lit * c.a, c.a);
+    fragColor = vColor;
 }
 )";
 
