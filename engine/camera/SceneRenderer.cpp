@@ -37,6 +37,9 @@ struct Frustum {
     bool Outside(Vec3 center, float radius) const {
         return std::any_of(planes.begin(), planes.end(), [&](const std::array<float, 4>& p) {
             float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            // A camera looking at its own position has no view to speak of: nothing is culled.
+            if (!(length > 0))
+                return false;
             return p[0] * center.x + p[1] * center.y + p[2] * center.z + p[3] < -radius * length;
         });
     }
@@ -104,27 +107,34 @@ int SceneRenderer::Draw(Renderer& renderer, float aspect) {
     aroundEye.clear();
     Engine::FindObjectsOfType(renderers);
     for (MeshRenderer* mr : renderers) {
-        const std::shared_ptr<const MeshData>& shown = mr->Shown();
-        if (!mr->enabled() || !shown)
+        if (!mr->enabled() || !mr->mesh)
             continue;
-        const Uploaded* mesh = Upload(renderer, shown);
+        const Uploaded* mesh = Upload(renderer, mr->mesh);
         if (!mesh)
             continue;
-        const Mat4 model = mr->transform()->LocalToWorldMatrix();
-        const Vec3 center = model.MultiplyPoint(mesh->bounds.center);
-        const float radius = mesh->bounds.radius * LargestScale(model);
-        if (frustum.Outside(center, radius))
-            continue;
+        const Pending draw{mesh->id, mr->transform()->LocalToWorldMatrix(), mr->color,
+                           mr->Texture()};
+        const Vec3 center = draw.model.MultiplyPoint(mesh->bounds.center);
+        const float radius = mesh->bounds.radius * LargestScale(draw.model);
         if ((eye - center).Length() < radius) {
-            aroundEye.push_back({mesh->id, model, mr->color});
+            aroundEye.push_back(draw);
             continue;
         }
-        renderer.DrawMesh(mesh->id, model, mr->color);
+        if (frustum.Outside(center, radius))
+            continue;
+        Send(renderer, draw);
         ++drawn;
     }
     for (const Pending& later : aroundEye)
-        renderer.DrawMesh(later.id, later.model, later.color);
+        Send(renderer, later);
     return drawn + static_cast<int>(aroundEye.size());
+}
+
+void SceneRenderer::Send(Renderer& renderer, const Pending& draw) {
+    if (draw.texture.texture.IsValid())
+        renderer.DrawTexturedMesh(draw.id, draw.model, draw.color, draw.texture);
+    else
+        renderer.DrawMesh(draw.id, draw.model, draw.color);
 }
 
 void SceneRenderer::Release(Renderer& renderer) {

@@ -41,9 +41,11 @@ class SceneRenderer {
         MeshId id;
         Mat4 model;
         Color color;
+        MeshTexture texture;
     };
     const Uploaded* Upload(Renderer& renderer, const std::shared_ptr<const MeshData>& mesh);
     void Sweep(Renderer& renderer);
+    static void Send(Renderer& renderer, const Pending& draw);
     static Bounds Measure(const MeshData& mesh);
 
     std::map<const MeshData*, Uploaded> uploaded;

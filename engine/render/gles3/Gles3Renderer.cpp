@@ -1,4 +1,5 @@
-// The OpenGL ES 3.0 renderer: lit meshes, then the 2D UI batched through one shape shader.
+// The OpenGL ES 3.0 renderer: lit meshes (some with a picture), then the 2D UI batched through
+// one shape shader.
 #include "engine/render/gles3/Gles3Renderer.h"
 
 #include "engine/core/Log.h"
@@ -14,7 +15,10 @@ namespace engine {
 namespace {
 
 constexpr int INDICES_PER_QUAD = 6;
-constexpr int MESH_FLOATS = 10;
+constexpr int MESH_FLOATS = 12;
+// Far away a sheet of small figures shrinks through its smaller copies; beyond the fifth the
+// cells of a sheet would bleed into each other.
+constexpr GLint MESH_TEXTURE_LEVELS = 5;
 
 // Filtering straight-alpha texels bleeds dark fringes, so RGBA pixels go up premultiplied.
 std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
@@ -60,7 +64,8 @@ std::vector<float> Interleave(const MeshData& data) {
         const Vec3& p = data.positions[i];
         const Vec3& n = data.normals[i];
         Color c = data.colors.empty() ? Color{} : data.colors[i];
-        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+        Vec2 uv = data.uvs.empty() ? Vec2{} : data.uvs[i];
+        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, uv.x, uv.y});
     }
     return out;
 }
@@ -88,7 +93,8 @@ std::unique_ptr<Gles3Renderer> Gles3Renderer::Create() {
 bool Gles3Renderer::Init() {
     std::string error;
     if (!quadProgram.Build(shaders::QUAD_VERTEX, shaders::QUAD_FRAGMENT, error) ||
-        !meshProgram.Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, error)) {
+        !meshProgram.Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, error) ||
+        !texturedMeshProgram.Build(shaders::MESH_VERTEX, shaders::TEXTURED_MESH_FRAGMENT, error)) {
         Log::Error("renderer shaders failed: " + error);
         return false;
     }
@@ -412,7 +418,7 @@ TextureId Gles3Renderer::CreateTexture(int width, int height, TextureFormat form
                                                            TextureRules::BytesPerPixel(format))
                                     : UploadPixels(format, pixels);
     gate.Invalidate();
-    GlTexture texture{0, {width, height, format}};
+    GlTexture texture{0, {width, height, format}, false};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -441,6 +447,9 @@ bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, in
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelFormat(t->info.format),
                     GL_UNSIGNED_BYTE, data.data());
+    if (t->mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return true;
 }
 
@@ -450,6 +459,29 @@ void Gles3Renderer::DestroyTexture(TextureId texture) {
         glDeleteTextures(1, &t->name);
         textures.Remove(texture);
     }
+}
+
+TextureId Gles3Renderer::CreateMeshTexture(int width, int height, std::span<const uint8_t> rgba) {
+    if (!TextureRules::CheckCreate(width, height, TextureFormat::RGBA8, rgba.size())) {
+        return {};
+    }
+    gate.Invalidate();
+    std::vector<uint8_t> data = rgba.empty()
+                                    ? std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)
+                                    : Premultiplied(rgba);
+    GlTexture texture{0, {width, height, TextureFormat::RGBA8}, true};
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 data.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MESH_TEXTURE_LEVELS - 1);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return textures.Add(texture);
 }
 
 void Gles3Renderer::SetCamera(const Mat4& view, const Mat4& projection, Vec3 light) {
@@ -484,6 +516,7 @@ MeshId Gles3Renderer::CreateMesh(const MeshData& data) {
     MeshAttribute(0, 3, 0);
     MeshAttribute(1, 3, 3);
     MeshAttribute(2, 4, 6);
+    MeshAttribute(3, 2, 10);
     glBindVertexArray(0);
     return meshes.Add(mesh);
 }
@@ -498,6 +531,11 @@ void Gles3Renderer::DestroyMesh(MeshId mesh) {
 }
 
 void Gles3Renderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
+    DrawTexturedMesh(mesh, model, color, {});
+}
+
+void Gles3Renderer::DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
+                                     const MeshTexture& texture) {
     if (!Accepting("DrawMesh")) {
         return;
     }
@@ -505,9 +543,12 @@ void Gles3Renderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
         WarnMissing("DrawMesh names a mesh that does not exist; skipped");
         return;
     }
+    const GlTexture* picture = textures.Find(texture.texture);
+    MeshTexture shown = picture != nullptr ? texture : MeshTexture{};
     ++stats.meshes;
-    gate.AddMesh(mesh, model, color, viewProjection, lightDir);
-    meshDraws.push_back({mesh, model, color, viewProjection, lightDir});
+    gate.AddMesh(mesh, model, color, viewProjection, lightDir, shown);
+    meshDraws.push_back(
+        {mesh, model, color, viewProjection, lightDir, shown, picture ? picture->name : 0});
 }
 
 // Opaque meshes first, without blending; then the see-through ones (shadows) in the order they
@@ -521,6 +562,7 @@ void Gles3Renderer::DrawMeshes() {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
     DrawLitPass(true);
     glEnable(GL_BLEND);
@@ -530,34 +572,57 @@ void Gles3Renderer::DrawMeshes() {
     glDisable(GL_DEPTH_TEST);
 }
 
+// A picture's texels are drawn whole or not at all, so a textured mesh is opaque.
 bool Gles3Renderer::IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const {
-    return mesh.opaque && draw.color.a >= 1.0f;
+    return draw.textureName != 0 || (mesh.opaque && draw.color.a >= 1.0f);
 }
 
 void Gles3Renderer::DrawLitPass(bool opaque) {
-    meshProgram.Use();
-    glUniform1f(meshProgram.Uniform("uAmbient"), AMBIENT);
-    const GLint viewProjectionAt = meshProgram.Uniform("uViewProjection");
-    const GLint modelAt = meshProgram.Uniform("uModel");
-    const GLint normalAt = meshProgram.Uniform("uNormalMatrix");
-    const GLint colorAt = meshProgram.Uniform("uColor");
-    const GLint lightAt = meshProgram.Uniform("uLightDirection");
+    const GlProgram* program = nullptr;
     for (const MeshDraw& draw : meshDraws) {
         const GlMesh* mesh = meshes.Find(draw.mesh);
         if (mesh == nullptr || IsOpaque(draw, *mesh) != opaque) {
             continue;
         }
-        float normal[9];
-        NormalMatrix(draw.model, normal);
-        glUniformMatrix4fv(viewProjectionAt, 1, GL_FALSE, &draw.viewProjection.m[0][0]);
-        glUniformMatrix4fv(modelAt, 1, GL_FALSE, &draw.model.m[0][0]);
-        glUniformMatrix3fv(normalAt, 1, GL_FALSE, normal);
-        glUniform4f(colorAt, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
-        glUniform3f(lightAt, draw.lightDir.x, draw.lightDir.y, draw.lightDir.z);
-        glBindVertexArray(mesh->vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
+        program = &UseMeshProgram(draw.textureName != 0, program);
+        DrawOneMesh(*program, draw);
     }
+}
+
+// Switches programs only where a textured draw follows an untextured one or the other way.
+const GlProgram& Gles3Renderer::UseMeshProgram(bool textured, const GlProgram* current) {
+    const GlProgram& wanted = textured ? texturedMeshProgram : meshProgram;
+    if (current != &wanted) {
+        wanted.Use();
+        glUniform1f(wanted.Uniform("uAmbient"), AMBIENT);
+        if (textured)
+            glUniform1i(wanted.Uniform("uTexture"), 0);
+    }
+    return wanted;
+}
+
+void Gles3Renderer::DrawOneMesh(const GlProgram& program, const MeshDraw& draw) {
+    const GlMesh* mesh = meshes.Find(draw.mesh);
+    if (mesh == nullptr) {
+        return;
+    }
+    float normal[9];
+    NormalMatrix(draw.model, normal);
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       &draw.viewProjection.m[0][0]);
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, &draw.model.m[0][0]);
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
+    glUniform4f(program.Uniform("uColor"), draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glUniform3f(program.Uniform("uLightDirection"), draw.lightDir.x, draw.lightDir.y,
+                draw.lightDir.z);
+    if (draw.textureName != 0) {
+        const MeshTexture& t = draw.texture;
+        glUniform4f(program.Uniform("uUvTransform"), t.scale.x, t.scale.y, t.offset.x, t.offset.y);
+        glBindTexture(GL_TEXTURE_2D, draw.textureName);
+    }
+    glBindVertexArray(mesh->vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
 }
 
 void Gles3Renderer::UploadQuadIndices(int quadCount) {

@@ -1,4 +1,5 @@
-// GLSL ES 3.00 sources of the two programs: the 2D shape shader and the lit mesh shader.
+// GLSL ES 3.00 sources of the programs: the 2D shape shader and the lit mesh shaders, plain and
+// with a picture.
 #pragma once
 
 namespace engine::shaders {
@@ -83,33 +84,59 @@ void main() {
 )";
 
 // Lit per vertex: the low-poly shapes have a normal per face, so the picture is the same as
-// lighting each pixel, and a software rasteriser's fragments only pass the colour on.
+// lighting each pixel, and a software rasteriser's fragments do little more than pass the colour
+// on.
 inline constexpr const char* MESH_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform float uAmbient;
-out vec4 vColor;
+// Scale in xy, then the offset in zw; the offset's y counts down the picture.
+uniform vec4 uUvTransform;
+// The lit colour, straight, and its opacity.
+out vec3 vLit;
+out float vAlpha;
+out vec2 vUv;
 void main() {
     float lambert = max(dot(normalize(uNormalMatrix * aNormal), -uLightDirection), 0.0);
     vec4 c = clamp(aColor * uColor, 0.0, 1.0);
-    vec3 lit = c.rgb * (uAmbient + (1.0 - uAmbient) * lambert);
-    vColor = vec4(lit * c.a, c.a);
+    vLit = c.rgb * (uAmbient + (1.0 - uAmbient) * lambert);
+    vAlpha = c.a;
+    vUv = aUv * uUvTransform.xy + vec2(uUvTransform.z, -uUvTransform.w);
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 )";
 
 inline constexpr const char* MESH_FRAGMENT = R"(#version 300 es
 precision mediump float;
-in vec4 vColor;
+in vec3 vLit;
+in float vAlpha;
 out vec4 fragColor;
 void main() {
-    fragColor = vColor;
+    fragColor = vec4(vLit * vAlpha, vAlpha);
+}
+)";
+
+// Pictures arrive premultiplied; a kept texel is made whole again and drawn opaque, so cut-out
+// shapes need no sorting and no blending.
+inline constexpr const char* TEXTURED_MESH_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec3 vLit;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    if (texel.a < 0.5) {
+        discard;
+    }
+    fragColor = vec4(clamp(texel.rgb / texel.a * vLit, 0.0, 1.0), 1.0);
 }
 )";
 
