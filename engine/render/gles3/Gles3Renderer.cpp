@@ -439,7 +439,7 @@ TextureId Gles3Renderer::CreateTexture(int width, int height, TextureFormat form
                                                            TextureRules::BytesPerPixel(format))
                                     : UploadPixels(format, pixels);
     gate.Invalidate();
-    GlTexture texture{0, {width, height, format}};
+    GlTexture texture{0, {width, height, format}, false};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -468,6 +468,9 @@ bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, in
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelFormat(t->info.format),
                     GL_UNSIGNED_BYTE, data.data());
+    if (t->mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return true;
 }
 
@@ -480,13 +483,14 @@ void Gles3Renderer::DestroyTexture(TextureId texture) {
 }
 
 TextureId Gles3Renderer::CreateMeshTexture(int width, int height, std::span<const uint8_t> rgba) {
-    if (rgba.empty() ||
-        !TextureRules::CheckCreate(width, height, TextureFormat::RGBA8, rgba.size())) {
+    if (!TextureRules::CheckCreate(width, height, TextureFormat::RGBA8, rgba.size())) {
         return {};
     }
     gate.Invalidate();
-    std::vector<uint8_t> data = Premultiplied(rgba);
-    GlTexture texture{0, {width, height, TextureFormat::RGBA8}};
+    std::vector<uint8_t> data = rgba.empty()
+                                    ? std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)
+                                    : Premultiplied(rgba);
+    GlTexture texture{0, {width, height, TextureFormat::RGBA8}, true};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -67,6 +67,8 @@ class Gles3Renderer final : public Renderer {
     struct GlTexture {
         GLuint name = 0;
         TextureInfo info;
+        // Mesh pictures keep smaller copies, made again when the picture changes.
+        bool mipmapped = false;
     };
     struct GlMesh {
         GLuint vertexArray = 0;

@@ -366,6 +366,23 @@ TEST_F(MeshPictureTest, APictureIsMultipliedWithTheColoursAndAPlainMeshDrawsAsBe
     EXPECT_EQ(gone, plain) << "a picture that is gone leaves the plain mesh";
 }
 
+TEST_F(MeshPictureTest, APictureChangedLaterIsSeenFarAwayToo) {
+    constexpr int SIZE = 256;
+    std::vector<uint8_t> red(SIZE * SIZE * 4, 0), green(SIZE * SIZE * 4, 0);
+    for (size_t i = 0; i < red.size(); i += 4) {
+        red[i] = red[i + 3] = 255;
+        green[i + 1] = green[i + 3] = 255;
+    }
+    TextureId picture = renderer->CreateMeshTexture(SIZE, SIZE, red);
+    ASSERT_TRUE(renderer->UpdateTexture(picture, 0, 0, SIZE, SIZE, green));
+    // Far enough that the picture is drawn from its smaller copies.
+    std::array<int, 3> far = Centre([&](MeshId quad) {
+        renderer->DrawTexturedMesh(quad, Mat4::Translate({0, 0, -40}), {1, 1, 1, 1}, {picture});
+    });
+    EXPECT_LT(far[0], 10);
+    EXPECT_GT(far[1], 245);
+}
+
 TEST_F(Gles3RendererTest, DrawnFramesReportTheirGpuTimeWhereTheDriverCan) {
     renderer->SetGpuTiming(true);
     std::optional<double> reported;
