@@ -374,6 +374,9 @@ void StadiumDressing::BuildCrowd(const CrowdColours& colours) {
         GameObject* go = Show("Crowd", Shared(CrowdSection(section, def)));
         auto* renderer = go->GetComponent<engine::MeshRenderer>();
         renderer->texture = sheet;
+        // Without its picture (a headless run, or a driver that refused it) a strip would be a
+        // blank board; the seats behind look better.
+        renderer->SetEnabled(sheet.IsValid());
         auto* crowd = go->AddComponent<UVAnimation>();
         crowd->textureMatrix = {CROWD_COLUMNS, CROWD_ROWS};
         crowd->timeBetweenFrames = 0.12f;

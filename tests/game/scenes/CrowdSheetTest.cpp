@@ -117,6 +117,7 @@ TEST(CrowdSheetTest, EachStandSectionIsOneMeshWhoseFlipbookWalksTheSheetsCells) 
         auto* renderer = crowd->GetComponent<engine::MeshRenderer>();
         ASSERT_NE(renderer, nullptr);
         ASSERT_NE(renderer->mesh, nullptr);
+        EXPECT_FALSE(renderer->enabled()) << "no running game, no picture: no blank strips";
         EXPECT_EQ(renderer->mesh->uvs.size(), renderer->mesh->positions.size());
         strips += renderer->mesh->TriangleCount() / 2;
     }
