@@ -1,8 +1,10 @@
-// Screenshots of the real window in the match stadium: the intro fly-around and a delivery in
-// flight are drawn as a ground with its stands, not a blank or a menu picture. The club comes from
-// a first run played headless on the same data folder. The pictures stay in the temporary folder.
+// Screenshots of the real window in the match stadium: the intro fly-around, a delivery in flight,
+// a stroke under its camera, a catch and the umpire's signal are drawn as a ground with its
+// stands, not a blank or a menu picture. The club comes from a first run played headless on the
+// same data folder. The pictures stay in the temporary folder.
 #include "tests/e2e/GameSession.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,7 +14,11 @@
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/CameraManager.h"
+#include "game/match/Fielder.h"
+#include "game/match/FielderManager.h"
+#include "game/match/Umpire.h"
 #include "game/scenes/StadiumScene.h"
+#include "game/screens/team/TeamLineupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +121,109 @@ bool Stroke(GameSession& game) {
     return true;
 }
 
+bool Caught() {
+    BallDataManager* bdm = Controller();
+    if (!bdm || !bdm->FM)
+        return false;
+    for (const auto& fielder : bdm->FM->Fielder_GO_List) {
+        const engine::Animator* anim = fielder ? fielder->anim.Get() : nullptr;
+        if (anim && anim->CurrentClipName() == Fielder::THROW_CLIP &&
+            anim->GetBool(Fielder::CAUGHT_FLAG) && anim->ClipTime() > 0.3f)
+            return true;
+    }
+    return false;
+}
+
+// Where a struck ball still on its first segment comes down within a fielder's reach.
+engine::Vec3 DropPoint(const BallBezierFollow& ball) {
+    const Route2& first = ball.routes.front();
+    for (float t = 1; t > ball.tParam; t -= 0.02f) {
+        engine::Vec3 p = BallBezierFollow::BezierPoint(first, t);
+        if (p.y > 0.6f && p.y < 1.6f)
+            return {p.x, 0, p.z};
+    }
+    engine::Vec3 end = first.controlPoints[2];
+    return {end.x, 0, end.z};
+}
+
+// A catch, under the camera the match switched to for the stroke, once it has closed in on the
+// fielder and he holds the ball up. Catches are rare, so a fielder
+// who was not sent after the first struck ball is stood where it comes down: the match then
+// takes the catch by its own rules.
+bool Catch(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
+        return false;
+    auto struck = [] {
+        BallDataManager* bdm = Controller();
+        return bdm && bdm->BallRef && bdm->BallRef->IsFlying() &&
+               bdm->BallRef->typeOfRoute == TypeOfRoute::BattingStrokeRoute &&
+               bdm->BallRef->routeToGo == 0 && bdm->BallRef->tParam < 0.3f;
+    };
+    if (!game.driver->RunUntil(struck, 300))
+        return false;
+    BallDataManager* bdm = Controller();
+    for (const auto& fielder : bdm->FM->Fielder_GO_List) {
+        bool chasing = false;
+        for (const auto& active : bdm->FM->ActiveFielders)
+            chasing = chasing || active == fielder;
+        if (!fielder || chasing)
+            continue;
+        fielder->transform()->SetPosition(DropPoint(*bdm->BallRef));
+        fielder->fs = FielderStratergy::Catch;
+        break;
+    }
+    return game.driver->RunUntil(Caught, 30);
+}
+
+const engine::Animator* UmpireAnimator() {
+    BallDataManager* bdm = Controller();
+    return bdm && bdm->Umpire && bdm->Umpire->animHandler ? bdm->Umpire->animHandler->anim.Get()
+                                                          : nullptr;
+}
+
+// The umpire's camera on his signal for a four, a six or a wicket, the balls batted by hand with
+// the first live button.
+bool UmpireSignal(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.ContinueLineup())
+        return false;
+    auto signalling = [] {
+        BallDataManager* bdm = Controller();
+        const engine::Animator* anim = UmpireAnimator();
+        if (!bdm || !bdm->CM || !anim || bdm->CM->InSceneActiveCamera != bdm->UmpireCam)
+            return false;
+        const std::string& clip = anim->CurrentClipName();
+        return (clip == "Out" || clip == "Four" || clip == "Six") && anim->ClipTime() > 0.6f;
+    };
+    for (int ball = 0; ball < 60; ++ball) {
+        BallDataManager* bdm = Controller();
+        if (!bdm)
+            return false;
+        const int before = bdm->BallCount;
+        auto shotOpen = [bdm] { return bdm->Swipable && !bdm->LiveButtons().empty(); };
+        if (!game.driver->RunUntil([&] { return signalling() || shotOpen(); }, 120))
+            return false;
+        if (signalling())
+            return true;
+        game.driver->Click(bdm->LiveButtons().front()->gameObject()->name());
+        bool ended = game.driver->RunUntil(
+            [&] {
+                return signalling() || bdm->BallCount != before ||
+                       (bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen());
+            },
+            120);
+        if (!ended)
+            return false;
+        if (signalling())
+            return true;
+        if (bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen() &&
+            !match.ContinueLineup())
+            return false;
+    }
+    return false;
+}
+
 std::string PlayFirstRun(const std::string& folder) {
     GameSession session(folder, 3);
     if (!session.started)
@@ -168,7 +277,8 @@ TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
 
 INSTANTIATE_TEST_SUITE_P(Stadium, StadiumScreenshotTest,
                          testing::Values(Moment{"intro", Intro}, Moment{"delivery", Delivery},
-                                         Moment{"stroke", Stroke}),
+                                         Moment{"stroke", Stroke}, Moment{"catch", Catch},
+                                         Moment{"umpire_signal", UmpireSignal}),
                          [](const testing::TestParamInfo<Moment>& info) {
                              return std::string(info.param.name);
                          });
