@@ -36,13 +36,16 @@ int SceneRenderer::Draw(Renderer& renderer, float aspect) {
     renderer.SetCamera(rig->View(), rig->Projection(aspect), LIGHT_DIRECTION.Normalized());
     int drawn = 0;
     for (MeshRenderer* mr : Engine::FindObjectsOfType<MeshRenderer>()) {
-        const std::shared_ptr<const MeshData>& shown = mr->Shown();
-        if (!mr->enabled() || !shown)
+        if (!mr->enabled() || !mr->mesh)
             continue;
-        MeshId id = Upload(renderer, shown);
+        MeshId id = Upload(renderer, mr->mesh);
         if (!id.IsValid())
             continue;
-        renderer.DrawMesh(id, mr->transform()->LocalToWorldMatrix(), mr->color);
+        const Mat4 model = mr->transform()->LocalToWorldMatrix();
+        if (mr->texture.IsValid())
+            renderer.DrawTexturedMesh(id, model, mr->color, mr->Texture());
+        else
+            renderer.DrawMesh(id, model, mr->color);
         ++drawn;
     }
     return drawn;

@@ -15,6 +15,10 @@ std::string MeshData::Problem() const {
         return "mesh has " + std::to_string(colors.size()) + " colours for " +
                std::to_string(positions.size()) + " vertices";
     }
+    if (!uvs.empty() && uvs.size() != positions.size()) {
+        return "mesh has " + std::to_string(uvs.size()) + " texture coordinates for " +
+               std::to_string(positions.size()) + " vertices";
+    }
     if (indices.empty() || indices.size() % 3 != 0) {
         return "mesh index count " + std::to_string(indices.size()) + " is not whole triangles";
     }
@@ -29,6 +33,10 @@ std::string MeshData::Problem() const {
 void MeshData::Append(const MeshData& part, const Mat4& model, Color tint) {
     if (colors.size() < positions.size())
         colors.resize(positions.size(), Color{1, 1, 1, 1});
+    // Texture coordinates stay one per vertex once either side has them.
+    const bool textured = !uvs.empty() || !part.uvs.empty();
+    if (textured)
+        uvs.resize(positions.size());
     const auto first = static_cast<uint32_t>(positions.size());
     for (size_t i = 0; i < part.positions.size(); ++i) {
         positions.push_back(model.MultiplyPoint(part.positions[i]));
@@ -36,6 +44,8 @@ void MeshData::Append(const MeshData& part, const Mat4& model, Color tint) {
         normals.push_back(n.Normalized());
         Color c = i < part.colors.size() ? part.colors[i] : Color{1, 1, 1, 1};
         colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+        if (textured)
+            uvs.push_back(i < part.uvs.size() ? part.uvs[i] : Vec2{});
     }
     for (uint32_t index : part.indices)
         indices.push_back(first + index);

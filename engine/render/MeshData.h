@@ -1,4 +1,5 @@
-// Triangle mesh data handed to the renderer: positions, normals, optional colours, indices.
+// Triangle mesh data handed to the renderer: positions, normals, optional colours and texture
+// coordinates, indices.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -15,6 +16,9 @@ struct MeshData {
     std::vector<Vec3> normals;
     // Per-vertex colours multiplied with the draw colour; empty means white.
     std::vector<Color> colors;
+    // Per-vertex texture coordinates, from the picture's top-left corner with v running down
+    // (the order its rows are painted in); empty means the mesh carries no picture.
+    std::vector<Vec2> uvs;
     std::vector<uint32_t> indices;
 
     size_t TriangleCount() const { return indices.size() / 3; }

@@ -1,12 +1,13 @@
-// Draws a generated mesh at its object's transform, in one colour, with the scene's light.
+// Draws a generated mesh at its object's transform, in its colours times one colour, with the
+// scene's light; optionally with a picture whose offset can be stepped (a flipbook).
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/RenderTypes.h"
 
 #include <memory>
-#include <vector>
 
 namespace engine {
 
@@ -16,16 +17,14 @@ class MeshRenderer : public Component {
     std::shared_ptr<const MeshData> mesh;
     Color color{};
 
-    // A flipbook: the frames of a sheet of `sheetColumns` x `sheetRows`, row by row. The texture
-    // offset picks the frame as it would pick a cell of a sprite sheet: x in [0, 1) across the
-    // columns, y in (-1, 0] down the rows. With no sheet, `mesh` is drawn.
-    std::vector<std::shared_ptr<const MeshData>> sheet;
-    int sheetColumns = 1;
-    int sheetRows = 1;
+    // The picture on the mesh (none draws the colours alone); the mesh's texture coordinates
+    // place it. Offset and scale move those coordinates as MeshTexture says: stepping the
+    // offset through the cells of a sprite sheet plays it as a flipbook.
+    TextureId texture;
     Vec2 textureOffset{};
+    Vec2 textureScale{1, 1};
 
-    // The mesh to draw now.
-    const std::shared_ptr<const MeshData>& Shown() const;
+    MeshTexture Texture() const { return {texture, textureOffset, textureScale}; }
 };
 
 }  // namespace engine

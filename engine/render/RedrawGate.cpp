@@ -108,7 +108,7 @@ void RedrawGate::Add(const GlyphDraw& def) {
 
 // The 3D scene fills the screen, so any change to it draws everything again.
 void RedrawGate::AddMesh(MeshId mesh, const Mat4& model, Color color, const Mat4& viewProjection,
-                         Vec3 lightDir) {
+                         Vec3 lightDir, const MeshTexture& texture) {
     Open(Tag::Mesh, SCREEN, std::nullopt);
     Put(mesh.index);
     Put(mesh.generation);
@@ -120,6 +120,10 @@ void RedrawGate::AddMesh(MeshId mesh, const Mat4& model, Color color, const Mat4
     }
     Put(color);
     for (float v : {lightDir.x, lightDir.y, lightDir.z})
+        Put(v);
+    // A flipbook that steps its offset changes the picture though nothing moved.
+    Put(texture.texture);
+    for (float v : {texture.offset.x, texture.offset.y, texture.scale.x, texture.scale.y})
         Put(v);
 }
 

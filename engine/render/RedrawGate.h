@@ -28,7 +28,7 @@ class RedrawGate {
     void Add(const TextureDraw& def);
     void Add(const GlyphDraw& def);
     void AddMesh(MeshId mesh, const Mat4& model, Color color, const Mat4& viewProjection,
-                 Vec3 lightDir);
+                 Vec3 lightDir, const MeshTexture& texture = {});
     // The next frame is drawn whole: a texture's pixels changed, the window lost its picture,
     // or the picture is about to be read back.
     void Invalidate() { invalid = true; }

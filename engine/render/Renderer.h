@@ -40,6 +40,9 @@ class Renderer {
     // Empty pixels make a cleared texture. Returns none (and logs) for a bad size or data.
     virtual TextureId CreateTexture(int width, int height, TextureFormat format,
                                     std::span<const uint8_t> pixels) = 0;
+    // An RGBA picture for meshes, with its smaller copies so that it stays calm far away.
+    // Returns none (and logs) for a bad size or data.
+    virtual TextureId CreateMeshTexture(int width, int height, std::span<const uint8_t> rgba) = 0;
     // Replaces a region; the pixels are its rows, top first, tightly packed.
     virtual bool UpdateTexture(TextureId texture, int x, int y, int width, int height,
                                std::span<const uint8_t> pixels) = 0;
@@ -51,6 +54,10 @@ class Renderer {
     virtual MeshId CreateMesh(const MeshData& data) = 0;
     virtual void DestroyMesh(MeshId mesh) = 0;
     virtual void DrawMesh(MeshId mesh, const Mat4& model, Color color) = 0;
+    // The mesh's colours multiplied with a picture (see MeshTexture). A texture that does not
+    // exist draws the mesh as DrawMesh does.
+    virtual void DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
+                                  const MeshTexture& texture) = 0;
 
     // The whole drawable as the last EndFrame left it: RGBA rows, top row first, opaque.
     // Call it after EndFrame and before the platform presents.

@@ -299,8 +299,6 @@ bool SeasonAutoplay::CareForTeam() {
 }
 
 bool SeasonAutoplay::PressOnCard(const Player& player, const char* button) {
-    // Headless, nothing draws, so new cards have no places until the layout is asked for.
-    engine::UiSystem::Instance().UpdateLayout();
     engine::GameObject* card = driver.Find(AUCTION_CARD_PREFIX + player.playerName);
     std::vector<engine::GameObject*> found =
         card ? Descendants(*card, button) : std::vector<engine::GameObject*>{};
@@ -319,7 +317,6 @@ bool SeasonAutoplay::ScrollIntoView(engine::GameObject& target) {
     for (float direction : {-1.0f, 1.0f}) {
         for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsVisible(target); ++i) {
             driver.Scroll(at, {0, direction});
-            engine::UiSystem::Instance().UpdateLayout();
         }
     }
     scroll->StopMovement();
@@ -359,7 +356,6 @@ bool SeasonAutoplay::Press(const std::string& path) {
     if (!target || !driver.IsVisible(*target))
         return false;
     auto* rect = target->GetComponent<engine::RectTransform>();
-    engine::UiSystem::Instance().UpdateLayout();
     if (!rect)
         return false;
     const engine::RaycastHit hit = engine::UiSystem::Instance().Raycast(rect->WorldCenter());

@@ -191,12 +191,24 @@ void MatchOver(GameObject* canvas, EventManager& manager) {
 
 void Breakdown(GameObject* canvas, EventManager& manager) {
     GameObject* holder = Backdrop(canvas, Names::BREAKDOWN);
-    GameObject* card = Card(holder, "MERCHANDISE SOLD", 760);
+    GameObject* card = Card(holder, "MERCHANDISE SOLD", 820);
     engine::ScrollRect* list = engine::UiFactory::CreateScrollView(
         card,
         {.name = Names::SOLD_LIST, .rect = RectDef::Stretch({20, 20, 80, 110}), .spacing = 8});
     manager.MerchandiseSoldListRef = list->content->gameObject();
     manager.MerchandiseSoldPrefab = &MakeSoldRow;
+    GameObject* nothingSold =
+        ShellWidgets::Label(card, {.name = Names::NOTHING_SOLD,
+                                   .rect = TopCentre(0, 200, PANEL_WIDTH - 80, 160),
+                                   .text = "Nothing sold this match.\n<size=-4>Launch products "
+                                           "in the shop and your fans buy them after every "
+                                           "match.",
+                                   .fontSize = Theme::TYPE_BODY + 2,
+                                   .color = Theme::TEXT_SOFT,
+                                   .alignment = engine::HAlign::Center})
+            ->gameObject();
+    nothingSold->SetActive(false);
+    manager.NothingSoldLine = nothingSold;
     Action(card, Names::COLLECT, "COLLECT", 26, ButtonStyle::Gold,
            [m = Ref<EventManager>(&manager)] {
                if (!m)
@@ -290,7 +302,8 @@ void SeasonOver(GameObject* canvas, EventManager& manager) {
     GameObject* screen = Backdrop(canvas, Names::SEASON_OVER);
     GameObject* card = Card(screen, "SEASON COMPLETE!", 420);
     Ref<GameObject> self(screen);
-    IconFactory::Trophy(card, "Trophy", TopCentre(0, 80, 0, 0), 120);
+    IconFactory::SetTint(*IconFactory::Trophy(card, "Trophy", TopCentre(0, 80, 0, 0), 120),
+                         Theme::GOLD);
     Label(card, "Line", TopCentre(0, 230, 440, 60),
           "Every nation faced. Sign a new sponsor for the next season!", Theme::TYPE_BODY,
           Theme::TEXT_SOFT, false);

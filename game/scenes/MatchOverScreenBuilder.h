@@ -16,6 +16,7 @@ class MatchOverScreenNames {
     static constexpr const char* NEXT = "MatchOverNext";
     static constexpr const char* BREAKDOWN = "EarningsBreakdown";
     static constexpr const char* SOLD_LIST = "MerchandiseSoldList";
+    static constexpr const char* NOTHING_SOLD = "NothingSold";
     static constexpr const char* COLLECT = "CollectButton";
     static constexpr const char* COLLECT_POPUP = "CollectPopUp";
     static constexpr const char* FANS_TOTAL = "FollowersAcquired";

@@ -1,9 +1,9 @@
 // Building the season screen.
 #include "game/scenes/SeasonScreenBuilder.h"
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
@@ -140,7 +140,7 @@ void Cards(GameObject& panel, MatchProgression& screen) {
 
 void PlayButton(GameObject& panel, MatchProgression& screen) {
     ShellWidgets::PillButton(&panel, {.name = Names::PLAY,
-                                      .rect = TopCentre(0, ROW_TOP + CARD_HEIGHT + 60, 380, 76),
+                                      .rect = TopCentre(0, ROW_TOP + CARD_HEIGHT + 40, 380, 76),
                                       .label = "PLAY MATCH",
                                       .labelSize = 30,
                                       .onClick = [screen = Ref<MatchProgression>(&screen)] {

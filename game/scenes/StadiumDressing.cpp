@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/match/UVAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Color;
@@ -39,7 +40,6 @@ constexpr int STAND_SEGMENTS = 48;
 constexpr int TIERS = 4;
 constexpr float TIER_DEPTH = 4;
 constexpr float TIER_RISE = 2.2f;
-constexpr int SEATS_PER_TIER = 7;
 
 const MeshData& UnitBox() {
     static const MeshData box = engine::MeshFactory::Box({1, 1, 1});
@@ -134,28 +134,6 @@ Vec3 Around(float degrees, float radius, float y) {
     return {std::sin(a) * radius, y, std::cos(a) * radius};
 }
 
-// A spectator of the given shirt, `bob` above the seat, cheering with raised arms or not.
-void AddSpectator(MeshData& into, Vec3 seat, float yaw, Color shirt, Color skin, float bob,
-                  bool armsUp) {
-    Vec3 torso = seat + Vec3{0, 0.42f + bob, 0};
-    AddBox(into, torso, {0.46f, 0.62f, 0.3f}, yaw, shirt);
-    AddBox(into, torso + Vec3{0, 0.5f, 0}, {0.26f, 0.28f, 0.26f}, yaw, skin);
-    if (!armsUp)
-        return;
-    Quat turn = Quat::Euler({0, yaw, 0});
-    for (float side : {-0.3f, 0.3f}) {
-        Vec3 arm = torso + Mat4::Rotate(turn).MultiplyVector({side, 0.62f, 0});
-        AddBox(into, arm, {0.1f, 0.5f, 0.1f}, yaw, shirt);
-    }
-}
-
-constexpr Color SHIRTS[] = {Color::Hex(0xE53935), Color::Hex(0xFDD835), Color::Hex(0x1E88E5),
-                            Color::Hex(0xFFFFFF), Color::Hex(0x43A047), Color::Hex(0xFB8C00),
-                            Color::Hex(0x8E24AA), Color::Hex(0x00ACC1), Color::Hex(0xF06292)};
-constexpr Color SKINS[] = {Color::Hex(0xF1C8A5), Color::Hex(0xC99A6E), Color::Hex(0x8D5A3B),
-                           Color::Hex(0x5C3A24)};
-constexpr float BOBS[StadiumDressing::CROWD_FRAMES] = {0, 0.05f, 0.13f, 0.05f};
-
 float SegmentDegrees() {
     return 360.0f / STAND_SEGMENTS;
 }
@@ -166,14 +144,14 @@ float TierRadius(int tier) {
 
 }  // namespace
 
-void StadiumDressing::Build(const SponsorLogo* sponsor) {
+void StadiumDressing::Build(const SponsorLogo* sponsor, const CrowdColours& colours) {
     BuildSky();
     BuildOutfield();
     BuildPitch();
     BuildRope();
     BuildBoards(sponsor ? *sponsor : SponsorLogo{});
     BuildStands();
-    BuildCrowd();
+    BuildCrowd(colours);
     BuildFloodlights();
 }
 
@@ -318,51 +296,87 @@ void StadiumDressing::BuildStands() {
     Show("Stands", Shared(std::move(stands)));
 }
 
-std::vector<std::shared_ptr<const MeshData>> StadiumDressing::CrowdSheet(int section) {
-    std::vector<MeshData> frames(CROWD_FRAMES);
-    const int perSection = STAND_SEGMENTS / CROWD_SECTIONS;
-    const float step = SegmentDegrees();
-    for (int s = section * perSection; s < (section + 1) * perSection; ++s) {
-        for (int tier = 0; tier < TIERS; ++tier) {
-            for (int seat = 0; seat < SEATS_PER_TIER; ++seat) {
-                auto id = static_cast<unsigned>((s * TIERS + tier) * SEATS_PER_TIER + seat);
-                unsigned h = Hash(id + 1);
-                if (h % 5 == 0)
-                    continue;
-                float degrees = step * (static_cast<float>(s) +
-                                        (static_cast<float>(seat) + 0.5f) / SEATS_PER_TIER - 0.5f);
-                Vec3 seatAt = Around(degrees, TierRadius(tier) - 0.6f,
-                                     static_cast<float>(tier + 1) * TIER_RISE);
-                Color shirt = SHIRTS[h % std::size(SHIRTS)];
-                Color skin = SKINS[(h >> 8) % std::size(SKINS)];
-                bool cheers = (h >> 12) % 3 == 0;
-                for (int f = 0; f < CROWD_FRAMES; ++f) {
-                    int phase =
-                        static_cast<int>((h >> 4) + static_cast<unsigned>(f)) % CROWD_FRAMES;
-                    AddSpectator(frames[static_cast<size_t>(f)], seatAt, degrees, shirt, skin,
-                                 BOBS[phase], cheers && phase == 2);
-                }
-            }
-        }
-    }
-    std::vector<std::shared_ptr<const MeshData>> sheet;
-    for (MeshData& frame : frames)
-        sheet.push_back(Shared(std::move(frame)));
-    return sheet;
+namespace {
+
+// A crowd strip stands at the front of its tier, rising one tier's height and leaning back a
+// little, with about a seat's width of it for every spectator.
+constexpr float CROWD_SET_BACK = 0.9f;
+constexpr float CROWD_LEAN = 0.3f;
+constexpr float SEAT_WIDTH = 0.88f;
+
+// Strips face the middle and a little up, so no side of the ground sits in deep shade.
+Vec3 CrowdNormal(float degrees) {
+    return (Around(degrees, -1, 0) + Vec3{0, 0.7f, 0}).Normalized();
 }
 
-void StadiumDressing::BuildCrowd() {
+// The stretch of the sheet's first cell one strip shows: whole seats, picked and sometimes
+// mirrored per strip so that neighbours differ.
+struct Window {
+    float u0, u1, v0, v1;
+};
+
+Window CrowdWindow(unsigned h, float chord, const CrowdSheetDef& def) {
+    const int seats =
+        std::clamp(static_cast<int>(std::lround(chord / SEAT_WIDTH)), 1, CrowdSheet::SEATS);
+    const int first = static_cast<int>(h % static_cast<unsigned>(CrowdSheet::SEATS - seats + 1));
+    const float width = static_cast<float>(std::max(1, def.columns) * CrowdSheet::CELL_WIDTH);
+    const float height = static_cast<float>(std::max(1, def.rows) * CrowdSheet::CELL_HEIGHT);
+    const int strip = static_cast<int>((h >> 8) % CrowdSheet::STRIPS);
+    Window w{static_cast<float>(first * CrowdSheet::SEAT_PIXELS) / width,
+             static_cast<float>((first + seats) * CrowdSheet::SEAT_PIXELS) / width,
+             static_cast<float>(strip * CrowdSheet::STRIP_PIXELS) / height,
+             static_cast<float>((strip + 1) * CrowdSheet::STRIP_PIXELS) / height};
+    if ((h >> 12) % 2)
+        std::swap(w.u0, w.u1);
+    return w;
+}
+
+void AddCrowdStrip(MeshData& into, int segment, int tier, const CrowdSheetDef& def) {
+    const float step = SegmentDegrees();
+    const float from = step * (static_cast<float>(segment) + 0.5f);
+    const float to = step * (static_cast<float>(segment) - 0.5f);
+    const float radius = STAND_INNER + static_cast<float>(tier) * TIER_DEPTH + CROWD_SET_BACK;
+    const float seat = static_cast<float>(tier + 1) * TIER_RISE;
+    const Vec3 corners[4] = {Around(from, radius, seat), Around(to, radius, seat),
+                             Around(to, radius + CROWD_LEAN, seat + TIER_RISE),
+                             Around(from, radius + CROWD_LEAN, seat + TIER_RISE)};
+    const float chord = (corners[1] - corners[0]).Length();
+    const Window w =
+        CrowdWindow(Hash(static_cast<unsigned>(segment * TIERS + tier) + 77), chord, def);
+    const auto first = static_cast<uint32_t>(into.positions.size());
+    const Vec3 normal = CrowdNormal(step * static_cast<float>(segment));
+    for (const Vec3& c : corners) {
+        into.positions.push_back(c);
+        into.normals.push_back(normal);
+        into.colors.push_back(Color{1, 1, 1, 1});
+    }
+    into.uvs.insert(into.uvs.end(), {{w.u0, w.v1}, {w.u1, w.v1}, {w.u1, w.v0}, {w.u0, w.v0}});
+    into.indices.insert(into.indices.end(),
+                        {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+}  // namespace
+
+MeshData StadiumDressing::CrowdSection(int section, const CrowdSheetDef& def) {
+    MeshData crowd;
+    const int perSection = STAND_SEGMENTS / CROWD_SECTIONS;
+    for (int s = section * perSection; s < (section + 1) * perSection; ++s) {
+        for (int tier = 0; tier < TIERS; ++tier)
+            AddCrowdStrip(crowd, s, tier, def);
+    }
+    return crowd;
+}
+
+void StadiumDressing::BuildCrowd(const CrowdColours& colours) {
+    const CrowdSheetDef def{.columns = CROWD_COLUMNS, .rows = CROWD_ROWS, .colours = colours};
+    const engine::TextureId sheet = CrowdSheet::Texture(def);
     for (int section = 0; section < CROWD_SECTIONS; ++section) {
-        GameObject* go = GameObject::Create("Crowd");
-        auto* renderer = go->AddComponent<engine::MeshRenderer>();
-        renderer->sheet = CrowdSheet(section);
-        renderer->sheetColumns = CROWD_FRAMES;
-        renderer->sheetRows = 1;
-        renderer->mesh = renderer->sheet.front();
-        renderer->color = Color{1, 1, 1, 1};
+        GameObject* go = Show("Crowd", Shared(CrowdSection(section, def)));
+        auto* renderer = go->GetComponent<engine::MeshRenderer>();
+        renderer->texture = sheet;
         auto* crowd = go->AddComponent<UVAnimation>();
-        crowd->textureMatrix = {CROWD_FRAMES, 1};
-        crowd->timeBetweenFrames = 0.16f;
+        crowd->textureMatrix = {CROWD_COLUMNS, CROWD_ROWS};
+        crowd->timeBetweenFrames = 0.12f;
         crowd->minStartDelay = 0.1f;
         crowd->maxStartDelay = 1.2f;
     }

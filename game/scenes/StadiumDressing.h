@@ -7,22 +7,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshData.h"
 #include "game/business/SponsorLogoArt.h"
-
-#include <memory>
-#include <vector>
+#include "game/scenes/CrowdSheet.h"
 
 class StadiumDressing {
   public:
     static constexpr float BOUNDARY_RADIUS = 70;
-    static constexpr int CROWD_FRAMES = 4;
+    // The crowd sheet's cells: its flipbook's frames.
+    static constexpr int CROWD_COLUMNS = 4;
+    static constexpr int CROWD_ROWS = 2;
+    // Each section of the stands is one textured mesh with its own flipbook.
     static constexpr int CROWD_SECTIONS = 8;
 
-    // `sponsor` is the club's sponsor, or none (the boards then carry the ground's own badge).
-    static void Build(const SponsorLogo* sponsor);
+    // `sponsor` is the club's sponsor, or none (the boards then carry the ground's own badge);
+    // the crowd wears and waves the two sides' colours.
+    static void Build(const SponsorLogo* sponsor, const CrowdColours& colours);
     // A soft dark disc on the ground under a figure; it follows the figure's root.
     static void AddShadow(engine::GameObject* figure, float radius);
-    // The frames of one crowd section's flipbook, one per cell of a sheet `CROWD_FRAMES` wide.
-    static std::vector<std::shared_ptr<const engine::MeshData>> CrowdSheet(int section);
+    // One section's crowd: a strip per tier of each stand segment, its texture coordinates in
+    // the first cell of the sheet `def` paints.
+    static engine::MeshData CrowdSection(int section, const CrowdSheetDef& def);
 
   private:
     static void BuildOutfield();
@@ -30,7 +33,7 @@ class StadiumDressing {
     static void BuildRope();
     static void BuildBoards(const SponsorLogo& logo);
     static void BuildStands();
-    static void BuildCrowd();
+    static void BuildCrowd(const CrowdColours& colours);
     static void BuildSky();
     static void BuildFloodlights();
 };

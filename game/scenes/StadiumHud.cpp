@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ReorderableList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -155,16 +156,21 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
                                                  .rect = RectDef::At({1, 0}, {-50, 212}, {84, 44}),
                                                  .isOn = false,
                                                  .box = Theme::Rounded(Theme::SLATE_DARK, 12),
-                                                 .checkmark = Theme::Rounded(Theme::GREEN, 10)});
+                                                 .checkmark = Theme::Rounded(Theme::GREEN, 12)});
+    // The off and on looks are siblings: the off look is hidden while auto-play runs, and the
+    // on look must not go with it.
+    GameObject* onLook = toggle->graphic->gameObject();
+    onLook->SetParent(toggle->gameObject());
+    onLook->SetSiblingIndex(1);
+    onLook->GetComponent<engine::RectTransform>()->sizeDelta = {0, 0};
     Label(toggle->gameObject(), "Label", RectDef::Stretch(), "AUTO", 16, Theme::TEXT, true);
-    engine::Ref<engine::Toggle> toggleRef(toggle);
     toggle->onValueChanged.AddPersistentListener([ref = engine::Ref<BallDataManager>(&bdm)](bool) {
         if (ref)
             ref->ToggleAutoSimulationButton();
     });
     bdm.AutoSimulationButton = toggle;
-    bdm.AutoSimulationButtonEnabledGO = toggle->gameObject()->Find("Checkmark");
-    bdm.AutoSimulationButtonDisabledGO = toggle->gameObject()->Find("Background");
+    bdm.AutoSimulationButtonEnabledGO = onLook;
+    bdm.AutoSimulationButtonDisabledGO = toggle->targetGraphic->gameObject();
     bdm.SkipButton = ShellWidgets::PillButton(
         canvas, {.name = Names::SKIP_BUTTON,
                  .rect = RectDef::At({0.5f, 1}, {0, -150}, {180, 54}),

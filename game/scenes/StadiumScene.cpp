@@ -420,11 +420,11 @@ FielderManager* BuildField(const Meshes& m, BallDataManager& bdm, Color kit) {
 
 void BuildWorld(BallDataManager& bdm) {
     Meshes m;
-    StadiumDressing::Build(ClubSponsorLogo());
-    BuildStumps(m, -STUMPS_Z, true);
-    BuildStumps(m, STUMPS_Z, false);
     Color userKit = GameSceneManager::JerseyOf(GameSceneManager::UserNationality());
     Color opponentKit = GameSceneManager::JerseyOf(MatchSeason::Opponent());
+    StadiumDressing::Build(ClubSponsorLogo(), {.home = userKit, .away = opponentKit});
+    BuildStumps(m, -STUMPS_Z, true);
+    BuildStumps(m, STUMPS_Z, false);
     bdm.BatsmanRef = BuildBatsman(m, bdm, userKit);
     BuildFigure(m, "NonStriker", RUNNER_AT, userKit, {Stance(2.8f)}, true);
     bdm.BowlerRef = BuildBowler(m, bdm, opponentKit);

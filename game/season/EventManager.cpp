@@ -293,11 +293,12 @@ void EventManager::MatchProgressionRelatedStuff() {
 void EventManager::ShowEarningsBreakdown() {
     SetActive(MerchandiseSoldListHolderRef, true);
     Overseer* user = OverseerManager::UserOverseer();
+    int i = 0;
     if (user) {
-        int i = 0;
         for (Merchandise* item : BusinessMatchEnd::LaunchedMerchandise(*user))
             SetUpMerchandiseElements(*item, i++);
     }
+    SetActive(NothingSoldLine, i == 0);
     if (!eventBus)
         return;
     eventBus->CalculateMoneyAndFollowersEarnedForMatch();

@@ -63,6 +63,8 @@ class EventManager : public engine::Component {
     engine::Ref<engine::GameObject> MatchOverScreen;
     engine::Ref<engine::GameObject> MerchandiseSoldListHolderRef;
     engine::Ref<engine::GameObject> MerchandiseSoldListRef;
+    // Shown in place of the list when no launched product sold.
+    engine::Ref<engine::GameObject> NothingSoldLine;
     SoldRowTemplate MerchandiseSoldPrefab;
     engine::Ref<engine::GameObject> CollectRevenueAndFollowersPopUp;
     engine::Ref<engine::GameObject> SeasonOverScreen;

@@ -1,5 +1,5 @@
 // What the stadium's look costs at the scene's start: building the whole ground (stands, crowd
-// sheets, boards, sky, floodlights) and one crowd section's flipbook frames.
+// strips, boards, sky, floodlights).
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/scenes/StadiumDressing.h"
@@ -13,20 +13,14 @@ void BM_StadiumDressingBuild(benchmark::State& state) {
         state.PauseTiming();
         engine::Engine::Reset();
         state.ResumeTiming();
-        StadiumDressing::Build(nullptr);
+        StadiumDressing::Build(nullptr, {});
     }
     size_t triangles = 0;
     for (engine::MeshRenderer* mr : engine::Engine::FindObjectsOfType<engine::MeshRenderer>())
-        triangles += mr->Shown() ? mr->Shown()->TriangleCount() : 0;
+        triangles += mr->mesh ? mr->mesh->TriangleCount() : 0;
     state.counters["triangles"] = static_cast<double>(triangles);
     engine::Engine::Reset();
 }
 BENCHMARK(BM_StadiumDressingBuild)->Unit(benchmark::kMillisecond);
-
-void BM_CrowdSheet(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StadiumDressing::CrowdSheet(0));
-}
-BENCHMARK(BM_CrowdSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The OpenGL ES 3.0 renderer: lit meshes, then the 2D UI batched through one shape shader.
+// The OpenGL ES 3.0 renderer: lit meshes (some with a picture), then the 2D UI batched through
+// one shape shader.
 #include "engine/render/gles3/Gles3Renderer.h"
 
 #include "engine/core/Log.h"
@@ -14,7 +15,10 @@ namespace engine {
 namespace {
 
 constexpr int INDICES_PER_QUAD = 6;
-constexpr int MESH_FLOATS = 10;
+constexpr int MESH_FLOATS = 12;
+// Far away a sheet of small figures shrinks through its smaller copies; beyond the fifth the
+// cells of a sheet would bleed into each other.
+constexpr GLint MESH_TEXTURE_LEVELS = 5;
 
 // Filtering straight-alpha texels bleeds dark fringes, so RGBA pixels go up premultiplied.
 std::vector<uint8_t> Premultiplied(std::span<const uint8_t> pixels) {
@@ -60,7 +64,8 @@ std::vector<float> Interleave(const MeshData& data) {
         const Vec3& p = data.positions[i];
         const Vec3& n = data.normals[i];
         Color c = data.colors.empty() ? Color{} : data.colors[i];
-        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+        Vec2 uv = data.uvs.empty() ? Vec2{} : data.uvs[i];
+        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, uv.x, uv.y});
     }
     return out;
 }
@@ -88,7 +93,8 @@ std::unique_ptr<Gles3Renderer> Gles3Renderer::Create() {
 bool Gles3Renderer::Init() {
     std::string error;
     if (!quadProgram.Build(shaders::QUAD_VERTEX, shaders::QUAD_FRAGMENT, error) ||
-        !meshProgram.Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, error)) {
+        !meshProgram.Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, error) ||
+        !texturedMeshProgram.Build(shaders::MESH_VERTEX, shaders::TEXTURED_MESH_FRAGMENT, error)) {
         Log::Error("renderer shaders failed: " + error);
         return false;
     }
@@ -452,6 +458,28 @@ void Gles3Renderer::DestroyTexture(TextureId texture) {
     }
 }
 
+TextureId Gles3Renderer::CreateMeshTexture(int width, int height, std::span<const uint8_t> rgba) {
+    if (rgba.empty() ||
+        !TextureRules::CheckCreate(width, height, TextureFormat::RGBA8, rgba.size())) {
+        return {};
+    }
+    gate.Invalidate();
+    std::vector<uint8_t> data = Premultiplied(rgba);
+    GlTexture texture{0, {width, height, TextureFormat::RGBA8}};
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 data.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MESH_TEXTURE_LEVELS - 1);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return textures.Add(texture);
+}
+
 void Gles3Renderer::SetCamera(const Mat4& view, const Mat4& projection, Vec3 light) {
     viewProjection = projection * view;
     Vec3 normalized = light.Normalized();
@@ -482,6 +510,7 @@ MeshId Gles3Renderer::CreateMesh(const MeshData& data) {
     MeshAttribute(0, 3, 0);
     MeshAttribute(1, 3, 3);
     MeshAttribute(2, 4, 6);
+    MeshAttribute(3, 2, 10);
     glBindVertexArray(0);
     return meshes.Add(mesh);
 }
@@ -496,6 +525,11 @@ void Gles3Renderer::DestroyMesh(MeshId mesh) {
 }
 
 void Gles3Renderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
+    DrawTexturedMesh(mesh, model, color, {});
+}
+
+void Gles3Renderer::DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
+                                     const MeshTexture& texture) {
     if (!Accepting("DrawMesh")) {
         return;
     }
@@ -503,9 +537,12 @@ void Gles3Renderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
         WarnMissing("DrawMesh names a mesh that does not exist; skipped");
         return;
     }
+    const GlTexture* picture = textures.Find(texture.texture);
+    MeshTexture shown = picture != nullptr ? texture : MeshTexture{};
     ++stats.meshes;
-    gate.AddMesh(mesh, model, color, viewProjection, lightDir);
-    meshDraws.push_back({mesh, model, color, viewProjection, lightDir});
+    gate.AddMesh(mesh, model, color, viewProjection, lightDir, shown);
+    meshDraws.push_back(
+        {mesh, model, color, viewProjection, lightDir, shown, picture ? picture->name : 0});
 }
 
 void Gles3Renderer::DrawMeshes() {
@@ -517,30 +554,51 @@ void Gles3Renderer::DrawMeshes() {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
-    meshProgram.Use();
-    glUniform1f(meshProgram.Uniform("uAmbient"), AMBIENT);
+    glActiveTexture(GL_TEXTURE0);
+    const GlProgram* program = nullptr;
     for (const MeshDraw& draw : meshDraws) {
-        const GlMesh* mesh = meshes.Find(draw.mesh);
-        if (mesh == nullptr) {
-            continue;
-        }
-        float normal[9];
-        NormalMatrix(draw.model, normal);
-        glUniformMatrix4fv(meshProgram.Uniform("uViewProjection"), 1, GL_FALSE,
-                           &draw.viewProjection.m[0][0]);
-        glUniformMatrix4fv(meshProgram.Uniform("uModel"), 1, GL_FALSE, &draw.model.m[0][0]);
-        glUniformMatrix3fv(meshProgram.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
-        glUniform4f(meshProgram.Uniform("uColor"), draw.color.r, draw.color.g, draw.color.b,
-                    draw.color.a);
-        glUniform3f(meshProgram.Uniform("uLightDirection"), draw.lightDir.x, draw.lightDir.y,
-                    draw.lightDir.z);
-        glBindVertexArray(mesh->vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
+        program = &UseMeshProgram(draw.textureName != 0, program);
+        DrawOneMesh(*program, draw);
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+// Switches programs only where a textured draw follows an untextured one or the other way.
+const GlProgram& Gles3Renderer::UseMeshProgram(bool textured, const GlProgram* current) {
+    const GlProgram& wanted = textured ? texturedMeshProgram : meshProgram;
+    if (current != &wanted) {
+        wanted.Use();
+        glUniform1f(wanted.Uniform("uAmbient"), AMBIENT);
+        if (textured)
+            glUniform1i(wanted.Uniform("uTexture"), 0);
+    }
+    return wanted;
+}
+
+void Gles3Renderer::DrawOneMesh(const GlProgram& program, const MeshDraw& draw) {
+    const GlMesh* mesh = meshes.Find(draw.mesh);
+    if (mesh == nullptr) {
+        return;
+    }
+    float normal[9];
+    NormalMatrix(draw.model, normal);
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       &draw.viewProjection.m[0][0]);
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, &draw.model.m[0][0]);
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
+    glUniform4f(program.Uniform("uColor"), draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glUniform3f(program.Uniform("uLightDirection"), draw.lightDir.x, draw.lightDir.y,
+                draw.lightDir.z);
+    if (draw.textureName != 0) {
+        const MeshTexture& t = draw.texture;
+        glUniform4f(program.Uniform("uUvTransform"), t.scale.x, t.scale.y, t.offset.x, t.offset.y);
+        glBindTexture(GL_TEXTURE_2D, draw.textureName);
+    }
+    glBindVertexArray(mesh->vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
 }
 
 void Gles3Renderer::UploadQuadIndices(int quadCount) {

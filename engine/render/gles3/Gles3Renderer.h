@@ -1,4 +1,5 @@
-// The OpenGL ES 3.0 renderer: lit meshes, then the 2D UI batched through one shape shader.
+// The OpenGL ES 3.0 renderer: lit meshes (some with a picture), then the 2D UI batched through
+// one shape shader.
 #pragma once
 
 #include "engine/render/HandlePool.h"
@@ -46,11 +47,14 @@ class Gles3Renderer final : public Renderer {
     bool UpdateTexture(TextureId texture, int x, int y, int width, int height,
                        std::span<const uint8_t> pixels) override;
     void DestroyTexture(TextureId texture) override;
+    TextureId CreateMeshTexture(int width, int height, std::span<const uint8_t> rgba) override;
 
     void SetCamera(const Mat4& view, const Mat4& projection, Vec3 lightDir) override;
     MeshId CreateMesh(const MeshData& data) override;
     void DestroyMesh(MeshId mesh) override;
     void DrawMesh(MeshId mesh, const Mat4& model, Color color) override;
+    void DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
+                          const MeshTexture& texture) override;
 
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     const RenderStats& Stats() const override { return stats; }
@@ -72,6 +76,9 @@ class Gles3Renderer final : public Renderer {
         Color color;
         Mat4 viewProjection;
         Vec3 lightDir;
+        MeshTexture texture;
+        // The GL name of the picture; zero draws the colours alone.
+        GLuint textureName = 0;
     };
 
     Gles3Renderer() = default;
@@ -92,11 +99,14 @@ class Gles3Renderer final : public Renderer {
     ScissorBox PixelBox(const Rect& logical) const;
     void SetGlViewport(const Viewport& v) const;
     void DrawMeshes();
+    const GlProgram& UseMeshProgram(bool textured, const GlProgram* current);
+    void DrawOneMesh(const GlProgram& program, const MeshDraw& draw);
     void DrawQuads();
     void UploadQuadIndices(int quadCount);
 
     GlProgram quadProgram;
     GlProgram meshProgram;
+    GlProgram texturedMeshProgram;
     GLuint quadVertexArray = 0;
     GLuint quadVertexBuffer = 0;
     GLuint quadIndexBuffer = 0;

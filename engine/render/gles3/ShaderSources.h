@@ -1,4 +1,5 @@
-// GLSL ES 3.00 sources of the two programs: the 2D shape shader and the lit mesh shader.
+// GLSL ES 3.00 sources of the programs: the 2D shape shader and the lit mesh shaders, plain and
+// with a picture.
 #pragma once
 
 namespace engine::shaders {
@@ -86,14 +87,19 @@ inline constexpr const char* MESH_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+// Scale in xy, then the offset in zw; the offset's y counts down the picture.
+uniform vec4 uUvTransform;
 out vec3 vNormal;
 out vec4 vColor;
+out vec2 vUv;
 void main() {
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
+    vUv = aUv * uUvTransform.xy + vec2(uUvTransform.z, -uUvTransform.w);
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 )";
@@ -111,6 +117,29 @@ void main() {
     vec4 c = clamp(vColor * uColor, 0.0, 1.0);
     vec3 lit = c.rgb * (uAmbient + (1.0 - uAmbient) * lambert);
     fragColor = vec4(lit * c.a, c.a);
+}
+)";
+
+// Pictures arrive premultiplied; a kept texel is made whole again and drawn opaque, so cut-out
+// shapes need no sorting and no blending.
+inline constexpr const char* TEXTURED_MESH_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform float uAmbient;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    if (texel.a < 0.5) {
+        discard;
+    }
+    float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+    vec3 c = clamp(texel.rgb / texel.a * vColor.rgb * uColor.rgb, 0.0, 1.0);
+    fragColor = vec4(c * (uAmbient + (1.0 - uAmbient) * lambert), 1.0);
 }
 )";
 

@@ -18,6 +18,7 @@ uint8_t ToByte(float v) {
 void NullRenderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                               Color clear) {
     draws.clear();
+    meshDraws.clear();
     stats = {};
     inFrame = true;
     frameWidth = std::max(0, drawableWidth);
@@ -140,6 +141,10 @@ void NullRenderer::DestroyTexture(TextureId texture) {
     textures.Remove(texture);
 }
 
+TextureId NullRenderer::CreateMeshTexture(int width, int height, std::span<const uint8_t> rgba) {
+    return CreateTexture(width, height, TextureFormat::RGBA8, rgba);
+}
+
 void NullRenderer::SetCamera(const Mat4& view, const Mat4& projection, Vec3) {
     viewProjection = projection * view;
 }
@@ -158,6 +163,11 @@ void NullRenderer::DestroyMesh(MeshId mesh) {
 }
 
 void NullRenderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
+    DrawTexturedMesh(mesh, model, color, {});
+}
+
+void NullRenderer::DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
+                                    const MeshTexture& texture) {
     if (!Accepting("DrawMesh")) {
         return;
     }
@@ -165,8 +175,11 @@ void NullRenderer::DrawMesh(MeshId mesh, const Mat4& model, Color color) {
         WarnMissing("DrawMesh names a mesh that does not exist; skipped");
         return;
     }
+    // As the real renderer: a picture that is gone leaves the mesh in its colours.
+    MeshTexture shown = textures.Find(texture.texture) != nullptr ? texture : MeshTexture{};
     ++stats.meshes;
-    gate.AddMesh(mesh, model, color, viewProjection, {});
+    gate.AddMesh(mesh, model, color, viewProjection, {}, shown);
+    meshDraws.push_back({mesh, shown});
 }
 
 bool NullRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

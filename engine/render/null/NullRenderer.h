@@ -25,6 +25,13 @@ struct DrawRecord {
     std::optional<Rect> clip;
 };
 
+// One mesh draw as a test sees it.
+struct MeshDrawRecord {
+    MeshId mesh;
+    // None for a mesh drawn in its colours alone.
+    MeshTexture texture;
+};
+
 class NullRenderer final : public Renderer {
   public:
     void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
@@ -42,11 +49,15 @@ class NullRenderer final : public Renderer {
     bool UpdateTexture(TextureId texture, int x, int y, int width, int height,
                        std::span<const uint8_t> pixels) override;
     void DestroyTexture(TextureId texture) override;
+    // Keeps the size only, as CreateTexture does: nothing is drawn, so nothing is uploaded.
+    TextureId CreateMeshTexture(int width, int height, std::span<const uint8_t> rgba) override;
 
     void SetCamera(const Mat4& view, const Mat4& projection, Vec3 lightDir) override;
     MeshId CreateMesh(const MeshData& data) override;
     void DestroyMesh(MeshId mesh) override;
     void DrawMesh(MeshId mesh, const Mat4& model, Color color) override;
+    void DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
+                          const MeshTexture& texture) override;
 
     // The clear colour inside the letterbox and black outside it.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
@@ -54,6 +65,8 @@ class NullRenderer final : public Renderer {
 
     // The 2D draws of the current frame (or the last one, after EndFrame), in call order.
     const std::vector<DrawRecord>& Draws() const { return draws; }
+    // The mesh draws of the current frame (or the last one), in call order.
+    const std::vector<MeshDrawRecord>& MeshDraws() const { return meshDraws; }
     int FrameCount() const { return frameCount; }
     int LiveTextureCount() const { return textures.Count(); }
     // Every texture made, including those destroyed since.
@@ -69,6 +82,7 @@ class NullRenderer final : public Renderer {
     HandlePool<TextureId, TextureInfo> textures;
     HandlePool<MeshId, size_t> meshes;
     std::vector<DrawRecord> draws;
+    std::vector<MeshDrawRecord> meshDraws;
     RenderStats stats;
     int frameCount = 0;
     int texturesCreated = 0;

@@ -250,6 +250,8 @@ bool UiDriver::IsVisible(const GameObject& object) const {
         return false;
     if (!CanvasesEnabled(object))
         return false;
+    // Headless, nothing draws, so nothing else lays out what changed since the last frame.
+    UiSystem::Instance().UpdateLayout();
     return OnScreen(CanvasWalker::StateOf(object));
 }
 

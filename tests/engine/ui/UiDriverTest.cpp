@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,24 @@ TEST_F(UiDriverTest, AWidgetUnderABlockerIsVisibleButNotReachable) {
     EXPECT_FALSE(driver->IsReachable(*ok));
     panel->SetActive(false);
     EXPECT_FALSE(driver->IsReachable(*ok));
+}
+
+TEST_F(UiDriverTest, VisibilityFollowsTheLayoutWithoutAFrameBetween) {
+    GameObject* column =
+        UiFactory::CreateUiObject(CanvasObject("List"), "Column", RectDef::Stretch());
+    auto* layout = column->AddComponent<VerticalLayoutGroup>();
+    layout->childControlHeight = false;
+    layout->childForceExpandHeight = false;
+    for (int i = 0; i < 12; ++i) {
+        UiFactory::CreatePanel(column, {.name = "Row" + std::to_string(i),
+                                        .rect = RectDef::At({0, 0}, {0, 0}, {540, 100})});
+    }
+    EXPECT_TRUE(driver->IsVisible("Row0"));
+    EXPECT_TRUE(driver->IsVisible("Row9"));
+    EXPECT_FALSE(driver->IsVisible("Row10")) << "the column puts it below the screen";
+    column->transform()->SetLocalPosition({0, -1000, 0});
+    EXPECT_FALSE(driver->IsVisible("Row0"));
+    EXPECT_TRUE(driver->IsVisible("Row11"));
 }
 
 TEST_F(UiDriverTest, RunSecondsStepsFixedFrames) {

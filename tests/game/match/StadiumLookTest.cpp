@@ -1,5 +1,5 @@
 // The ground's moving parts: the crowd's flipbook, bails knocked off by a delivery, effects that
-// remove themselves, and the crowd sheets the stands are built with.
+// remove themselves.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,7 +9,6 @@
 #include "game/match/BallBezierFollow.h"
 #include "game/match/FlyingBails.h"
 #include "game/match/UVAnimation.h"
-#include "game/scenes/StadiumDressing.h"
 
 #include <gtest/gtest.h>
 
@@ -157,16 +156,6 @@ TEST_F(BailsTest, KnockedBailsFlyFallAndAreBackForTheNextBall) {
     EXPECT_FALSE(flying->Flying());
     EXPECT_FLOAT_EQ(bails->localPosition().y, 0.73f);
     EXPECT_FLOAT_EQ(bails->localPosition().z, 0);
-}
-
-TEST(CrowdSheetTest, EveryFrameSeatsTheSameCrowdInADifferentPose) {
-    auto sheet = StadiumDressing::CrowdSheet(0);
-    ASSERT_EQ(sheet.size(), static_cast<size_t>(StadiumDressing::CROWD_FRAMES));
-    for (const auto& frame : sheet) {
-        EXPECT_EQ(frame->Problem(), "");
-        EXPECT_GT(frame->TriangleCount(), 100u);
-    }
-    EXPECT_NE(sheet[0]->positions[0].y, sheet[2]->positions[0].y);
 }
 
 }  // namespace

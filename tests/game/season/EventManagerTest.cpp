@@ -5,6 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/business/MerchandiseKinds.h"
+#include "game/business/MerchandiseManager.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/records/MatchProgressionSaveStructure.h"
@@ -172,6 +174,31 @@ TEST_F(EventManagerTest, TheBreakdownPaysTheEventFollowersTimesTheMatchNumber) {
     manager->eventBus->CollectReward();
     EXPECT_EQ(user.fanFollowers.InternalNumber() - before, 400 * 4)
         << "read after the season moved on to match 4";
+}
+
+TEST_F(EventManagerTest, TheBreakdownSaysSoWhenNothingWasSold) {
+    MerchandiseManager products;
+    Bat bat;
+    bat.merchName = "Willow";
+    products.entireMerchandiseList.push_back(&bat);
+    user.merchandiseManager = &products;
+    const struct {
+        bool launched;
+        size_t rows;
+        bool nothingSold;
+    } cases[] = {{false, 0, true}, {true, 1, false}};
+    for (const auto& c : cases) {
+        bat.isLaunched = c.launched;
+        manager->ShowEarningsBreakdown();
+        Run(0.1);
+        EXPECT_EQ(manager->MerchandiseSoldListRef->childCount(), c.rows) << c.launched;
+        EXPECT_EQ(manager->NothingSoldLine->activeInHierarchy(), c.nothingSold) << c.launched;
+        for (const auto& row : manager->MerchandiseSoldListRef->children())
+            engine::Destroy(row.get());
+        manager->OpenCollectRevenueAndFollowers();
+        Run(0.1);
+    }
+    user.merchandiseManager = nullptr;
 }
 
 TEST_F(EventManagerTest, TheReportChangesReachTheSavedPlayers) {

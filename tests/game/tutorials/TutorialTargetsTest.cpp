@@ -2,7 +2,9 @@
 // in the screens as their builders lay them out.
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "game/business/BusinessObjectCatalogue.h"
 #include "game/framework/GameAssets.h"
 #include "game/scenes/AuctionScreenBuilder.h"
@@ -82,6 +84,34 @@ TEST_P(TutorialTargetsTest, EveryControlAStepNamesExists) {
         for (const TutorialTarget* target : TargetsOf(script.steps[k])) {
             EXPECT_NE(TutorialTarget::Find(target->Path()), nullptr)
                 << "step " << k << ": " << target->Path();
+        }
+    }
+}
+
+// The hand's fingertip is where it is placed: it must land on the control it points at, not on a
+// neighbour (a dearer business beside the one the step asks for, say).
+TEST_P(TutorialTargetsTest, EveryPointerRestsOnItsOwnControl) {
+    engine::Engine::Reset();
+    engine::Engine::Scenes().SetBuildList({{"Scene", GetParam().build}});
+    ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Scene"));
+    engine::UiSystem::Instance().UpdateLayout();
+    TutorialScript script;
+    std::string error;
+    ASSERT_TRUE(
+        TutorialScript::Read(GameAssets::Folder() + "/" + TutorialScript::FILE, script, error))
+        << error;
+    for (size_t k : GetParam().steps) {
+        for (const TutorialHelper& entry : script.steps[k].entries) {
+            engine::GameObject* target = entry.PointerTarget.IsSet()
+                                             ? TutorialTarget::Find(entry.PointerTarget.Path())
+                                             : nullptr;
+            if (!target)
+                continue;
+            const auto* rect = target->GetComponent<engine::RectTransform>();
+            const engine::Vec2 tip = rect->WorldCenter() + entry.PointerOffset;
+            EXPECT_TRUE(rect->WorldBounds().Contains(tip))
+                << "step " << k << ", " << entry.TutorialName << ": the hand at " << tip.x << ","
+                << tip.y << " is off " << entry.PointerTarget.Path();
         }
     }
 }

@@ -15,9 +15,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace engine {
@@ -216,6 +218,89 @@ TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawn
     EXPECT_NE(part.rgba, before.rgba);
     EXPECT_GT(part.At({330, 375})[1], 150) << "the card shows where it moved to";
     EXPECT_TRUE(part.rgba == whole.rgba) << "a part drawn over the last picture is exact";
+}
+
+// A square facing the camera, its texture coordinates spanning one cell of a 2 x 3 sheet.
+MeshData CellQuad() {
+    MeshData quad;
+    quad.positions = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    quad.normals.assign(4, Vec3{0, 0, 1});
+    quad.uvs = {{0, 1 / 3.0f}, {0.5f, 1 / 3.0f}, {0.5f, 0}, {0, 0}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    return quad;
+}
+
+// A sheet of 2 x 3 solid cells, row by row: red, green / blue, a cell left clear / yellow, white.
+std::vector<uint8_t> Sheet() {
+    constexpr int CELL = 16;
+    const uint8_t cells[6][4] = {{255, 0, 0, 255}, {0, 255, 0, 255},   {0, 0, 255, 255},
+                                 {0, 0, 0, 0},     {255, 255, 0, 255}, {255, 255, 255, 255}};
+    std::vector<uint8_t> pixels(static_cast<size_t>(6 * CELL * CELL * 4));
+    for (int y = 0; y < 3 * CELL; ++y) {
+        for (int x = 0; x < 2 * CELL; ++x) {
+            const uint8_t* c = cells[(y / CELL) * 2 + x / CELL];
+            std::copy(c, c + 4, &pixels[(static_cast<size_t>(y) * 2 * CELL + x) * 4]);
+        }
+    }
+    return pixels;
+}
+
+class MeshPictureTest : public Gles3RendererTest {
+  protected:
+    // The pixel at the middle of the window after drawing the quad once.
+    std::array<int, 3> Centre(const std::function<void(MeshId)>& draw) {
+        MeshId quad = renderer->CreateMesh(CellQuad());
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        renderer->SetCamera(Mat4::LookAt({0, 0, 5}, {0, 0, 0}, Vec3::Up()),
+                            Mat4::Perspective(40, UI_WIDTH / UI_HEIGHT, 0.1f, 50), {0, 0, -1});
+        draw(quad);
+        renderer->EndFrame();
+        Pixels shot;
+        EXPECT_TRUE(renderer->ReadPixels(shot.rgba, shot.width, shot.height));
+        renderer->DestroyMesh(quad);
+        const uint8_t* p = shot.At({UI_WIDTH / 2, UI_HEIGHT / 2});
+        return {p[0], p[1], p[2]};
+    }
+};
+
+TEST_F(MeshPictureTest, TheTextureOffsetPicksTheCellOfTheSheet) {
+    TextureId sheet = renderer->CreateMeshTexture(32, 48, Sheet());
+    ASSERT_TRUE(sheet.IsValid());
+    struct Case {
+        Vec2 offset;
+        std::array<int, 3> seen;
+    };
+    // Offsets as the crowd's flipbook steps them: x across the columns, y down the rows.
+    for (Case c : {Case{{0, 0}, {255, 0, 0}}, Case{{0.5f, 0}, {0, 255, 0}},
+                   Case{{0, -1 / 3.0f}, {0, 0, 255}}, Case{{0.5f, -1 / 3.0f}, {26, 26, 38}},
+                   Case{{0, -2 / 3.0f}, {255, 255, 0}}, Case{{0.5f, -2 / 3.0f}, {255, 255, 255}},
+                   Case{{1, -1}, {255, 0, 0}}}) {
+        std::array<int, 3> seen = Centre([&](MeshId quad) {
+            renderer->DrawTexturedMesh(quad, Mat4::Identity(), {1, 1, 1, 1}, {sheet, c.offset});
+        });
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(seen[i], c.seen[i], 3)
+                << c.offset.x << "," << c.offset.y << " channel " << i;
+    }
+}
+
+TEST_F(MeshPictureTest, APictureIsMultipliedWithTheColoursAndAPlainMeshDrawsAsBefore) {
+    const Color tint{0.8f, 0.5f, 0.2f, 1};
+    std::vector<uint8_t> white(4 * 4 * 4, 255);
+    TextureId picture = renderer->CreateMeshTexture(4, 4, white);
+    std::array<int, 3> plain =
+        Centre([&](MeshId quad) { renderer->DrawMesh(quad, Mat4::Identity(), tint); });
+    EXPECT_NEAR(plain[0], 204, 2);
+    EXPECT_NEAR(plain[1], 128, 2);
+    EXPECT_NEAR(plain[2], 51, 2);
+    std::array<int, 3> pictured = Centre(
+        [&](MeshId quad) { renderer->DrawTexturedMesh(quad, Mat4::Identity(), tint, {picture}); });
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(pictured[i], plain[i], 2) << "a white picture changes nothing, channel " << i;
+    renderer->DestroyTexture(picture);
+    std::array<int, 3> gone = Centre(
+        [&](MeshId quad) { renderer->DrawTexturedMesh(quad, Mat4::Identity(), tint, {picture}); });
+    EXPECT_EQ(gone, plain) << "a picture that is gone leaves the plain mesh";
 }
 
 TEST_F(Gles3RendererTest, DrawnFramesReportTheirGpuTimeWhereTheDriverCan) {

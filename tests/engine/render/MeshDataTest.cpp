@@ -1,12 +1,10 @@
-// Merging parts into one mesh, and a renderer's flipbook picking its frame by texture offset.
+// Merging parts into one mesh, and the rules of mesh data with texture coordinates.
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -40,32 +38,27 @@ TEST(MeshDataAppend, KeepsTheColoursOfAMeshThatHadNone) {
     EXPECT_EQ(merged.Problem(), "");
 }
 
-TEST(MeshRendererSheet, TheTextureOffsetPicksTheFrame) {
-    engine::MeshRenderer renderer;
-    for (int i = 0; i < 6; ++i)
-        renderer.sheet.push_back(std::make_shared<const MeshData>());
-    renderer.sheetColumns = 3;
-    renderer.sheetRows = 2;
-    struct Case {
-        engine::Vec2 offset;
-        size_t frame;
-    };
-    // Steps of a third and a half, as the flipbook adds them, land on each cell.
-    for (Case c : {Case{{0, 0}, 0}, Case{{1.0f / 3, 0}, 1}, Case{{1.0f / 3 + 1.0f / 3, 0}, 2},
-                   Case{{0, -0.5f}, 3}, Case{{2.0f / 3, -0.5f}, 5}, Case{{5, -9}, 5}}) {
-        renderer.textureOffset = c.offset;
-        EXPECT_EQ(renderer.Shown(), renderer.sheet[c.frame]) << c.offset.x << "," << c.offset.y;
-    }
+TEST(MeshDataAppend, KeepsTextureCoordinatesBesideTheirVertices) {
+    MeshData quad = engine::MeshFactory::Plane(1, 1, 1);
+    quad.uvs.assign(quad.positions.size(), engine::Vec2{0.25f, 0.75f});
+    MeshData merged = engine::MeshFactory::Box({1, 1, 1});
+    const size_t own = merged.positions.size();
+    merged.Append(quad, Mat4::Identity(), Color{1, 1, 1, 1});
+    merged.Append(engine::MeshFactory::Box({1, 1, 1}), Mat4::Identity(), Color{1, 1, 1, 1});
+    ASSERT_EQ(merged.uvs.size(), merged.positions.size());
+    EXPECT_EQ(merged.Problem(), "");
+    EXPECT_FLOAT_EQ(merged.uvs[0].x, 0) << "a part without coordinates reads from the corner";
+    EXPECT_FLOAT_EQ(merged.uvs[own].x, 0.25f);
+    EXPECT_FLOAT_EQ(merged.uvs[own].y, 0.75f);
+    EXPECT_FLOAT_EQ(merged.uvs.back().y, 0);
 }
 
-TEST(MeshRendererSheet, WithoutASheetTheMeshIsShown) {
-    engine::MeshRenderer renderer;
-    renderer.mesh = std::make_shared<const MeshData>();
-    renderer.textureOffset = {0.5f, -0.5f};
-    EXPECT_EQ(renderer.Shown(), renderer.mesh);
-    renderer.sheet = {std::make_shared<const MeshData>()};
-    renderer.sheetRows = 0;
-    EXPECT_EQ(renderer.Shown(), renderer.mesh);
+TEST(MeshDataProblem, TextureCoordinatesMustBeOnePerVertex) {
+    MeshData quad = engine::MeshFactory::Plane(1, 1, 1);
+    quad.uvs.assign(quad.positions.size() - 1, engine::Vec2{});
+    EXPECT_NE(quad.Problem().find("texture coordinates"), std::string::npos) << quad.Problem();
+    quad.uvs.push_back({});
+    EXPECT_EQ(quad.Problem(), "");
 }
 
 }  // namespace
