@@ -90,6 +90,9 @@ void Fielder::Deactivate() {
 
 void Fielder::ResetPosition() {
     Deactivate();
+    // A fielder who held a catch stands with the ball aloft until the next ball.
+    if (anim)
+        anim->SetBool(CAUGHT_FLAG, false);
     transform()->SetPosition(initPosition);
 }
 

@@ -282,7 +282,7 @@ engine::AnimationClip Stance(float length) {
 // follow-through play after it.
 std::vector<engine::AnimationClip> BowlerClips() {
     return {Stance(2.4f),
-            {.name = "run", .length = 3.2f, .events = {{3.0f, "Release"}}},
+            {.name = "run", .length = 3.2f, .events = {{3.0f, "Release"}}, .next = IDLE},
             {.name = "inSwing", .length = 0.6f, .next = "followThrough", .nextBlend = 0.1f},
             {.name = "outSwing", .length = 0.6f, .next = "followThrough", .nextBlend = 0.1f},
             Settling("followThrough", 1.4f, 0.6f)};

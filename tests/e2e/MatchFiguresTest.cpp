@@ -62,7 +62,7 @@ struct Watch {
     int deliveries = 0, wrongSwings = 0, notInStance = 0;
     int keeperTakes = 0, takesWithoutTheClip = 0, hiddenAtRelease = 0;
     int catches = 0, gathers = 0, wrongReadings = 0, throwsAfterGathers = 0;
-    int misses = 0;
+    int misses = 0, dives = 0;
     std::string bowlerWas, batsmanWas;
     bool flying = false, hidden = false;
     std::map<const Fielder*, std::string> fielderWas;
@@ -119,6 +119,8 @@ struct Watch {
             std::string& was = fielderWas[fielder];
             if (now == Fielder::CATCH_CLIP && was != now) {
                 bool caught = anim->GetBool(Fielder::CAUGHT_FLAG);
+                dives += anim->GetBool(Fielder::DIVE_LEFT_FLAG) ||
+                         anim->GetBool(Fielder::DIVE_RIGHT_FLAG);
                 ++(bdm.IsOut() ? catches : gathers);
                 if (caught != bdm.IsOut())
                     Fault(wrongReadings,
@@ -191,8 +193,8 @@ TEST(MatchFigures, TheFiguresActOutEveryBallOfAnInnings) {
     EXPECT_GT(watch.gathers, 0);
     EXPECT_EQ(watch.throwsAfterGathers, watch.gathers);
     std::cout << "deliveries " << watch.deliveries << " takes " << watch.keeperTakes << " catches "
-              << watch.catches << " gathers " << watch.gathers << " misses " << watch.misses
-              << "\n";
+              << watch.catches << " gathers " << watch.gathers << " dives " << watch.dives
+              << " misses " << watch.misses << "\n";
 }
 
 }  // namespace

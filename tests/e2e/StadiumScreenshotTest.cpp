@@ -1,7 +1,7 @@
 // Screenshots of the real window in the match stadium: the intro fly-around, a delivery in flight,
-// a stroke under its camera, a catch and the umpire's signal are drawn as a ground with its
-// stands, not a blank or a menu picture. The club comes from a first run played headless on the
-// same data folder. The pictures stay in the temporary folder.
+// a stroke under its camera, a catch, the umpire's signal and the match-over screen are drawn as a
+// ground with its stands, not a blank or a menu picture. The club comes from a first run played
+// headless on the same data folder. The pictures stay in the temporary folder.
 #include "tests/e2e/GameSession.h"
 
 #include "engine/anim/Animator.h"
@@ -17,6 +17,7 @@
 #include "game/match/Fielder.h"
 #include "game/match/FielderManager.h"
 #include "game/match/Umpire.h"
+#include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"
 
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #pragma GCC diagnostic push
@@ -70,6 +72,10 @@ struct Moment {
     const char* name;
     // Plays from the scene's load to the moment; false when it never came.
     std::function<bool(GameSession&)> reach;
+    // The share of the picture that must be ground. The menu measures about 7 % green; a stroke
+    // camera that follows the ball into the sky still keeps a fifth of the picture on the
+    // ground; the match-over panel leaves only a dimmed rim of it.
+    double grass = 0.12;
 };
 
 BallDataManager* Controller() {
@@ -127,29 +133,28 @@ bool Caught() {
         return false;
     for (const auto& fielder : bdm->FM->Fielder_GO_List) {
         const engine::Animator* anim = fielder ? fielder->anim.Get() : nullptr;
-        if (anim && anim->CurrentClipName() == Fielder::THROW_CLIP &&
-            anim->GetBool(Fielder::CAUGHT_FLAG) && anim->ClipTime() > 0.3f)
+        if (anim && anim->GetBool(Fielder::CAUGHT_FLAG))
             return true;
     }
     return false;
 }
 
-// Where a struck ball still on its first segment comes down within a fielder's reach.
-engine::Vec3 DropPoint(const BallBezierFollow& ball) {
+// Where a struck ball still on its first segment comes down within a fielder's reach, well inside
+// the rope (none for a ball that is going out of the ground).
+std::optional<engine::Vec3> DropPoint(const BallBezierFollow& ball) {
     const Route2& first = ball.routes.front();
     for (float t = 1; t > ball.tParam; t -= 0.02f) {
         engine::Vec3 p = BallBezierFollow::BezierPoint(first, t);
-        if (p.y > 0.6f && p.y < 1.6f)
-            return {p.x, 0, p.z};
+        engine::Vec3 ground{p.x, 0, p.z};
+        if (p.y > 0.6f && p.y < 1.6f && ground.Length() < 55)
+            return ground;
     }
-    engine::Vec3 end = first.controlPoints[2];
-    return {end.x, 0, end.z};
+    return std::nullopt;
 }
 
 // A catch, under the camera the match switched to for the stroke, once it has closed in on the
-// fielder and he holds the ball up. Catches are rare, so a fielder
-// who was not sent after the first struck ball is stood where it comes down: the match then
-// takes the catch by its own rules.
+// fielder holding the ball up. Catches are rare, so a fielder who was not sent after a struck
+// ball is stood where it comes down: the match then takes the catch by its own rules.
 bool Catch(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
     if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
@@ -160,20 +165,44 @@ bool Catch(GameSession& game) {
                bdm->BallRef->typeOfRoute == TypeOfRoute::BattingStrokeRoute &&
                bdm->BallRef->routeToGo == 0 && bdm->BallRef->tParam < 0.3f;
     };
-    if (!game.driver->RunUntil(struck, 300))
-        return false;
-    BallDataManager* bdm = Controller();
-    for (const auto& fielder : bdm->FM->Fielder_GO_List) {
-        bool chasing = false;
-        for (const auto& active : bdm->FM->ActiveFielders)
-            chasing = chasing || active == fielder;
-        if (!fielder || chasing)
+    auto lineupOpen = [] {
+        BallDataManager* bdm = Controller();
+        return bdm && bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen();
+    };
+    for (int ball = 0; ball < 24; ++ball) {
+        if (!game.driver->RunUntil([&] { return struck() || lineupOpen(); }, 300))
+            return false;
+        if (lineupOpen()) {
+            if (!match.ContinueLineup())
+                return false;
             continue;
-        fielder->transform()->SetPosition(DropPoint(*bdm->BallRef));
-        fielder->fs = FielderStratergy::Catch;
-        break;
+        }
+        BallDataManager* bdm = Controller();
+        std::optional<engine::Vec3> drop = DropPoint(*bdm->BallRef);
+        if (!drop) {
+            game.driver->RunUntil([&] { return !struck(); }, 60);
+            continue;
+        }
+        for (const auto& fielder : bdm->FM->Fielder_GO_List) {
+            bool chasing = false;
+            for (const auto& active : bdm->FM->ActiveFielders)
+                chasing = chasing || active == fielder;
+            if (!fielder || chasing)
+                continue;
+            fielder->transform()->SetPosition(*drop);
+            fielder->fs = FielderStratergy::Catch;
+            break;
+        }
+        if (!game.driver->RunUntil(Caught, 30))
+            return false;
+        // The camera closes in on the catch over the next moments (of game time: the window's
+        // frames may come slower than the driver counts them).
+        const double caught = engine::Time::timeAsDouble();
+        return game.driver->RunUntil(
+                   [caught] { return engine::Time::timeAsDouble() > caught + 1.2; }, 30) &&
+               Caught();
     }
-    return game.driver->RunUntil(Caught, 30);
+    return false;
 }
 
 const engine::Animator* UmpireAnimator() {
@@ -224,6 +253,21 @@ bool UmpireSignal(GameSession& game) {
     return false;
 }
 
+// The match-over screen over the ground, the chase won on the first ball: the target is given as
+// already reached, so the innings ends at the next ball.
+bool MatchOver(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
+        return false;
+    BallDataManager* bdm = Controller();
+    bdm->runCounter = bdm->ScoreToChase;
+    if (!game.driver->RunUntil(
+            [&game] { return game.driver->IsVisible(MatchOverScreenNames::SCREEN); }, 120))
+        return false;
+    game.driver->RunSeconds(1.5);
+    return true;
+}
+
 std::string PlayFirstRun(const std::string& folder) {
     GameSession session(folder, 3);
     if (!session.started)
@@ -269,16 +313,15 @@ TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
     ASSERT_NE(pixels, nullptr) << "no PNG at " << options.screenshotFile;
     Picture look = Look(pixels, width, height);
     stbi_image_free(pixels);
-    // The menu measures about 7 % green; a stroke camera that follows the ball into the sky
-    // still keeps a fifth of the picture on the ground.
-    EXPECT_GT(look.grass, 0.12) << "too little of the ground is on screen";
+    EXPECT_GT(look.grass, moment.grass) << "too little of the ground is on screen";
     EXPECT_GT(look.varied, 0.01) << "a flat picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stadium, StadiumScreenshotTest,
                          testing::Values(Moment{"intro", Intro}, Moment{"delivery", Delivery},
                                          Moment{"stroke", Stroke}, Moment{"catch", Catch},
-                                         Moment{"umpire_signal", UmpireSignal}),
+                                         Moment{"umpire_signal", UmpireSignal},
+                                         Moment{"match_over", MatchOver, 0.02}),
                          [](const testing::TestParamInfo<Moment>& info) {
                              return std::string(info.param.name);
                          });
