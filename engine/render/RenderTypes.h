@@ -78,7 +78,7 @@ struct MeshId {
 // A picture on a mesh. The mesh's texture coordinates are multiplied by `scale`, then moved by
 // `offset` the way a sprite sheet's cells are stepped: x to the right across the columns, y
 // negative down the rows (an offset of (0.5, -0.5) shows the bottom-right cell of a 2 x 2 sheet
-// whose cell the coordinates span). The picture repeats past its edges. Texels less than half
+// whose cell the coordinates span); a mesh texture repeats past its edges. Texels less than half
 // opaque are cut away and the rest draw opaque, so cut-out figures need no sorting.
 struct MeshTexture {
     TextureId texture;

@@ -25,9 +25,18 @@ constexpr Color WHITE = Color::Hex(0xFFFFFF);
 constexpr Color NAVY = Color::Hex(0x1A2340);
 constexpr Color POLE = Color::Hex(0xD8D2C4);
 
-// Where the rows sit in a strip, in pixels from its top: the bottom of each row's torsos. The
-// top two and bottom three rows stay clear, so the smaller copies of the sheet keep its strips
-// apart.
+// Spectators are drawn in design units, a seat 16 wide and a strip 40 high, scaled to the
+// sheet's pixels.
+constexpr float DESIGN_SEAT = 16;
+constexpr float DESIGN_STRIP = 40;
+constexpr float TO_PIXELS = CrowdSheet::SEAT_PIXELS / DESIGN_SEAT;
+static_assert(CrowdSheet::STRIP_PIXELS == DESIGN_STRIP * TO_PIXELS);
+// Cut-out edges need little smoothing: four samples a pixel, not sixteen.
+constexpr int SAMPLES = 2;
+
+// Where the rows sit in a strip, in design units from its top: the bottom of each row's torsos.
+// The top two and bottom three units stay clear, so the smaller copies of the sheet keep its
+// strips apart.
 constexpr float FRONT_SEAT = 37;
 constexpr float BACK_SEAT = 28;
 constexpr float TORSO = 12;
@@ -224,7 +233,7 @@ void Spectate(ArtCanvas& c, const Spectator& s, float turn) {
 // One strip of one frame: the row behind first, then the row in front of it.
 void PaintStrip(ArtCanvas& c, Vec2 origin, int strip, float turn, const CrowdColours& colours) {
     const auto perPixel = 1.0f / static_cast<float>(c.Height());
-    c.Frame({origin.x * perPixel, origin.y * perPixel}, perPixel);
+    c.Frame({origin.x * perPixel, origin.y * perPixel}, perPixel * TO_PIXELS);
     for (bool front : {false, true}) {
         for (int seat = 0; seat < CrowdSheet::SEATS; ++seat) {
             const auto id = static_cast<unsigned>((strip * 2 + (front ? 1 : 0)) * 64 + seat);
@@ -234,7 +243,7 @@ void PaintStrip(ArtCanvas& c, Vec2 origin, int strip, float turn, const CrowdCol
             Spectator s = Pick(h, colours, front);
             const float jitter =
                 front ? static_cast<float>((h >> 3) % 3) - 1 : static_cast<float>((h >> 3) % 7) - 3;
-            s.x = (static_cast<float>(seat) + 0.5f) * CrowdSheet::SEAT_PIXELS + jitter;
+            s.x = (static_cast<float>(seat) + 0.5f) * DESIGN_SEAT + jitter;
             s.seat = front ? FRONT_SEAT : BACK_SEAT;
             Spectate(c, s, turn);
         }
@@ -249,6 +258,7 @@ ArtCanvas CrowdSheet::Paint(const CrowdSheetDef& def) {
     const int frames = columns * rows;
     ArtCanvas sheet(columns * CELL_WIDTH, rows * CELL_HEIGHT,
                     static_cast<float>(columns * CELL_WIDTH) / (rows * CELL_HEIGHT));
+    sheet.SetSamples(SAMPLES);
     for (int frame = 0; frame < frames; ++frame) {
         const float turn = static_cast<float>(frame) / static_cast<float>(frames);
         const Vec2 cell{static_cast<float>((frame % columns) * CELL_WIDTH),

@@ -29,8 +29,8 @@ class CrowdSheet {
     static constexpr int STRIPS = 4;
     // Spectators across a strip's front row.
     static constexpr int SEATS = 16;
-    static constexpr int SEAT_PIXELS = 16;
-    static constexpr int STRIP_PIXELS = 40;
+    static constexpr int SEAT_PIXELS = 24;
+    static constexpr int STRIP_PIXELS = 60;
     static constexpr int CELL_WIDTH = SEATS * SEAT_PIXELS;
     static constexpr int CELL_HEIGHT = STRIPS * STRIP_PIXELS;
 

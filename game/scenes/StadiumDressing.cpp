@@ -304,9 +304,9 @@ constexpr float CROWD_SET_BACK = 0.9f;
 constexpr float CROWD_LEAN = 0.3f;
 constexpr float SEAT_WIDTH = 0.88f;
 
-// Strips face the middle and a little up, so no side of the ground sits in deep shade.
+// Strips face the middle and more up than out, so no side of the ground sits in deep shade.
 Vec3 CrowdNormal(float degrees) {
-    return (Around(degrees, -1, 0) + Vec3{0, 0.7f, 0}).Normalized();
+    return (Around(degrees, -1, 0) + Vec3{0, 1.5f, 0}).Normalized();
 }
 
 // The stretch of the sheet's first cell one strip shows: whole seats, picked and sometimes
@@ -374,6 +374,9 @@ void StadiumDressing::BuildCrowd(const CrowdColours& colours) {
         GameObject* go = Show("Crowd", Shared(CrowdSection(section, def)));
         auto* renderer = go->GetComponent<engine::MeshRenderer>();
         renderer->texture = sheet;
+        // Without its picture (a headless run, or a driver that refused it) a strip would be a
+        // blank board; the seats behind look better.
+        renderer->SetEnabled(sheet.IsValid());
         auto* crowd = go->AddComponent<UVAnimation>();
         crowd->textureMatrix = {CROWD_COLUMNS, CROWD_ROWS};
         crowd->timeBetweenFrames = 0.12f;

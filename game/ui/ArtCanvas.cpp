@@ -13,9 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-// Samples per pixel side: 4 x 4 gives edges smooth enough at twice the drawn size.
-constexpr int SAMPLES = 4;
-
 bool InPolygon(const std::vector<Vec2>& points, Vec2 p) {
     bool inside = false;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
@@ -48,6 +45,10 @@ Color ArtCanvas::At(Vec2 point) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+void ArtCanvas::SetSamples(int perSide) {
+    samples = std::clamp(perSide, 1, DEFAULT_SAMPLES);
+}
+
 void ArtCanvas::Frame(Vec2 origin, float scale) {
     frameOrigin = origin;
     frameScale = scale > 0 ? scale : 1;
@@ -62,18 +63,24 @@ void ArtCanvas::Paint(Vec2 boxMin, Vec2 boxMax, const Inside& inside, Color colo
     const int x1 = std::min(width - 1, static_cast<int>(std::ceil(origin.x + boxMax.x * toPixels)));
     const int y1 =
         std::min(height - 1, static_cast<int>(std::ceil(origin.y + boxMax.y * toPixels)));
+    const int all = samples * samples;
+    // A pixel the opaque colour covers wholly is that colour, whatever lay under it.
+    const uint8_t solid[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+    const bool opaque = color.a >= 1;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             int hits = 0;
-            for (int sy = 0; sy < SAMPLES; ++sy) {
-                for (int sx = 0; sx < SAMPLES; ++sx) {
-                    const Vec2 p{(x + (sx + 0.5f) / SAMPLES - origin.x) / toPixels,
-                                 (y + (sy + 0.5f) / SAMPLES - origin.y) / toPixels};
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    const Vec2 p{(x + (sx + 0.5f) / samples - origin.x) / toPixels,
+                                 (y + (sy + 0.5f) / samples - origin.y) / toPixels};
                     hits += inside(p) ? 1 : 0;
                 }
             }
-            if (hits > 0)
-                Blend(x, y, color, static_cast<float>(hits) / (SAMPLES * SAMPLES));
+            if (hits == all && opaque)
+                std::copy(solid, solid + 4, &pixels[(static_cast<size_t>(y) * width + x) * 4]);
+            else if (hits > 0)
+                Blend(x, y, color, static_cast<float>(hits) / static_cast<float>(all));
         }
     }
 }

@@ -26,6 +26,12 @@ class ArtCanvas {
     // The colour at a point given in units.
     Color At(Vec2 point) const;
 
+    // Samples per pixel side: 4 x 4 gives edges smooth enough at twice the drawn size.
+    static constexpr int DEFAULT_SAMPLES = 4;
+    // Fewer samples for pictures of many small shapes whose edges are cut hard when drawn
+    // (the crowd); 1 to DEFAULT_SAMPLES.
+    void SetSamples(int perSide);
+
     // Later shapes are given in a frame placed at `origin` (in units) and scaled by `scale`,
     // so one design can be painted into part of the picture.
     void Frame(Vec2 origin, float scale);
@@ -62,5 +68,6 @@ class ArtCanvas {
     float pixelsPerUnit;
     Vec2 frameOrigin{};
     float frameScale = 1;
+    int samples = DEFAULT_SAMPLES;
     std::vector<uint8_t> pixels;
 };

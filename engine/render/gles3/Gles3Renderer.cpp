@@ -92,13 +92,16 @@ std::unique_ptr<Gles3Renderer> Gles3Renderer::Create() {
 
 bool Gles3Renderer::Init() {
     std::string error;
-    if (!quadProgram.Build(shaders::QUAD_VERTEX, shaders::QUAD_FRAGMENT, error) ||
+    if (!BuildQuadPrograms(error) ||
         !meshProgram.Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, error) ||
         !texturedMeshProgram.Build(shaders::MESH_VERTEX, shaders::TEXTURED_MESH_FRAGMENT, error)) {
         Log::Error("renderer shaders failed: " + error);
         return false;
     }
     InitQuadBuffers();
+    if (!coverPass.Init(quadIndexBuffer, error)) {
+        Log::Info("every UI quad is shaded: " + error);
+    }
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -116,6 +119,23 @@ bool Gles3Renderer::Init() {
     return true;
 }
 
+// Their uniforms never change, so they are set once here.
+bool Gles3Renderer::BuildQuadPrograms(std::string& error) {
+    const char* fragments[3] = {shaders::QUAD_PLAIN_FRAGMENT, shaders::QUAD_GLYPH_FRAGMENT,
+                                shaders::QUAD_FRAGMENT};
+    for (int i = 0; i < 3; ++i) {
+        GlProgram& program = quadPrograms[i];
+        if (!program.Build(shaders::QUAD_VERTEX, fragments[i], error)) {
+            return false;
+        }
+        program.Use();
+        glUniform2f(program.Uniform("uLogicalSize"), UI_WIDTH, UI_HEIGHT);
+        glUniform1i(program.Uniform("uTexture"), 0);
+    }
+    glUseProgram(0);
+    return true;
+}
+
 void Gles3Renderer::InitQuadBuffers() {
     glGenVertexArrays(1, &quadVertexArray);
     glGenBuffers(1, &quadVertexBuffer);
@@ -130,6 +150,7 @@ void Gles3Renderer::InitQuadBuffers() {
     QuadAttribute(4, 4, offsetof(QuadVertex, outline));
     QuadAttribute(5, 4, offsetof(QuadVertex, shape));
     QuadAttribute(6, 2, offsetof(QuadVertex, kind));
+    QuadAttribute(7, 1, offsetof(QuadVertex, depth));
     glBindVertexArray(0);
 }
 
@@ -418,7 +439,7 @@ TextureId Gles3Renderer::CreateTexture(int width, int height, TextureFormat form
                                                            TextureRules::BytesPerPixel(format))
                                     : UploadPixels(format, pixels);
     gate.Invalidate();
-    GlTexture texture{0, {width, height, format}};
+    GlTexture texture{0, {width, height, format}, false};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -447,6 +468,9 @@ bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, in
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelFormat(t->info.format),
                     GL_UNSIGNED_BYTE, data.data());
+    if (t->mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return true;
 }
 
@@ -459,13 +483,14 @@ void Gles3Renderer::DestroyTexture(TextureId texture) {
 }
 
 TextureId Gles3Renderer::CreateMeshTexture(int width, int height, std::span<const uint8_t> rgba) {
-    if (rgba.empty() ||
-        !TextureRules::CheckCreate(width, height, TextureFormat::RGBA8, rgba.size())) {
+    if (!TextureRules::CheckCreate(width, height, TextureFormat::RGBA8, rgba.size())) {
         return {};
     }
     gate.Invalidate();
-    std::vector<uint8_t> data = Premultiplied(rgba);
-    GlTexture texture{0, {width, height, TextureFormat::RGBA8}};
+    std::vector<uint8_t> data = rgba.empty()
+                                    ? std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)
+                                    : Premultiplied(rgba);
+    GlTexture texture{0, {width, height, TextureFormat::RGBA8}, true};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -617,22 +642,28 @@ void Gles3Renderer::UploadQuadIndices(int quadCount) {
 }
 
 void Gles3Renderer::DrawQuads() {
+    batch.Finish(removeHidden);
     if (batch.QuadCount() == 0) {
         return;
     }
-    quadProgram.Use();
-    glUniform2f(quadProgram.Uniform("uLogicalSize"), UI_WIDTH, UI_HEIGHT);
-    glUniform1i(quadProgram.Uniform("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quadVertexArray);
     const std::vector<QuadVertex>& vertices = batch.Vertices();
     glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
                  vertices.data(), GL_STREAM_DRAW);
-    UploadQuadIndices(batch.QuadCount());
+    UploadQuadIndices(std::max(batch.QuadCount(), static_cast<int>(batch.Covers().size())));
+    bool depthTested = DrawCovers();
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(quadVertexArray);
+    const GlProgram* inUse = nullptr;
     for (const QuadRange& range : batch.Ranges()) {
         if (range.quadCount == 0) {
             continue;
+        }
+        const GlProgram& program = quadPrograms[static_cast<int>(range.program)];
+        if (&program != inUse) {
+            program.Use();
+            inUse = &program;
         }
         glBindTexture(GL_TEXTURE_2D, range.texture != 0 ? range.texture : whiteTexture);
         ApplyScissor(range.scissor);
@@ -641,8 +672,32 @@ void Gles3Renderer::DrawQuads() {
                        reinterpret_cast<const void*>(offset));
         ++stats.drawCalls;
     }
+    if (depthTested) {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+// The covers' depths go in first, in runs that share a scissor. A frame with 3D in it keeps
+// the depth buffer for the meshes and shades every quad.
+bool Gles3Renderer::DrawCovers() {
+    const std::vector<QuadCover>& covers = batch.Covers();
+    if (!removeHidden || !coverPass.Ready() || !meshDraws.empty() || covers.empty()) {
+        return false;
+    }
+    coverPass.Begin(covers);
+    size_t first = 0;
+    for (size_t i = 1; i <= covers.size(); ++i) {
+        if (i == covers.size() || covers[i].scissor != covers[first].scissor) {
+            ApplyScissor(covers[first].scissor);
+            coverPass.Draw(first, i - first);
+            ++stats.drawCalls;
+            first = i;
+        }
+    }
+    coverPass.End();
+    return true;
 }
 
 bool Gles3Renderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

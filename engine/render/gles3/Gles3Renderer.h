@@ -6,6 +6,7 @@
 #include "engine/render/RedrawGate.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureRules.h"
+#include "engine/render/gles3/CoverPass.h"
 #include "engine/render/gles3/GlProgram.h"
 #include "engine/render/gles3/GpuTimer.h"
 #include "engine/render/gles3/QuadBatch.h"
@@ -36,6 +37,9 @@ class Gles3Renderer final : public Renderer {
     void EndFrame() override;
     void Invalidate() override { gate.Invalidate(); }
     void SetGpuTiming(bool on) override;
+    // Whether quads hidden behind later opaque ones are left out (on by default); the picture
+    // is the same either way.
+    void SetHiddenQuadRemoval(bool on) { removeHidden = on; }
 
     void DrawRect(const RectDraw& def) override;
     void DrawEllipse(const EllipseDraw& def) override;
@@ -63,6 +67,8 @@ class Gles3Renderer final : public Renderer {
     struct GlTexture {
         GLuint name = 0;
         TextureInfo info;
+        // Mesh pictures keep smaller copies, made again when the picture changes.
+        bool mipmapped = false;
     };
     struct GlMesh {
         GLuint vertexArray = 0;
@@ -83,6 +89,7 @@ class Gles3Renderer final : public Renderer {
 
     Gles3Renderer() = default;
     bool Init();
+    bool BuildQuadPrograms(std::string& error);
     void InitQuadBuffers();
     bool Accepting(const char* call);
     void WarnMissing(const char* message);
@@ -102,9 +109,11 @@ class Gles3Renderer final : public Renderer {
     const GlProgram& UseMeshProgram(bool textured, const GlProgram* current);
     void DrawOneMesh(const GlProgram& program, const MeshDraw& draw);
     void DrawQuads();
+    bool DrawCovers();
     void UploadQuadIndices(int quadCount);
 
-    GlProgram quadProgram;
+    // The 2D programs by QuadProgram: plain shapes, glyphs, textured shapes.
+    GlProgram quadPrograms[3];
     GlProgram meshProgram;
     GlProgram texturedMeshProgram;
     GLuint quadVertexArray = 0;
@@ -113,6 +122,8 @@ class Gles3Renderer final : public Renderer {
     int quadIndexCapacity = 0;
     GLuint whiteTexture = 0;
     QuadBatch batch;
+    CoverPass coverPass;
+    bool removeHidden = true;
     std::vector<MeshDraw> meshDraws;
     HandlePool<TextureId, GlTexture> textures;
     HandlePool<MeshId, GlMesh> meshes;

@@ -1,4 +1,4 @@
-// GLSL ES 3.00 sources of the programs: the 2D shape shader and the lit mesh shaders, plain and
+// GLSL ES 3.00 sources of the programs: the 2D shape shaders and the lit mesh shaders, plain and
 // with a picture.
 #pragma once
 
@@ -12,6 +12,7 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aOutline;
 layout(location = 5) in vec4 aShape;
 layout(location = 6) in vec2 aKind;
+layout(location = 7) in float aDepth;
 uniform vec2 uLogicalSize;
 out vec2 vLocal;
 out vec2 vUv;
@@ -27,7 +28,7 @@ void main() {
     vShape = aShape;
     vKind = aKind;
     vec2 ndc = vec2(aPosition.x / uLogicalSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uLogicalSize.y * 2.0);
-    gl_Position = vec4(ndc, 0.0, 1.0);
+    gl_Position = vec4(ndc, aDepth, 1.0);
 }
 )";
 
@@ -79,6 +80,70 @@ void main() {
         }
         color *= clamp(0.5 - d / soft, 0.0, 1.0);
     }
+    fragColor = color;
+}
+)";
+
+// Untextured shapes: the shape shader's arithmetic without the texture sample, so their pixels
+// come out exactly as that shader's would.
+inline constexpr const char* QUAD_PLAIN_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+flat in vec4 vShape;
+flat in vec2 vKind;
+out vec4 fragColor;
+
+float RoundedRect(vec2 p, vec2 halfSize, float radius) {
+    vec2 q = abs(p) - halfSize + radius;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+
+float Ellipse(vec2 p, vec2 radii) {
+    vec2 r = max(radii, vec2(1e-4));
+    float k = length(p / r);
+    vec2 gradient = p / (r * r * max(k, 1e-4));
+    return (k - 1.0) / max(length(gradient), 1e-4);
+}
+
+vec4 Premultiply(vec4 c) {
+    c = clamp(c, 0.0, 1.0);
+    return vec4(c.rgb * c.a, c.a);
+}
+
+void main() {
+    vec4 color = Premultiply(vColor);
+    if (vKind.x > 0.5) {
+        float d = vKind.x > 1.5 ? Ellipse(vLocal, vShape.xy) : RoundedRect(vLocal, vShape.xy, vShape.z);
+        float soft = max(fwidth(d), 1e-3);
+        if (vShape.w > 0.0) {
+            color = mix(color, Premultiply(vOutline), clamp(0.5 + (d + vShape.w) / soft, 0.0, 1.0));
+        }
+        color *= clamp(0.5 - d / soft, 0.0, 1.0);
+    }
+    fragColor = color;
+}
+)";
+
+// Glyphs: a coverage mask in the text's colour, and nothing of the shapes.
+inline constexpr const char* QUAD_GLYPH_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+
+vec4 Premultiply(vec4 c) {
+    c = clamp(c, 0.0, 1.0);
+    return vec4(c.rgb * c.a, c.a);
+}
+
+void main() {
+    vec4 color = Premultiply(vColor);
+    vec4 texel = texture(uTexture, vUv);
+    color *= texel.r;
     fragColor = color;
 }
 )";

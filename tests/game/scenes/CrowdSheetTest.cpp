@@ -1,6 +1,10 @@
 // The crowd's sprite sheet and the stand strips that show it: the same sheet every time, the
 // cells asked for, a crowd that moves from cell to cell and wears the two sides' colours, and
 // strips whose texture coordinates stay inside the sheet's first cell.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/match/UVAnimation.h"
 #include "game/scenes/CrowdSheet.h"
 #include "game/scenes/StadiumDressing.h"
 
@@ -99,6 +103,29 @@ TEST(CrowdSheetTest, AStandSectionIsOneStripPerTierInsideTheFirstCell) {
         EXPECT_GE(uv.y, 0);
         EXPECT_LE(uv.y, 1.0f / static_cast<float>(def.rows) + 1e-6f);
     }
+}
+
+TEST(CrowdSheetTest, EachStandSectionIsOneMeshWhoseFlipbookWalksTheSheetsCells) {
+    engine::Engine::Reset();
+    StadiumDressing::Build(nullptr, SIDES);
+    int sections = 0;
+    size_t strips = 0;
+    for (UVAnimation* crowd : engine::Engine::FindObjectsOfType<UVAnimation>()) {
+        ++sections;
+        EXPECT_FLOAT_EQ(crowd->textureMatrix.x, StadiumDressing::CROWD_COLUMNS);
+        EXPECT_FLOAT_EQ(crowd->textureMatrix.y, StadiumDressing::CROWD_ROWS);
+        auto* renderer = crowd->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        ASSERT_NE(renderer->mesh, nullptr);
+        EXPECT_FALSE(renderer->enabled()) << "no running game, no picture: no blank strips";
+        EXPECT_EQ(renderer->mesh->uvs.size(), renderer->mesh->positions.size());
+        strips += renderer->mesh->TriangleCount() / 2;
+    }
+    EXPECT_EQ(sections, StadiumDressing::CROWD_SECTIONS);
+    EXPECT_EQ(strips, StadiumDressing::CrowdSection(0, Def(4, 2)).TriangleCount() / 2 *
+                          StadiumDressing::CROWD_SECTIONS)
+        << "every section as full as the first";
+    engine::Engine::Reset();
 }
 
 }  // namespace

@@ -32,6 +32,21 @@ TEST(ArtCanvasTest, EdgesAreBlendedByTheCoveredShareOfAPixel) {
     EXPECT_EQ(canvas.At({0.8f, 0.5f}).a, 0);
 }
 
+TEST(ArtCanvasTest, FewerSamplesCutEdgesCoarser) {
+    struct Case {
+        int samples;
+        float edge;
+    };
+    // The rectangle ends 0.4 of the way into the second column.
+    for (Case c : {Case{1, 0}, Case{2, 0.5f}, Case{4, 0.5f}, Case{0, 0}, Case{9, 0.5f}}) {
+        ArtCanvas canvas(4, 4, 1);
+        canvas.SetSamples(c.samples);
+        canvas.Rectangle({0, 0}, {0.35f, 1}, Color(1, 0, 0));
+        EXPECT_TRUE(Near(canvas.At({0.1f, 0.5f}), Color(1, 0, 0, 1))) << c.samples;
+        EXPECT_NEAR(canvas.At({0.3f, 0.5f}).a, c.edge, 0.02f) << c.samples;
+    }
+}
+
 TEST(ArtCanvasTest, LaterShapesCoverEarlierOnesAndFramesPlaceThem) {
     ArtCanvas canvas(40, 40, 1);
     canvas.Circle({0.5f, 0.5f}, 0.4f, Color(0, 0, 1));

@@ -220,6 +220,69 @@ TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawn
     EXPECT_TRUE(part.rgba == whole.rgba) << "a part drawn over the last picture is exact";
 }
 
+// Cards over a gradient and a glow, some of it hidden behind later opaque panels, with text,
+// a picture, a clip and a see-through dimmer on top: leaving out what is hidden changes nothing.
+TEST_F(Gles3RendererTest, LeavingOutHiddenQuadsLeavesThePictureAsItWas) {
+    GlyphAtlas atlas;
+    TextLayoutDef label;
+    label.width = 400;
+    label.height = 60;
+    label.fontSize = 36;
+    label.pixelsPerUnit = SCALE;
+    label.color = {1, 1, 1, 1};
+    TextLayoutResult text = TextLayout(Fonts(), atlas).Layout("Hidden <i>and</i> shown", label);
+    const uint8_t checker[16] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 255, 255, 255, 255};
+    TextureId picture = renderer->CreateTexture(2, 2, TextureFormat::RGBA8, checker);
+    auto frame = [&](bool removeHidden) {
+        renderer->SetHiddenQuadRemoval(removeHidden);
+        renderer->Invalidate();
+        TextRenderer textRenderer(*renderer, atlas);
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        RectDraw backdrop;
+        backdrop.rect = {0, 0, UI_WIDTH, UI_HEIGHT};
+        backdrop.color = {0.1f, 0.2f, 0.4f, 1};
+        backdrop.bottomColor = Color{0.05f, 0.05f, 0.1f, 1};
+        renderer->DrawRect(backdrop);
+        renderer->DrawEllipse(EllipseDraw::Circle({270, 500}, 260, {0.2f, 0.8f, 0.4f, 0.3f}));
+        for (int i = 0; i < 6; ++i) {
+            RectDraw card;
+            card.rect = {30.0f + (i % 2) * 250, 120.0f + (i / 2) * 230, 230, 200};
+            card.color = {0.15f + 0.1f * i, 0.3f, 0.55f, 1};
+            card.bottomColor = Color{0.1f, 0.2f, 0.35f + 0.05f * i, 1};
+            card.cornerRadius = 18;
+            card.outlineWidth = 2.5f;
+            card.outlineColor = {0.6f, 0.7f, 1, 0.8f};
+            card.clip = i == 3 ? std::optional<Rect>(Rect{280, 350, 200, 120}) : std::nullopt;
+            renderer->DrawRect(card);
+            TextureDraw image;
+            image.texture = picture;
+            image.rect = {card.rect.x + 20, card.rect.y + 20, 60, 60};
+            image.cornerRadius = 8;
+            renderer->DrawTexture(image);
+        }
+        textRenderer.Draw(text, Affine2::Translate({60, 300}));
+        RectDraw dimmer;
+        dimmer.rect = {0, 0, UI_WIDTH, UI_HEIGHT};
+        dimmer.color = {0, 0, 0, 0.4f};
+        renderer->DrawRect(dimmer);
+        RectDraw popup;
+        popup.rect = {80, 280, 380, 300};
+        popup.color = {0.2f, 0.3f, 0.6f, 1};
+        popup.cornerRadius = 30;
+        renderer->DrawRect(popup);
+        textRenderer.Draw(text, Affine2::Translate({100, 400}));
+        renderer->EndFrame();
+        Pixels shot;
+        EXPECT_TRUE(renderer->ReadPixels(shot.rgba, shot.width, shot.height));
+        return shot;
+    };
+    Pixels shaded = frame(false);
+    Pixels culled = frame(true);
+    EXPECT_GT(culled.Differing({100, 400, 380, 60}, 100), 100) << "the text on the popup shows";
+    EXPECT_TRUE(culled.rgba == shaded.rgba);
+    renderer->DestroyTexture(picture);
+}
+
 // A square facing the camera, its texture coordinates spanning one cell of a 2 x 3 sheet.
 MeshData CellQuad() {
     MeshData quad;
@@ -301,6 +364,23 @@ TEST_F(MeshPictureTest, APictureIsMultipliedWithTheColoursAndAPlainMeshDrawsAsBe
     std::array<int, 3> gone = Centre(
         [&](MeshId quad) { renderer->DrawTexturedMesh(quad, Mat4::Identity(), tint, {picture}); });
     EXPECT_EQ(gone, plain) << "a picture that is gone leaves the plain mesh";
+}
+
+TEST_F(MeshPictureTest, APictureChangedLaterIsSeenFarAwayToo) {
+    constexpr int SIZE = 256;
+    std::vector<uint8_t> red(SIZE * SIZE * 4, 0), green(SIZE * SIZE * 4, 0);
+    for (size_t i = 0; i < red.size(); i += 4) {
+        red[i] = red[i + 3] = 255;
+        green[i + 1] = green[i + 3] = 255;
+    }
+    TextureId picture = renderer->CreateMeshTexture(SIZE, SIZE, red);
+    ASSERT_TRUE(renderer->UpdateTexture(picture, 0, 0, SIZE, SIZE, green));
+    // Far enough that the picture is drawn from its smaller copies.
+    std::array<int, 3> far = Centre([&](MeshId quad) {
+        renderer->DrawTexturedMesh(quad, Mat4::Translate({0, 0, -40}), {1, 1, 1, 1}, {picture});
+    });
+    EXPECT_LT(far[0], 10);
+    EXPECT_GT(far[1], 245);
 }
 
 TEST_F(Gles3RendererTest, DrawnFramesReportTheirGpuTimeWhereTheDriverCan) {
