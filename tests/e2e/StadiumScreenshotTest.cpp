@@ -157,7 +157,9 @@ std::optional<engine::Vec3> DropPoint(const BallBezierFollow& ball) {
 // ball is stood where it comes down: the match then takes the catch by its own rules.
 bool Catch(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
-    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
+    // At the highest speed, so the balls until a fitting one come by quickly.
+    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE) ||
+        !game.driver->Click(StadiumSceneNames::SPEED_BUTTON))
         return false;
     auto struck = [] {
         BallDataManager* bdm = Controller();
