@@ -80,7 +80,8 @@ constexpr Color SHOE = Color::Hex(0x2B2B30);
 
 constexpr float BOUNDARY_RADIUS = StadiumDressing::BOUNDARY_RADIUS;
 constexpr Vec3 BATSMAN_AT{0, 0, -9};
-constexpr Vec3 RUNNER_AT{-1.8f, 0, 8.8f};
+// Wide of the bowler's run, so his follow-through passes clear of the non-striker.
+constexpr Vec3 RUNNER_AT{-2.8f, 0, 8.6f};
 constexpr Vec3 BOWLER_AT{-0.9f, 0, 8.5f};
 constexpr Vec3 KEEPER_AT{0, 0, -13};
 constexpr Vec3 UMPIRE_AT{1.6f, 0, 10.6f};
