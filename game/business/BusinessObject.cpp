@@ -23,18 +23,12 @@ void BusinessObject::Awake() {
 }
 
 void BusinessObject::OnEnable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
+    PopupController::ListenToAnswers(*this);
     SetUpOnEnabled();
 }
 
 void BusinessObject::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    PopupController::StopListening(*this);
     // SetUpOnEnabled adds it again; left in place, every enable would add one more.
     if (ButtonRef)
         ButtonRef->onClick.RemoveListener(this);
@@ -80,6 +74,7 @@ void BusinessObject::PositiveResponse(engine::Object* callerObject) {
     if (IsLaunched() || !user || !user->SubtractFromOverseerMoney(BusinessLaunchCost)) {
         if (popup)
             popup->DisplayDialogMessage("Not enough money.", false, "Sorry!");
+        LetTutorialWait();
         return;
     }
     Launch();
@@ -94,6 +89,14 @@ void BusinessObject::PositiveResponse(engine::Object* callerObject) {
         tutorial->OnRightResponse();
         tutorial->IncrementTutorialNum();
     }
+}
+
+// The tutorial's business step waits for a launch and blocks the rest of the menu; a club that
+// cannot pay yet must be free to raise the money. The step stays, and a later launch moves on.
+void BusinessObject::LetTutorialWait() {
+    TutorialMaster* tutorial = TutorialMaster::Instance();
+    if (tutorial && tutorial->TutorialCompleted == 0)
+        tutorial->DeactivateTutorial();
 }
 
 void BusinessObject::NegativeResponse(engine::Object* callerObject) {

@@ -46,4 +46,5 @@ class BusinessObject : public engine::Component {
   private:
     void ShowLaunchedState();
     void Launch();
+    void LetTutorialWait();
 };

@@ -24,17 +24,11 @@ Merchandise* PanelProduct() {
 }  // namespace
 
 void MerchAdCardController::OnEnable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
+    PopupController::ListenToAnswers(*this);
 }
 
 void MerchAdCardController::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    PopupController::StopListening(*this);
     StopRoutines();
     engine::Destroy(gameObject());
 }

@@ -41,18 +41,12 @@ std::string Reach(float reach) {
 
 void MerchandiseController::OnEnable() {
     Singleton::OnEnable();
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
+    PopupController::ListenToAnswers(*this);
     Enabled();
 }
 
 void MerchandiseController::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    PopupController::StopListening(*this);
 }
 
 void MerchandiseController::Enabled() {

@@ -48,20 +48,14 @@ void SponsorSelectionController::Start() {
 
 void SponsorSelectionController::OnEnable() {
     Singleton::OnEnable();
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
+    PopupController::ListenToAnswers(*this);
     // The fans may have grown since the screen last showed.
     if (!sponsorsList.empty())
         ToggleSponsorData();
 }
 
 void SponsorSelectionController::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    PopupController::StopListening(*this);
 }
 
 void SponsorSelectionController::ToggleSponsorSelectCanvas() {

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/roster/Team.h"
@@ -140,24 +139,14 @@ GameObject* Column(GameObject& panel, const char* name, const char* title, float
     ShellWidgets::Line(&panel, std::string(name) + "Title",
                        RectDef::TopLeft({x + 8, TITLES_TOP}, {COLUMN_WIDTH - 16, 22}), title,
                        Theme::TYPE_CAPTION, Theme::TEXT_SOFT, true);
-    GameObject* frame =
-        ShellWidgets::Decoration(&panel, std::string(name) + "Frame",
-                                 {.anchorMin = {0, 0},
-                                  .anchorMax = {0, 1},
-                                  .pivot = {0, 0},
-                                  .position = {x, COLUMNS_TOP},
-                                  .size = {COLUMN_WIDTH, -(COLUMNS_TOP + COLUMNS_BOTTOM)}},
-                                 {.fill = Theme::CARD_INSET.WithAlpha(0.7f),
-                                  .cornerRadius = Theme::RADIUS_CARD,
-                                  .outlineWidth = Theme::OUTLINE / 2,
-                                  .outlineColor = Theme::BAR_EDGE})
-            ->gameObject();
-    engine::ScrollRect* scroll =
-        engine::UiFactory::CreateScrollView(frame, {.name = name,
-                                                    .background = {.fill = Theme::CLEAR},
-                                                    .padding = engine::Padding::All(Theme::SPACE_S),
-                                                    .spacing = Theme::SPACE_S + 2});
-    return scroll->content->gameObject();
+    return ShellWidgets::FramedList(&panel, name,
+                                    {.anchorMin = {0, 0},
+                                     .anchorMax = {0, 1},
+                                     .pivot = {0, 0},
+                                     .position = {x, COLUMNS_TOP},
+                                     .size = {COLUMN_WIDTH, -(COLUMNS_TOP + COLUMNS_BOTTOM)}},
+                                    Theme::SPACE_S + 2)
+        .content;
 }
 
 // A card of either column: its labels wired and its button calling `action` on it.

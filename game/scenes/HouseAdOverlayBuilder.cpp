@@ -22,17 +22,6 @@ namespace {
 constexpr float CARD_WIDTH = 480;
 constexpr float CARD_HEIGHT = 560;
 
-engine::Text* Label(GameObject* parent, const char* name, const RectDef& rect,
-                    const std::string& text, float size, engine::Color color, bool bold) {
-    return ShellWidgets::Label(parent, {.name = name,
-                                        .rect = rect,
-                                        .text = text,
-                                        .fontSize = size,
-                                        .bold = bold,
-                                        .color = color,
-                                        .alignment = engine::HAlign::Center});
-}
-
 void Emblem(GameObject* card) {
     engine::Image* badge = ShellWidgets::Badge(
         card, "Emblem", RectDef::TopCentre({0, 72}, {132, 132}), Theme::PITCH, Theme::GOLD);
@@ -46,8 +35,8 @@ void Kicker(GameObject* card) {
                                   .sprite = Theme::Pill(Theme::GOLD, Theme::GOLD_DARK, 34),
                                   .raycastTarget = false})
                            ->gameObject();
-    Label(pill, "KickerText", RectDef::Stretch(), "CREASE & COIN TIP", Theme::TYPE_CAPTION,
-          Theme::TEXT_DARK, true);
+    ShellWidgets::Caption(pill, "KickerText", RectDef::Stretch(), "CREASE & COIN TIP",
+                          Theme::TYPE_CAPTION, Theme::TEXT_DARK, true, engine::HAlign::Center);
 }
 
 engine::Image* ProgressBar(GameObject* card) {
@@ -74,8 +63,10 @@ void Buttons(GameObject* panel, GameObject* card, HouseAdOverlay& overlay) {
                                              if (ref)
                                                  ref->Skip();
                                          }});
-    Label(overlay.skipButton->gameObject(), "SkipHint", RectDef::At({0.5f, 1}, {0, 18}, {220, 22}),
-          "Skipping earns no reward", Theme::TYPE_CAPTION - 2, Theme::TEXT_MUTED, false);
+    ShellWidgets::Caption(overlay.skipButton->gameObject(), "SkipHint",
+                          RectDef::At({0.5f, 1}, {0, 18}, {220, 22}), "Skipping earns no reward",
+                          Theme::TYPE_CAPTION - 2, Theme::TEXT_MUTED, false,
+                          engine::HAlign::Center);
     overlay.closeButton =
         ShellWidgets::PillButton(card, {.name = Names::CLOSE_BUTTON,
                                         .rect = RectDef::TopCentre({0, 476}, {260, 60}),
@@ -93,13 +84,16 @@ void Card(GameObject* panel, HouseAdOverlay& overlay) {
                 .rect = RectDef::At({0.5f, 0.5f}, {0, 10}, {CARD_WIDTH, CARD_HEIGHT})});
     Kicker(card);
     Emblem(card);
-    overlay.headingText = Label(card, Names::HEADING, RectDef::TopCentre({0, 222}, {430, 76}), "",
-                                Theme::TYPE_HEADING + 2, Theme::GOLD, true);
-    overlay.lineText = Label(card, Names::LINE, RectDef::TopCentre({0, 300}, {420, 92}), "",
-                             Theme::TYPE_BODY, Theme::TEXT, false);
+    overlay.headingText =
+        ShellWidgets::Caption(card, Names::HEADING, RectDef::TopCentre({0, 222}, {430, 76}), "",
+                              Theme::TYPE_HEADING + 2, Theme::GOLD, true, engine::HAlign::Center);
+    overlay.lineText =
+        ShellWidgets::Caption(card, Names::LINE, RectDef::TopCentre({0, 300}, {420, 92}), "",
+                              Theme::TYPE_BODY, Theme::TEXT, false, engine::HAlign::Center);
     overlay.progressFill = ProgressBar(card);
-    overlay.countdownText = Label(card, Names::COUNTDOWN, RectDef::TopCentre({0, 424}, {400, 36}),
-                                  "", Theme::TYPE_BODY + 2, Theme::TEXT_SOFT, true);
+    overlay.countdownText =
+        ShellWidgets::Caption(card, Names::COUNTDOWN, RectDef::TopCentre({0, 424}, {400, 36}), "",
+                              Theme::TYPE_BODY + 2, Theme::TEXT_SOFT, true, engine::HAlign::Center);
     Buttons(panel, card, overlay);
 }
 

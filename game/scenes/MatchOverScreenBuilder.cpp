@@ -33,26 +33,6 @@ constexpr float ROW_HEIGHT = 52;
 constexpr float SOLD_ROW_HEIGHT = 96;
 constexpr float REPORT_ROW_HEIGHT = 74;
 
-RectDef TopCentre(float x, float y, float w, float h) {
-    return RectDef::At({0.5f, 0}, {x, y}, {w, h});
-}
-RectDef BottomCentre(float x, float y, float w, float h) {
-    return RectDef::At({0.5f, 1}, {x, -y}, {w, h});
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect,
-                    const std::string& text, float size, engine::Color color, bool bold,
-                    engine::HAlign align = engine::HAlign::Center) {
-    return ShellWidgets::Label(parent, {.name = name,
-                                        .rect = rect,
-                                        .text = text,
-                                        .fontSize = size,
-                                        .bold = bold,
-                                        .color = color,
-                                        .alignment = align,
-                                        .wrap = false});
-}
-
 GameObject* Backdrop(GameObject* parent, const char* name) {
     GameObject* root = engine::UiFactory::CreateUiObject(parent, name, RectDef::Stretch());
     engine::UiFactory::CreatePanel(root, {.name = "Backdrop", .sprite = {.fill = Theme::BLOCKER}});
@@ -63,7 +43,7 @@ GameObject* Backdrop(GameObject* parent, const char* name) {
 engine::Button* Action(GameObject* parent, const char* name, const char* label, float y,
                        ButtonStyle style, std::function<void()> onClick) {
     return ShellWidgets::PillButton(parent, {.name = name,
-                                             .rect = BottomCentre(0, y, 320, 64),
+                                             .rect = RectDef::BottomCentre({0, y}, {320, 64}),
                                              .label = label,
                                              .style = style,
                                              .onClick = std::move(onClick)});
@@ -80,8 +60,8 @@ GameObject* Column(GameObject* parent, const char* name, const RectDef& rect, fl
 }
 
 GameObject* Row(GameObject* parent, const char* name, float width, float height) {
-    GameObject* row =
-        engine::UiFactory::CreateUiObject(parent, name, TopCentre(0, 0, width, height));
+    GameObject* row = engine::UiFactory::CreateUiObject(
+        parent, name, RectDef::TopCentre({0, 0}, {width, height}));
     auto* element = row->AddComponent<engine::LayoutElement>();
     element->preferredWidth = width;
     element->preferredHeight = height;
@@ -93,30 +73,35 @@ MatchOverSummaryElement* MakeSummaryRow(GameObject* parent) {
     engine::UiFactory::CreatePanel(
         row, {.name = "Face", .sprite = Theme::Rounded(Theme::CARD_INSET, Theme::RADIUS_SMALL)});
     auto* element = row->AddComponent<MatchOverSummaryElement>();
-    element->EventNameText = Label(row, "EventName", RectDef::Stretch({18, 90, 0, 0}), "",
-                                   Theme::TYPE_BODY, Theme::TEXT, true, engine::HAlign::Left);
-    element->EventValueText = Label(row, "EventValue", RectDef::At({1, 0.5f}, {-50, 0}, {80, 40}),
-                                    "0", Theme::TYPE_NUMBER, Theme::GOLD, true);
+    element->EventNameText =
+        ShellWidgets::Line(row, "EventName", RectDef::Stretch({18, 90, 0, 0}), "", Theme::TYPE_BODY,
+                           Theme::TEXT, true, engine::HAlign::Left);
+    element->EventValueText =
+        ShellWidgets::CentredLine(row, "EventValue", RectDef::At({1, 0.5f}, {-50, 0}, {80, 40}),
+                                  "0", Theme::TYPE_NUMBER, Theme::GOLD, true);
     return element;
 }
 
+// The picture, then name, units and bar in one column, and what it earned on the right.
 MerchandiseSoldElement* MakeSoldRow(GameObject* parent) {
     GameObject* row = Row(parent, "SoldRow", PANEL_WIDTH - 40, SOLD_ROW_HEIGHT);
     engine::UiFactory::CreatePanel(
         row, {.name = "Face", .sprite = Theme::Rounded(Theme::CARD_INSET, Theme::RADIUS_SMALL)});
     auto* element = row->AddComponent<MerchandiseSoldElement>();
     element->MerchandiseSprite = engine::UiFactory::CreatePanel(
-        row, {.name = "Picture", .rect = RectDef::At({0, 0.5f}, {50, 0}, {68, 68})});
-    element->MerchandiseName = Label(row, "Name", RectDef::At({0, 0}, {98, 10}, {200, 28}), "",
-                                     Theme::TYPE_BODY, Theme::TEXT, true, engine::HAlign::Left);
+        row, {.name = "Picture", .rect = RectDef::At({0, 0.5f}, {12, 0}, {68, 68})});
+    element->MerchandiseName =
+        ShellWidgets::Line(row, "Name", RectDef::At({0, 0}, {92, 10}, {206, 28}), "",
+                           Theme::TYPE_BODY, Theme::TEXT, true, engine::HAlign::Left);
     element->MerchandiseQTYSold =
-        Label(row, "Sold", RectDef::At({0, 0}, {98, 40}, {200, 24}), "", Theme::TYPE_CAPTION + 2,
-              Theme::TEXT_SOFT, false, engine::HAlign::Left);
-    element->RevenueEarned = Label(row, "Revenue", RectDef::At({1, 0.5f}, {-80, -8}, {140, 60}), "",
-                                   Theme::TYPE_CAPTION + 2, Theme::GOLD, true);
+        ShellWidgets::Line(row, "Sold", RectDef::At({0, 0}, {92, 40}, {206, 24}), "",
+                           Theme::TYPE_CAPTION + 2, Theme::TEXT_SOFT, false, engine::HAlign::Left);
+    element->RevenueEarned =
+        ShellWidgets::CentredLine(row, "Revenue", RectDef::At({1, 0.5f}, {-10, -4}, {140, 64}), "",
+                                  Theme::TYPE_CAPTION + 2, Theme::GOLD, true);
     element->MerchRevenueEarnedSlider =
         engine::UiFactory::CreateSlider(row, {.name = "Progress",
-                                              .rect = RectDef::At({0, 1}, {98, -16}, {200, 10}),
+                                              .rect = RectDef::At({0, 1}, {92, -16}, {206, 10}),
                                               .interactable = false,
                                               .background = Theme::Rounded(Theme::PILL, 5),
                                               .fill = Theme::Rounded(Theme::GREEN, 5)});
@@ -124,37 +109,42 @@ MerchandiseSoldElement* MakeSoldRow(GameObject* parent) {
 }
 
 GameObject* InjuryMark(GameObject* parent, const char* name, float x) {
-    GameObject* mark = ShellWidgets::Badge(parent, name, RectDef::At({1, 0}, {x, 16}, {18, 18}),
+    GameObject* mark = ShellWidgets::Badge(parent, name, RectDef::At({1, 0}, {x, 10}, {18, 18}),
                                            Theme::RED, Theme::RED)
                            ->gameObject();
     mark->SetActive(false);
     return mark;
 }
 
+// Name over the confidence bar and its value; the change (or "Injured!") on the right, under the
+// injury marks.
 TeamReportElement* MakeReportCard(GameObject* parent) {
     GameObject* row = Row(parent, Names::REPORT_CARD, PANEL_WIDTH - 40, REPORT_ROW_HEIGHT);
     auto* card = row->AddComponent<TeamReportElement>();
     card->BackDrop = engine::UiFactory::CreatePanel(
         row, {.name = "Face", .sprite = Theme::Rounded(Theme::CARD_INSET, Theme::RADIUS_SMALL)});
     card->InjuredBackDrop = Theme::Rounded(Theme::RED.WithAlpha(0.35f), Theme::RADIUS_SMALL);
-    card->PlayerNameText = Label(row, "Name", RectDef::At({0, 0}, {60, 8}, {240, 28}), "",
-                                 Theme::TYPE_BODY, Theme::TEXT, true, engine::HAlign::Left);
-    card->StarRatingText = Label(row, "Stars", RectDef::At({0, 0.5f}, {30, 0}, {40, 40}), "",
-                                 Theme::TYPE_NUMBER, Theme::GOLD, true);
+    card->PlayerNameText =
+        ShellWidgets::Line(row, "Name", RectDef::At({0, 0}, {60, 8}, {240, 28}), "",
+                           Theme::TYPE_BODY, Theme::TEXT, true, engine::HAlign::Left);
+    card->StarRatingText =
+        ShellWidgets::CentredLine(row, "Stars", RectDef::At({0, 0.5f}, {16, 0}, {40, 40}), "",
+                                  Theme::TYPE_NUMBER, Theme::GOLD, true);
     card->ConfidenceSlider =
         engine::UiFactory::CreateSlider(row, {.name = "Confidence",
-                                              .rect = RectDef::At({0, 0}, {180, 52}, {240, 12}),
+                                              .rect = RectDef::At({0, 0}, {60, 46}, {220, 12}),
                                               .interactable = false,
                                               .background = Theme::Rounded(Theme::PILL, 6),
                                               .fill = Theme::Rounded(Theme::GREEN, 6)});
     card->ConfidenceSliderValText =
-        Label(row, "ConfidenceValue", RectDef::At({0, 0}, {330, 40}, {80, 24}), "",
-              Theme::TYPE_CAPTION + 2, Theme::TEXT_SOFT, true);
-    card->ConfidenceChangeText = Label(row, "Change", RectDef::At({1, 0.5f}, {-50, 6}, {90, 30}),
-                                       "", Theme::TYPE_BODY, Theme::TEXT, true);
-    card->levelOneInjury = InjuryMark(row, "Injury1", -84);
-    card->levelTwoInjury = InjuryMark(row, "Injury2", -62);
-    card->levelThreeInjury = InjuryMark(row, "Injury3", -40);
+        ShellWidgets::CentredLine(row, "ConfidenceValue", RectDef::At({0, 0}, {286, 40}, {70, 24}),
+                                  "", Theme::TYPE_CAPTION + 2, Theme::TEXT_SOFT, true);
+    card->ConfidenceChangeText =
+        ShellWidgets::CentredLine(row, "Change", RectDef::At({1, 0}, {-10, 30}, {94, 32}), "",
+                                  Theme::TYPE_BODY, Theme::TEXT, true);
+    card->levelOneInjury = InjuryMark(row, "Injury1", -54);
+    card->levelTwoInjury = InjuryMark(row, "Injury2", -32);
+    card->levelThreeInjury = InjuryMark(row, "Injury3", -10);
     return card;
 }
 
@@ -162,24 +152,26 @@ GameObject* Card(GameObject* parent, const char* title, float height) {
     GameObject* card = ShellWidgets::Card(
         parent, {.name = std::string(title) + "Card",
                  .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {PANEL_WIDTH, height})});
-    Label(card, "Title", TopCentre(0, 18, PANEL_WIDTH - 40, 44), title, Theme::TYPE_HEADING,
-          Theme::GOLD, true);
+    ShellWidgets::CentredLine(card, "Title", RectDef::TopCentre({0, 18}, {PANEL_WIDTH - 40, 44}),
+                              title, Theme::TYPE_HEADING, Theme::GOLD, true);
     return card;
 }
 
 void MatchOver(GameObject* canvas, EventManager& manager) {
     GameObject* screen = Backdrop(canvas, Names::SCREEN);
     GameObject* card = Card(screen, "MATCH OVER", 820);
-    manager.YouWinText = Label(card, Names::RESULT, TopCentre(0, 64, 440, 48), "",
-                               Theme::TYPE_TITLE, Theme::TEXT, true);
-    manager.YourScoreText = ShellWidgets::Label(card, {.name = Names::SCORE,
-                                                       .rect = TopCentre(0, 118, 440, 100),
-                                                       .text = "",
-                                                       .fontSize = Theme::TYPE_BODY + 2,
-                                                       .color = Theme::TEXT_SOFT,
-                                                       .alignment = engine::HAlign::Center});
+    manager.YouWinText =
+        ShellWidgets::CentredLine(card, Names::RESULT, RectDef::TopCentre({0, 64}, {440, 48}), "",
+                                  Theme::TYPE_TITLE, Theme::TEXT, true);
+    manager.YourScoreText =
+        ShellWidgets::Label(card, {.name = Names::SCORE,
+                                   .rect = RectDef::TopCentre({0, 118}, {440, 100}),
+                                   .text = "",
+                                   .fontSize = Theme::TYPE_BODY + 2,
+                                   .color = Theme::TEXT_SOFT,
+                                   .alignment = engine::HAlign::Center});
     manager.MatchOverSummaryContentRef =
-        Column(card, Names::SUMMARY, TopCentre(0, 232, PANEL_WIDTH - 40, 420), 6);
+        Column(card, Names::SUMMARY, RectDef::TopCentre({0, 232}, {PANEL_WIDTH - 40, 420}), 6);
     manager.MatchOverSummaryElementPrefab = &MakeSummaryRow;
     manager.NextButton = Action(card, Names::NEXT, "NEXT", 26, ButtonStyle::Primary,
                                 [m = Ref<EventManager>(&manager)] {
@@ -199,7 +191,7 @@ void Breakdown(GameObject* canvas, EventManager& manager) {
     manager.MerchandiseSoldPrefab = &MakeSoldRow;
     GameObject* nothingSold =
         ShellWidgets::Label(card, {.name = Names::NOTHING_SOLD,
-                                   .rect = TopCentre(0, 200, PANEL_WIDTH - 80, 160),
+                                   .rect = RectDef::TopCentre({0, 200}, {PANEL_WIDTH - 80, 160}),
                                    .text = "Nothing sold this match.\n<size=-4>Launch products "
                                            "in the shop and your fans buy them after every "
                                            "match.",
@@ -223,7 +215,7 @@ void Breakdown(GameObject* canvas, EventManager& manager) {
 engine::Text* Total(GameObject* card, const char* name, float y, bool coin) {
     GameObject* row = engine::UiFactory::CreatePanel(
                           card, {.name = std::string(name) + "Row",
-                                 .rect = TopCentre(0, y, PANEL_WIDTH - 60, 76),
+                                 .rect = RectDef::TopCentre({0, y}, {PANEL_WIDTH - 60, 76}),
                                  .sprite = Theme::Rounded(Theme::CARD_INSET, Theme::RADIUS_SMALL),
                                  .raycastTarget = false})
                           ->gameObject();
@@ -233,8 +225,8 @@ engine::Text* Total(GameObject* card, const char* name, float y, bool coin) {
     } else {
         IconFactory::Fans(row, "Icon", icon, 46);
     }
-    return Label(row, name, RectDef::Stretch({80, 12, 8, 8}), "", Theme::TYPE_NUMBER + 2,
-                 Theme::TEXT, true, engine::HAlign::Left);
+    return ShellWidgets::Line(row, name, RectDef::Stretch({80, 12, 8, 8}), "",
+                              Theme::TYPE_NUMBER + 2, Theme::TEXT, true, engine::HAlign::Left);
 }
 
 void CollectPopUp(GameObject* canvas, EventManager& manager, TeamReportController& report,
@@ -243,8 +235,9 @@ void CollectPopUp(GameObject* canvas, EventManager& manager, TeamReportControlle
     GameObject* card = Card(popup, "YOUR REWARD", 470);
     manager.totalMoneyEarnedFromMerchandisesText = Total(card, Names::MONEY_TOTAL, 80, true);
     manager.totalFollowersAcquiredText = Total(card, Names::FANS_TOTAL, 168, false);
-    manager.MoneyAfterSalesText = Label(card, "MoneyAfterSales", TopCentre(0, 256, 440, 30), "",
-                                        Theme::TYPE_CAPTION + 2, Theme::TEXT_MUTED, true);
+    manager.MoneyAfterSalesText =
+        ShellWidgets::CentredLine(card, "MoneyAfterSales", RectDef::TopCentre({0, 256}, {440, 30}),
+                                  "", Theme::TYPE_CAPTION + 2, Theme::TEXT_MUTED, true);
     manager.TwoTimesRewardButton =
         Action(card, Names::DOUBLE, "WATCH AD  x2", 112, ButtonStyle::Gold, [] {});
     manager.TwoTimesRewardButton->gameObject()->SetActive(false);
@@ -276,15 +269,16 @@ GameObject* Report(GameObject* canvas, EventManager& manager, TeamReportControll
         if (m)
             m->GoBackToMainMenu();
     };
-    report.ContinueButton = ShellWidgets::PillButton(card, {.name = Names::REPORT_MENU,
-                                                            .rect = BottomCentre(-110, 26, 210, 64),
-                                                            .label = "MENU",
-                                                            .style = ButtonStyle::Blue,
-                                                            .onClick = menu})
-                                ->gameObject();
+    report.ContinueButton =
+        ShellWidgets::PillButton(card, {.name = Names::REPORT_MENU,
+                                        .rect = RectDef::BottomCentre({-110, 26}, {210, 64}),
+                                        .label = "MENU",
+                                        .style = ButtonStyle::Blue,
+                                        .onClick = menu})
+            ->gameObject();
     report.ContinueButton_ToMerchandiseAdvertiseCanvas =
         ShellWidgets::PillButton(card, {.name = Names::REPORT_ADVERTISE,
-                                        .rect = BottomCentre(110, 26, 210, 64),
+                                        .rect = RectDef::BottomCentre({110, 26}, {210, 64}),
                                         .label = "ADVERTISE",
                                         .onClick =
                                             [m] {
@@ -302,11 +296,12 @@ void SeasonOver(GameObject* canvas, EventManager& manager) {
     GameObject* screen = Backdrop(canvas, Names::SEASON_OVER);
     GameObject* card = Card(screen, "SEASON COMPLETE!", 420);
     Ref<GameObject> self(screen);
-    IconFactory::SetTint(*IconFactory::Trophy(card, "Trophy", TopCentre(0, 80, 0, 0), 120),
-                         Theme::GOLD);
-    Label(card, "Line", TopCentre(0, 230, 440, 60),
-          "Every nation faced. Sign a new sponsor for the next season!", Theme::TYPE_BODY,
-          Theme::TEXT_SOFT, false);
+    IconFactory::SetTint(
+        *IconFactory::Trophy(card, "Trophy", RectDef::TopCentre({0, 80}, {0, 0}), 120),
+        Theme::GOLD);
+    ShellWidgets::CentredLine(card, "Line", RectDef::TopCentre({0, 230}, {440, 60}),
+                              "Every nation faced. Sign a new sponsor for the next season!",
+                              Theme::TYPE_BODY, Theme::TEXT_SOFT, false);
     Action(card, Names::SEASON_OVER_CONTINUE, "CONTINUE", 26, ButtonStyle::Primary, [self] {
         if (self)
             self->SetActive(false);

@@ -31,26 +31,10 @@ constexpr int FIXTURES = 7;
 constexpr float ROW_TOP = 400;
 constexpr float FLAG_WIDTH = 132;
 
-RectDef TopCentre(float x, float y, float w, float h) {
-    return RectDef::At({0.5f, 0}, {x, y}, {w, h});
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect,
-                    const std::string& text, float size, engine::Color color, bool bold) {
-    return ShellWidgets::Label(parent, {.name = name,
-                                        .rect = rect,
-                                        .text = text,
-                                        .fontSize = size,
-                                        .bold = bold,
-                                        .color = color,
-                                        .alignment = engine::HAlign::Center,
-                                        .wrap = false});
-}
-
 engine::Image* Flag(GameObject* parent, const char* name, float x, float y, float width) {
     return engine::UiFactory::CreatePanel(
         parent, {.name = name,
-                 .rect = TopCentre(x, y, width, width / FlagArt::ASPECT),
+                 .rect = RectDef::TopCentre({x, y}, {width, width / FlagArt::ASPECT}),
                  .sprite = Theme::Rounded(Theme::CARD_INSET, FlagArt::CORNER_RADIUS),
                  .raycastTarget = false});
 }
@@ -58,17 +42,19 @@ engine::Image* Flag(GameObject* parent, const char* name, float x, float y, floa
 // A fixture card: the flag, the nation and the result once played.
 MatchProgressionElement* MakeCard(GameObject* parent) {
     GameObject* holder = engine::UiFactory::CreateUiObject(
-        parent, Names::FIXTURE_CARD, TopCentre(0, 0, CARD_WIDTH, CARD_HEIGHT));
+        parent, Names::FIXTURE_CARD, RectDef::TopCentre({0, 0}, {CARD_WIDTH, CARD_HEIGHT}));
     auto* element = holder->AddComponent<engine::LayoutElement>();
     element->preferredWidth = CARD_WIDTH;
     element->preferredHeight = CARD_HEIGHT;
     GameObject* card = ShellWidgets::Card(holder, {.name = "Card"});
     auto* view = holder->AddComponent<MatchProgressionElement>();
     view->NationImage = Flag(card, "Flag", 0, 28, FLAG_WIDTH);
-    view->NationNameText = Label(card, "Nation", TopCentre(0, 138, CARD_WIDTH - 16, 32), "",
-                                 Theme::TYPE_BODY + 2, Theme::TEXT, true);
-    view->WinLoseText = Label(card, "Result", TopCentre(0, 178, CARD_WIDTH - 16, 30), "",
-                              Theme::TYPE_BODY, Theme::GOLD, true);
+    view->NationNameText = ShellWidgets::CentredLine(
+        card, "Nation", RectDef::TopCentre({0, 138}, {CARD_WIDTH - 16, 32}), "",
+        Theme::TYPE_BODY + 2, Theme::TEXT, true);
+    view->WinLoseText = ShellWidgets::CentredLine(
+        card, "Result", RectDef::TopCentre({0, 178}, {CARD_WIDTH - 16, 30}), "", Theme::TYPE_BODY,
+        Theme::GOLD, true);
     auto* button = holder->AddComponent<engine::Button>();
     button->targetGraphic = card->Find("Face")->GetComponent<engine::Image>();
     ShellWidgets::ApplyFeedback(*button);
@@ -79,7 +65,8 @@ MatchProgressionElement* MakeCard(GameObject* parent) {
     engine::Button* more =
         ShellWidgets::RoundButton(card, "ExtraOptions", RectDef::At({1, 0}, {-22, 22}, {36, 36}),
                                   Theme::BLUE, Theme::BLUE_DARK);
-    Label(more->gameObject(), "Glyph", RectDef::Stretch(), "i", 20, Theme::TEXT, true);
+    ShellWidgets::CentredLine(more->gameObject(), "Glyph", RectDef::Stretch(), "i", 20, Theme::TEXT,
+                              true);
     more->onClick.AddPersistentListener([view = Ref<MatchProgressionElement>(view)] {
         if (view)
             view->OpenMatchInfoPanel();
@@ -89,16 +76,18 @@ MatchProgressionElement* MakeCard(GameObject* parent) {
 }
 
 void Progress(GameObject& panel, MatchProgression& screen) {
-    screen.CurrentSeasonHeaderText = Label(&panel, Names::HEADER, TopCentre(0, 16, 480, 56), "",
-                                           Theme::TYPE_TITLE, Theme::TEXT, true);
-    GameObject* row =
-        engine::UiFactory::CreateUiObject(&panel, "ProgressRow", TopCentre(0, 84, 492, 48));
+    screen.CurrentSeasonHeaderText =
+        ShellWidgets::CentredLine(&panel, Names::HEADER, RectDef::TopCentre({0, 16}, {480, 56}), "",
+                                  Theme::TYPE_TITLE, Theme::TEXT, true);
+    GameObject* row = engine::UiFactory::CreateUiObject(&panel, "ProgressRow",
+                                                        RectDef::TopCentre({0, 84}, {492, 48}));
     auto box = [&](const char* name, float x, engine::Color colour) {
         GameObject* b = ShellWidgets::Badge(row, std::string(name) + "Badge",
                                             RectDef::At({0.5f, 0.5f}, {x, 0}, {48, 48}), colour,
                                             Theme::GOLD_DARK)
                             ->gameObject();
-        return Label(b, name, RectDef::Stretch(), "", Theme::TYPE_BODY, Theme::TEXT, true);
+        return ShellWidgets::CentredLine(b, name, RectDef::Stretch(), "", Theme::TYPE_BODY,
+                                         Theme::TEXT, true);
     };
     screen.CurrentSeasonText_MatchesProgressionBarBox =
         box(Names::CURRENT_SEASON, -216, Theme::GOLD);
@@ -111,19 +100,22 @@ void Progress(GameObject& panel, MatchProgression& screen) {
                                               .interactable = false,
                                               .background = Theme::Rounded(Theme::CARD_INSET, 8),
                                               .fill = Theme::Rounded(Theme::GREEN, 8)});
-    screen.NextMatchText = Label(&panel, Names::NEXT_MATCH, TopCentre(0, 146, 492, 34), "",
-                                 Theme::TYPE_BODY + 2, Theme::GOLD, true);
+    screen.NextMatchText = ShellWidgets::CentredLine(&panel, Names::NEXT_MATCH,
+                                                     RectDef::TopCentre({0, 146}, {492, 34}), "",
+                                                     Theme::TYPE_BODY + 2, Theme::GOLD, true);
 }
 
 void Cards(GameObject& panel, MatchProgression& screen) {
-    Label(&panel, "YourClub", TopCentre(0, 188, 300, 24), "YOUR CLUB", Theme::TYPE_CAPTION,
-          Theme::TEXT_MUTED, true);
+    ShellWidgets::CentredLine(&panel, "YourClub", RectDef::TopCentre({0, 188}, {300, 24}),
+                              "YOUR CLUB", Theme::TYPE_CAPTION, Theme::TEXT_MUTED, true);
     GameObject* userCard = engine::UiFactory::CreateUiObject(
-        &panel, Names::USER_CARD, TopCentre(0, 214, CARD_WIDTH * 0.8f, CARD_HEIGHT * 0.7f));
+        &panel, Names::USER_CARD,
+        RectDef::TopCentre({0, 214}, {CARD_WIDTH * 0.8f, CARD_HEIGHT * 0.7f}));
     userCard->transform()->SetLocalScale({0.75f, 0.75f, 1});
     screen.PlayerTeamCardLocationRef = userCard;
     GameObject* viewport = engine::UiFactory::CreateUiObject(
-        &panel, "FixtureViewport", TopCentre(0, ROW_TOP, engine::UI_WIDTH, CARD_HEIGHT + 20));
+        &panel, "FixtureViewport",
+        RectDef::TopCentre({0, ROW_TOP}, {engine::UI_WIDTH, CARD_HEIGHT + 20}));
     viewport->AddComponent<engine::RectMask>();
     const float width = FIXTURES * CARD_WIDTH + (FIXTURES - 1) * CARD_GAP;
     GameObject* row = engine::UiFactory::CreateUiObject(
@@ -139,21 +131,23 @@ void Cards(GameObject& panel, MatchProgression& screen) {
 }
 
 void PlayButton(GameObject& panel, MatchProgression& screen) {
-    ShellWidgets::PillButton(&panel, {.name = Names::PLAY,
-                                      .rect = TopCentre(0, ROW_TOP + CARD_HEIGHT + 40, 380, 76),
-                                      .label = "PLAY MATCH",
-                                      .labelSize = 30,
-                                      .onClick = [screen = Ref<MatchProgression>(&screen)] {
-                                          if (screen)
-                                              screen->LoadSimulation();
-                                      }});
+    ShellWidgets::PillButton(
+        &panel, {.name = Names::PLAY,
+                 .rect = RectDef::TopCentre({0, ROW_TOP + CARD_HEIGHT + 40}, {380, 76}),
+                 .label = "PLAY MATCH",
+                 .labelSize = 30,
+                 .onClick = [screen = Ref<MatchProgression>(&screen)] {
+                     if (screen)
+                         screen->LoadSimulation();
+                 }});
 }
 
 engine::Text* InfoRow(GameObject* card, const char* caption, const char* name, float y) {
-    Label(card, std::string(name) + "Caption", TopCentre(-90, y, 170, 30), caption,
-          Theme::TYPE_CAPTION + 2, Theme::TEXT_MUTED, true);
-    return Label(card, name, TopCentre(90, y, 200, 30), "", Theme::TYPE_BODY + 2, Theme::TEXT,
-                 true);
+    ShellWidgets::CentredLine(card, std::string(name) + "Caption",
+                              RectDef::TopCentre({-90, y}, {170, 30}), caption,
+                              Theme::TYPE_CAPTION + 2, Theme::TEXT_MUTED, true);
+    return ShellWidgets::CentredLine(card, name, RectDef::TopCentre({90, y}, {200, 30}), "",
+                                     Theme::TYPE_BODY + 2, Theme::TEXT, true);
 }
 
 void InfoPanel(GameObject& panel, MatchProgression& screen) {
@@ -162,11 +156,12 @@ void InfoPanel(GameObject& panel, MatchProgression& screen) {
     engine::UiFactory::CreatePanel(root, {.name = "Backdrop", .sprite = {.fill = Theme::BLOCKER}});
     GameObject* card = ShellWidgets::Card(
         root, {.name = "InfoCard", .rect = RectDef::At({0.5f, 0.5f}, {0, -40}, {460, 420})});
-    Label(card, "InfoTitle", TopCentre(0, 20, 400, 40), "MATCH INFO", Theme::TYPE_HEADING,
-          Theme::GOLD, true);
+    ShellWidgets::CentredLine(card, "InfoTitle", RectDef::TopCentre({0, 20}, {400, 40}),
+                              "MATCH INFO", Theme::TYPE_HEADING, Theme::GOLD, true);
     screen.MatchInfoPanel_PlayerFlagIcon = Flag(card, "PlayerFlag", -110, 76, 120);
     screen.MatchInfoPanel_OppositeFlagIcon = Flag(card, "OpponentFlag", 110, 76, 120);
-    Label(card, "Versus", TopCentre(0, 100, 60, 34), "vs", Theme::TYPE_HEADING, Theme::TEXT, true);
+    ShellWidgets::CentredLine(card, "Versus", RectDef::TopCentre({0, 100}, {60, 34}), "vs",
+                              Theme::TYPE_HEADING, Theme::TEXT, true);
     screen.MatchInfoPanel_MatchTarget = InfoRow(card, "TARGET", Names::INFO_TARGET, 180);
     screen.MatchInfoPanel_PlayerMatchScore = InfoRow(card, "YOUR SCORE", Names::INFO_SCORE, 224);
     screen.MatchInfoPanel_WinStatus = InfoRow(card, "RESULT", Names::INFO_RESULT, 268);

@@ -32,24 +32,12 @@ constexpr float ICON_SIZE = 46;
 constexpr float ACTION_TOP = 636;
 constexpr float ACTION_HEIGHT = 72;
 
-engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& rect,
-                    const std::string& text, float size, engine::Color color, bool bold,
-                    engine::HAlign align = engine::HAlign::Center) {
-    return ShellWidgets::Label(parent, {.name = name,
-                                        .rect = rect,
-                                        .text = text,
-                                        .fontSize = size,
-                                        .bold = bold,
-                                        .color = color,
-                                        .alignment = align,
-                                        .wrap = false});
-}
-
 void Header(GameObject& panel) {
-    Label(&panel, "Title", RectDef::TopCentre({0, 18}, {CARD_WIDTH, 44}), "Sign a sponsor",
-          Theme::TYPE_TITLE, Theme::TEXT, true);
-    Label(&panel, "Line", RectDef::TopCentre({0, 62}, {CARD_WIDTH, 28}),
-          "Their signing money pays for your players.", Theme::TYPE_BODY, Theme::TEXT_SOFT, false);
+    ShellWidgets::CentredLine(&panel, "Title", RectDef::TopCentre({0, 18}, {CARD_WIDTH, 44}),
+                              "Sign a sponsor", Theme::TYPE_TITLE, Theme::TEXT, true);
+    ShellWidgets::CentredLine(&panel, "Line", RectDef::TopCentre({0, 62}, {CARD_WIDTH, 28}),
+                              "Their signing money pays for your players.", Theme::TYPE_BODY,
+                              Theme::TEXT_SOFT, false);
 }
 
 void Arrow(GameObject* card, const char* name, float x, const char* glyph,
@@ -58,8 +46,8 @@ void Arrow(GameObject* card, const char* name, float x, const char* glyph,
         card, name,
         RectDef::TopCentre({x, LOGO_TOP + (LOGO_SIZE - ARROW_SIZE) / 2}, {ARROW_SIZE, ARROW_SIZE}),
         Theme::BLUE, Theme::BLUE_DARK);
-    Label(button->gameObject(), "Glyph", RectDef::Stretch({0, 0, 0, 6}), glyph, 44, Theme::TEXT,
-          true);
+    ShellWidgets::CentredLine(button->gameObject(), "Glyph", RectDef::Stretch({0, 0, 0, 6}), glyph,
+                              44, Theme::TEXT, true);
     button->onClick.AddPersistentListener(
         [screen = Ref<SponsorSelectionController>(screen), right] {
             if (!screen)
@@ -106,10 +94,10 @@ engine::Text* StatRow(GameObject* card, const char* name, float y, const char* c
     } else {
         IconFactory::Fans(row, "Icon", icon, ICON_SIZE);
     }
-    Label(row, "Caption", RectDef::At({0, 0}, {80, 12}, {200, 22}), caption, Theme::TYPE_CAPTION,
-          Theme::TEXT_MUTED, true, engine::HAlign::Left);
-    return Label(row, valueName, RectDef::At({0, 0}, {80, 34}, {330, 34}), "",
-                 Theme::TYPE_NUMBER + 4, valueColour, true, engine::HAlign::Left);
+    ShellWidgets::Line(row, "Caption", RectDef::At({0, 0}, {80, 12}, {200, 22}), caption,
+                       Theme::TYPE_CAPTION, Theme::TEXT_MUTED, true, engine::HAlign::Left);
+    return ShellWidgets::Line(row, valueName, RectDef::At({0, 0}, {80, 34}, {330, 34}), "",
+                              Theme::TYPE_NUMBER + 4, valueColour, true, engine::HAlign::Left);
 }
 
 void Card(GameObject& panel, SponsorSelectionController& screen) {
@@ -121,8 +109,8 @@ void Card(GameObject& panel, SponsorSelectionController& screen) {
           false);
     Arrow(card, Names::RIGHT_ARROW, CARD_WIDTH / 2 - ARROW_SIZE / 2 - 20, "\u203A", &screen, true);
     screen.sponsorNameTextField =
-        Label(card, Names::NAME, RectDef::TopCentre({0, 246}, {ROW_WIDTH, 44}), "",
-              Theme::TYPE_HEADING, Theme::TEXT, true);
+        ShellWidgets::CentredLine(card, Names::NAME, RectDef::TopCentre({0, 246}, {ROW_WIDTH, 44}),
+                                  "", Theme::TYPE_HEADING, Theme::TEXT, true);
     engine::UiFactory::CreatePanel(card, {.name = "Divider",
                                           .rect = RectDef::TopCentre({0, 302}, {ROW_WIDTH, 2}),
                                           .sprite = {.fill = Theme::CARD_OUTLINE},
@@ -161,8 +149,9 @@ void Actions(GameObject& panel, SponsorSelectionController& screen) {
                                                  .sprite = Theme::Rounded(Theme::PILL, 30),
                                                  .raycastTarget = false})
             ->gameObject();
-    Label(locked, "Text", RectDef::Stretch({16, 16, 0, 0}), "Win more fans to unlock this sponsor",
-          Theme::TYPE_BODY, Theme::TEXT_MUTED, true);
+    ShellWidgets::CentredLine(locked, "Text", RectDef::Stretch({16, 16, 0, 0}),
+                              "Win more fans to unlock this sponsor", Theme::TYPE_BODY,
+                              Theme::TEXT_MUTED, true);
     locked->SetActive(false);
     screen.lockedNotice = locked;
 }

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -209,23 +208,10 @@ GameObject* TitleRow(GameObject* panel, const char* title, const char* line) {
     return row;
 }
 
-// The framed, scrolling list under a title row; returns the frame, whose height the controller
-// sets, and the container its cards go into.
-GameObject* List(GameObject* panel, const char* name, float height, GameObject*& content) {
-    GameObject* frame = ShellWidgets::Decoration(panel, std::string(name) + "Frame",
-                                                 RectDef::TopLeft({0, TITLE_ROW}, {WIDTH, height}),
-                                                 {.fill = Theme::CARD_INSET.WithAlpha(0.7f),
-                                                  .cornerRadius = Theme::RADIUS_CARD,
-                                                  .outlineWidth = Theme::OUTLINE / 2,
-                                                  .outlineColor = Theme::BAR_EDGE})
-                            ->gameObject();
-    engine::ScrollRect* scroll =
-        engine::UiFactory::CreateScrollView(frame, {.name = name,
-                                                    .background = {.fill = Theme::CLEAR},
-                                                    .padding = engine::Padding::All(Theme::SPACE_S),
-                                                    .spacing = Theme::SPACE_S});
-    content = scroll->content->gameObject();
-    return frame;
+// The framed, scrolling list under a title row; the controller sets the frame's height.
+ScrollingList List(GameObject* panel, const char* name, float height) {
+    return ShellWidgets::FramedList(panel, name, RectDef::TopLeft({0, TITLE_ROW}, {WIDTH, height}),
+                                    Theme::SPACE_S);
 }
 
 void ConfidencePanel(GameObject& screen, TeamManagementController& controller) {
@@ -236,13 +222,12 @@ void ConfidencePanel(GameObject& screen, TeamManagementController& controller) {
     GameObject* row = TitleRow(panel, "CONFIDENCE", "Team confidence must be 60% to play");
     Bind(*AdButton(row, Names::BOOST_ALL_BUTTON, "BOOST ALL"), Ref(manager),
          &TeamConfidenceContentManager::BoostAllVideoAdCall);
-    GameObject* content = nullptr;
-    GameObject* frame = List(panel, Names::CONFIDENCE_LIST, LIST_WITH_INJURIES, content);
-    manager->contentParentObject = content;
+    const ScrollingList list = List(panel, Names::CONFIDENCE_LIST, LIST_WITH_INJURIES);
+    manager->contentParentObject = list.content;
     manager->cardPrefab = &MakeConfidenceCard;
     controller.teamConfidenceContentManager = manager;
     controller.TeamConfidenceCanvasRectRef = panel->GetComponent<engine::RectTransform>();
-    controller.TeamConfidenceScrollRect = frame->GetComponent<engine::RectTransform>();
+    controller.TeamConfidenceScrollRect = list.frame->GetComponent<engine::RectTransform>();
     controller.TeamConfidenceCanvasOGPos = {MARGIN, PANEL_TOP};
     controller.TeamConfidenceCanvasResizedPos = {MARGIN, PANEL_TOP};
     controller.TeamConfidenceCanvas_OGHeightVal = LIST_WITH_INJURIES;
@@ -257,9 +242,7 @@ void InjuryPanel(GameObject& screen, TeamManagementController& controller) {
     GameObject* row = TitleRow(panel, "INJURIES", "A grave injury keeps your team off the pitch");
     Bind(*AdButton(row, Names::FIX_ALL_BUTTON, "FIX ALL"), Ref(manager),
          &TeamInjuryContentManager::FullHealVideoAdCall);
-    GameObject* content = nullptr;
-    List(panel, Names::INJURY_LIST, INJURY_LIST, content);
-    manager->contentParentObject = content;
+    manager->contentParentObject = List(panel, Names::INJURY_LIST, INJURY_LIST).content;
     manager->cardPrefab = &MakeInjuryCard;
     controller.teamInjuryContentManager = manager;
     controller.TeamInjuryCanvasRef = panel;

@@ -10,8 +10,8 @@
 #include "game/business/Merchandise.h"
 #include "game/business/MerchandiseManager.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/framework/boot/ScenesManager.h"
 #include "game/framework/TransitionPrototype.h"
+#include "game/framework/boot/ScenesManager.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
@@ -98,19 +98,13 @@ void ScalePanel(engine::GameObject* panel, float from, float to, bool hide) {
 }  // namespace
 
 void MatchProgression::OnEnable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
+    PopupController::ListenToAnswers(*this);
     if (MatchProgressionRelay* relay = MatchProgressionRelay::Instance())
         OpenSeason(*relay);
 }
 
 void MatchProgression::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    PopupController::StopListening(*this);
 }
 
 void MatchProgression::OpenSeason(MatchProgressionRelay& relay) {

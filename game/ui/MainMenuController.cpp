@@ -7,19 +7,11 @@
 #include "game/ui/PopupController.h"
 
 void MainMenuController::OnEnable() {
-    PopupController* popup = PopupController::Instance();
-    if (!popup)
-        return;
-    popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-    popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    PopupController::ListenToAnswers(*this);
 }
 
 void MainMenuController::OnDisable() {
-    PopupController* popup = PopupController::Instance();
-    if (!popup)
-        return;
-    popup->dialogPositiveResponse.Remove(this);
-    popup->dialogNegativeResponse.Remove(this);
+    PopupController::StopListening(*this);
 }
 
 void MainMenuController::LoadSimulation() {

@@ -24,8 +24,7 @@ class MainMenuController : public engine::Component {
     void AskToLoadSimulation();
     // The portal button: the portal in the device's browser; false when it could not be opened.
     bool OpenGamesPortal();
-
-  private:
+    // The popup's answers; each acts only on its own question.
     void PositiveResponse(engine::Object* callerObject);
     void NegativeResponse(engine::Object* callerObject);
 };

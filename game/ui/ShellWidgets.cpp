@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 using engine::GameObject;
@@ -95,10 +96,32 @@ engine::Text* ShellWidgets::Line(GameObject* parent, const std::string& name, co
     return label;
 }
 
+engine::Text* ShellWidgets::CentredLine(GameObject* parent, const std::string& name,
+                                        const RectDef& rect, const std::string& text, float size,
+                                        engine::Color color, bool bold) {
+    return Line(parent, name, rect, text, size, color, bold, engine::HAlign::Center);
+}
+
 engine::Image* ShellWidgets::Decoration(GameObject* parent, const std::string& name,
                                         const RectDef& rect, const engine::Sprite& sprite) {
     return engine::UiFactory::CreatePanel(
         parent, {.name = name, .rect = rect, .sprite = sprite, .raycastTarget = false});
+}
+
+ScrollingList ShellWidgets::FramedList(GameObject* parent, const std::string& name,
+                                       const RectDef& rect, float spacing) {
+    GameObject* frame = Decoration(parent, name + "Frame", rect,
+                                   {.fill = Theme::CARD_INSET.WithAlpha(0.7f),
+                                    .cornerRadius = Theme::RADIUS_CARD,
+                                    .outlineWidth = Theme::OUTLINE / 2,
+                                    .outlineColor = Theme::BAR_EDGE})
+                            ->gameObject();
+    engine::ScrollRect* scroll =
+        engine::UiFactory::CreateScrollView(frame, {.name = name,
+                                                    .background = {.fill = Theme::CLEAR},
+                                                    .padding = engine::Padding::All(Theme::SPACE_S),
+                                                    .spacing = spacing});
+    return {frame, scroll->content->gameObject()};
 }
 
 engine::Image* ShellWidgets::Badge(GameObject* parent, const std::string& name, RectDef rect,

@@ -34,6 +34,12 @@ struct PillButtonDef {
     std::function<void()> onClick{};
 };
 
+// A framed list that scrolls: the frame and the container its cards go into.
+struct ScrollingList {
+    engine::GameObject* frame = nullptr;
+    engine::GameObject* content = nullptr;
+};
+
 class ShellWidgets {
   public:
     // A container holding "Shadow" and "Face"; content added to the container sits on the face.
@@ -56,9 +62,16 @@ class ShellWidgets {
                               const engine::RectDef& rect, const std::string& text, float size,
                               engine::Color color, bool bold = false,
                               engine::HAlign align = engine::HAlign::Left);
+    // The same, centred: titles, names and figures.
+    static engine::Text* CentredLine(engine::GameObject* parent, const std::string& name,
+                                     const engine::RectDef& rect, const std::string& text,
+                                     float size, engine::Color color, bool bold = false);
     // An image that only decorates: pointer presses go through it.
     static engine::Image* Decoration(engine::GameObject* parent, const std::string& name,
                                      const engine::RectDef& rect, const engine::Sprite& sprite);
+    // A framed list named `name` (its frame `name` + "Frame") whose cards stand `spacing` apart.
+    static ScrollingList FramedList(engine::GameObject* parent, const std::string& name,
+                                    const engine::RectDef& rect, float spacing);
     // A filled circle with a ring, to carry an icon.
     static engine::Image* Badge(engine::GameObject* parent, const std::string& name,
                                 engine::RectDef rect, engine::Color fill, engine::Color ring);

@@ -220,12 +220,18 @@ void Gles3Renderer::Draw(const Redraw& redraw) {
         DrawWhole();
         return;
     }
+    bool afterWhole = askedWhole;
+    askedWhole = redraw.whole;
     if (!redraw.whole && targetValid && EnsureTarget()) {
         DrawPart(redraw.area);
         return;
     }
     DrawWhole();
-    if (EnsureTarget()) {
+    // Whole frames tend to come in runs (a screen opening, a tween across it): within a run the
+    // picture is not kept, and the first frame that changes only a part is drawn whole and
+    // kept again.
+    targetValid = false;
+    if ((!redraw.whole || !afterWhole) && EnsureTarget()) {
         CopyPicture(0, target, std::nullopt);
         targetValid = true;
     }

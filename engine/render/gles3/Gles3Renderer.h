@@ -149,6 +149,8 @@ class Gles3Renderer final : public Renderer {
     int targetWidth = 0;
     int targetHeight = 0;
     bool targetValid = false;
+    // Whether the last frame drawn had to be drawn whole.
+    bool askedWhole = false;
     // The part of the drawable this frame draws; none draws all of it.
     std::optional<ScissorBox> frameBox;
     Mat4 viewProjection;

@@ -99,17 +99,9 @@ void TeamConfidenceCard::NegativeResponse(engine::Object* callerObject) {
 }
 
 void TeamConfidenceCard::OnEnable() {
-    PopupController* popup = PopupController::Instance();
-    if (!popup)
-        return;
-    popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-    popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    PopupController::ListenToAnswers(*this);
 }
 
 void TeamConfidenceCard::OnDisable() {
-    PopupController* popup = PopupController::Instance();
-    if (!popup)
-        return;
-    popup->dialogPositiveResponse.Remove(this);
-    popup->dialogNegativeResponse.Remove(this);
+    PopupController::StopListening(*this);
 }

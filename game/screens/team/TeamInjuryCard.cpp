@@ -76,18 +76,11 @@ void TeamInjuryCard::NegativeResponse(engine::Object* callerObject) {
 }
 
 void TeamInjuryCard::ListenToAnswers() {
-    PopupController* popup = PopupController::Instance();
-    if (!popup)
-        return;
-    popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-    popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    PopupController::ListenToAnswers(*this);
 }
 
 void TeamInjuryCard::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    PopupController::StopListening(*this);
     if (TeamInjuryContentManagerRef)
         TeamInjuryContentManagerRef->DestroyElement(this);
 }

@@ -12,18 +12,12 @@
 #include "game/ui/UIOverseerEngine.h"
 
 void TeamSelectionCardController::OnEnable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
+    PopupController::ListenToAnswers(*this);
     DisplayTeamData();
 }
 
 void TeamSelectionCardController::OnDisable() {
-    if (PopupController* popup = PopupController::Instance()) {
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    PopupController::StopListening(*this);
 }
 
 void TeamSelectionCardController::DisplayTeamData() {

@@ -11,6 +11,7 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/scenes/BusinessHubBuilder.h"
+#include "game/tutorials/TutorialMaster.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -162,6 +163,36 @@ TEST_F(BusinessCardTest, TooLittleMoneyIsRefusedAndChargesNothing) {
     EXPECT_EQ(ui.ReadText("DialogHeader"), "Sorry!");
     EXPECT_EQ(ui.ReadText("DialogMessage"), "Not enough money.");
     EXPECT_FALSE(cards[0]->IsLaunched());
+}
+
+TEST_F(BusinessCardTest, TheTutorialNeverLocksAClubThatCannotPayForItsBusiness) {
+    TutorialMaster* tutorial = TutorialMaster::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    // The step the first match leads to, which asks for a business.
+    const int step = tutorial->SetTutorialNumFromGameMode;
+    tutorial->TutorialCompleted = 0;
+    tutorial->TutorialNum = step;
+    tutorial->BlockingPanel->SetActive(true);
+    tutorial->TutorialCard->SetActive(true);
+    // The step raises the business row above its dimmer; the card's press opens the question.
+    auto buy = [this] {
+        cards[0]->OpenPanel();
+        ui.RunSeconds(ANSWER_SECONDS);
+        ASSERT_TRUE(ui.Click("PositiveButton"));
+        ui.RunSeconds(ANSWER_SECONDS);
+    };
+    SetMoney(4999);
+    buy();
+    EXPECT_EQ(ui.ReadText("DialogMessage"), "Not enough money.");
+    EXPECT_FALSE(tutorial->BlockingPanel->activeSelf()) << "the rest of the menu is usable";
+    EXPECT_FALSE(tutorial->IsTutorialShowing());
+    EXPECT_EQ(tutorial->TutorialNum, step) << "the step still waits";
+    popup->ToggleOffDisplayDialog();
+    ui.RunSeconds(ANSWER_SECONDS);
+    SetMoney(5000);
+    buy();
+    EXPECT_TRUE(cards[0]->IsLaunched());
+    EXPECT_EQ(tutorial->TutorialNum, step + 1);
 }
 
 TEST_F(BusinessCardTest, CancellingClosesTheQuestionAndChargesNothing) {

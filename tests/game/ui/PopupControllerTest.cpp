@@ -11,30 +11,26 @@
 namespace shell_test {
 namespace {
 
+// Screens that are also something else (a saveable, a singleton) may put another base first, so
+// that their own address is not their component's.
+struct OtherBase {
+    virtual ~OtherBase() = default;
+    int value = 0;
+};
+
 // An asker as every screen writes one: listens while enabled, acts only on its own answers.
-class Asker : public engine::Component {
+template <typename... Bases>
+class AskerOf : public Bases..., public engine::Component {
   public:
     int yes = 0;
     int no = 0;
 
-    void OnEnable() override {
-        PopupController* popup = PopupController::Instance();
-        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
-    }
-    void OnDisable() override {
-        PopupController* popup = PopupController::Instance();
-        if (!popup)
-            return;
-        popup->dialogPositiveResponse.Remove(this);
-        popup->dialogNegativeResponse.Remove(this);
-    }
+    void OnEnable() override { PopupController::ListenToAnswers(*this); }
+    void OnDisable() override { PopupController::StopListening(*this); }
     void Ask() {
         PopupController::Instance()->DisplayConfirmationDialogBox("Buy him?", this, "Auction", {},
                                                                   "Yes", "No", 0);
     }
-
-  private:
     void PositiveResponse(engine::Object* caller) {
         if (caller != this)
             return;
@@ -48,6 +44,8 @@ class Asker : public engine::Component {
         ++no;
     }
 };
+
+using Asker = AskerOf<>;
 
 class PopupControllerTest : public MenuFixture {
   protected:
@@ -141,6 +139,28 @@ TEST_F(PopupControllerTest, OnlyTheAskerActsOnItsAnswer) {
     Run(0.2);
     EXPECT_EQ(first->no, 1);
     EXPECT_EQ(second->no, 0);
+}
+
+template <typename A>
+void ListensOnlyWhileEnabled(PopupController& popup, const std::string& name) {
+    const size_t before = popup.dialogPositiveResponse.Count();
+    A* asker = engine::GameObject::Create(name)->AddComponent<A>();
+    for (int i = 0; i < 3; ++i) {
+        asker->gameObject()->SetActive(false);
+        EXPECT_EQ(popup.dialogPositiveResponse.Count(), before) << name;
+        EXPECT_EQ(popup.dialogNegativeResponse.Count(), before) << name;
+        asker->gameObject()->SetActive(true);
+    }
+    asker->Ask();
+    popup.NegativeResponse();
+    MenuFixture::Run(0.3);
+    EXPECT_EQ(asker->no, 1) << name << " heard its answer once";
+    asker->gameObject()->SetActive(false);
+}
+
+TEST_F(PopupControllerTest, AnAskerListensOnlyWhileEnabledAndOnceHoweverOftenReenabled) {
+    ListensOnlyWhileEnabled<Asker>(*popup, "Plain");
+    ListensOnlyWhileEnabled<AskerOf<OtherBase>>(*popup, "AnotherBaseFirst");
 }
 
 TEST_F(PopupControllerTest, ASecondPressWithinTheDelayRaisesOneAnswerAfterTheLastPress) {

@@ -240,6 +240,34 @@ TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawn
     EXPECT_TRUE(part.rgba == whole.rgba) << "a part drawn over the last picture is exact";
 }
 
+// A run of frames drawn whole keeps no copy of its pictures; the first frame after it that
+// changes only a part is drawn whole to make one, and the next is drawn in part again, exactly.
+TEST_F(Gles3RendererTest, AfterARunOfWholeFramesTheNextChangeIsDrawnWholeOnce) {
+    auto frame = [&](float dotX, bool whole) {
+        if (whole)
+            renderer->Invalidate();
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        RectDraw backdrop;
+        backdrop.rect = {0, 0, UI_WIDTH, UI_HEIGHT};
+        backdrop.color = {0.1f, 0.2f, 0.4f, 1};
+        backdrop.bottomColor = Color{0.3f, 0.05f, 0.1f, 1};
+        renderer->DrawRect(backdrop);
+        renderer->DrawEllipse(EllipseDraw::Circle({dotX, 400}, 30, {1, 0.8f, 0, 0.8f}));
+        renderer->EndFrame();
+        return renderer->Stats().redrawnArea.has_value();
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(frame(100, true));
+    EXPECT_FALSE(frame(140, false)) << "no picture kept to draw a part over";
+    EXPECT_TRUE(frame(180, false));
+    Pixels part;
+    ASSERT_TRUE(renderer->ReadPixels(part.rgba, part.width, part.height));
+    EXPECT_FALSE(frame(180, true));
+    Pixels whole;
+    ASSERT_TRUE(renderer->ReadPixels(whole.rgba, whole.width, whole.height));
+    EXPECT_TRUE(part.rgba == whole.rgba);
+}
+
 // Cards over a gradient and a glow, some of it hidden behind later opaque panels, with text,
 // a picture, a clip and a see-through dimmer on top: leaving out what is hidden changes nothing.
 TEST_F(Gles3RendererTest, LeavingOutHiddenQuadsLeavesThePictureAsItWas) {
