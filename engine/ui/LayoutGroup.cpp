@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetParts.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -56,7 +57,63 @@ void ApplyElement(const LayoutElement& e, Axis axis, LayoutSizes& sizes) {
         sizes.flexible = flexible;
 }
 
+void Put(std::vector<uint32_t>& out, float value) {
+    out.push_back(std::bit_cast<uint32_t>(value));
+}
+
+void Put(std::vector<uint32_t>& out, Vec2 value) {
+    Put(out, value.x);
+    Put(out, value.y);
+}
+
+void PutPlace(std::vector<uint32_t>& out, const RectTransform& rt) {
+    Put(out, rt.anchorMin);
+    Put(out, rt.anchorMax);
+    Put(out, rt.pivot);
+    Put(out, rt.sizeDelta);
+    Put(out, rt.anchoredPosition());
+}
+
+void PutChild(std::vector<uint32_t>& out, const GameObject& child) {
+    const WidgetParts& parts = WidgetParts::Of(child);
+    out.push_back(child.activeSelf() && !child.IsPendingDestroy() && parts.rect ? 1u : 0u);
+    if (!out.back())
+        return;
+    PutPlace(out, *parts.rect);
+    LayoutElement* e = ElementOf(child);
+    out.push_back(e ? (e->ignoreLayout ? 2u : 1u) : 0u);
+    if (e) {
+        for (float v : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight,
+                        e->flexibleWidth, e->flexibleHeight})
+            Put(out, v);
+    }
+    out.push_back(GroupOf(child) ? 1u : 0u);
+}
+
 }  // namespace
+
+void LayoutGroup::AppendSignature(std::vector<uint32_t>& out) const {
+    for (float v : {padding.left, padding.right, padding.top, padding.bottom, spacing})
+        Put(out, v);
+    out.insert(out.end(),
+               {static_cast<uint32_t>(childAlignment), static_cast<uint32_t>(MainAxis()),
+                static_cast<uint32_t>(childControlWidth), static_cast<uint32_t>(childControlHeight),
+                static_cast<uint32_t>(childForceExpandWidth),
+                static_cast<uint32_t>(childForceExpandHeight), static_cast<uint32_t>(horizontalFit),
+                static_cast<uint32_t>(verticalFit)});
+    RectTransform* rt = WidgetParts::Of(*gameObject()).rect;
+    out.push_back(rt ? 1u : 0u);
+    if (rt) {
+        // The own rectangle carries the parent's size down the tree.
+        Rect own = rt->rect();
+        for (float v : {own.x, own.y, own.w, own.h})
+            Put(out, v);
+        PutPlace(out, *rt);
+    }
+    out.push_back(static_cast<uint32_t>(gameObject()->childCount()));
+    for (const auto& child : gameObject()->children())
+        PutChild(out, *child);
+}
 
 bool LayoutGroup::Controls(Axis axis) const {
     return axis == Axis::Horizontal ? childControlWidth : childControlHeight;

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,10 @@ class LayoutGroup : public Component {
     LayoutSizes MeasureIn(Axis axis, const Rect& ownRect) const;
     // The active children that take part, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
+
+    // Everything this group's sizing and placing read, as plain numbers: its settings and own
+    // rectangle, and its children's presence, places, sizes and layout needs.
+    void AppendSignature(std::vector<uint32_t>& out) const;
 
     // What a child asks along an axis: its layout element, else its own group's measure, else
     // the size it has in its parent's rectangle.

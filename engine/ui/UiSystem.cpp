@@ -118,20 +118,16 @@ void UiSystem::UpdateLayout() {
 }
 
 void UiSystem::Layout(const std::vector<Canvas*>& layers) {
-    std::vector<Ref<LayoutGroup>> groups;
+    std::vector<LayoutGroup*> groups;
     std::vector<Ref<ScrollRect>> scrolls;
     CanvasWalker::ForEachUiObject(layers, [&](GameObject& object) {
         const WidgetParts& parts = WidgetParts::Of(object);
         if (parts.layout && parts.layout->enabled())
-            groups.emplace_back(parts.layout);
+            groups.push_back(parts.layout);
         if (parts.scroll && parts.scroll->enabled())
             scrolls.emplace_back(parts.scroll);
     });
-    // Sizes first, so a parent places a fitted child at the size it is about to take.
-    for (const Ref<LayoutGroup>& group : groups)
-        group->FitToContent();
-    for (const Ref<LayoutGroup>& group : groups)
-        group->Arrange();
+    groupsLaidOut = layoutPass.Run(groups);
     // Limits after layout, so a list that shrank is pulled back into view.
     for (const Ref<ScrollRect>& scroll : scrolls)
         scroll->EnforceBounds();

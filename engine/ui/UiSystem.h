@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/WidgetParts.h"
@@ -54,6 +55,8 @@ class UiSystem {
     void Render(Renderer& renderer, TextRenderer* text = nullptr);
     // Applies the layout groups and scroll limits; drawing and presses do this themselves.
     void UpdateLayout();
+    // How many layout groups the last layout laid out; settled ones are left alone.
+    int GroupsLaidOut() const { return groupsLaidOut; }
 
     // The top-most graphic that catches the pointer at a point.
     RaycastHit Raycast(Vec2 point);
@@ -113,6 +116,8 @@ class UiSystem {
     std::unique_ptr<TextLayout> layout;
     float pixelScale = 1;
     WidgetPartsCache partsCache;
+    LayoutPass layoutPass;
+    int groupsLaidOut = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "game/roster/Team.h"
 #include "game/scenes/AdsSceneSetup.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/MenuWarmUp.h"
 #include "game/season/MatchProgressionRelay.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/services/AppTrackingTransparencyExample.h"
@@ -156,4 +157,5 @@ void BootScene::Build(engine::Scene&) {
     sequencer->animHandler = splash;
     sequencer->CheckAnimationLengthOf = SPLASH_CLIP;
     sequencer->TP = CurtainBuilder::Build(false);
+    boot->AddComponent<MenuWarmUp>();
 }

@@ -1,5 +1,6 @@
 // What start-up spends: the procedural pictures are painted once for the run, however often the
-// menu loads, and a run with no sound device makes no sound at all.
+// menu loads (and in a window while the splash plays, so the menu opens at once), and a run
+// with no sound device makes no sound at all.
 #include "tests/e2e/GameSession.h"
 
 #include "engine/audio/NullAudio.h"
@@ -9,9 +10,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 namespace {
 
 using e2e::GameSession;
+
+bool InMenu() {
+    engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
+    return scene && scene->name() == "Menu";
+}
+
+// Pictures painted by the time the menu loads, and by the time it has opened.
+struct Painted {
+    int beforeMenu = -1;
+    int inMenu = -1;
+};
+
+Painted PaintedAroundTheMenuLoad(GameSession& game) {
+    Painted painted;
+    for (int frame = 0; frame < 3000 && !InMenu(); ++frame) {
+        painted.beforeMenu = game.app->textureCache().Count();
+        game.driver->Step();
+    }
+    if (InMenu()) {
+        game.driver->Step(60);
+        painted.inMenu = game.app->textureCache().Count();
+    }
+    return painted;
+}
 
 // The menu is in and its first screen (the nation choice, on a first run) has opened.
 bool MenuShows(GameSession& game) {
@@ -40,6 +69,35 @@ TEST(BootCostTest, LoadingTheMenuAgainPaintsNoPictureAgain) {
     EXPECT_EQ(game.app->textureCache().Count(), painted);
     EXPECT_EQ(renderer.TexturesCreated(), made) << "no picture painted again";
     EXPECT_EQ(renderer.LiveTextureCount(), textures) << "and none lost";
+}
+
+TEST(BootCostTest, AWindowPaintsTheMenusPicturesWhileTheSplashPlays) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
+    engine::AssetDatabase::Clear();
+    engine::UiSystem::Instance().Reset();
+    engine::LaunchOptions options;
+    options.dataDir = GameSession::FreshFolder("boot-cost-window");
+    options.logLevel = "warning";
+    auto app = std::make_unique<engine::Application>(options);
+    ASSERT_TRUE(app->Initialise());
+    if (app->IsHeadless())
+        GTEST_SKIP() << "no window could be opened";
+    std::string error;
+    ASSERT_TRUE(Game::Start(*app, error)) << error;
+    GameSession game(std::move(app));
+    Painted painted = PaintedAroundTheMenuLoad(game);
+    EXPECT_GE(painted.beforeMenu, 16) << "every flag, both shapes, before the curtain";
+    EXPECT_EQ(painted.inMenu, painted.beforeMenu) << "the menu paints nothing of its own";
+}
+
+TEST(BootCostTest, AHeadlessRunPaintsOnlyWhatTheMenuShows) {
+    GameSession game(GameSession::FreshFolder("boot-cost-headless"));
+    ASSERT_TRUE(game.started);
+    Painted painted = PaintedAroundTheMenuLoad(game);
+    EXPECT_EQ(painted.beforeMenu, 0);
+    EXPECT_GE(painted.inMenu, 8) << "the flags of the nation choice";
 }
 
 TEST(BootCostTest, AHeadlessRunMakesNoSoundButKnowsEveryClip) {

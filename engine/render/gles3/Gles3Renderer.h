@@ -75,6 +75,8 @@ class Gles3Renderer final : public Renderer {
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        // Every vertex colour is opaque.
+        bool opaque = true;
     };
     struct MeshDraw {
         MeshId mesh;
@@ -106,6 +108,8 @@ class Gles3Renderer final : public Renderer {
     ScissorBox PixelBox(const Rect& logical) const;
     void SetGlViewport(const Viewport& v) const;
     void DrawMeshes();
+    void DrawLitPass(bool opaque);
+    bool IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const;
     const GlProgram& UseMeshProgram(bool textured, const GlProgram* current);
     void DrawOneMesh(const GlProgram& program, const MeshDraw& draw);
     void DrawQuads();
@@ -145,6 +149,8 @@ class Gles3Renderer final : public Renderer {
     int targetWidth = 0;
     int targetHeight = 0;
     bool targetValid = false;
+    // Whether the last frame drawn had to be drawn whole.
+    bool askedWhole = false;
     // The part of the drawable this frame draws; none draws all of it.
     std::optional<ScissorBox> frameBox;
     Mat4 viewProjection;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace engine::test {
@@ -118,6 +119,86 @@ TEST_F(LayoutGroupTest, NestedGroupReportsItsContentToItsParent) {
     ExpectRect(row, {100, 100, 300, 100});
     ExpectRect(below, {100, 200, 300, 20});
     EXPECT_NEAR(group->GetComponent<RectTransform>()->size().y, 120, 1e-3f);
+}
+
+// Two columns side by side; the left one holds a row with a group of its own.
+class SettledLayoutTest : public LayoutGroupTest {
+  public:
+    void SetUp() override {
+        LayoutGroupTest::SetUp();
+        auto* left = MakeGroup<VerticalLayoutGroup>({200, 400});
+        left->childForceExpandHeight = false;
+        row = Child("Row", {200, 10});
+        auto* inner = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        inner->verticalFit = FitMode::PreferredSize;
+        tall = Panel(row->gameObject(), "Tall", {0, 0}, {40, 90})->rectTransform();
+        below = Child("Below", {200, 20});
+        leftColumn = group;
+        auto* right = MakeGroup<VerticalLayoutGroup>({200, 400});
+        right->childForceExpandHeight = false;
+        first = Child("First", {200, 30});
+        second = Child("Second", {200, 30});
+        for (int pass = 0; pass < 3; ++pass)
+            UiSystem::Instance().UpdateLayout();
+    }
+
+    GameObject* leftColumn = nullptr;
+    RectTransform* row = nullptr;
+    RectTransform* tall = nullptr;
+    RectTransform* below = nullptr;
+    RectTransform* first = nullptr;
+    RectTransform* second = nullptr;
+};
+
+TEST_F(SettledLayoutTest, NothingChangedLaysOutNothing) {
+    EXPECT_EQ(UiSystem::Instance().GroupsLaidOut(), 0);
+    ExpectRect(below, {100, 190, 200, 20});
+    ExpectRect(second, {100, 130, 200, 30});
+}
+
+TEST_F(SettledLayoutTest, AChangeDeepInATreeLaysOutThatTreeOnly) {
+    tall->sizeDelta.y = 150;
+    UiSystem::Instance().UpdateLayout();
+    EXPECT_EQ(UiSystem::Instance().GroupsLaidOut(), 2) << "the left column and its row";
+    ExpectRect(row, {100, 100, 200, 150});
+    ExpectRect(below, {100, 250, 200, 20});
+    ExpectRect(second, {100, 130, 200, 30});
+}
+
+TEST_F(SettledLayoutTest, WhatAGroupReadsMakesItLayOutAgain) {
+    struct Change {
+        const char* what;
+        std::function<void(SettledLayoutTest&)> make;
+        Rect secondAfter;
+    };
+    const Change changes[] = {
+        {"a child moved by hand",
+         [](SettledLayoutTest& t) {
+             t.second->SetAnchoredPosition({5, 5});
+         },
+         {100, 130, 200, 30}},
+        {"a child hidden",
+         [](SettledLayoutTest& t) { t.first->gameObject()->SetActive(false); },
+         {100, 100, 200, 30}},
+        {"a child left out of the layout",
+         [](SettledLayoutTest& t) {
+             t.first->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+         },
+         {100, 100, 200, 30}},
+        {"the spacing",
+         [](SettledLayoutTest& t) {
+             t.second->gameObject()->parent()->GetComponent<VerticalLayoutGroup>()->spacing = 10;
+         },
+         {100, 140, 200, 30}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        SetUp();
+        change.make(*this);
+        UiSystem::Instance().UpdateLayout();
+        EXPECT_EQ(UiSystem::Instance().GroupsLaidOut(), 1);
+        ExpectRect(second, change.secondAfter);
+    }
 }
 
 }  // namespace

@@ -173,6 +173,26 @@ TEST_F(Gles3RendererTest, DrawsMeshShapesAndTextThenWritesAScreenshot) {
     }
 }
 
+// A see-through mesh sent before an opaque one behind it still shows that one through it: the
+// opaque meshes are drawn first, whatever the order they came in.
+TEST_F(Gles3RendererTest, SeeThroughMeshesBlendOverOpaqueOnesSentAfterThem) {
+    MeshId box = renderer->CreateMesh(MeshFactory::Box({1, 1, 1}));
+    renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+    renderer->SetCamera(Mat4::LookAt({0, 0, 5}, {0, 0, 0}, Vec3::Up()),
+                        Mat4::Perspective(40, UI_WIDTH / UI_HEIGHT, 0.1f, 50), {0, 0, -1});
+    renderer->DrawMesh(box, Mat4::Translate({0, 0, 1}), {1, 0, 0, 0.5f});
+    renderer->DrawMesh(box, Mat4::Scale({3, 3, 1}), {0, 0, 1, 1});
+    renderer->EndFrame();
+    Pixels shot;
+    ASSERT_TRUE(renderer->ReadPixels(shot.rgba, shot.width, shot.height));
+    const uint8_t* middle = shot.At({UI_WIDTH / 2, UI_HEIGHT / 2});
+    EXPECT_GT(middle[0], 90) << "the red box in front";
+    EXPECT_GT(middle[2], 90) << "the blue box behind it shows through";
+    const uint8_t* blueOnly = shot.At({UI_WIDTH / 2, UI_HEIGHT / 2 + 200});
+    EXPECT_GT(blueOnly[2], 200);
+    EXPECT_LT(blueOnly[0], 20);
+}
+
 // Two frames of a scene in which one rounded card moves and changes colour over a gradient.
 TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawnWhole) {
     auto frame = [&](float cardX, Color cardColor) {
@@ -218,6 +238,34 @@ TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawn
     EXPECT_NE(part.rgba, before.rgba);
     EXPECT_GT(part.At({330, 375})[1], 150) << "the card shows where it moved to";
     EXPECT_TRUE(part.rgba == whole.rgba) << "a part drawn over the last picture is exact";
+}
+
+// A run of frames drawn whole keeps no copy of its pictures; the first frame after it that
+// changes only a part is drawn whole to make one, and the next is drawn in part again, exactly.
+TEST_F(Gles3RendererTest, AfterARunOfWholeFramesTheNextChangeIsDrawnWholeOnce) {
+    auto frame = [&](float dotX, bool whole) {
+        if (whole)
+            renderer->Invalidate();
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        RectDraw backdrop;
+        backdrop.rect = {0, 0, UI_WIDTH, UI_HEIGHT};
+        backdrop.color = {0.1f, 0.2f, 0.4f, 1};
+        backdrop.bottomColor = Color{0.3f, 0.05f, 0.1f, 1};
+        renderer->DrawRect(backdrop);
+        renderer->DrawEllipse(EllipseDraw::Circle({dotX, 400}, 30, {1, 0.8f, 0, 0.8f}));
+        renderer->EndFrame();
+        return renderer->Stats().redrawnArea.has_value();
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(frame(100, true));
+    EXPECT_FALSE(frame(140, false)) << "no picture kept to draw a part over";
+    EXPECT_TRUE(frame(180, false));
+    Pixels part;
+    ASSERT_TRUE(renderer->ReadPixels(part.rgba, part.width, part.height));
+    EXPECT_FALSE(frame(180, true));
+    Pixels whole;
+    ASSERT_TRUE(renderer->ReadPixels(whole.rgba, whole.width, whole.height));
+    EXPECT_TRUE(part.rgba == whole.rgba);
 }
 
 // Cards over a gradient and a glow, some of it hidden behind later opaque panels, with text,

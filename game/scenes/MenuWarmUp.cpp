@@ -1,0 +1,49 @@
+// Paints the menu's pictures and makes its sounds while the splash plays, one piece a frame.
+#include "game/scenes/MenuWarmUp.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/GameObject.h"
+#include "game/business/BusinessObjectCatalogue.h"
+#include "game/business/Sponsor.h"
+#include "game/business/SponsorLogoArt.h"
+#include "game/roster/RosterTypes.h"
+#include "game/ui/FlagArt.h"
+#include "game/ui/SoundLibrary.h"
+
+namespace {
+
+constexpr int NATION_COUNT = 8;
+
+}  // namespace
+
+void MenuWarmUp::Update() {
+    if (!listed)
+        ListPieces();
+    if (done < pieces.size())
+        pieces[done++]();
+}
+
+// The flags of the nation choice and the season, the hub's businesses and the sponsors' logos:
+// what the menu's screens paint when they are built.
+void MenuWarmUp::ListPieces() {
+    listed = true;
+    engine::Application* app = engine::Application::Current();
+    if (!app || app->IsHeadless())
+        return;
+    pieces.emplace_back([] { SoundLibrary::ForCurrentDevice(); });
+    auto* flags = gameObject()->AddComponent<FlagArt>();
+    auto* logos = gameObject()->AddComponent<SponsorLogoArt>();
+    for (int n = 0; n < NATION_COUNT; ++n) {
+        auto nation = static_cast<Nationality>(n);
+        pieces.emplace_back([flags, nation] { flags->Flag(nation); });
+        pieces.emplace_back([flags, nation] { flags->SquareFlag(nation); });
+    }
+    if (auto* catalogue = engine::AssetDatabase::Find<BusinessObjectCatalogue>(
+            BusinessObjectCatalogue::ASSET_NAME)) {
+        for (const BusinessDef& def : catalogue->businesses)
+            pieces.emplace_back([logos, logo = def.BusinessImage] { logos->Logo(logo); });
+    }
+    for (Sponsor* sponsor : engine::AssetDatabase::All<Sponsor>())
+        pieces.emplace_back([logos, logo = sponsor->sponsorSprite] { logos->Logo(logo); });
+}
