@@ -18,8 +18,13 @@ struct HeadlessClub {
     std::unique_ptr<engine::test::UiDriver> driver;
     bool ready = false;
 
+    // The data folder of the club of that name; it keeps the club when this is gone.
+    static std::filesystem::path Folder(const std::string& name) {
+        return std::filesystem::temp_directory_path() / ("crease-bench-" + name);
+    }
+
     explicit HeadlessClub(const std::string& name) {
-        auto folder = std::filesystem::temp_directory_path() / ("crease-bench-" + name);
+        auto folder = Folder(name);
         std::error_code error;
         std::filesystem::remove_all(folder, error);
         engine::AssetDatabase::Clear();

@@ -80,6 +80,7 @@ Application::Application(const LaunchOptions& options, AppIdentity identity)
 }
 
 Application::~Application() {
+    Engine::Scenes().loadRequested.Remove(this);
     Engine::Reset();
     // The text renderer's textures belong to the renderer: both go, in that order.
     textRenderer.reset();
@@ -102,6 +103,12 @@ bool Application::Initialise() {
         return false;
     }
     PlayerPrefs::Open(AppDataFolder::Path());
+    if (launchOptions.stats) {
+        Engine::Scenes().loadRequested.Add(this, [this] {
+            if (!loadAskedAt)
+                loadAskedAt = std::chrono::steady_clock::now();
+        });
+    }
     if (!OpenPlatform())
         return false;
     if (!launchOptions.screenshotFile.empty() && IsHeadless()) {
@@ -190,7 +197,7 @@ bool Application::OpenPlatform() {
 
 int Application::Run() {
     lastFrameSeconds = platformBackend->RealTimeSeconds();
-    while (!quitting && !Engine::QuitRequested() && !LimitReached())
+    while (!RunEnded() && !Engine::QuitRequested())
         Step();
     Quit();
     return exitStatus;
@@ -240,11 +247,33 @@ void Application::Step() {
 
 // Measured on the machine's steady clock: the figures are for people and change nothing.
 void Application::RecordFrame(std::chrono::steady_clock::time_point started) {
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    auto now = std::chrono::steady_clock::now();
+    std::chrono::duration<double> spent = now - started;
     double work = std::max(0.0, spent.count() - platformBackend->LastWaitSeconds());
-    frameStats.AddFrame(work, frameShown && !IsHeadless());
+    const bool drawn = frameShown && !IsHeadless();
+    if (statsSceneLoad < 0)
+        FollowScene();
+    frameStats.AddFrame(work, drawn);
     if (std::optional<double> gpu = rendererBackend->Stats().gpuSeconds)
         frameStats.AddGpuTime(*gpu);
+    // A headless frame is never drawn: its first frame counts as on screen.
+    if (startPending && (drawn || IsHeadless())) {
+        frameStats.AddStart(std::chrono::duration<double>(now - *loadAskedAt).count());
+        startPending = false;
+        loadAskedAt.reset();
+    }
+    FollowScene();
+}
+
+// The frame that loads a scene is its predecessor's last; the new scene counts from the next.
+void Application::FollowScene() {
+    const SceneManager& scenes = Engine::Scenes();
+    if (scenes.LoadCount() == statsSceneLoad)
+        return;
+    statsSceneLoad = scenes.LoadCount();
+    const Scene* active = scenes.GetActiveScene();
+    frameStats.EnterScene(active ? active->name() : "no scene");
+    startPending = loadAskedAt.has_value();
 }
 
 void Application::HandleEvents() {

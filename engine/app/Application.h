@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Application {
     void Step();
     // Ends the run as a quit does: every component hears of it, then the preferences are written.
     void Quit();
+    // The window was closed, the screenshot taken, or the run has lasted the --frames or
+    // --seconds asked for: Run stops there, and a caller that steps frames itself should too.
+    bool RunEnded() const { return quitting || LimitReached(); }
     // Takes the asked-for screenshot at the next drawn frame instead of at its time, for a run
     // that first plays to the moment it wants to show.
     void ScreenshotNow() { launchOptions.screenshotAt = 0; }
@@ -70,6 +74,7 @@ class Application {
     bool ScreenshotDue() const;
     void TakeScreenshotIfDue();
     void RecordFrame(std::chrono::steady_clock::time_point started);
+    void FollowScene();
     void PrintStats();
     bool LimitReached() const;
 
@@ -91,6 +96,11 @@ class Application {
     bool frameShown = true;
     bool statsPrinted = false;
     FrameStats frameStats;
+    // The scene whose frames are being counted, by its load number, and when the load of the
+    // next one was asked for (until that one is on screen).
+    int64_t statsSceneLoad = -1;
+    std::optional<std::chrono::steady_clock::time_point> loadAskedAt;
+    bool startPending = false;
     TextureCache runTextures;
     int exitStatus = 0;
     static inline Application* current = nullptr;

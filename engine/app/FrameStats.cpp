@@ -19,14 +19,82 @@ std::string Format(const char* pattern, Values... values) {
 
 }  // namespace
 
-void FrameStats::AddFrame(double seconds, bool drawn) {
+void FrameStats::Figures::AddFrame(double ms, bool drawn) {
     ++frames;
-    (drawn ? drawnMs : undrawnMs).push_back(seconds * 1000.0);
-    slowestMs = std::max(slowestMs, seconds * 1000.0);
+    (drawn ? drawnMs : undrawnMs).push_back(ms);
+    slowestMs = std::max(slowestMs, ms);
+}
+
+double FrameStats::Figures::SlowestStartMs() const {
+    return startMs.empty() ? 0 : *std::max_element(startMs.begin(), startMs.end());
+}
+
+// A headless run draws nothing: the lines about drawn frames and the GPU are left out then.
+std::string FrameStats::Figures::TimeLines(const std::string& prefix) const {
+    std::string out = prefix + std::to_string(frames) + " frames, " +
+                      std::to_string(FramesDrawn()) + " drawn\n";
+    if (!drawnMs.empty()) {
+        out += prefix +
+               Format("frame time (CPU), drawn frames: mean %.2f ms, 99th percentile %.2f ms\n",
+                      MeanDrawnMs(), P99DrawnMs());
+    }
+    if (!undrawnMs.empty()) {
+        out += prefix + Format("frame time (CPU), frames not drawn: mean %.2f ms, 99th "
+                               "percentile %.2f ms\n",
+                               MeanUndrawnMs(), P99UndrawnMs());
+    }
+    out += prefix + Format("slowest frame %.1f ms\n", SlowestMs());
+    if (!gpuMs.empty()) {
+        out += prefix + Format("frame time (GPU): mean %.2f ms, 99th percentile %.2f ms\n",
+                               Mean(gpuMs), Percentile(gpuMs, 0.99));
+    } else if (!drawnMs.empty()) {
+        out += prefix + "frame time (GPU): not reported by the driver\n";
+    }
+    if (!startMs.empty()) {
+        out += prefix + Format("start (curtain closed to first frame on screen): %lld starts, "
+                               "mean %.1f ms, slowest %.1f ms\n",
+                               static_cast<long long>(Starts()), MeanStartMs(), SlowestStartMs());
+    }
+    return out;
+}
+
+void FrameStats::EnterScene(const std::string& name) {
+    auto found = std::find_if(scenes.begin(), scenes.end(),
+                              [&name](const SceneFigures& s) { return s.name == name; });
+    if (found == scenes.end()) {
+        scenes.push_back({name, {}});
+        found = std::prev(scenes.end());
+    }
+    current = static_cast<size_t>(found - scenes.begin());
+}
+
+FrameStats::Figures* FrameStats::Current() {
+    return current < scenes.size() ? &scenes[current].figures : nullptr;
+}
+
+void FrameStats::AddFrame(double seconds, bool drawn) {
+    whole.AddFrame(seconds * 1000.0, drawn);
+    if (Figures* scene = Current())
+        scene->AddFrame(seconds * 1000.0, drawn);
 }
 
 void FrameStats::AddGpuTime(double seconds) {
-    gpuMs.push_back(seconds * 1000.0);
+    whole.gpuMs.push_back(seconds * 1000.0);
+    if (Figures* scene = Current())
+        scene->gpuMs.push_back(seconds * 1000.0);
+}
+
+void FrameStats::AddStart(double seconds) {
+    if (Figures* scene = Current())
+        scene->startMs.push_back(seconds * 1000.0);
+}
+
+const FrameStats::Figures* FrameStats::Scene(const std::string& name) const {
+    for (const SceneFigures& scene : scenes) {
+        if (scene.name == name)
+            return &scene.figures;
+    }
+    return nullptr;
 }
 
 double FrameStats::Mean(const std::vector<double>& values) {
@@ -51,20 +119,10 @@ long FrameStats::PeakMemoryKilobytes() {
 }
 
 std::string FrameStats::Report(long peakKilobytes) const {
-    std::string out = "stats: " + std::to_string(frames) + " frames, " +
-                      std::to_string(FramesDrawn()) + " drawn\n";
-    out += Format("stats: frame time (CPU), drawn frames: mean %.2f ms, 99th percentile %.2f ms\n",
-                  MeanDrawnMs(), P99DrawnMs());
-    out +=
-        Format("stats: frame time (CPU), frames not drawn: mean %.2f ms; slowest frame %.1f ms\n",
-               MeanUndrawnMs(), SlowestMs());
-    if (gpuMs.empty()) {
-        out += "stats: frame time (GPU): not reported by the driver\n";
-    } else {
-        out += Format("stats: frame time (GPU): mean %.2f ms, 99th percentile %.2f ms\n",
-                      Mean(gpuMs), Percentile(gpuMs, 0.99));
-    }
+    std::string out = whole.TimeLines("stats: ");
     out += Format("stats: peak memory %.1f MB\n", static_cast<double>(peakKilobytes) / 1024.0);
+    for (const SceneFigures& scene : scenes)
+        out += scene.figures.TimeLines("stats: scene \"" + scene.name + "\": ");
     return out;
 }
 

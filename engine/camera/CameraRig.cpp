@@ -11,8 +11,8 @@ CameraRig* CameraRig::Main() {
 
 VirtualCamera* CameraRig::LiveCamera() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : Engine::FindObjectsOfType<VirtualCamera>()) {
-        if (camera->isActiveAndEnabled() &&
+    for (VirtualCamera* camera : VirtualCamera::Enabled()) {
+        if (camera->isActiveAndEnabled() && !camera->IsPendingDestroy() &&
             (!best || camera->ActivationStamp() > best->ActivationStamp()))
             best = camera;
     }

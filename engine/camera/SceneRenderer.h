@@ -1,5 +1,7 @@
 // Draws the 3D scene: every visible mesh renderer under the main camera rig's pose. Meshes are
-// uploaded once and let go when nothing draws them any more.
+// uploaded once and let go when nothing draws them any more; those wholly outside the view are
+// not sent, and those around the eye (a sky) go last, so that only what nothing else covers is
+// drawn of them.
 #pragma once
 
 #include "engine/render/MeshData.h"
@@ -7,9 +9,11 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
+class MeshRenderer;
 class Renderer;
 
 class SceneRenderer {
@@ -23,9 +27,31 @@ class SceneRenderer {
     void Release(Renderer& renderer);
 
   private:
-    MeshId Upload(Renderer& renderer, const std::shared_ptr<const MeshData>& mesh);
+    // A sphere around the mesh in its own space.
+    struct Bounds {
+        Vec3 center;
+        float radius = 0;
+    };
+    struct Uploaded {
+        std::shared_ptr<const MeshData> mesh;
+        MeshId id;
+        Bounds bounds;
+    };
+    struct Pending {
+        MeshId id;
+        Mat4 model;
+        Color color;
+        MeshTexture texture;
+    };
+    const Uploaded* Upload(Renderer& renderer, const std::shared_ptr<const MeshData>& mesh);
     void Sweep(Renderer& renderer);
-    std::map<const MeshData*, std::pair<std::shared_ptr<const MeshData>, MeshId>> uploaded;
+    static void Send(Renderer& renderer, const Pending& draw);
+    static Bounds Measure(const MeshData& mesh);
+
+    std::map<const MeshData*, Uploaded> uploaded;
+    // Kept between frames, so that a frame allocates nothing once they have grown.
+    std::vector<MeshRenderer*> renderers;
+    std::vector<Pending> aroundEye;
 };
 
 }  // namespace engine

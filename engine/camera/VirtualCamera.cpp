@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -13,8 +15,27 @@ uint64_t& ActivationCounter() {
 
 }  // namespace
 
+std::vector<VirtualCamera*>& VirtualCamera::EnabledList() {
+    static std::vector<VirtualCamera*> enabled;
+    return enabled;
+}
+
 void VirtualCamera::OnEnable() {
     stamp = ++ActivationCounter();
+    Unlist();
+    EnabledList().push_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    Unlist();
+}
+
+VirtualCamera::~VirtualCamera() {
+    Unlist();
+}
+
+void VirtualCamera::Unlist() {
+    std::erase(EnabledList(), this);
 }
 
 CameraPose VirtualCamera::Pose() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -32,8 +33,17 @@ class VirtualCamera : public Component {
     CameraPose Pose() const;
     uint64_t ActivationStamp() const { return stamp; }
     void OnEnable() override;
+    void OnDisable() override;
+    ~VirtualCamera() override;
+
+    // The cameras enabled now, in no particular order: the rig looks through them every frame
+    // instead of through every component.
+    static const std::vector<VirtualCamera*>& Enabled() { return EnabledList(); }
 
   private:
+    static std::vector<VirtualCamera*>& EnabledList();
+    void Unlist();
+
     uint64_t stamp = 0;
 };
 

@@ -13,10 +13,6 @@ Transform* Component::transform() const {
     return owner->transform();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabledSelf && owner && owner->activeInHierarchy() && !IsPendingDestroy();
-}
-
 void Component::SetEnabled(bool value) {
     if (enabledSelf == value)
         return;

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -31,9 +32,11 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // Left empty here: a class that does not override one is noticed at its first call, and the
+    // frame loop stops calling it.
+    virtual void Update() { idle |= IDLE_UPDATE; }
+    virtual void LateUpdate() { idle |= IDLE_LATE_UPDATE; }
+    virtual void FixedUpdate() { idle |= IDLE_FIXED_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -42,6 +45,10 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    static constexpr uint8_t IDLE_UPDATE = 1;
+    static constexpr uint8_t IDLE_LATE_UPDATE = 2;
+    static constexpr uint8_t IDLE_FIXED_UPDATE = 4;
+    uint8_t idle = 0;
     GameObject* owner = nullptr;
     bool enabledSelf = true;
     bool awoken = false;
@@ -56,6 +63,11 @@ class Component : public Object {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+// Asked of every component in every phase of every frame.
+inline bool Component::isActiveAndEnabled() const {
+    return enabledSelf && owner && owner->activeInHierarchy() && !IsPendingDestroy();
+}
 
 template <typename T>
 T* Component::GetComponent() const {

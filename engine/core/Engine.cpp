@@ -138,7 +138,8 @@ void Engine::RunFixedSteps() {
         size_t count = s.components.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = s.components[i];
-            if (c && c->started && c->isActiveAndEnabled())
+            if (c && c->started && !(c->idle & Component::IDLE_FIXED_UPDATE) &&
+                c->isActiveAndEnabled())
                 c->FixedUpdate();
         }
         s.fixedStepHook.Invoke();
@@ -162,7 +163,7 @@ void Engine::RunStartAndUpdate() {
     }
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->started && c->isActiveAndEnabled())
+        if (c && c->started && !(c->idle & Component::IDLE_UPDATE) && c->isActiveAndEnabled())
             c->Update();
     }
 }
@@ -172,7 +173,7 @@ void Engine::RunLateUpdate() {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->started && c->isActiveAndEnabled())
+        if (c && c->started && !(c->idle & Component::IDLE_LATE_UPDATE) && c->isActiveAndEnabled())
             c->LateUpdate();
     }
 }

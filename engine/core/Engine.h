@@ -37,6 +37,9 @@ class Engine {
     static T* FindObjectOfType(bool includeInactive = false);
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The same into a list the caller keeps, so a search made every frame allocates nothing.
+    template <typename T>
+    static void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false);
 
     static void SendApplicationPause(bool paused);
     static void SendApplicationQuit();
@@ -98,15 +101,21 @@ T* Engine::FindObjectOfType(bool includeInactive) {
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> result;
+    FindObjectsOfType(result, includeInactive);
+    return result;
+}
+
+template <typename T>
+void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) {
+    found.clear();
     for (Component* c : Components()) {
         if (!c || c->IsPendingDestroy())
             continue;
         if (!includeInactive && !c->gameObject()->activeInHierarchy())
             continue;
         if (auto* typed = dynamic_cast<T*>(c))
-            result.push_back(typed);
+            found.push_back(typed);
     }
-    return result;
 }
 
 }  // namespace engine

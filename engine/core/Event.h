@@ -1,10 +1,12 @@
 // A multicast callback. Listeners are keyed so that the one that subscribed can unsubscribe
-// itself; invoking walks a copy, so listeners may unsubscribe while being called.
+// itself; invoking walks the list as it was, so listeners may unsubscribe while being called.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -16,24 +18,32 @@ class Event {
     using Key = const void*;
 
     // Adds a listener under a key (usually the listener's own address).
-    void Add(Key key, Callback callback) { listeners.push_back({key, std::move(callback)}); }
+    void Add(Key key, Callback callback) { Writable().push_back({key, std::move(callback)}); }
     // Removes the last listener added under the key, as removing one delegate does.
     void Remove(Key key) {
-        auto it = std::find_if(listeners.rbegin(), listeners.rend(),
-                               [key](const Listener& l) { return l.key == key; });
-        if (it != listeners.rend())
-            listeners.erase(std::next(it).base());
+        if (!listeners)
+            return;
+        auto found = std::find_if(listeners->rbegin(), listeners->rend(),
+                                  [key](const Listener& l) { return l.key == key; });
+        if (found == listeners->rend())
+            return;
+        auto index = std::distance(found, listeners->rend()) - 1;
+        std::vector<Listener>& list = Writable();
+        list.erase(list.begin() + index);
     }
-    void Clear() { listeners.clear(); }
-    bool Empty() const { return listeners.empty(); }
-    size_t Count() const { return listeners.size(); }
+    void Clear() { listeners.reset(); }
+    bool Empty() const { return Count() == 0; }
+    size_t Count() const { return listeners ? listeners->size() : 0; }
     bool Contains(Key key) const {
-        return std::any_of(listeners.begin(), listeners.end(),
-                           [key](const Listener& l) { return l.key == key; });
+        return listeners && std::any_of(listeners->begin(), listeners->end(),
+                                        [key](const Listener& l) { return l.key == key; });
     }
+    // Calls the listeners there were when the call began, even those removed on the way.
     void Invoke(Args... args) const {
-        auto snapshot = listeners;
-        for (const Listener& l : snapshot)
+        std::shared_ptr<const std::vector<Listener>> snapshot = listeners;
+        if (!snapshot)
+            return;
+        for (const Listener& l : *snapshot)
             l.callback(args...);
     }
 
@@ -42,7 +52,16 @@ class Event {
         Key key;
         Callback callback;
     };
-    std::vector<Listener> listeners;
+    // Copied on write while an Invoke walks it, so walking takes no copy of its own.
+    std::vector<Listener>& Writable() {
+        if (!listeners) {
+            listeners = std::make_shared<std::vector<Listener>>();
+        } else if (listeners.use_count() > 1) {
+            listeners = std::make_shared<std::vector<Listener>>(*listeners);
+        }
+        return *listeners;
+    }
+    std::shared_ptr<std::vector<Listener>> listeners;
 };
 
 }  // namespace engine

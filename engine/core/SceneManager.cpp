@@ -56,6 +56,7 @@ void SceneManager::Enqueue(int buildIndex, int64_t delayFrames,
         return;
     }
     pending.push_back({buildIndex, Time::frameCount() + delayFrames, std::move(operation)});
+    loadRequested.Invoke();
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -101,6 +102,7 @@ bool SceneManager::LoadSceneNow(int buildIndex) {
     Scene& scene = *activeScene;
     Engine::BuildScene(scene, definition.build);
     scene.loaded = true;
+    ++loadCount;
     Log::Debug("Scene loaded: " + definition.name);
     sceneLoaded.Invoke(scene);
     return true;

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -60,10 +61,14 @@ class SceneManager {
 
     // Raised after a scene has been built and its objects have woken.
     Event<Scene&> sceneLoaded;
+    // Raised when a load is asked for; the load itself comes at the end of a frame.
+    Event<> loadRequested;
 
     // Applies the pending load whose time has come; called by the frame loop.
     void ApplyPending(int64_t frame);
     bool HasPendingLoad() const { return !pending.empty(); }
+    // Scenes loaded so far; it changes with every load, even of the scene already active.
+    int64_t LoadCount() const { return loadCount; }
     void Clear();
 
   private:
@@ -80,6 +85,7 @@ class SceneManager {
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> persistentScene;
     std::deque<PendingLoad> pending;
+    int64_t loadCount = 0;
 };
 
 }  // namespace engine

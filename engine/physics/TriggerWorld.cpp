@@ -36,7 +36,7 @@ void TriggerWorld::Add(TriggerVolume* volume) {
 void TriggerWorld::Remove(TriggerVolume* volume) {
     State& state = Get();
     std::erase_if(state.volumes, [volume](const Ref<TriggerVolume>& v) { return v == volume; });
-    std::erase_if(state.touching, [volume](const auto& pair) {
+    std::erase_if(state.touching, [volume](const Pair& pair) {
         return pair.first == volume || pair.second == volume;
     });
 }
@@ -51,8 +51,7 @@ void TriggerWorld::Prune(State& state) {
     std::erase_if(state.volumes, [](const Ref<TriggerVolume>& v) { return !v; });
 }
 
-void TriggerWorld::TestMover(State& state, TriggerVolume& mover,
-                             std::set<std::pair<const TriggerVolume*, const TriggerVolume*>>& now) {
+void TriggerWorld::TestMover(State& state, TriggerVolume& mover) {
     Vec3 to = mover.WorldCenter();
     Vec3 from = mover.hasLastCenter ? mover.lastCenter : to;
     mover.lastCenter = to;
@@ -65,41 +64,54 @@ void TriggerWorld::TestMover(State& state, TriggerVolume& mover,
         if (o->moving && o < &mover)
             continue;  // a pair of movers is tested once
         if (o->TouchesSweep(from, to, sweep))
-            now.insert({&mover, o});
+            state.now.emplace_back(&mover, o);
     }
 }
 
 void TriggerWorld::Step() {
     State& state = Get();
     Prune(state);
-    std::set<std::pair<const TriggerVolume*, const TriggerVolume*>> now;
-    std::vector<Ref<TriggerVolume>> snapshot = state.volumes;
-    for (const Ref<TriggerVolume>& v : snapshot) {
+    state.now.clear();
+    state.snapshot.assign(state.volumes.begin(), state.volumes.end());
+    for (const Ref<TriggerVolume>& v : state.snapshot) {
         if (TriggerVolume* mover = v.Get(); mover && mover->moving && mover->isActiveAndEnabled())
-            TestMover(state, *mover, now);
+            TestMover(state, *mover);
     }
-    auto previous = state.touching;
-    state.touching = now;
-    std::vector<std::pair<Ref<TriggerVolume>, Ref<TriggerVolume>>> entered, exited;
-    for (const auto& pair : now) {
-        if (!previous.contains(pair))
-            entered.emplace_back(const_cast<TriggerVolume*>(pair.first),
-                                 const_cast<TriggerVolume*>(pair.second));
+    std::sort(state.now.begin(), state.now.end());
+    state.now.erase(std::unique(state.now.begin(), state.now.end()), state.now.end());
+    // From here `now` holds the pairs of the step before.
+    state.touching.swap(state.now);
+    Differences(state);
+    Tell(state);
+}
+
+void TriggerWorld::Differences(State& state) {
+    state.entered.clear();
+    state.exited.clear();
+    auto toRefs = [](const Pair& pair) {
+        return RefPair{const_cast<TriggerVolume*>(pair.first),
+                       const_cast<TriggerVolume*>(pair.second)};
+    };
+    for (const Pair& pair : state.touching) {
+        if (!std::binary_search(state.now.begin(), state.now.end(), pair))
+            state.entered.push_back(toRefs(pair));
     }
-    for (const auto& pair : previous) {
-        if (!now.contains(pair))
-            exited.emplace_back(const_cast<TriggerVolume*>(pair.first),
-                                const_cast<TriggerVolume*>(pair.second));
+    for (const Pair& pair : state.now) {
+        if (!std::binary_search(state.touching.begin(), state.touching.end(), pair))
+            state.exited.push_back(toRefs(pair));
     }
-    // Listeners may disable or destroy volumes: each side is checked before it is told.
-    for (auto& [a, b] : exited) {
+}
+
+// Listeners may disable or destroy volumes: each side is checked before it is told.
+void TriggerWorld::Tell(State& state) {
+    for (auto& [a, b] : state.exited) {
         if (a && b) {
             a->onTriggerExit.Invoke(*b);
             if (a && b)
                 b->onTriggerExit.Invoke(*a);
         }
     }
-    for (auto& [a, b] : entered) {
+    for (auto& [a, b] : state.entered) {
         if (a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled()) {
             a->onTriggerEnter.Invoke(*b);
             if (a && b)

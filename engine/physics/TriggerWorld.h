@@ -4,7 +4,6 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -21,15 +20,24 @@ class TriggerWorld {
     static size_t Count();
 
   private:
+    using Pair = std::pair<const TriggerVolume*, const TriggerVolume*>;
+    using RefPair = std::pair<Ref<TriggerVolume>, Ref<TriggerVolume>>;
     struct State {
         std::vector<Ref<TriggerVolume>> volumes;
-        std::set<std::pair<const TriggerVolume*, const TriggerVolume*>> touching;
+        // Sorted, without repeats.
+        std::vector<Pair> touching;
+        // Kept between steps so that a step allocates nothing once they have grown.
+        std::vector<Ref<TriggerVolume>> snapshot;
+        std::vector<Pair> now;
+        std::vector<RefPair> entered;
+        std::vector<RefPair> exited;
     };
     static State& Get();
     static void EnsureHooked();
     static void Prune(State& state);
-    static void TestMover(State& state, TriggerVolume& mover,
-                          std::set<std::pair<const TriggerVolume*, const TriggerVolume*>>& now);
+    static void TestMover(State& state, TriggerVolume& mover);
+    static void Differences(State& state);
+    static void Tell(State& state);
 };
 
 }  // namespace engine

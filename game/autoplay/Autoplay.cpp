@@ -18,10 +18,11 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
-}  // namespace
+// Thrown by the frame runner once the run is over (its --seconds, a closed window): the play
+// stops wherever it stands, between two frames, and the club is saved as a quit saves it.
+struct RunEnded {};
 
-int Autoplay::Run(engine::Application& app, int seasons) {
-    engine::test::UiDriver driver([&app](double) { app.Step(); });
+int PlayAll(engine::test::UiDriver& driver, int seasons) {
     int status = 0;
     // A new club opens on the nation choice, a saved one on the hub.
     driver.RunUntil(
@@ -52,6 +53,23 @@ int Autoplay::Run(engine::Application& app, int seasons) {
             Print("stopped: " + season.Failure());
             status = 1;
         }
+    }
+    return status;
+}
+
+}  // namespace
+
+int Autoplay::Run(engine::Application& app, int seasons) {
+    engine::test::UiDriver driver([&app](double) {
+        if (app.RunEnded())
+            throw RunEnded{};
+        app.Step();
+    });
+    int status = 0;
+    try {
+        status = PlayAll(driver, seasons);
+    } catch (const RunEnded&) {
+        Print("the run is over; stopped where play stood");
     }
     app.Quit();
     if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {

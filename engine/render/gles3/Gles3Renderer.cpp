@@ -559,6 +559,8 @@ MeshId Gles3Renderer::CreateMesh(const MeshData& data) {
     std::vector<float> vertices = Interleave(data);
     GlMesh mesh;
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    mesh.opaque = std::all_of(data.colors.begin(), data.colors.end(),
+                              [](const Color& c) { return c.a >= 1.0f; });
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
     glGenBuffers(1, &mesh.indexBuffer);
@@ -608,6 +610,8 @@ void Gles3Renderer::DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color
         {mesh, model, color, viewProjection, lightDir, shown, picture ? picture->name : 0});
 }
 
+// Opaque meshes first, without blending; then the see-through ones (shadows) in the order they
+// came, blended over them.
 void Gles3Renderer::DrawMeshes() {
     if (meshDraws.empty()) {
         return;
@@ -618,14 +622,30 @@ void Gles3Renderer::DrawMeshes() {
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glActiveTexture(GL_TEXTURE0);
-    const GlProgram* program = nullptr;
-    for (const MeshDraw& draw : meshDraws) {
-        program = &UseMeshProgram(draw.textureName != 0, program);
-        DrawOneMesh(*program, draw);
-    }
+    glDisable(GL_BLEND);
+    DrawLitPass(true);
+    glEnable(GL_BLEND);
+    DrawLitPass(false);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+// A picture's texels are drawn whole or not at all, so a textured mesh is opaque.
+bool Gles3Renderer::IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const {
+    return draw.textureName != 0 || (mesh.opaque && draw.color.a >= 1.0f);
+}
+
+void Gles3Renderer::DrawLitPass(bool opaque) {
+    const GlProgram* program = nullptr;
+    for (const MeshDraw& draw : meshDraws) {
+        const GlMesh* mesh = meshes.Find(draw.mesh);
+        if (mesh == nullptr || IsOpaque(draw, *mesh) != opaque) {
+            continue;
+        }
+        program = &UseMeshProgram(draw.textureName != 0, program);
+        DrawOneMesh(*program, draw);
+    }
 }
 
 // Switches programs only where a textured draw follows an untextured one or the other way.

@@ -75,6 +75,8 @@ class Gles3Renderer final : public Renderer {
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        // Every vertex colour is opaque.
+        bool opaque = true;
     };
     struct MeshDraw {
         MeshId mesh;
@@ -107,6 +109,8 @@ class Gles3Renderer final : public Renderer {
     ScissorBox PixelBox(const Rect& logical) const;
     void SetGlViewport(const Viewport& v) const;
     void DrawMeshes();
+    void DrawLitPass(bool opaque);
+    bool IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const;
     const GlProgram& UseMeshProgram(bool textured, const GlProgram* current);
     void DrawOneMesh(const GlProgram& program, const MeshDraw& draw);
     void DrawQuads();

@@ -148,6 +148,9 @@ void main() {
 }
 )";
 
+// Lit per vertex: the low-poly shapes have a normal per face, so the picture is the same as
+// lighting each pixel, and a software rasteriser's fragments do little more than pass the colour
+// on.
 inline constexpr const char* MESH_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -156,14 +159,20 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform float uAmbient;
 // Scale in xy, then the offset in zw; the offset's y counts down the picture.
 uniform vec4 uUvTransform;
-out vec3 vNormal;
-out vec4 vColor;
+// The lit colour, straight, and its opacity.
+out vec3 vLit;
+out float vAlpha;
 out vec2 vUv;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
+    float lambert = max(dot(normalize(uNormalMatrix * aNormal), -uLightDirection), 0.0);
+    vec4 c = clamp(aColor * uColor, 0.0, 1.0);
+    vLit = c.rgb * (uAmbient + (1.0 - uAmbient) * lambert);
+    vAlpha = c.a;
     vUv = aUv * uUvTransform.xy + vec2(uUvTransform.z, -uUvTransform.w);
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
@@ -171,17 +180,11 @@ void main() {
 
 inline constexpr const char* MESH_FRAGMENT = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform float uAmbient;
+in vec3 vLit;
+in float vAlpha;
 out vec4 fragColor;
 void main() {
-    float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    vec4 c = clamp(vColor * uColor, 0.0, 1.0);
-    vec3 lit = c.rgb * (uAmbient + (1.0 - uAmbient) * lambert);
-    fragColor = vec4(lit * c.a, c.a);
+    fragColor = vec4(vLit * vAlpha, vAlpha);
 }
 )";
 
@@ -189,12 +192,8 @@ void main() {
 // shapes need no sorting and no blending.
 inline constexpr const char* TEXTURED_MESH_FRAGMENT = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
-in vec4 vColor;
+in vec3 vLit;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform float uAmbient;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
@@ -202,9 +201,7 @@ void main() {
     if (texel.a < 0.5) {
         discard;
     }
-    float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    vec3 c = clamp(texel.rgb / texel.a * vColor.rgb * uColor.rgb, 0.0, 1.0);
-    fragColor = vec4(c * (uAmbient + (1.0 - uAmbient) * lambert), 1.0);
+    fragColor = vec4(clamp(texel.rgb / texel.a * vLit, 0.0, 1.0), 1.0);
 }
 )";
 

@@ -51,6 +51,52 @@ TEST(FrameStatsTest, DrawnAndUndrawnFramesAreKeptApartInTheReport) {
     EXPECT_NE(stats.Report(2048).find("(GPU): mean 2.00 ms"), std::string::npos);
 }
 
+TEST(FrameStatsTest, EachSceneKeepsItsOwnFramesAndStarts) {
+    FrameStats stats;
+    stats.AddFrame(0.050, false);
+    stats.EnterScene("Menu");
+    stats.AddFrame(0.002, true);
+    stats.AddFrame(0.004, true);
+    stats.EnterScene("Stadium");
+    stats.AddStart(0.250);
+    stats.AddFrame(0.010, true);
+    stats.AddGpuTime(0.003);
+    stats.AddFrame(0.0001, false);
+    stats.EnterScene("Menu");
+    stats.AddStart(0.040);
+    stats.AddFrame(0.006, true);
+
+    EXPECT_EQ(stats.Frames(), 6) << "the whole run has every frame, those before a scene too";
+    EXPECT_EQ(stats.Scene("Nowhere"), nullptr);
+    const FrameStats::Figures* menu = stats.Scene("Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Frames(), 3) << "a scene met again adds to its figures";
+    EXPECT_DOUBLE_EQ(menu->MeanDrawnMs(), 4);
+    EXPECT_EQ(menu->Starts(), 1) << "the first scene had no load to wait for";
+    EXPECT_DOUBLE_EQ(menu->SlowestStartMs(), 40);
+    const FrameStats::Figures* stadium = stats.Scene("Stadium");
+    ASSERT_NE(stadium, nullptr);
+    EXPECT_EQ(stadium->Frames(), 2);
+    EXPECT_EQ(stadium->FramesDrawn(), 1);
+    EXPECT_DOUBLE_EQ(stadium->P99DrawnMs(), 10);
+    EXPECT_DOUBLE_EQ(stadium->SlowestMs(), 10);
+
+    std::string report = stats.Report(1024);
+    size_t menuAt = report.find("scene \"Menu\": 3 frames, 3 drawn");
+    size_t stadiumAt = report.find("scene \"Stadium\": 2 frames, 1 drawn");
+    ASSERT_NE(menuAt, std::string::npos) << report;
+    ASSERT_NE(stadiumAt, std::string::npos) << report;
+    EXPECT_LT(menuAt, stadiumAt) << "scenes are listed in the order first met";
+    EXPECT_NE(report.find("scene \"Stadium\": frame time (GPU): mean 3.00 ms"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("scene \"Stadium\": start (curtain closed to first frame on screen): 1 "
+                          "starts, mean 250.0 ms"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("scene \"Menu\": frame time (CPU), frames not drawn"), std::string::npos)
+        << "a scene with every frame drawn has no line for undrawn ones";
+}
+
 TEST(FrameStatsTest, PeakMemoryIsRead) {
     EXPECT_GT(FrameStats::PeakMemoryKilobytes(), 0);
 }

@@ -173,6 +173,26 @@ TEST_F(Gles3RendererTest, DrawsMeshShapesAndTextThenWritesAScreenshot) {
     }
 }
 
+// A see-through mesh sent before an opaque one behind it still shows that one through it: the
+// opaque meshes are drawn first, whatever the order they came in.
+TEST_F(Gles3RendererTest, SeeThroughMeshesBlendOverOpaqueOnesSentAfterThem) {
+    MeshId box = renderer->CreateMesh(MeshFactory::Box({1, 1, 1}));
+    renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+    renderer->SetCamera(Mat4::LookAt({0, 0, 5}, {0, 0, 0}, Vec3::Up()),
+                        Mat4::Perspective(40, UI_WIDTH / UI_HEIGHT, 0.1f, 50), {0, 0, -1});
+    renderer->DrawMesh(box, Mat4::Translate({0, 0, 1}), {1, 0, 0, 0.5f});
+    renderer->DrawMesh(box, Mat4::Scale({3, 3, 1}), {0, 0, 1, 1});
+    renderer->EndFrame();
+    Pixels shot;
+    ASSERT_TRUE(renderer->ReadPixels(shot.rgba, shot.width, shot.height));
+    const uint8_t* middle = shot.At({UI_WIDTH / 2, UI_HEIGHT / 2});
+    EXPECT_GT(middle[0], 90) << "the red box in front";
+    EXPECT_GT(middle[2], 90) << "the blue box behind it shows through";
+    const uint8_t* blueOnly = shot.At({UI_WIDTH / 2, UI_HEIGHT / 2 + 200});
+    EXPECT_GT(blueOnly[2], 200);
+    EXPECT_LT(blueOnly[0], 20);
+}
+
 // Two frames of a scene in which one rounded card moves and changes colour over a gradient.
 TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawnWhole) {
     auto frame = [&](float cardX, Color cardColor) {

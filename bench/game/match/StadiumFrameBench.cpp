@@ -1,0 +1,109 @@
+// The match in a real window on the machine's GL driver, at the default window size: a drawn
+// frame of an auto-simulated innings, the intro's fly-around included. The club's first run is
+// played headless first, so the window opens on a club ready to play. Needs a display (run it
+// under xvfb-run); without one the benchmark says so and does nothing.
+#include "bench/game/HeadlessClub.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/test/UiDriver.h"
+#include "game/framework/boot/ScenesManager.h"
+#include "game/match/BallDataManager.h"
+#include "game/scenes/Game.h"
+#include "game/scenes/StadiumScene.h"
+#include "game/screens/team/TeamLineupManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using BrevaneUtils::System::ScenesManager;
+
+class StadiumWindow {
+  public:
+    StadiumWindow() {
+        if (!std::getenv("DISPLAY"))
+            return;
+        folder = HeadlessClub::Folder("stadium-window");
+        if (!HeadlessClub("stadium-window").ready)
+            return;
+        engine::LaunchOptions options;
+        options.dataDir = folder.string();
+        options.seed = 3;
+        options.logLevel = "error";
+        app = std::make_unique<engine::Application>(options);
+        std::string error;
+        if (!app->Initialise() || app->IsHeadless() || !Game::Start(*app, error))
+            return;
+        driver = std::make_unique<engine::test::UiDriver>([this](double) { app->Step(); });
+        ready = IntoTheMatch();
+    }
+    ~StadiumWindow() {
+        driver.reset();
+        if (app)
+            app->Quit();
+        app.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // One frame's work, without the sleep that holds the frame rate; the lineup window that a
+    // wicket opens is answered at once, as the auto-simulation's player would.
+    double Frame() {
+        BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
+        if (bdm && bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen())
+            bdm->TeamLineupManagerRef->Continue();
+        auto started = std::chrono::steady_clock::now();
+        app->Step();
+        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+        return spent.count() - app->platform().LastWaitSeconds();
+    }
+
+    std::unique_ptr<engine::Application> app;
+    bool ready = false;
+
+  private:
+    bool IntoTheMatch() {
+        if (!driver->RunUntil([] { return ScenesManager::Instance() != nullptr; }, 30))
+            return false;
+        driver->RunSeconds(3);
+        ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
+        if (!driver->RunUntil(
+                [this] { return driver->IsVisible(StadiumSceneNames::LINEUP_CONTINUE); }, 60))
+            return false;
+        driver->Click(StadiumSceneNames::LINEUP_CONTINUE);
+        driver->Click(StadiumSceneNames::AUTO_TOGGLE);
+        return true;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::test::UiDriver> driver;
+};
+
+void BM_StadiumFrameDrawn(benchmark::State& state) {
+    StadiumWindow window;
+    if (!window.ready) {
+        state.SkipWithError("no window on a display");
+        return;
+    }
+    int drawn = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(window.Frame());
+        drawn += window.app->renderer().Stats().unchanged ? 0 : 1;
+    }
+    state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+    state.counters["meshes"] = window.app->renderer().Stats().meshes;
+}
+BENCHMARK(BM_StadiumFrameDrawn)
+    ->UseManualTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+}  // namespace
