@@ -102,7 +102,7 @@ void BallDataManager::Start() {
     SetText(ScoreToChaseText, "Chase: " + std::to_string(ScoreToChase));
     SetText(MaxOversText, "IN " + std::to_string(MaxOvers) + " OVERS");
     if (AutoSimulate_B)
-        Time::SetTimeScale(static_cast<float>(SceneTimeScale::speedUp));
+        SetMatchTimeScale(static_cast<float>(SceneTimeScale::speedUp));
 }
 
 InGamePlayer* BallDataManager::FindPlayer(PlayerBattingStatus status) const {
@@ -136,7 +136,7 @@ void BallDataManager::StopBallSequences() {
 void BallDataManager::ThrowBallPreProcessor() {
     if (!CheckMatchWinStatus())
         return;
-    Time::SetTimeScale(static_cast<float>(SceneTimeScaleVar));
+    SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     StopBallSequences();
     ResetFielders();
     if (BallRef) {
@@ -217,7 +217,7 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
     }
     if (!AutoSimulate_B)
         ShowButtons(false);
-    Time::SetTimeScale(static_cast<float>(SceneTimeScaleVar));
+    SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     if (!BallRef || BallRef->typeOfRoute != TypeOfRoute::DeliveryRoute)
         co_return;
     ShowButtons(false);
@@ -257,7 +257,7 @@ void BallDataManager::ShowScoreCard(ScoreType scoreType) {
 }
 
 void BallDataManager::ShowOut() {
-    Time::SetTimeScale(static_cast<float>(SceneTimeScaleVar));
+    SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     ShowButtons(false);
     Swipable = false;
     Out = true;
@@ -349,7 +349,7 @@ engine::Routine BallDataManager::FinalCleanUp() {
     if (!CalculateOverData())
         co_return;
     if (Out) {
-        Time::SetTimeScale(static_cast<float>(SceneTimeScaleVar));
+        SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
         EventProcessor(OUT_EVENT, UpdatePlayerState::Out);
     } else {
         ThrowBallPreProcessor();
@@ -406,6 +406,8 @@ void BallDataManager::EndMatch(bool winStatus) {
         return;
     matchEnded = true;
     lastWinStatus = winStatus;
+    paused = false;
+    pausedByApplication = false;
     MatchEnd::Announce(*this, winStatus, runCounter);
     ShowHUD(false);
 }
@@ -509,12 +511,35 @@ void BallDataManager::ToggleAutoSimulation(engine::Toggle* toggle) {
 }
 
 void BallDataManager::PauseGame() {
-    if (Time::timeScale() > 0) {
+    pausedByApplication = false;
+    if (!paused) {
         refTimeScale = Time::timeScale();
+        paused = true;
         Time::SetTimeScale(0);
     } else {
+        paused = false;
         Time::SetTimeScale(refTimeScale);
     }
+}
+
+void BallDataManager::SetMatchTimeScale(float scale) {
+    if (paused) {
+        refTimeScale = scale;
+        return;
+    }
+    Time::SetTimeScale(scale);
+}
+
+void BallDataManager::OnApplicationPause(bool pausedNow) {
+    if (pausedNow) {
+        if (paused || matchEnded)
+            return;
+        PauseGame();
+        pausedByApplication = true;
+        return;
+    }
+    if (pausedByApplication && paused)
+        PauseGame();
 }
 
 void BallDataManager::SkipButtonAction() {
@@ -598,8 +623,9 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
             if (auto* face = button->GetComponent<ShotButtonFace>())
                 face->ShowLive(unsafe);
             engine::Ref<engine::Button> pressed = button;
-            button->onClick.AddListener(this, [batsman, stroke, pressed] {
-                if (batsman)
+            engine::Ref<BallDataManager> self(this);
+            button->onClick.AddListener(this, [self, batsman, stroke, pressed] {
+                if (batsman && self && !self->paused)
                     batsman->HitFromButtonPreProcessor(stroke, false, pressed.Get());
             });
             if (std::find(ButtonsToShow.begin(), ButtonsToShow.end(), button) ==
@@ -614,7 +640,7 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
 }
 
 void BallDataManager::OnSwipeHandler(const std::string& id) {
-    if (!Swipable || AutoSimulate_B)
+    if (!Swipable || AutoSimulate_B || paused)
         return;
     static const std::map<std::string, Direction> NAMES = {{"Up", Direction::Up},
                                                            {"Down", Direction::Down},
@@ -741,6 +767,6 @@ void BallDataManager::PressDirection(Direction direction) {
 }
 
 void BallDataManager::Update() {
-    if (!AutoSimulate_B && !matchEnded)
+    if (!AutoSimulate_B && !matchEnded && !paused)
         ReadDirectionKeys();
 }

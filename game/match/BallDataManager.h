@@ -154,6 +154,12 @@ class BallDataManager : public engine::Component {
     void ToggleAutoSimulationButton();
     void ToggleAutoSimulation(engine::Toggle* toggle);
     void PauseGame();
+    // Every change of the match's speed goes through here: while paused it is kept for the
+    // moment play goes on, so nothing but the pause button ends a pause.
+    void SetMatchTimeScale(float scale);
+    bool IsPaused() const { return paused; }
+    // The window going away pauses the match; coming back ends only that pause.
+    void OnApplicationPause(bool pausedNow) override;
     void SkipButtonAction();
 
     // Developer controls.
@@ -211,6 +217,8 @@ class BallDataManager : public engine::Component {
     std::vector<StoreHitProcessorData*> SwipeDataList;
     std::vector<BattingStyleData*> CounterBSDList;
     float refTimeScale = 1;
+    bool paused = false;
+    bool pausedByApplication = false;
     engine::RoutineHandle SetDetectableProcessor_Cache;
     engine::Ref<QTE_Point> DetectButtonQTE;
     bool matchEnded = false;

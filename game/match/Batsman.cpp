@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
@@ -84,7 +83,7 @@ void Batsman::StartStroke(BattingStyleData* b) {
     strokeInPlay = true;
     bs = b->battingStrokes;
     if (BDM && !BDM->AutoSimulate_B)
-        engine::Time::SetTimeScale(1);
+        BDM->SetMatchTimeScale(1);
     if (animHandler)
         animHandler->PlayAnimationByName(b->AnimationClip.name);
     StepAcross(bs);

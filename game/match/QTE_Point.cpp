@@ -1,6 +1,5 @@
 #include "game/match/QTE_Point.h"
 
-#include "engine/core/Time.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/CameraManager.h"
@@ -39,7 +38,7 @@ void QTE_Point::OnEnter(engine::TriggerVolume& other) {
     CheckForQTE = false;
     if (qteType == QTE_Type::SlowMotionQTE) {
         if (BDM && !BDM->AutoSimulate_B) {
-            engine::Time::SetTimeScale(SlowMotionScale());
+            BDM->SetMatchTimeScale(SlowMotionScale());
             BDM->ShowButtons(true);
         }
         if (BDM && BDM->CM)

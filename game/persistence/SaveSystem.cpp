@@ -153,6 +153,7 @@ void SaveSystem::FillMissingParts(Save& save) {
 }
 
 void SaveSystem::SaveAndQuit() {
+    beforeQuitSave.Invoke();
     SaveGame();
     engine::Engine::RequestQuit();
 }

@@ -26,6 +26,9 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     std::string libraryName = SaveCodec::DEFAULT_LIBRARY;
     int registryCount = 0;
 
+    // Raised on quit just before the last save, for what must be settled before the club
+    // is written for good.
+    engine::Event<> beforeQuitSave;
     // Raised with the reason whenever a save could not be written.
     engine::Event<const std::string&> saveFailed;
 

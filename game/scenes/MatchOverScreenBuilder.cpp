@@ -205,8 +205,7 @@ void Breakdown(GameObject* canvas, EventManager& manager) {
            [m = Ref<EventManager>(&manager)] {
                if (!m)
                    return;
-               if (m->eventBus)
-                   m->eventBus->CollectReward();
+               m->CollectReward();
                m->OpenCollectRevenueAndFollowers();
            });
     manager.MerchandiseSoldListHolderRef = holder;

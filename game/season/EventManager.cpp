@@ -81,11 +81,37 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 void EventManager::OnEnable() {
     if (AdsManager* ads = AdsManager::Instance())
         ads->TwoTimesRewardEventResponse.Add(this, [this] { UpdateRevenueAndFollowers(); });
+    if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+        saves->beforeQuitSave.Add(this, [this] { SettleBeforeQuit(); });
 }
 
 void EventManager::OnDisable() {
     if (AdsManager* ads = AdsManager::Instance())
         ads->TwoTimesRewardEventResponse.Remove(this);
+    if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+        saves->beforeQuitSave.Remove(this);
+}
+
+void EventManager::SettleBeforeQuit() {
+    if (!matchEnded)
+        return;
+    PostMatchProcessing();
+    if (!breakdownShown) {
+        if (Overseer* user = OverseerManager::UserOverseer()) {
+            for (Merchandise* item : BusinessMatchEnd::LaunchedMerchandise(*user))
+                BusinessMatchEnd::RecordMerchandiseSold(*user, *item);
+        }
+        if (eventBus)
+            eventBus->CalculateMoneyAndFollowersEarnedForMatch();
+    }
+    CollectReward();
+}
+
+void EventManager::CollectReward() {
+    if (rewardCollected || !eventBus)
+        return;
+    rewardCollected = true;
+    eventBus->CollectReward();
 }
 
 void EventManager::OnMatchEnd(bool winStatus, int matchScore) {
@@ -208,6 +234,9 @@ void EventManager::CountUp(engine::Text& label, uint32_t value, float seconds) {
 }
 
 void EventManager::PostMatchProcessing() {
+    if (postMatchProcessed)
+        return;
+    postMatchProcessed = true;
     CalculatePrizeMoney();
     Overseer* user = OverseerManager::UserOverseer();
     if (user)
@@ -291,6 +320,7 @@ void EventManager::MatchProgressionRelatedStuff() {
 }
 
 void EventManager::ShowEarningsBreakdown() {
+    breakdownShown = true;
     SetActive(MerchandiseSoldListHolderRef, true);
     Overseer* user = OverseerManager::UserOverseer();
     int i = 0;

@@ -81,6 +81,8 @@ class EventManager : public engine::Component {
     engine::Routine EndOfMatchSequence();
 
     void ShowEarningsBreakdown();
+    // Pays the match's merchandise sales and followers, once.
+    void CollectReward();
     void OpenCollectRevenueAndFollowers();
     void PsuedoRewardCollectionButton();
     void ShowFinalRevenueAndFollowers() {}
@@ -109,8 +111,15 @@ class EventManager : public engine::Component {
 
   private:
     bool matchEnded = false;
+    bool postMatchProcessed = false;
+    bool breakdownShown = false;
+    bool rewardCollected = false;
     bool rewardDoubled = false;
     bool leaving = false;
+
+    // A quit before the match-over screens are through still records the result and pays
+    // everything the screens would have paid.
+    void SettleBeforeQuit();
 
     void RecordTutorialProgress();
     void FlipIn(engine::GameObject& row, float delay);

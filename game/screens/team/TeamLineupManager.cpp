@@ -316,7 +316,7 @@ void TeamLineupManager::Continue() {
     if (BDM)
         BDM->UpdateBatsmanNames();
     if (BDM)
-        engine::Time::SetTimeScale(static_cast<float>(BDM->SceneTimeScaleVar));
+        BDM->SetMatchTimeScale(static_cast<float>(BDM->SceneTimeScaleVar));
     if (RandomMoveThroughSceneCamera)
         RandomMoveThroughSceneCamera->SetActive(false);
     ToggleTeamLineupWindow(false);

@@ -1,0 +1,276 @@
+// A match interrupted as players do: the pause button with strokes pressed through it, the
+// window losing focus mid-ball, and the game quit on the match-over screens before the reward is
+// collected. The club comes from a first run played through the UI.
+#include "tests/e2e/GameSession.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "game/autoplay/FirstRunAutoplay.h"
+#include "game/autoplay/MatchAutoplay.h"
+#include "game/autoplay/SeasonAutoplay.h"
+#include "game/framework/boot/ScenesManager.h"
+#include "game/match/BallBezierFollow.h"
+#include "game/match/BallDataManager.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/scenes/MatchOverScreenBuilder.h"
+#include "game/scenes/StadiumScene.h"
+#include "game/season/EventBus.h"
+#include "game/season/EventManager.h"
+#include "game/season/MatchProgressionRelay.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using BrevaneUtils::System::ScenesManager;
+using e2e::GameSession;
+
+BallDataManager* Controller() {
+    return engine::FindObjectOfType<BallDataManager>();
+}
+
+engine::HeadlessPlatform& Platform(GameSession& game) {
+    return static_cast<engine::HeadlessPlatform&>(game.app->platform());
+}
+
+constexpr const char* IN_THE_STADIUM = "in the stadium";
+
+// A first run played through, then the next match of the season started from the menu, as a
+// player starts it.
+bool StartTheNextMatch(GameSession& game) {
+    SeasonAutoplay season(
+        *game.driver, [](const std::string&) {},
+        [](engine::test::UiDriver&, std::string& failure) {
+            failure = IN_THE_STADIUM;
+            return false;
+        });
+    season.Play(1);
+    return Controller() != nullptr;
+}
+
+bool IntoTheStadium(GameSession& game) {
+    FirstRunAutoplay firstRun(*game.driver, [](const std::string&) {});
+    return game.started && firstRun.Play() && StartTheNextMatch(game);
+}
+
+bool IntoTheMatch(GameSession& game) {
+    if (!IntoTheStadium(game))
+        return false;
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    return match.ContinueLineup();
+}
+
+bool ShotWindowOpen(GameSession& game) {
+    return game.driver->RunUntil(
+        [] {
+            BallDataManager* bdm = Controller();
+            return bdm && bdm->Swipable && !bdm->LiveButtons().empty();
+        },
+        60);
+}
+
+struct PausedPress {
+    const char* name;
+    std::function<void(GameSession&, BallDataManager&)> press;
+};
+
+class PausedMatchTest : public testing::TestWithParam<PausedPress> {};
+
+TEST_P(PausedMatchTest, AStrokePressedWhilePausedNeitherPlaysNorResumes) {
+    GameSession game(GameSession::FreshFolder(std::string("paused-") + GetParam().name), 4);
+    ASSERT_TRUE(IntoTheMatch(game));
+    ASSERT_TRUE(ShotWindowOpen(game));
+    BallDataManager& bdm = *Controller();
+    ASSERT_TRUE(game.driver->Click(StadiumSceneNames::PAUSE_BUTTON));
+    ASSERT_EQ(engine::Time::timeScale(), 0);
+    const engine::Vec3 ball = bdm.BallRef->transform()->position();
+    GetParam().press(game, bdm);
+    game.driver->RunSeconds(2);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the press ended the pause";
+    EXPECT_EQ(bdm.BallRef->transform()->position(), ball) << "the ball moved while paused";
+    // Unpaused, the same ball is still there to be played.
+    ASSERT_TRUE(game.driver->Click(StadiumSceneNames::PAUSE_BUTTON));
+    EXPECT_GT(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(bdm.Swipable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strokes, PausedMatchTest,
+    testing::Values(
+        PausedPress{"button",
+                    [](GameSession& game, BallDataManager& bdm) {
+                        game.driver->Click(bdm.LiveButtons().front()->gameObject()->name());
+                    }},
+        PausedPress{"arrowkeys",
+                    [](GameSession& game, BallDataManager&) {
+                        for (engine::Key key : {engine::Key::Up, engine::Key::Left,
+                                                engine::Key::Right, engine::Key::Down}) {
+                            Platform(game).Inject(engine::InputEvent::KeyDown(key));
+                            Platform(game).Inject(engine::InputEvent::KeyUp(key));
+                            game.driver->Step();
+                        }
+                    }},
+        PausedPress{"swipe",
+                    [](GameSession& game, BallDataManager& bdm) {
+                        for (BattingStyleData* stroke : bdm.Counters())
+                            if (stroke)
+                                game.driver->Swipe(DirectionName(stroke->ShotDirection));
+                    }}),
+    [](const testing::TestParamInfo<PausedPress>& info) { return std::string(info.param.name); });
+
+TEST(MatchInterruption, TheMatchStandsStillWhileTheWindowIsAway) {
+    GameSession game(GameSession::FreshFolder("focus-away"), 4);
+    ASSERT_TRUE(IntoTheMatch(game));
+    ASSERT_TRUE(game.driver->RunUntil(
+        [] {
+            BallDataManager* bdm = Controller();
+            return bdm && bdm->BallRef && bdm->BallRef->IsFlying();
+        },
+        60));
+    BallDataManager& bdm = *Controller();
+    Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Pause));
+    game.driver->Step();
+    const engine::Vec3 ball = bdm.BallRef->transform()->position();
+    const int balls = bdm.BallCount;
+    game.driver->RunSeconds(30);
+    EXPECT_EQ(bdm.BallRef->transform()->position(), ball);
+    EXPECT_EQ(bdm.BallCount, balls);
+    Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Resume));
+    game.driver->RunSeconds(1);
+    EXPECT_NE(bdm.BallRef->transform()->position(), ball) << "the match never went on";
+}
+
+struct Club {
+    std::string money, fans;
+    int matchNo = 0;
+};
+
+Club ReadClub() {
+    Overseer* user = OverseerManager::UserOverseer();
+    MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
+    if (!user || !relay)
+        return {};
+    return {user->money.InternalNumber().get_str(), user->fanFollowers.InternalNumber().get_str(),
+            relay->MatchNo};
+}
+
+EventManager* EndOfMatch() {
+    return engine::FindObjectOfType<EventManager>();
+}
+
+// Plays the innings out under auto-simulation; true once the match-over screen shows.
+bool ToTheMatchOverScreen(GameSession& game) {
+    if (!IntoTheStadium(game))
+        return false;
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.Play(0))
+        return false;
+    return game.driver->RunUntil([&] { return game.driver->IsVisible(MatchOverScreenNames::NEXT); },
+                                 60);
+}
+
+// What pressing NEXT and COLLECT would have paid on top of the prize.
+Club WithUncollectedReward(const Club& now) {
+    EventBus* bus = EndOfMatch() ? EndOfMatch()->eventBus.Get() : nullptr;
+    if (!bus)
+        return {};
+    bus->CalculateMoneyAndFollowersEarnedForMatch();
+    Club after = now;
+    const mpz_class money =
+        mpz_class(now.money) + bus->totalMoneyEarnedFromMerchandises.InternalNumber();
+    const mpz_class fans = mpz_class(now.fans) + bus->totalFollowersAcquired.InternalNumber();
+    after.money = money.get_str();
+    after.fans = fans.get_str();
+    return after;
+}
+
+Club ClubOnTheNextStart(const std::string& folder) {
+    GameSession next(folder, 4);
+    if (!next.started)
+        return {};
+    next.driver->RunSeconds(1);
+    return ReadClub();
+}
+
+// The club a player gets on the next start after `interrupt` ends the first session.
+Club NextStartAfter(const std::string& name, const std::function<bool(GameSession&)>& interrupt) {
+    const std::string folder = GameSession::FreshFolder(name);
+    {
+        GameSession game(folder, 4);
+        if (!interrupt(game))
+            return {};
+        game.Quit();
+    }
+    return ClubOnTheNextStart(folder);
+}
+
+bool CollectThenQuit(GameSession& game) {
+    return ToTheMatchOverScreen(game) && game.driver->Click(MatchOverScreenNames::NEXT) &&
+           game.driver->RunUntil(
+               [&] { return game.driver->IsVisible(MatchOverScreenNames::COLLECT); }, 10) &&
+           game.driver->Click(MatchOverScreenNames::COLLECT);
+}
+
+TEST(MatchInterruption, QuittingOnTheMatchOverScreenPaysTheRewardAsCollectingDoes) {
+    Club collected = NextStartAfter("quit-collected", CollectThenQuit);
+    ASSERT_EQ(collected.matchNo, 2);
+    Club beforeCollecting;
+    Club uncollected = NextStartAfter("quit-match-over", [&](GameSession& game) {
+        if (!ToTheMatchOverScreen(game))
+            return false;
+        beforeCollecting = ReadClub();
+        return true;
+    });
+    ASSERT_NE(beforeCollecting.fans, "") << "the match-over screen never came";
+    EXPECT_NE(WithUncollectedReward(beforeCollecting).fans, beforeCollecting.fans)
+        << "the innings earned no followers to collect";
+    EXPECT_EQ(uncollected.matchNo, collected.matchNo);
+    EXPECT_EQ(uncollected.money, collected.money);
+    EXPECT_EQ(uncollected.fans, collected.fans);
+}
+
+TEST(MatchInterruption, QuittingBehindTheClosingCurtainKeepsTheResult) {
+    Club collected = NextStartAfter("curtain-collected", CollectThenQuit);
+    Club curtain = NextStartAfter("curtain-quit", [](GameSession& game) {
+        if (!IntoTheStadium(game))
+            return false;
+        MatchAutoplay match(*game.driver, [](const std::string&) {});
+        return match.Play(0) && !game.driver->IsVisible(MatchOverScreenNames::NEXT);
+    });
+    ASSERT_EQ(collected.matchNo, 2);
+    EXPECT_EQ(curtain.matchNo, collected.matchNo);
+    EXPECT_EQ(curtain.money, collected.money);
+    EXPECT_EQ(curtain.fans, collected.fans);
+}
+
+TEST(MatchInterruption, QuittingMidInningsReplaysTheSameMatch) {
+    // The same club quit as the stadium opened, before a ball was bowled.
+    Club stayed = NextStartAfter("mid-innings-stadium", IntoTheStadium);
+    ASSERT_EQ(stayed.matchNo, 1);
+    const std::string folder = GameSession::FreshFolder("mid-innings");
+    {
+        GameSession game(folder, 4);
+        ASSERT_TRUE(IntoTheMatch(game));
+        ASSERT_TRUE(ShotWindowOpen(game));
+        game.Quit();
+    }
+    GameSession next(folder, 4);
+    ASSERT_TRUE(next.started);
+    next.driver->RunSeconds(1);
+    Club club = ReadClub();
+    EXPECT_EQ(club.matchNo, stayed.matchNo);
+    EXPECT_EQ(club.money, stayed.money);
+    EXPECT_EQ(club.fans, stayed.fans);
+    ASSERT_TRUE(StartTheNextMatch(next));
+    MatchAutoplay match(*next.driver, [](const std::string&) {});
+    EXPECT_TRUE(match.Play(1)) << match.Failure();
+    EXPECT_TRUE(Controller() && Controller()->MatchEnded());
+}
+
+}  // namespace
