@@ -141,6 +141,8 @@ void Fielder::OnTriggerEnter(engine::TriggerVolume& other) {
     if (anim)
         anim->SetBool("Run", false);
     Play(IDLE_CLIP);
+    if (ball.BoundaryScored())
+        return;
     ball.StopFlight();
     ball.gameObject()->SetActive(false);
     if (FM_ref)

@@ -27,7 +27,10 @@ constexpr int MARGIN = 12;
 constexpr int BADGE = BoardArt::CELL_HEIGHT - 2 * MARGIN;
 constexpr int FLAG_HEIGHT = 80;
 constexpr int TEXT_HEIGHT = 72;
+constexpr int MIN_TEXT = 6;
 constexpr int SHADOW_OFFSET = 3;
+// The roundel on the match board's divide, in pixels.
+constexpr float ROUNDEL = 34;
 
 bool NearWhite(Color c) {
     return c.r + c.g + c.b > 2.4f;
@@ -42,6 +45,11 @@ std::string Upper(std::string text) {
 std::string NationName(Nationality nationality) {
     std::string name = NationalityHelper::NationalityToString(nationality);
     return name.empty() ? "HOME" : Upper(name);
+}
+
+// A ground opened without a fixture has no opponent to name.
+std::string AwayName(Nationality nationality) {
+    return nationality == Nationality::None ? "VISITORS" : NationName(nationality);
 }
 
 // The picture painted so far, top row first, that logos, flags and letters are laid over.
@@ -104,32 +112,43 @@ float LineWidth(const engine::Font& font, const std::u32string& text) {
     return width;
 }
 
-// The words centred between `left` and `right` on the cell whose top is `top`, as large as
-// they fit, with a soft shadow so they read on any colour.
-void Words(Layer& layer, const engine::Font& font, const std::string& words, int left, int right,
-           int top, Color colour) {
+// The largest size, up to the board's, at which the words fit a width; 0 when they cannot.
+int FitSize(const engine::Font& font, const std::string& words, int width) {
+    const float ems = LineWidth(font, engine::Utf8::Decode(words));
+    if (ems <= 0)
+        return 0;
+    const int size = std::min(TEXT_HEIGHT, static_cast<int>(static_cast<float>(width) / ems));
+    return size < MIN_TEXT ? 0 : size;
+}
+
+// The words at `size` centred between `left` and `right` on the cell whose top is `top`, with a
+// soft shadow so they read on any colour.
+void Write(Layer& layer, const engine::Font& font, const std::string& words, int left, int right,
+           int top, int size, Color colour) {
     const std::u32string text = engine::Utf8::Decode(words);
-    const float ems = LineWidth(font, text);
-    if (text.empty() || ems <= 0)
+    if (size <= 0 || text.empty())
         return;
-    const int size =
-        std::min(TEXT_HEIGHT, static_cast<int>(static_cast<float>(right - left) / ems));
-    if (size < 6)
-        return;
-    const float capHeight = font.Glyph(U'H').yMax * static_cast<float>(size);
+    const auto pixels = static_cast<float>(size);
+    const float capHeight = font.Glyph(U'H').yMax * pixels;
     const int baseline =
         top + static_cast<int>(std::lround((BoardArt::CELL_HEIGHT + capHeight) / 2));
-    const float start = static_cast<float>(left + right) / 2 - ems * static_cast<float>(size) / 2;
+    const float start = static_cast<float>(left + right) / 2 - LineWidth(font, text) * pixels / 2;
     for (const auto& [tint, shift] : {std::pair{SHADOW, SHADOW_OFFSET}, std::pair{colour, 0}}) {
         float pen = start;
         for (size_t i = 0; i < text.size(); ++i) {
             if (i > 0)
-                pen += font.Kerning(text[i - 1], text[i]) * static_cast<float>(size);
+                pen += font.Kerning(text[i - 1], text[i]) * pixels;
             layer.Glyph(font.Rasterize(text[i], size), static_cast<int>(std::lround(pen)) + shift,
                         baseline + shift, tint);
-            pen += font.Glyph(text[i]).advance * static_cast<float>(size);
+            pen += font.Glyph(text[i]).advance * pixels;
         }
     }
+}
+
+// Words as large as they fit between `left` and `right`.
+void WriteFitted(Layer& layer, const engine::Font& font, const std::string& words, int left,
+                 int right, int top, Color colour) {
+    Write(layer, font, words, left, right, top, FitSize(font, words, right - left), colour);
 }
 
 // Shapes of a cell are given in units where the cell is 8 x 1.
@@ -174,12 +193,18 @@ void SponsorCell(Layer& layer, const BoardDesign& design, const engine::Font* fo
     }
     layer.Blit(badge, MARGIN, MARGIN);
     layer.Blit(badge, right, MARGIN);
-    Words(layer, *font, BoardArt::Words(design, BoardArt::SPONSOR_CELL), 2 * MARGIN + BADGE,
-          right - MARGIN, 0, logo.mark);
+    WriteFitted(layer, *font, BoardArt::Words(design, BoardArt::SPONSOR_CELL), 2 * MARGIN + BADGE,
+                right - MARGIN, 0, logo.mark);
 }
 
-void FlagsAndWords(Layer& layer, const BoardDesign& design, int cell, Nationality left,
-                   Nationality right, const engine::Font* font, Color ink) {
+struct Flags {
+    int top = 0;
+    // Where the words may go between the two flags.
+    int left = 0;
+    int right = 0;
+};
+
+Flags BlitFlags(Layer& layer, int cell, Nationality left, Nationality right) {
     const ArtCanvas leftFlag = FlagArt::Paint(left, FLAG_HEIGHT);
     const ArtCanvas rightFlag = FlagArt::Paint(right, FLAG_HEIGHT);
     const int top = cell * BoardArt::CELL_HEIGHT;
@@ -187,9 +212,40 @@ void FlagsAndWords(Layer& layer, const BoardDesign& design, int cell, Nationalit
     const int flagRight = BoardArt::CELL_WIDTH - 2 * MARGIN - rightFlag.Width();
     layer.Blit(leftFlag, 2 * MARGIN, flagTop);
     layer.Blit(rightFlag, flagRight, flagTop);
+    return {top, 4 * MARGIN + leftFlag.Width(), flagRight - 2 * MARGIN};
+}
+
+void HomeCell(Layer& layer, const BoardDesign& design, const engine::Font* font) {
+    const Flags flags = BlitFlags(layer, BoardArt::SPONSOR_CELL, design.home, design.home);
     if (font)
-        Words(layer, *font, BoardArt::Words(design, cell), 4 * MARGIN + leftFlag.Width(),
-              flagRight - 2 * MARGIN, top, ink);
+        WriteFitted(layer, *font, BoardArt::Words(design, BoardArt::SPONSOR_CELL), flags.left,
+                    flags.right, flags.top, NearWhite(design.colours.home) ? NAVY : WHITE);
+}
+
+// Each side's name on its own colour, one size for both, and a "v" on the divide.
+void MatchCell(Layer& layer, const ArtCanvas& roundel, const BoardDesign& design,
+               const engine::Font* font) {
+    const Flags flags = BlitFlags(layer, BoardArt::MATCH_CELL, design.home, design.away);
+    const int mid = BoardArt::CELL_WIDTH / 2;
+    layer.Blit(roundel, mid - roundel.Width() / 2,
+               flags.top + (BoardArt::CELL_HEIGHT - roundel.Height()) / 2);
+    if (!font)
+        return;
+    const int gap = static_cast<int>(ROUNDEL) + MARGIN;
+    const std::string home = NationName(design.home), away = AwayName(design.away);
+    const int size = std::min(FitSize(*font, home, mid - gap - flags.left),
+                              FitSize(*font, away, flags.right - mid - gap));
+    Write(layer, *font, home, flags.left, mid - gap, flags.top, size, WHITE);
+    Write(layer, *font, away, mid + gap, flags.right, flags.top, size, WHITE);
+    Write(layer, *font, "v", mid - gap, mid + gap, flags.top, static_cast<int>(ROUNDEL), WHITE);
+}
+
+ArtCanvas Roundel() {
+    const int pixels = static_cast<int>(2 * ROUNDEL);
+    ArtCanvas roundel(pixels, pixels, 1);
+    roundel.Circle({0.5f, 0.5f}, 0.5f, WHITE);
+    roundel.Circle({0.5f, 0.5f}, 0.44f, NAVY);
+    return roundel;
 }
 
 std::string Hex(Color c) {
@@ -219,8 +275,7 @@ Color BoardPicture::At(int x, int y) const {
 
 std::string BoardArt::Words(const BoardDesign& design, int cell) {
     if (cell == MATCH_CELL)
-        return NationName(design.home) + "  v  " +
-               (design.away == Nationality::None ? "VISITORS" : NationName(design.away));
+        return NationName(design.home) + " v " + AwayName(design.away);
     if (design.logo)
         return Upper(design.sponsorName);
     return NationName(design.home);
@@ -240,9 +295,8 @@ BoardPicture BoardArt::Paint(const BoardDesign& design, const engine::Font* font
     if (design.logo)
         SponsorCell(layer, design, font);
     else
-        FlagsAndWords(layer, design, SPONSOR_CELL, design.home, design.home, font,
-                      NearWhite(design.colours.home) ? NAVY : WHITE);
-    FlagsAndWords(layer, design, MATCH_CELL, design.home, design.away, font, WHITE);
+        HomeCell(layer, design, font);
+    MatchCell(layer, Roundel(), design, font);
     return layer.Take();
 }
 

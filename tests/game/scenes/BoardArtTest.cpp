@@ -116,10 +116,10 @@ TEST_F(BoardArtTest, TheMatchBoardCarriesBothSidesAndNamesThem) {
     const BoardPicture picture = BoardArt::Paint(Sponsored(), bold.get());
     EXPECT_GT(Look(picture, BoardArt::MATCH_CELL, SIDES.home).matching, CELL_PIXELS / 5);
     EXPECT_GT(Look(picture, BoardArt::MATCH_CELL, SIDES.away).matching, CELL_PIXELS / 5);
-    EXPECT_EQ(BoardArt::Words(Sponsored(), BoardArt::MATCH_CELL), "INDIA  v  AUSTRALIA");
+    EXPECT_EQ(BoardArt::Words(Sponsored(), BoardArt::MATCH_CELL), "INDIA v AUSTRALIA");
     BoardDesign unknown = Sponsored();
     unknown.away = Nationality::None;
-    EXPECT_EQ(BoardArt::Words(unknown, BoardArt::MATCH_CELL), "INDIA  v  VISITORS");
+    EXPECT_EQ(BoardArt::Words(unknown, BoardArt::MATCH_CELL), "INDIA v VISITORS");
 }
 
 TEST(BoardFacesTest, BoardsTakeTurnsBetweenTheCellsAllRound) {

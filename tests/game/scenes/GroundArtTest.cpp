@@ -2,6 +2,9 @@
 // same every time and solid all over (a mesh picture's thin texels are cut away), the sky fades
 // from blue overhead to pale at the horizon with clouds between and no seam, the pitch is worn at
 // its ends, the lamps shine out of a dark panel.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/scenes/GroundArt.h"
 #include "game/scenes/StadiumDressing.h"
 
@@ -9,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -141,6 +145,25 @@ TEST(GroundMeshTest, WithoutPicturesTheSkyKeepsItsGradient) {
     EXPECT_NE(dome.colors.front(), dome.colors.back());
     for (const Color& c : StadiumDressing::SkyDome(true).colors)
         EXPECT_EQ(c, (Color{1, 1, 1, 1})) << "the picture alone gives the colour";
+}
+
+// The frame's cost grows with its draws: every pictured part of the ground is one mesh.
+TEST(GroundMeshTest, EachPicturedPartOfTheGroundIsOneMesh) {
+    engine::Engine::Reset();
+    StadiumDressing::Build({});
+    for (const std::string name : {"Sky", "Pitch", "AdvertisingBoards", "FloodlightLamps"}) {
+        int meshes = 0;
+        for (engine::MeshRenderer* r : engine::Engine::FindObjectsOfType<engine::MeshRenderer>()) {
+            if (r->gameObject()->name() != name)
+                continue;
+            ++meshes;
+            ASSERT_NE(r->mesh, nullptr) << name;
+            EXPECT_EQ(r->mesh->uvs.size(), r->mesh->positions.size()) << name << " takes a picture";
+            EXPECT_FALSE(r->texture.IsValid()) << name << ": nothing is painted without a game";
+        }
+        EXPECT_EQ(meshes, 1) << name;
+    }
+    engine::Engine::Reset();
 }
 
 }  // namespace
