@@ -407,7 +407,6 @@ void BallDataManager::EndMatch(bool winStatus) {
     matchEnded = true;
     lastWinStatus = winStatus;
     paused = false;
-    pausedByApplication = false;
     MatchEnd::Announce(*this, winStatus, runCounter);
     ShowHUD(false);
 }
@@ -511,7 +510,6 @@ void BallDataManager::ToggleAutoSimulation(engine::Toggle* toggle) {
 }
 
 void BallDataManager::PauseGame() {
-    pausedByApplication = false;
     if (!paused) {
         refTimeScale = Time::timeScale();
         paused = true;
@@ -528,18 +526,6 @@ void BallDataManager::SetMatchTimeScale(float scale) {
         return;
     }
     Time::SetTimeScale(scale);
-}
-
-void BallDataManager::OnApplicationPause(bool pausedNow) {
-    if (pausedNow) {
-        if (paused || matchEnded)
-            return;
-        PauseGame();
-        pausedByApplication = true;
-        return;
-    }
-    if (pausedByApplication && paused)
-        PauseGame();
 }
 
 void BallDataManager::SkipButtonAction() {
