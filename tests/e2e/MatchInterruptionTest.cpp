@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/autoplay/SeasonAutoplay.h"
@@ -17,6 +18,7 @@
 #include "game/roster/OverseerManager.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/StadiumScene.h"
+#include "game/screens/team/TeamLineupManager.h"
 #include "game/season/EventBus.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchProgressionRelay.h"
@@ -144,6 +146,74 @@ TEST(MatchInterruption, TheMatchStandsStillWhileTheWindowIsAway) {
     Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Resume));
     game.driver->RunSeconds(1);
     EXPECT_NE(bdm.BallRef->transform()->position(), ball) << "the match never went on";
+}
+
+TEST(MatchInterruption, ThePauseButtonIsDeadOnceTheInningsIsOver) {
+    GameSession game(GameSession::FreshFolder("pause-after-innings"), 4);
+    ASSERT_TRUE(IntoTheStadium(game));
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    ASSERT_TRUE(match.Play(0)) << match.Failure();
+    game.driver->Click(StadiumSceneNames::PAUSE_BUTTON);
+    EXPECT_TRUE(game.driver->RunUntil(
+        [&] { return game.driver->IsVisible(MatchOverScreenNames::NEXT); }, 30))
+        << "the match-over screen never came";
+}
+
+// Presses on every button of the match's top corners, many at once in one frame, at moments
+// spread over the innings.
+void Hammer(GameSession& game, const char* path, int times) {
+    engine::GameObject* object = game.driver->Find(path);
+    if (!object || !object->activeInHierarchy())
+        return;
+    engine::UiSystem::Instance().UpdateLayout();
+    const engine::Vec2 at = object->GetComponent<engine::RectTransform>()->WorldCenter();
+    for (int i = 0; i < times; ++i) {
+        Platform(game).Inject(engine::InputEvent::PointerDown(at));
+        Platform(game).Inject(engine::InputEvent::PointerUp(at));
+    }
+    game.driver->Step();
+}
+
+TEST(MatchInterruption, HudButtonsHammeredAtAnyMomentNeverStallTheInnings) {
+    GameSession game(GameSession::FreshFolder("hammered-hud"), 4);
+    ASSERT_TRUE(IntoTheMatch(game));
+    BallDataManager* bdm = Controller();
+    ASSERT_NE(bdm, nullptr);
+    engine::Ref<BallDataManager> ref(bdm);
+    MatchAutoplay lineup(*game.driver, [](const std::string&) {});
+    const char* buttons[] = {StadiumSceneNames::AUTO_TOGGLE, StadiumSceneNames::SPEED_BUTTON,
+                             StadiumSceneNames::PAUSE_BUTTON, StadiumSceneNames::SKIP_BUTTON};
+    for (int round = 0; round < 400 && ref && !ref->MatchEnded(); ++round) {
+        Hammer(game, buttons[round % 4], 1 + round % 6);
+        game.driver->Step(1 + (round * 7) % 23);
+        if (ref->IsPaused() != (engine::Time::timeScale() == 0))
+            FAIL() << "round " << round << ": paused " << ref->IsPaused() << " at time scale "
+                   << engine::Time::timeScale();
+        if (ref->TeamLineupManagerRef && ref->TeamLineupManagerRef->IsOpen()) {
+            ASSERT_TRUE(lineup.ContinueLineup()) << lineup.Failure();
+        }
+    }
+    ASSERT_TRUE(ref);
+    if (ref->IsPaused()) {
+        ASSERT_TRUE(game.driver->Click(StadiumSceneNames::PAUSE_BUTTON));
+    }
+    if (!ref->MatchEnded() && !ref->AutoSimulate_B) {
+        ASSERT_TRUE(game.driver->Click(StadiumSceneNames::AUTO_TOGGLE));
+    }
+    while (!ref->MatchEnded()) {
+        ASSERT_TRUE(game.driver->RunUntil(
+            [&] {
+                return ref->MatchEnded() ||
+                       (ref->TeamLineupManagerRef && ref->TeamLineupManagerRef->IsOpen());
+            },
+            600))
+            << "the innings stalled at ball " << ref->BallCount;
+        if (!ref->MatchEnded()) {
+            ASSERT_TRUE(lineup.ContinueLineup()) << lineup.Failure();
+        }
+    }
+    EXPECT_TRUE(game.driver->RunUntil(
+        [&] { return game.driver->IsVisible(MatchOverScreenNames::NEXT); }, 30));
 }
 
 struct Club {
