@@ -17,10 +17,10 @@ const AnimationClip* Animator::FindClip(const std::string& name) const {
 }
 
 bool Animator::Play(const std::string& name) {
-    return Start(name, 0);
+    return Begin(name, 0);
 }
 
-bool Animator::Start(const std::string& name, float blendSeconds) {
+bool Animator::Begin(const std::string& name, float blendSeconds) {
     for (size_t i = 0; i < clips.size(); ++i) {
         if (clips[i].name != name)
             continue;
@@ -42,7 +42,7 @@ bool Animator::Start(const std::string& name, float blendSeconds) {
 }
 
 bool Animator::CrossFade(const std::string& name, float transitionSeconds) {
-    return Start(name, std::max(transitionSeconds, 0.0f));
+    return Begin(name, std::max(transitionSeconds, 0.0f));
 }
 
 const AnimationClip* Animator::FadingClip() const {
@@ -108,16 +108,29 @@ void Animator::RaiseDue() {
 }
 
 void Animator::Advance(float seconds) {
+    for (int hop = 0; hop <= MAX_HAND_OVERS && seconds > 0; ++hop) {
+        const AnimationClip* clip = CurrentClip();
+        unsigned play = playCount;
+        float left = AdvanceClip(seconds);
+        if (left < 0 || play != playCount || clip->next.empty() || !FindClip(clip->next))
+            return;
+        Begin(clip->next, clip->nextBlend);
+        seconds = left;
+    }
+}
+
+float Animator::AdvanceClip(float seconds) {
     const AnimationClip* clip = CurrentClip();
     if (!clip || seconds <= 0)
-        return;
+        return -1;
     AdvanceFade(seconds);
     unsigned play = playCount;
     clipTime += seconds;
     if (!clip->loop || clip->length <= 0) {
+        float left = clip->length > 0 ? clipTime - clip->length : -1;
         clipTime = clip->length > 0 ? std::min(clipTime, clip->length) : clipTime;
         RaiseDue();
-        return;
+        return left;
     }
     // Each whole cycle passed raises the rest of this cycle's events, then starts afresh.
     while (clipTime >= clip->length) {
@@ -125,11 +138,17 @@ void Animator::Advance(float seconds) {
         clipTime = clip->length;
         RaiseDue();
         if (play != playCount)
-            return;
+            return -1;
         clipTime = carried;
         nextEvent = 0;
     }
     RaiseDue();
+    return -1;
+}
+
+void Animator::Start() {
+    if (current < 0 && !defaultClip.empty())
+        Play(defaultClip);
 }
 
 void Animator::Update() {

@@ -1,7 +1,8 @@
 // Plays one clip at a time on a game object, in scaled time. Each play of a clip raises each of
 // its named events exactly once, when play passes the event's time, however long the frames are
 // and whatever the speed; a looping clip raises them once per cycle. A cross-fade keeps the clip
-// it leaves running for the blend (for the pose only: its events are over).
+// it leaves running for the blend (for the pose only: its events are over). A clip that ends
+// hands over to its `next` clip, if it names one, with that clip's events raised as usual.
 #pragma once
 
 #include "engine/anim/AnimationClip.h"
@@ -17,6 +18,8 @@ class Animator : public Component {
   public:
     std::vector<AnimationClip> clips;
     float speed = 1;
+    // Played on the first frame when nothing has been played before it (a figure's stance).
+    std::string defaultClip;
     // Flags a figure's pose reads (such as "Run").
     std::vector<std::pair<std::string, bool>> flags;
 
@@ -48,10 +51,15 @@ class Animator : public Component {
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
 
+    void Start() override;
     void Update() override;
 
   private:
-    bool Start(const std::string& name, float fadeSeconds);
+    // A chain of clips that hand over in one step cannot go round for ever.
+    static constexpr int MAX_HAND_OVERS = 8;
+    bool Begin(const std::string& name, float fadeSeconds);
+    // Moves the current clip on; the time left over once a clip without a loop ends, else -1.
+    float AdvanceClip(float seconds);
     void AdvanceFade(float seconds);
     void RaiseDue();
     int fading = -1;

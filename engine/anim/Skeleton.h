@@ -1,5 +1,6 @@
-// Poses a figure's joints from the clip its animator plays: each joint's rotation is sampled
-// from that clip's pose, and during a cross-fade blended from the clip being left.
+// Poses a figure's joints from the clip its animator plays: each joint's rotation and its shift
+// from its rest place are sampled from that clip's pose, and during a cross-fade blended from the
+// clip being left. A pose tied to an animator flag stands in for the plain one while it is set.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -26,11 +27,24 @@ class Skeleton : public Component {
 
     // The joint's angles for what the animator shows now.
     Vec3 JointAngles(const std::string& joint) const;
+    // The joint's shift from its rest place for what the animator shows now.
+    Vec3 JointOffset(const std::string& joint) const;
     void LateUpdate() override;
 
   private:
+    struct Showing {
+        const PoseClip* now = nullptr;
+        float nowTime = 0;
+        const PoseClip* leaving = nullptr;
+        float leavingTime = 0;
+        float weight = 1;
+    };
+    Showing Current() const;
     const PoseClip* PoseFor(const AnimationClip* clip) const;
-    Vec3 Sampled(const AnimationClip* clip, float normalizedTime, const std::string& joint) const;
+    // A joint's angles (or its shift) for what is shown, blended across a fade.
+    static Vec3 Blend(const Showing& showing, const std::string& joint, bool angles);
+    // Where each joint stands with no pose on it, taken the first time the skeleton poses.
+    std::vector<Vec3> restPlaces;
 };
 
 }  // namespace engine

@@ -4,14 +4,38 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
+
+namespace {
+
+// The phases of the frame loop, and their bits in the skip flags.
+constexpr int PHASE_START = 0;
+constexpr int PHASE_UPDATE = 1;
+constexpr int PHASE_LATE_UPDATE = 2;
+constexpr int PHASE_FIXED_UPDATE = 3;
+constexpr int PHASES = 4;
+constexpr uint8_t SKIP_ALL = 0xff;
+
+constexpr uint8_t Bit(int phase) {
+    return static_cast<uint8_t>(1u << phase);
+}
+
+}  // namespace
 
 struct Engine::EngineState {
     SceneManager scenes;
     RoutineScheduler routines;
     TweenManager tweens;
     std::vector<Component*> components;
+    // Beside each component, the phases the frame loop no longer visits it in (SKIP_*): kept
+    // apart from the components so that the loop does not touch the idle ones at all.
+    std::vector<uint8_t> skips;
+    // For each phase, the places of the components it still visits, in order; rebuilt when a
+    // phase's bit in `stale` says the components or their skips changed.
+    std::array<std::vector<uint32_t>, PHASES> visits;
+    uint8_t stale = SKIP_ALL;
     size_t emptySlots = 0;
     std::vector<Ref<Object>> destroyQueue;
     Event<> fixedStepHook;
@@ -74,6 +98,8 @@ void Engine::Register(Component* component) {
     EngineState& s = State();
     component->engineIndex = s.components.size();
     s.components.push_back(component);
+    s.skips.push_back(0);
+    s.stale = SKIP_ALL;
 }
 
 void Engine::Unregister(Component* component) {
@@ -81,6 +107,7 @@ void Engine::Unregister(Component* component) {
     size_t index = component->engineIndex;
     if (index < s.components.size() && s.components[index] == component) {
         s.components[index] = nullptr;
+        s.skips[index] = SKIP_ALL;
         ++s.emptySlots;
     }
 }
@@ -89,9 +116,18 @@ void Engine::Compact() {
     EngineState& s = State();
     if (s.emptySlots == 0)
         return;
-    std::erase(s.components, nullptr);
-    for (size_t i = 0; i < s.components.size(); ++i)
-        s.components[i]->engineIndex = i;
+    size_t kept = 0;
+    for (size_t i = 0; i < s.components.size(); ++i) {
+        if (!s.components[i])
+            continue;
+        s.components[kept] = s.components[i];
+        s.skips[kept] = s.skips[i];
+        s.components[kept]->engineIndex = kept;
+        ++kept;
+    }
+    s.components.resize(kept);
+    s.skips.resize(kept);
+    s.stale = SKIP_ALL;
     s.emptySlots = 0;
 }
 
@@ -135,13 +171,7 @@ void Engine::RunFixedSteps() {
         s.fixedAccumulator -= Time::FIXED_DELTA_TIME;
         t.fixedTime += Time::FIXED_DELTA_TIME;
         t.inFixedStep = true;
-        size_t count = s.components.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = s.components[i];
-            if (c && c->started && !(c->idle & Component::IDLE_FIXED_UPDATE) &&
-                c->isActiveAndEnabled())
-                c->FixedUpdate();
-        }
+        RunPhase(PHASE_FIXED_UPDATE, Component::IDLE_FIXED_UPDATE, &Component::FixedUpdate);
         s.fixedStepHook.Invoke();
         t.inFixedStep = false;
         s.routines.ResumeFixedStep();
@@ -152,30 +182,62 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunStartAndUpdate() {
-    auto& list = State().components;
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && !c->started && c->awoken && c->isActiveAndEnabled()) {
+    EngineState& s = State();
+    const std::vector<uint32_t>& visits = Visits(PHASE_START);
+    for (size_t k = 0, count = visits.size(); k < count; ++k) {
+        uint32_t i = visits[k];
+        Component* c = i < s.components.size() ? s.components[i] : nullptr;
+        if (c && c->started) {
+            Skip(i, PHASE_START);
+        } else if (c && c->awoken && c->isActiveAndEnabled()) {
             c->started = true;
             c->Start();
         }
     }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->started && !(c->idle & Component::IDLE_UPDATE) && c->isActiveAndEnabled())
-            c->Update();
-    }
+    RunPhase(PHASE_UPDATE, Component::IDLE_UPDATE, &Component::Update);
 }
 
 void Engine::RunLateUpdate() {
-    auto& list = State().components;
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->started && !(c->idle & Component::IDLE_LATE_UPDATE) && c->isActiveAndEnabled())
-            c->LateUpdate();
+    RunPhase(PHASE_LATE_UPDATE, Component::IDLE_LATE_UPDATE, &Component::LateUpdate);
+}
+
+// A component whose class left the callback empty has said so at its first call; from then on
+// the phase does not look at it. Components added meanwhile wait for the next pass.
+void Engine::RunPhase(int phase, uint8_t idle, void (Component::*callback)()) {
+    EngineState& s = State();
+    const std::vector<uint32_t>& visits = Visits(phase);
+    for (size_t k = 0, count = visits.size(); k < count; ++k) {
+        uint32_t i = visits[k];
+        Component* c = i < s.components.size() ? s.components[i] : nullptr;
+        if (!c || !c->started)
+            continue;
+        if (c->idle & idle) {
+            Skip(i, phase);
+            continue;
+        }
+        if (c->isActiveAndEnabled())
+            (c->*callback)();
     }
+}
+
+const std::vector<uint32_t>& Engine::Visits(int phase) {
+    EngineState& s = State();
+    std::vector<uint32_t>& visits = s.visits[static_cast<size_t>(phase)];
+    if (s.stale & Bit(phase)) {
+        visits.clear();
+        for (size_t i = 0; i < s.skips.size(); ++i) {
+            if (!(s.skips[i] & Bit(phase)))
+                visits.push_back(static_cast<uint32_t>(i));
+        }
+        s.stale &= static_cast<uint8_t>(~Bit(phase));
+    }
+    return visits;
+}
+
+void Engine::Skip(uint32_t index, int phase) {
+    EngineState& s = State();
+    s.skips[index] |= Bit(phase);
+    s.stale |= Bit(phase);
 }
 
 void Engine::Destroy(Object* object) {

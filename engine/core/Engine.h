@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -64,6 +65,9 @@ class Engine {
     static void RunFixedSteps();
     static void RunStartAndUpdate();
     static void RunLateUpdate();
+    static void RunPhase(int phase, uint8_t idle, void (Component::*callback)());
+    static const std::vector<uint32_t>& Visits(int phase);
+    static void Skip(uint32_t index, int phase);
     static void ProcessDestroyQueue();
     static void Compact();
     static void BuildScene(Scene& scene, const std::function<void(Scene&)>& build);

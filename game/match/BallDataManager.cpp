@@ -223,6 +223,8 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
     ShowButtons(false);
     if (Out)
         co_return;
+    if (BatsmanRef)
+        BatsmanRef->PlayAndMiss();
     co_await engine::WaitForSeconds(delay);
     ShowMiss();
 }

@@ -193,3 +193,8 @@ void Batsman::PlayFeint(BattingStyleData* b) {
     if (b && animHandler)
         animHandler->PlayAnimationByName(b->AnimationClip.name);
 }
+
+void Batsman::PlayAndMiss() {
+    if (animHandler && animHandler->anim && animHandler->anim->CurrentClipName() == STANCE_CLIP)
+        animHandler->PlayAnimationByName(MISS_CLIP);
+}

@@ -26,6 +26,8 @@ class Batsman : public engine::Component {
     static constexpr float STEP_ACROSS_SECONDS = 0.3f;
     static constexpr int LAUNCH_ANGLE_MIN = 40;
     static constexpr int LAUNCH_ANGLE_MAX = 62;
+    static constexpr const char* STANCE_CLIP = "Idle";
+    static constexpr const char* MISS_CLIP = "Miss";
 
     int BatsmanStar = 4;
     int runs = 6;
@@ -59,6 +61,9 @@ class Batsman : public engine::Component {
     FielderStratergy Strategy() const { return fielderStratergy; }
     // Plays a stroke's animation without hitting anything (a swipe with no counter).
     void PlayFeint(BattingStyleData* b);
+    // The ball has gone past the bat: a batsman still in his stance pokes at it late and is
+    // beaten; one who swung (a wrong stroke, a feint) has already played and missed.
+    void PlayAndMiss();
 
     void Start() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 
 void Bowler::Start() {
@@ -11,13 +12,8 @@ void Bowler::Start() {
                      .Move(transform(), initPos, RUN_UP_SECONDS)
                      .SetEase(engine::Ease::InSine)
                      .id();
-    if (BowlerAnimationEventRelayRef) {
-        engine::Ref<BallDataManager> bdm = BDM;
-        BowlerAnimationEventRelayRef->AnimationEventCallDelegate = [bdm] {
-            if (bdm)
-                bdm->ThrowBall();
-        };
-    }
+    if (BowlerAnimationEventRelayRef)
+        BowlerAnimationEventRelayRef->AnimationEventCallDelegate = [this] { OnRelease(); };
     if (!anim)
         engine::Log::Warning("Please add animator");
 }
@@ -29,12 +25,45 @@ void Bowler::StartRunUp() {
                      .Move(transform(), initPos, RUN_UP_SECONDS)
                      .SetEase(engine::Ease::InSine)
                      .id();
+    PlayAction(BowlerAnimationEnum::run);
+}
+
+void Bowler::PlayAction(BowlerAnimationEnum action) {
     for (const BowlerAnimations& entry : bowlerAnimations) {
-        if (entry.Action == BowlerAnimationEnum::run && animHandler) {
+        if (entry.Action == action && animHandler) {
             animHandler->PlayAnimationByName(entry.BowlerAnimation.name);
             return;
         }
     }
+}
+
+void Bowler::OnRelease() {
+    if (!BDM)
+        return;
+    BDM->ThrowBall();
+    if (BDM->BallRef && BDM->BallRef->IsFlying() &&
+        BDM->BallRef->typeOfRoute == TypeOfRoute::DeliveryRoute)
+        PlayAction(SwingAction());
+}
+
+BowlerAnimationEnum Bowler::SwingAction() const {
+    const auto index =
+        static_cast<size_t>(BDM ? BDM->CurrentDelivery() : DeliveryLength::GoodLength);
+    SwingType swing =
+        bowlerData && index < bowlerData->BowlingStyles.size() && bowlerData->BowlingStyles[index]
+            ? bowlerData->BowlingStyles[index]->swingType
+            : SwingType::Random;
+    if (swing == SwingType::InSwing)
+        return BowlerAnimationEnum::inSwing;
+    if (swing == SwingType::OutSwing)
+        return BowlerAnimationEnum::outSwing;
+    // Seen from the bowler, a ball that moves on to his right after pitching comes into a
+    // right-handed striker.
+    const BallBezierFollow* ball = BDM ? BDM->BallRef.Get() : nullptr;
+    if (!ball || ball->routes.size() < 2)
+        return BowlerAnimationEnum::inSwing;
+    float bend = ball->routes[1].controlPoints[2].x - ball->routes[1].controlPoints[0].x;
+    return bend >= 0 ? BowlerAnimationEnum::inSwing : BowlerAnimationEnum::outSwing;
 }
 
 engine::Vec3 Bowler::HandPosition() const {

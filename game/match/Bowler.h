@@ -1,5 +1,6 @@
 // The bowler: runs in over 16 units on each ball and, at the release frame of his run clip,
-// hands the ball to the match controller.
+// hands the ball to the match controller; then he swings through the delivery, in-swing or
+// out-swing as the ball chosen moves, and follows through.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -39,4 +40,11 @@ class Bowler : public engine::Component {
     void Start() override;
     void StartRunUp();
     engine::Vec3 HandPosition() const;
+    // The swing that shows the delivery bowled: its own, or for a ball that may swing either way
+    // the way its flight bends after pitching (the match's random stream is not drawn on).
+    BowlerAnimationEnum SwingAction() const;
+
+  private:
+    void OnRelease();
+    void PlayAction(BowlerAnimationEnum action);
 };

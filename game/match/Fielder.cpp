@@ -44,6 +44,16 @@ void Fielder::Play(const char* clip) {
         animationHandler->PlayAnimationByName(clip);
 }
 
+void Fielder::ShowTake(bool caught, Vec3 ballAt) {
+    if (anim) {
+        float across = transform()->InverseTransformPoint(ballAt).x;
+        anim->SetBool(CAUGHT_FLAG, caught);
+        anim->SetBool(DIVE_LEFT_FLAG, across > DIVE_WIDTH);
+        anim->SetBool(DIVE_RIGHT_FLAG, across < -DIVE_WIDTH);
+    }
+    Play(CATCH_CLIP);
+}
+
 void Fielder::Activate(float delay, Vec3 fp, Vec3 ip, FielderStratergy FS) {
     engine::Log::Debug(std::string("FS: ") + FielderStratergyName(FS));
     initPosition = transform()->position();
@@ -80,6 +90,9 @@ void Fielder::Deactivate() {
 
 void Fielder::ResetPosition() {
     Deactivate();
+    // A fielder who held a catch stands with the ball aloft until the next ball.
+    if (anim)
+        anim->SetBool(CAUGHT_FLAG, false);
     transform()->SetPosition(initPosition);
 }
 
@@ -128,6 +141,8 @@ void Fielder::OnTriggerEnter(engine::TriggerVolume& other) {
     if (anim)
         anim->SetBool("Run", false);
     Play(IDLE_CLIP);
+    if (ball.BoundaryScored())
+        return;
     ball.StopFlight();
     ball.gameObject()->SetActive(false);
     if (FM_ref)
@@ -138,12 +153,12 @@ void Fielder::OnTriggerEnter(engine::TriggerVolume& other) {
         fs == FielderStratergy::Catch) {
         Vec3 b = ball.transform()->position();
         transform()->LookAt({b.x, transform()->position().y, b.z});
-        Play(CATCH_CLIP);
+        ShowTake(true, b);
         bdm->ShowOut();
     } else if (ball.typeOfRoute == TypeOfRoute::FielderRoute) {
         return;
     } else {
-        Play(CATCH_CLIP);
+        ShowTake(false, ball.transform()->position());
         // A four stopped inside the fieldable range is held to two; one stopped further out
         // keeps its four, so the ball always ends with a score.
         if (bdm->Runs == 4 && Vec3::Distance(transform()->position(), {}) < FieldableRange)

@@ -20,7 +20,15 @@ class Fielder : public engine::Component {
     static constexpr const char* IDLE_CLIP = "Idle";
     static constexpr const char* RUNNING_CLIP = "Running";
     static constexpr const char* CATCH_CLIP = "DiveFallInPlaceCatch";
+    // Follows the take by itself: the throw back after a gather, the ball held up after a catch.
+    static constexpr const char* THROW_CLIP = "Throw";
     static constexpr float REACHED_DISTANCE = 0.001f;
+    // How the take reads, for the pose only: a catch, and a dive to the ball's side when it
+    // comes to him wide (further across than `DIVE_WIDTH` from his middle).
+    static constexpr const char* CAUGHT_FLAG = "Caught";
+    static constexpr const char* DIVE_LEFT_FLAG = "DiveLeft";
+    static constexpr const char* DIVE_RIGHT_FLAG = "DiveRight";
+    static constexpr float DIVE_WIDTH = 0.55f;
 
     float moveSpeed = 5;
     float FieldableRange = 60;
@@ -47,6 +55,7 @@ class Fielder : public engine::Component {
     void OnTriggerEnter(engine::TriggerVolume& other);
     void Chase(BallBezierFollow& ball);
     void Play(const char* clip);
+    void ShowTake(bool caught, engine::Vec3 ballAt);
 
     int GroundReached_I = 0;
     bool GroundReached = false;

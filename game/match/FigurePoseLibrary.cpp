@@ -5,27 +5,31 @@
 
 namespace {
 
+engine::Vec3 Channel(const DataEntry& key, const char* x, const char* y, const char* z) {
+    return {static_cast<float>(key.Number(x, 0)), static_cast<float>(key.Number(y, 0)),
+            static_cast<float>(key.Number(z, 0))};
+}
+
 engine::JointTrack ReadTrack(const DataEntry& entry) {
     entry.OnlyFields({"joint", "keys"});
     engine::JointTrack track{.joint = entry.String("joint"), .keys = {}};
     float last = -1;
     for (const DataEntry& key : entry.Objects("keys")) {
-        key.OnlyFields({"t", "x", "y", "z"});
+        key.OnlyFields({"t", "x", "y", "z", "px", "py", "pz"});
         auto t = static_cast<float>(key.Number("t"));
         if (t < 0 || t > 1 || t < last)
             key.Fail("t", "must run from 0 to 1 in order");
         last = t;
-        track.keys.push_back(
-            {t,
-             {static_cast<float>(key.Number("x", 0)), static_cast<float>(key.Number("y", 0)),
-              static_cast<float>(key.Number("z", 0))}});
+        track.keys.push_back({t, Channel(key, "x", "y", "z"), Channel(key, "px", "py", "pz")});
     }
     return track;
 }
 
 engine::PoseClip ReadPose(const DataEntry& entry) {
-    entry.OnlyFields({"clip", "tracks"});
-    engine::PoseClip pose{.clip = entry.String("clip"), .tracks = {}};
+    entry.OnlyFields({"clip", "when", "tracks"});
+    engine::PoseClip pose{.clip = entry.String("clip"),
+                          .when = entry.Has("when") ? entry.String("when") : std::string(),
+                          .tracks = {}};
     for (const DataEntry& track : entry.Objects("tracks"))
         pose.tracks.push_back(ReadTrack(track));
     return pose;

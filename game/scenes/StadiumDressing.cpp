@@ -5,6 +5,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/match/UVAnimation.h"
+#include "game/scenes/GroundArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@ constexpr Color SURROUND = Color::Hex(0x2A7A40);
 constexpr Color GRASS = Color::Hex(0x3A9A52);
 constexpr Color GRASS_STRIPE = Color::Hex(0x2F8646);
 constexpr Color PITCH_SOIL = Color::Hex(0xD9C08A);
-constexpr Color PITCH_WORN = Color::Hex(0xC9AC72);
 constexpr Color CHALK = Color::Hex(0xF8F8F0);
 constexpr Color ROPE = Color::Hex(0xF4F4F4);
 constexpr Color CONCRETE = Color::Hex(0x8C93A0);
@@ -31,8 +31,6 @@ constexpr Color SEAT_B = Color::Hex(0x26508F);
 constexpr Color ROOF = Color::Hex(0xE6E9EE);
 constexpr Color STEEL = Color::Hex(0xB8BEC8);
 constexpr Color LAMP = Color::Hex(0xFFF7DA);
-constexpr Color SKY_ZENITH = Color::Hex(0x3F86D6);
-constexpr Color SKY_HORIZON = Color::Hex(0xD7EAF7);
 constexpr Color SHADOW = Color{0, 0, 0, 0.38f};
 
 constexpr float STAND_INNER = 80;
@@ -144,14 +142,14 @@ float TierRadius(int tier) {
 
 }  // namespace
 
-void StadiumDressing::Build(const SponsorLogo* sponsor, const CrowdColours& colours) {
+void StadiumDressing::Build(const BoardDesign& design) {
     BuildSky();
     BuildOutfield();
     BuildPitch();
     BuildRope();
-    BuildBoards(sponsor ? *sponsor : SponsorLogo{});
+    BuildBoards(design);
     BuildStands();
-    BuildCrowd(colours);
+    BuildCrowd(design.colours);
     BuildFloodlights();
 }
 
@@ -166,15 +164,12 @@ void StadiumDressing::AddShadow(GameObject* figure, float radius) {
 }
 
 void StadiumDressing::BuildSky() {
-    MeshData sky = engine::MeshFactory::Sphere(1, 24, 12);
-    for (size_t i = 0; i + 2 < sky.indices.size(); i += 3)
-        std::swap(sky.indices[i + 1], sky.indices[i + 2]);
-    sky.colors.clear();
-    for (const Vec3& p : sky.positions)
-        sky.colors.push_back(
-            Color::Lerp(SKY_HORIZON, SKY_ZENITH, std::pow(std::max(p.y, 0.0f), 0.6f)));
+    const engine::TextureId picture = GroundArt::Texture("Sky", GroundArt::PaintSky);
+    MeshData sky = SkyDome(picture.IsValid());
     Glow(sky);
-    Show("Sky", Shared(std::move(sky)))->transform()->SetLocalScale({420, 420, 420});
+    GameObject* go = Show("Sky", Shared(std::move(sky)));
+    go->transform()->SetLocalScale({420, 420, 420});
+    go->GetComponent<engine::MeshRenderer>()->texture = picture;
 }
 
 void StadiumDressing::BuildOutfield() {
@@ -190,18 +185,9 @@ void StadiumDressing::BuildOutfield() {
 }
 
 void StadiumDressing::BuildPitch() {
-    MeshData pitch;
-    AddBox(pitch, {0, 0.02f, 0}, {3, 0.02f, 22}, 0, PITCH_SOIL);
-    for (float z : {-9.2f, 9.2f})
-        AddBox(pitch, {0, 0.021f, z}, {2.4f, 0.02f, 3}, 0, PITCH_WORN);
-    for (float z : {-8.8f, 8.8f})
-        AddBox(pitch, {0, 0.04f, z}, {3.6f, 0.01f, 0.06f}, 0, CHALK);
-    for (float z : {-10.0f, 10.0f})
-        AddBox(pitch, {0, 0.04f, z}, {2.64f, 0.01f, 0.06f}, 0, CHALK);
-    for (float x : {-1.32f, 1.32f})
-        for (float z : {-9.4f, 9.4f})
-            AddBox(pitch, {x, 0.04f, z}, {0.06f, 0.01f, 1.2f}, 0, CHALK);
-    Show("Pitch", Shared(std::move(pitch)));
+    const engine::TextureId picture = GroundArt::Texture("Pitch", GroundArt::PaintPitch);
+    GameObject* go = Show("Pitch", Shared(Pitch(picture.IsValid())));
+    go->GetComponent<engine::MeshRenderer>()->texture = picture;
 }
 
 void StadiumDressing::BuildRope() {
@@ -217,58 +203,70 @@ void StadiumDressing::BuildRope() {
 
 namespace {
 
-constexpr int BOARD_COLUMNS = 28;
-constexpr int BOARD_ROWS = 4;
-constexpr float BOARD_CELL = 0.26f;
+constexpr float BOARD_WIDTH = 8;
+constexpr float BOARD_HEIGHT = 1;
+constexpr float BOARD_GAP = 0.6f;
 
-// The colour of one cell of a board: the logo at both ends, a wordmark of dashes between.
-Color BoardCell(const ArtCanvas& badge, const SponsorLogo& logo, int column, int row) {
-    int end = column < BOARD_ROWS ? column : column - (BOARD_COLUMNS - BOARD_ROWS);
-    if (end >= 0 && end < BOARD_ROWS) {
-        engine::Vec2 at{(static_cast<float>(end) + 0.5f) / BOARD_ROWS,
-                        (static_cast<float>(BOARD_ROWS - 1 - row) + 0.5f) / BOARD_ROWS};
-        Color c = badge.At({at.x * badge.UnitsWide(), at.y});
-        return c.a > 0.5f ? c : logo.base;
-    }
-    if (row == 0)
-        return logo.accent;
-    bool lettered = (row == 1 || row == 2) && column > BOARD_ROWS + 1 &&
-                    column < BOARD_COLUMNS - BOARD_ROWS - 2 && Hash(column * 7 + row) % 4 != 0;
-    return lettered ? logo.mark : logo.base;
+// A board's stretch of the picture, a texel inside its cell so that neighbours never bleed in.
+// `along` runs to the left of one who looks out from the middle, so the picture runs against it.
+void AddBoardFace(MeshData& into, Vec3 start, Vec3 along, int cell, Color colour) {
+    constexpr float WIDE = BoardArt::CELL_WIDTH;
+    constexpr float HIGH = BoardArt::CELL_HEIGHT * BoardArt::CELLS;
+    const float u0 = 1 / WIDE, u1 = 1 - 1 / WIDE;
+    const float v0 = (static_cast<float>(cell * BoardArt::CELL_HEIGHT) + 1) / HIGH;
+    const float v1 = (static_cast<float>((cell + 1) * BoardArt::CELL_HEIGHT) - 1) / HIGH;
+    const Vec3 up{0, BOARD_HEIGHT, 0};
+    const Vec3 end = start + along * BOARD_WIDTH;
+    AddQuad(into, {start, start + up, end + up, end}, Vec3::Up(), colour);
+    into.uvs.insert(into.uvs.end(), {{u1, v1}, {u1, v0}, {u0, v0}, {u0, v1}});
+}
+
+// Without its picture a board shows its main colour.
+Color BoardColour(const BoardDesign& design, int cell, bool pictured) {
+    if (pictured)
+        return Color{1, 1, 1, 1};
+    if (cell == BoardArt::SPONSOR_CELL && design.logo)
+        return design.logo->base;
+    return cell == BoardArt::MATCH_CELL ? design.colours.away : design.colours.home;
 }
 
 }  // namespace
 
-void StadiumDressing::BuildBoards(const SponsorLogo& logo) {
-    const ArtCanvas badge = SponsorLogoArt::Paint(logo, 32);
+MeshData StadiumDressing::Boards(const BoardDesign& design, bool pictured) {
     constexpr float RADIUS = BOUNDARY_RADIUS + 2.5f;
-    const float width = BOARD_COLUMNS * BOARD_CELL;
-    const int boards = static_cast<int>(2 * engine::PI * RADIUS / (width + 0.6f));
+    // An even count, so the sponsor's and the match's boards alternate all the way round.
+    const int boards =
+        static_cast<int>(2 * engine::PI * RADIUS / (BOARD_WIDTH + BOARD_GAP)) / 2 * 2;
     MeshData face;
+    for (int b = 0; b < boards; ++b) {
+        const float degrees = 360.0f * static_cast<float>(b) / static_cast<float>(boards);
+        const float a = degrees * engine::DEG2RAD;
+        const Vec3 along{std::cos(a), 0, -std::sin(a)};
+        const Vec3 start = Around(degrees, RADIUS, 0.15f) - along * (BOARD_WIDTH / 2);
+        const int cell = b % 2 == 0 ? BoardArt::SPONSOR_CELL : BoardArt::MATCH_CELL;
+        AddBoardFace(face, start, along, cell, BoardColour(design, cell, pictured));
+    }
+    return face;
+}
+
+void StadiumDressing::BuildBoards(const BoardDesign& design) {
+    constexpr float RADIUS = BOUNDARY_RADIUS + 2.5f;
+    const engine::TextureId picture = BoardArt::Texture(design);
+    MeshData face = Boards(design, picture.IsValid());
+    const int boards = static_cast<int>(face.positions.size() / 4);
     MeshData backs;
     for (int b = 0; b < boards; ++b) {
-        float degrees = 360.0f * static_cast<float>(b) / static_cast<float>(boards);
-        float a = degrees * engine::DEG2RAD;
-        Vec3 centre = Around(degrees, RADIUS, 0.15f);
-        Vec3 along{std::cos(a), 0, -std::sin(a)};
+        const float degrees = 360.0f * static_cast<float>(b) / static_cast<float>(boards);
+        const float a = degrees * engine::DEG2RAD;
         AddBox(backs,
-               centre + Vec3{0, BOARD_ROWS * BOARD_CELL / 2, 0} +
+               Around(degrees, RADIUS, 0.15f) + Vec3{0, BOARD_HEIGHT / 2, 0} +
                    Vec3{std::sin(a), 0, std::cos(a)} * 0.08f,
-               {width + 0.1f, BOARD_ROWS * BOARD_CELL + 0.1f, 0.12f}, degrees, CONCRETE);
-        for (int column = 0; column < BOARD_COLUMNS; ++column) {
-            for (int row = 0; row < BOARD_ROWS; ++row) {
-                float u0 = (static_cast<float>(column) - BOARD_COLUMNS / 2.0f) * BOARD_CELL;
-                float v0 = static_cast<float>(row) * BOARD_CELL;
-                Vec3 p = centre + along * u0 + Vec3{0, v0, 0};
-                Vec3 du = along * BOARD_CELL, dv{0, BOARD_CELL, 0};
-                AddQuad(face, {p, p + dv, p + du + dv, p + du}, Vec3::Up(),
-                        BoardCell(badge, logo, column, row));
-            }
-        }
+               {BOARD_WIDTH + 0.1f, BOARD_HEIGHT + 0.1f, 0.12f}, degrees, CONCRETE);
     }
     Glow(face);
     Show("BoardBacks", Shared(std::move(backs)));
-    Show("AdvertisingBoards", Shared(std::move(face)));
+    GameObject* go = Show("AdvertisingBoards", Shared(std::move(face)));
+    go->GetComponent<engine::MeshRenderer>()->texture = picture;
 }
 
 void StadiumDressing::BuildStands() {
@@ -385,26 +383,90 @@ void StadiumDressing::BuildCrowd(const CrowdColours& colours) {
     }
 }
 
+namespace {
+
+constexpr Vec3 LAMP_HEAD{9, 4.5f, 0.5f};
+
+// The lamp panel on the face of a head that looks at the pitch (the box's -z side).
+void AddLampPanel(MeshData& into, const Mat4& head, Color colour) {
+    MeshData panel;
+    panel.positions = {
+        {0.5f, -0.5f, -0.6f}, {-0.5f, -0.5f, -0.6f}, {-0.5f, 0.5f, -0.6f}, {0.5f, 0.5f, -0.6f}};
+    panel.normals.assign(4, {0, 0, -1});
+    panel.uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    panel.indices = {0, 1, 2, 0, 2, 3};
+    into.Append(panel, head, colour);
+}
+
+}  // namespace
+
 void StadiumDressing::BuildFloodlights() {
+    const engine::TextureId picture = GroundArt::Texture("Lamps", GroundArt::PaintLamps);
     MeshData steel;
     MeshData lamps;
     for (float degrees : {45.0f, 135.0f, 225.0f, 315.0f}) {
         constexpr float RADIUS = 104;
         AddBox(steel, Around(degrees, RADIUS, 22), {1.4f, 44, 1.4f}, degrees, STEEL);
         Mat4 head = Mat4::TRS(Around(degrees, RADIUS - 0.8f, 46), Quat::Euler({-25, degrees, 0}),
-                              {9, 5, 0.5f});
+                              LAMP_HEAD);
         steel.Append(UnitBox(), head, STEEL);
-        for (int x = 0; x < 4; ++x) {
-            for (int y = 0; y < 2; ++y) {
-                Vec3 at{-3.3f + 2.2f * static_cast<float>(x), -1.1f + 2.2f * static_cast<float>(y),
-                        -0.3f};
-                Mat4 lamp = head * Mat4::Translate({at.x / 9, at.y / 5, at.z / 0.5f}) *
-                            Mat4::Scale({1.8f / 9, 1.8f / 5, 0.2f / 0.5f});
-                lamps.Append(UnitBox(), lamp, LAMP);
-            }
-        }
+        AddLampPanel(lamps, head, picture.IsValid() ? Color{1, 1, 1, 1} : LAMP);
     }
     Glow(lamps);
     Show("FloodlightTowers", Shared(std::move(steel)));
-    Show("FloodlightLamps", Shared(std::move(lamps)));
+    GameObject* go = Show("FloodlightLamps", Shared(std::move(lamps)));
+    go->GetComponent<engine::MeshRenderer>()->texture = picture;
+}
+
+MeshData StadiumDressing::SkyDome(bool pictured) {
+    constexpr int AROUND = 32;
+    constexpr int DOWN = 12;
+    MeshData dome;
+    for (int ring = 0; ring <= DOWN; ++ring) {
+        const float v = static_cast<float>(ring) / DOWN;
+        const float elevation = 90 - v * (90 - GroundArt::SKY_LOWEST);
+        const float e = elevation * engine::DEG2RAD;
+        for (int step = 0; step <= AROUND; ++step) {
+            const float u = static_cast<float>(step) / AROUND;
+            const float a = 2 * engine::PI * u;
+            dome.positions.push_back(
+                {std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)});
+            dome.uvs.push_back({u, v});
+            dome.colors.push_back(pictured ? Color{1, 1, 1, 1} : GroundArt::SkyAt(elevation));
+        }
+    }
+    dome.normals.assign(dome.positions.size(), Vec3::Up());
+    // Seen from inside.
+    for (uint32_t ring = 0; ring < DOWN; ++ring) {
+        for (uint32_t step = 0; step < AROUND; ++step) {
+            const uint32_t a = ring * (AROUND + 1) + step, b = a + AROUND + 1;
+            dome.indices.insert(dome.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+        }
+    }
+    return dome;
+}
+
+MeshData StadiumDressing::Pitch(bool pictured) {
+    constexpr float HALF_WIDE = GroundArt::PITCH_WIDTH / 2;
+    constexpr float HALF_LONG = GroundArt::PITCH_LENGTH / 2;
+    MeshData pitch;
+    const Vec3 corners[4] = {{-HALF_WIDE, 0.03f, HALF_LONG},
+                             {HALF_WIDE, 0.03f, HALF_LONG},
+                             {HALF_WIDE, 0.03f, -HALF_LONG},
+                             {-HALF_WIDE, 0.03f, -HALF_LONG}};
+    AddQuad(pitch, corners, Vec3::Up(), pictured ? Color{1, 1, 1, 1} : PITCH_SOIL);
+    for (const Vec3& c : corners)
+        pitch.uvs.push_back(GroundArt::PitchUv(c.x, c.z));
+    // The creases are shapes of their own, so their edges stay sharp however near the camera
+    // is; they take the picture's white band.
+    const size_t lines = pitch.positions.size();
+    for (float z : {-8.8f, 8.8f})
+        AddBox(pitch, {0, 0.04f, z}, {3.6f, 0.01f, 0.06f}, 0, CHALK);
+    for (float z : {-10.0f, 10.0f})
+        AddBox(pitch, {0, 0.04f, z}, {2.64f, 0.01f, 0.06f}, 0, CHALK);
+    for (float x : {-1.32f, 1.32f})
+        for (float z : {-9.4f, 9.4f})
+            AddBox(pitch, {x, 0.04f, z}, {0.06f, 0.01f, 1.2f}, 0, CHALK);
+    std::fill(pitch.uvs.begin() + static_cast<long>(lines), pitch.uvs.end(), GroundArt::WhiteUv());
+    return pitch;
 }

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshData.h"
-#include "game/business/SponsorLogoArt.h"
+#include "game/scenes/BoardArt.h"
 #include "game/scenes/CrowdSheet.h"
 
 class StadiumDressing {
@@ -18,20 +18,30 @@ class StadiumDressing {
     // Each section of the stands is one textured mesh with its own flipbook.
     static constexpr int CROWD_SECTIONS = 8;
 
-    // `sponsor` is the club's sponsor, or none (the boards then carry the ground's own badge);
-    // the crowd wears and waves the two sides' colours.
-    static void Build(const SponsorLogo* sponsor, const CrowdColours& colours);
+    // The boards carry the club sponsor's board (or, without one, the home nation's) turn about
+    // with the match's; the crowd wears and waves the two sides' colours.
+    static void Build(const BoardDesign& design);
     // A soft dark disc on the ground under a figure; it follows the figure's root.
     static void AddShadow(engine::GameObject* figure, float radius);
     // One section's crowd: a strip per tier of each stand segment, its texture coordinates in
     // the first cell of the sheet `def` paints.
     static engine::MeshData CrowdSection(int section, const CrowdSheetDef& def);
+    // The faces of the boards all round, each showing one cell of the boards' picture; without
+    // the picture each shows its cell's main colour.
+    static engine::MeshData Boards(const BoardDesign& design, bool pictured);
+    // A unit dome from the zenith to a little below the horizon, seen from inside, its texture
+    // coordinates running round and down the sky's picture; without the picture its colours
+    // are the sky's gradient.
+    static engine::MeshData SkyDome(bool pictured);
+    // The pitch's surface in its picture's coordinates and the crease lines on it in the
+    // picture's white band; without the picture in the soil's colour.
+    static engine::MeshData Pitch(bool pictured);
 
   private:
     static void BuildOutfield();
     static void BuildPitch();
     static void BuildRope();
-    static void BuildBoards(const SponsorLogo& logo);
+    static void BuildBoards(const BoardDesign& design);
     static void BuildStands();
     static void BuildCrowd(const CrowdColours& colours);
     static void BuildSky();

@@ -36,6 +36,7 @@
 #include "game/match/FigurePoseLibrary.h"
 #include "game/match/FlyingBails.h"
 #include "game/match/GameSceneManager.h"
+#include "game/match/Keeper.h"
 #include "game/match/MatchDataLoader.h"
 #include "game/match/MatchSeason.h"
 #include "game/match/QTE_Point.h"
@@ -58,6 +59,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 using engine::Color;
 using engine::GameObject;
@@ -74,16 +76,20 @@ constexpr Color PAD_WHITE = Color::Hex(0xF5F5F5);
 constexpr Color BAT_WILLOW = Color::Hex(0xE8C98F);
 constexpr Color UMPIRE_COAT = Color::Hex(0xF0F0F0);
 constexpr Color SKIN = Color::Hex(0xC99A6E);
+constexpr Color SHOE = Color::Hex(0x2B2B30);
 
 constexpr float BOUNDARY_RADIUS = StadiumDressing::BOUNDARY_RADIUS;
 constexpr Vec3 BATSMAN_AT{0, 0, -9};
-constexpr Vec3 RUNNER_AT{-1.8f, 0, 8.8f};
+// Wide of the bowler's run, so his follow-through passes clear of the non-striker.
+constexpr Vec3 RUNNER_AT{-2.8f, 0, 8.6f};
 constexpr Vec3 BOWLER_AT{-0.9f, 0, 8.5f};
 constexpr Vec3 KEEPER_AT{0, 0, -13};
 constexpr Vec3 UMPIRE_AT{1.6f, 0, 10.6f};
 constexpr float STUMPS_Z = 10;
 // Each clip blends in over this share of the one it follows.
 constexpr float CROSS_FADE_SHARE = 0.12f;
+// Every figure's stance, played from the first frame.
+constexpr const char* IDLE = "Idle";
 
 std::shared_ptr<const engine::MeshData> Shared(engine::MeshData data) {
     return std::make_shared<const engine::MeshData>(std::move(data));
@@ -111,9 +117,16 @@ GameObject* Part(GameObject* parent, const std::string& name,
     return go;
 }
 
-const SponsorLogo* ClubSponsorLogo() {
+BoardDesign ClubBoards(Color userKit, Color opponentKit) {
+    BoardDesign design{.home = GameSceneManager::UserNationality(),
+                       .away = MatchSeason::Opponent(),
+                       .colours = {.home = userKit, .away = opponentKit}};
     Overseer* user = OverseerManager::UserOverseer();
-    return user && user->sponsor ? &user->sponsor->sponsorSprite : nullptr;
+    if (user && user->sponsor) {
+        design.logo = user->sponsor->sponsorSprite;
+        design.sponsorName = user->sponsor->sponsorName;
+    }
+    return design;
 }
 
 GameObject* BuildStumps(const Meshes& m, float z, bool trigger) {
@@ -149,19 +162,47 @@ GameObject* Joint(GameObject* parent, const char* name, Vec3 at, engine::Skeleto
     return joint;
 }
 
+// A limb of two parts hinged in the middle (arm and elbow, leg and knee), hanging from `at`.
+struct Limb {
+    const char* upper;
+    const char* lower;
+    Vec3 at;
+    Vec3 thickness;
+    float length;
+    Color color;
+};
+
+GameObject* BuildLimb(const Meshes& m, GameObject* parent, const Limb& limb,
+                      engine::Skeleton& skeleton) {
+    GameObject* top = Joint(parent, limb.upper, limb.at, skeleton);
+    float half = limb.length / 2;
+    Part(top, "Upper", m.box, {0, -half / 2, 0}, {limb.thickness.x, half, limb.thickness.z},
+         limb.color);
+    GameObject* hinge = Joint(top, limb.lower, {0, -half, 0}, skeleton);
+    Part(hinge, "Lower", m.box, {0, -half / 2, 0},
+         {limb.thickness.x * 0.9f, half, limb.thickness.z * 0.9f}, limb.color);
+    return hinge;
+}
+
+// The body hangs from "Body" at the hips, so a pose can lower, tilt or lay down the whole figure
+// (a crouch, a dive) while its root stays where the match puts it.
 void BuildBody(const Meshes& m, GameObject* root, Color kit, bool withBat,
                engine::Skeleton& skeleton) {
-    GameObject* spine = Joint(root, "Spine", {0, 0.82f, 0}, skeleton);
+    GameObject* body = Joint(root, "Body", {0, 0.82f, 0}, skeleton);
+    GameObject* spine = Joint(body, "Spine", {0, 0, 0}, skeleton);
     Part(spine, "Torso", m.capsule, {0, 0.26f, 0}, {1, 0.85f, 0.8f}, kit);
     Part(spine, "Head", m.sphere, {0, 0.96f, 0}, {0.3f, 0.3f, 0.3f}, SKIN);
-    for (auto [name, x] : {std::pair{"LeftArm", 0.3f}, std::pair{"RightArm", -0.3f}}) {
-        GameObject* arm = Joint(spine, name, {x, 0.62f, 0}, skeleton);
-        Part(arm, "Arm", m.box, {0, -0.3f, 0}, {0.1f, 0.6f, 0.1f}, kit);
-        Part(arm, "Hand", m.sphere, {0, -0.62f, 0}, {0.11f, 0.11f, 0.11f}, SKIN);
+    for (auto [upper, lower, x] :
+         {std::tuple{"LeftArm", "LeftElbow", 0.3f}, std::tuple{"RightArm", "RightElbow", -0.3f}}) {
+        GameObject* forearm = BuildLimb(
+            m, spine, {upper, lower, {x, 0.62f, 0}, {0.1f, 0, 0.1f}, 0.6f, kit}, skeleton);
+        Part(forearm, "Hand", m.sphere, {0, -0.32f, 0}, {0.11f, 0.11f, 0.11f}, SKIN);
     }
-    for (auto [name, x] : {std::pair{"LeftLeg", 0.11f}, std::pair{"RightLeg", -0.11f}}) {
-        GameObject* leg = Joint(root, name, {x, 0.82f, 0}, skeleton);
-        Part(leg, "Leg", m.box, {0, -0.41f, 0}, {0.16f, 0.82f, 0.2f}, PAD_WHITE);
+    for (auto [upper, lower, x] :
+         {std::tuple{"LeftLeg", "LeftKnee", 0.11f}, std::tuple{"RightLeg", "RightKnee", -0.11f}}) {
+        GameObject* shin = BuildLimb(
+            m, body, {upper, lower, {x, 0, 0}, {0.16f, 0, 0.2f}, 0.78f, PAD_WHITE}, skeleton);
+        Part(shin, "Shoe", m.box, {0, -0.41f, 0.05f}, {0.14f, 0.07f, 0.26f}, SHOE);
     }
     if (withBat) {
         GameObject* bat = Joint(spine, "Bat", {-0.12f, 0.05f, 0.32f}, skeleton);
@@ -178,6 +219,8 @@ Figure BuildFigure(const Meshes& m, const std::string& name, Vec3 at, Color kit,
     StadiumDressing::AddShadow(f.root, 0.45f);
     f.animator = f.root->AddComponent<engine::Animator>();
     f.animator->clips = std::move(clips);
+    if (f.animator->FindClip(IDLE))
+        f.animator->defaultClip = IDLE;
     f.handler = f.root->AddComponent<AnimationHandler>();
     f.handler->anim = f.animator;
     f.handler->normalizedTransitionDuration = CROSS_FADE_SHARE;
@@ -215,7 +258,9 @@ void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ba
     bdm.BatterAngleCamZoom1 = Camera("BatterAngleCamZoom1", {0, 2.5f, -16}, {0, 1, 8}, 30);
     bdm.BaseCamera = Camera("BaseCamera", {0, 60, -60}, {}, 50);
     bdm.PauseCam = Camera("PauseCam", {0, 80, 1}, {}, 60);
-    bdm.UmpireCam = Camera("UmpireCam", {3.6f, 2, 6}, {1.6f, 1.3f, 10.6f}, 40);
+    // The umpire is seen from well down the pitch: the easing of the field of view runs on into
+    // his signal (as narrow as 10 degrees after a catch), and he must stay whole in the picture.
+    bdm.UmpireCam = Camera("UmpireCam", {7.6f, 1.7f, -5.5f}, UMPIRE_AT + Vec3{0, 1.15f, 0}, 25);
     bdm.BallTracker = Camera("BallTracker", {0, 30, -30}, {}, 60);
     bdm.BallTrackerCamLeft = Camera("BallTrackerCamLeft", {-45, 25, -20}, {}, 55);
     bdm.BallTrackerCamRight = Camera("BallTrackerCamRight", {45, 25, -20}, {}, 55);
@@ -232,21 +277,47 @@ void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ba
         c->follow = ball;
 }
 
+// A clip that settles back into the figure's stance when it ends.
+engine::AnimationClip Settling(const std::string& name, float length, float blend = 0.4f) {
+    return {.name = name, .length = length, .next = IDLE, .nextBlend = blend};
+}
+
+engine::AnimationClip Stance(float length) {
+    return {.name = IDLE, .length = length, .loop = true};
+}
+
+// The run-up ends in the delivery stride and the release; the swing of the delivery and the
+// follow-through play after it.
 std::vector<engine::AnimationClip> BowlerClips() {
-    return {{.name = "Idle", .length = 1, .loop = true},
-            {.name = "run", .length = 3.2f, .events = {{3.0f, "Release"}}}};
+    return {Stance(2.4f),
+            {.name = "run", .length = 3.2f, .events = {{3.0f, "Release"}}, .next = IDLE},
+            {.name = "inSwing", .length = 0.6f, .next = "followThrough", .nextBlend = 0.1f},
+            {.name = "outSwing", .length = 0.6f, .next = "followThrough", .nextBlend = 0.1f},
+            Settling("followThrough", 1.4f, 0.6f)};
 }
 
+// The match waits for a signal's length, so these lengths pace the ball; each signal is held to
+// its last frame and the umpire eases back into his stance over the wait that follows.
 std::vector<engine::AnimationClip> UmpireClips() {
-    return {{.name = "Out", .length = 1.6f},
-            {.name = "Four", .length = 1.6f},
-            {.name = "Six", .length = 1.8f}};
+    return {Settling("Out", 1.6f, 1), Settling("Four", 1.6f, 1), Settling("Six", 1.8f, 1),
+            Stance(3)};
 }
 
+// The take is read by the pose as the catch or the gather it was, standing or diving; a throw
+// back, cosmetic only, follows it, quick enough to be seen before the field is reset for the next
+// ball.
 std::vector<engine::AnimationClip> FielderClips() {
-    return {{.name = Fielder::IDLE_CLIP, .length = 1, .loop = true},
-            {.name = Fielder::RUNNING_CLIP, .length = 0.5f, .loop = true},
-            {.name = Fielder::CATCH_CLIP, .length = 1}};
+    return {Stance(2),
+            {.name = Fielder::RUNNING_CLIP, .length = 0.56f, .loop = true},
+            {.name = Fielder::CATCH_CLIP,
+             .length = 0.6f,
+             .next = Fielder::THROW_CLIP,
+             .nextBlend = 0.2f},
+            Settling(Fielder::THROW_CLIP, 0.8f, 0.4f)};
+}
+
+std::vector<engine::AnimationClip> KeeperClips() {
+    return {Stance(1.8f), Settling("Take", 0.9f, 0.3f)};
 }
 
 std::vector<BattingStyleData*> Strokes() {
@@ -263,11 +334,17 @@ BattingStyleData* DefaultStroke(Direction direction) {
 }
 
 Batsman* BuildBatsman(const Meshes& m, BallDataManager& bdm, Color kit) {
-    std::vector<engine::AnimationClip> clips = {{.name = "Idle", .length = 1, .loop = true},
-                                                {.name = "Disappointed", .length = 1.2f},
-                                                {.name = "HeadDown", .length = 1.0f}};
-    for (BattingStyleData* s : Strokes())
-        clips.push_back(s->AnimationClip);
+    // The disappointed clips' lengths pace a missed ball; every stroke settles back slowly into
+    // the stance it left, so the follow-through is held while the ball flies.
+    std::vector<engine::AnimationClip> clips = {Stance(2.6f), Settling("Disappointed", 1.2f, 0.6f),
+                                                Settling("HeadDown", 1.0f, 0.6f),
+                                                Settling(Batsman::MISS_CLIP, 0.9f, 0.5f)};
+    for (BattingStyleData* s : Strokes()) {
+        engine::AnimationClip stroke = s->AnimationClip;
+        stroke.next = IDLE;
+        stroke.nextBlend = 1.2f;
+        clips.push_back(stroke);
+    }
     Figure f = BuildFigure(m, "Batsman", BATSMAN_AT, kit, clips, true);
     f.root->transform()->SetLocalEulerAngles({0, 0, 0});
     auto* relay = f.root->AddComponent<BatsmanAnimationEventRelay>();
@@ -299,8 +376,11 @@ Bowler* BuildBowler(const Meshes& m, BallDataManager& bdm, Color kit) {
     bowler->anim = f.animator;
     bowler->animHandler = f.handler;
     bowler->BowlingHandPosition = hand->transform();
-    bowler->bowlerAnimations = {{BowlerAnimationEnum::idle, BowlerClips()[0]},
-                                {BowlerAnimationEnum::run, BowlerClips()[1]}};
+    const std::vector<engine::AnimationClip> clips = BowlerClips();
+    bowler->bowlerAnimations = {{BowlerAnimationEnum::idle, clips[0]},
+                                {BowlerAnimationEnum::run, clips[1]},
+                                {BowlerAnimationEnum::inSwing, clips[2]},
+                                {BowlerAnimationEnum::outSwing, clips[3]}};
     return bowler;
 }
 
@@ -350,16 +430,18 @@ void BuildWorld(BallDataManager& bdm) {
     Meshes m;
     Color userKit = GameSceneManager::JerseyOf(GameSceneManager::UserNationality());
     Color opponentKit = GameSceneManager::JerseyOf(MatchSeason::Opponent());
-    StadiumDressing::Build(ClubSponsorLogo(), {.home = userKit, .away = opponentKit});
+    StadiumDressing::Build(ClubBoards(userKit, opponentKit));
     BuildStumps(m, -STUMPS_Z, true);
     BuildStumps(m, STUMPS_Z, false);
     bdm.BatsmanRef = BuildBatsman(m, bdm, userKit);
-    BuildFigure(m, "NonStriker", RUNNER_AT, userKit, {{.name = "Idle", .length = 1, .loop = true}},
-                true);
+    BuildFigure(m, "NonStriker", RUNNER_AT, userKit, {Stance(2.8f)}, true);
     bdm.BowlerRef = BuildBowler(m, bdm, opponentKit);
-    Figure keeper =
-        BuildFigure(m, "Keeper", KEEPER_AT, opponentKit, {{.name = "Idle", .length = 1}}, false);
+    Figure keeper = BuildFigure(m, "Keeper", KEEPER_AT, opponentKit, KeeperClips(), false);
     keeper.root->transform()->SetLocalEulerAngles({0, 0, 0});
+    auto* keeperRole = keeper.root->AddComponent<Keeper>();
+    keeperRole->BDM = &bdm;
+    keeperRole->anim = keeper.animator;
+    keeperRole->animHandler = keeper.handler;
     Figure umpire = BuildFigure(m, "Umpire", UMPIRE_AT, UMPIRE_COAT, UmpireClips(), false);
     umpire.root->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* ump = umpire.root->AddComponent<Umpire>();

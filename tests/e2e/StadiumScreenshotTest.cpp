@@ -1,8 +1,10 @@
-// Screenshots of the real window in the match stadium: the intro fly-around and a delivery in
-// flight are drawn as a ground with its stands, not a blank or a menu picture. The club comes from
-// a first run played headless on the same data folder. The pictures stay in the temporary folder.
+// Screenshots of the real window in the match stadium: the intro fly-around, a delivery in flight,
+// a stroke under its camera, a catch, the umpire's signal and the match-over screen are drawn as a
+// ground with its stands, not a blank or a menu picture. The club comes from a first run played
+// headless on the same data folder. The pictures stay in the temporary folder.
 #include "tests/e2e/GameSession.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,7 +14,12 @@
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/CameraManager.h"
+#include "game/match/Fielder.h"
+#include "game/match/FielderManager.h"
+#include "game/match/Umpire.h"
+#include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/StadiumScene.h"
+#include "game/screens/team/TeamLineupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #pragma GCC diagnostic push
@@ -64,6 +72,10 @@ struct Moment {
     const char* name;
     // Plays from the scene's load to the moment; false when it never came.
     std::function<bool(GameSession&)> reach;
+    // The share of the picture that must be ground. The menu measures about 7 % green; a stroke
+    // camera that follows the ball into the sky still keeps a fifth of the picture on the
+    // ground; the match-over panel leaves only a dimmed rim of it.
+    double grass = 0.12;
 };
 
 BallDataManager* Controller() {
@@ -115,6 +127,149 @@ bool Stroke(GameSession& game) {
     return true;
 }
 
+bool Caught() {
+    BallDataManager* bdm = Controller();
+    if (!bdm || !bdm->FM)
+        return false;
+    for (const auto& fielder : bdm->FM->Fielder_GO_List) {
+        const engine::Animator* anim = fielder ? fielder->anim.Get() : nullptr;
+        if (anim && anim->GetBool(Fielder::CAUGHT_FLAG))
+            return true;
+    }
+    return false;
+}
+
+// Where a struck ball still on its first segment comes down within a fielder's reach, well inside
+// the rope (none for a ball that is going out of the ground).
+std::optional<engine::Vec3> DropPoint(const BallBezierFollow& ball) {
+    const Route2& first = ball.routes.front();
+    for (float t = 1; t > ball.tParam; t -= 0.02f) {
+        engine::Vec3 p = BallBezierFollow::BezierPoint(first, t);
+        engine::Vec3 ground{p.x, 0, p.z};
+        if (p.y > 0.6f && p.y < 1.6f && ground.Length() < 55)
+            return ground;
+    }
+    return std::nullopt;
+}
+
+// A catch, under the camera the match switched to for the stroke, once it has closed in on the
+// fielder holding the ball up. Catches are rare, so a fielder who was not sent after a struck
+// ball is stood where it comes down: the match then takes the catch by its own rules.
+bool Catch(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    // At the highest speed, so the balls until a fitting one come by quickly.
+    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE) ||
+        !game.driver->Click(StadiumSceneNames::SPEED_BUTTON))
+        return false;
+    auto struck = [] {
+        BallDataManager* bdm = Controller();
+        return bdm && bdm->BallRef && bdm->BallRef->IsFlying() &&
+               bdm->BallRef->typeOfRoute == TypeOfRoute::BattingStrokeRoute &&
+               bdm->BallRef->routeToGo == 0 && bdm->BallRef->tParam < 0.3f;
+    };
+    auto lineupOpen = [] {
+        BallDataManager* bdm = Controller();
+        return bdm && bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen();
+    };
+    for (int ball = 0; ball < 24; ++ball) {
+        if (!game.driver->RunUntil([&] { return struck() || lineupOpen(); }, 300))
+            return false;
+        if (lineupOpen()) {
+            if (!match.ContinueLineup())
+                return false;
+            continue;
+        }
+        BallDataManager* bdm = Controller();
+        std::optional<engine::Vec3> drop = DropPoint(*bdm->BallRef);
+        if (!drop) {
+            game.driver->RunUntil([&] { return !struck(); }, 60);
+            continue;
+        }
+        for (const auto& fielder : bdm->FM->Fielder_GO_List) {
+            bool chasing = false;
+            for (const auto& active : bdm->FM->ActiveFielders)
+                chasing = chasing || active == fielder;
+            if (!fielder || chasing)
+                continue;
+            fielder->transform()->SetPosition(*drop);
+            fielder->fs = FielderStratergy::Catch;
+            break;
+        }
+        if (!game.driver->RunUntil(Caught, 30))
+            return false;
+        // The camera closes in on the catch over the next moments (of game time: the window's
+        // frames may come slower than the driver counts them).
+        const double caught = engine::Time::timeAsDouble();
+        return game.driver->RunUntil(
+                   [caught] { return engine::Time::timeAsDouble() > caught + 1.2; }, 30) &&
+               Caught();
+    }
+    return false;
+}
+
+const engine::Animator* UmpireAnimator() {
+    BallDataManager* bdm = Controller();
+    return bdm && bdm->Umpire && bdm->Umpire->animHandler ? bdm->Umpire->animHandler->anim.Get()
+                                                          : nullptr;
+}
+
+// The umpire's camera on his signal for a four, a six or a wicket, the balls batted by hand with
+// the first live button.
+bool UmpireSignal(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.ContinueLineup())
+        return false;
+    auto signalling = [] {
+        BallDataManager* bdm = Controller();
+        const engine::Animator* anim = UmpireAnimator();
+        if (!bdm || !bdm->CM || !anim || bdm->CM->InSceneActiveCamera != bdm->UmpireCam)
+            return false;
+        const std::string& clip = anim->CurrentClipName();
+        return (clip == "Out" || clip == "Four" || clip == "Six") && anim->ClipTime() > 0.6f;
+    };
+    for (int ball = 0; ball < 60; ++ball) {
+        BallDataManager* bdm = Controller();
+        if (!bdm)
+            return false;
+        const int before = bdm->BallCount;
+        auto shotOpen = [bdm] { return bdm->Swipable && !bdm->LiveButtons().empty(); };
+        if (!game.driver->RunUntil([&] { return signalling() || shotOpen(); }, 120))
+            return false;
+        if (signalling())
+            return true;
+        game.driver->Click(bdm->LiveButtons().front()->gameObject()->name());
+        bool ended = game.driver->RunUntil(
+            [&] {
+                return signalling() || bdm->BallCount != before ||
+                       (bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen());
+            },
+            120);
+        if (!ended)
+            return false;
+        if (signalling())
+            return true;
+        if (bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen() &&
+            !match.ContinueLineup())
+            return false;
+    }
+    return false;
+}
+
+// The match-over screen over the ground, the chase won on the first ball: the target is given as
+// already reached, so the innings ends at the next ball.
+bool MatchOver(GameSession& game) {
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
+        return false;
+    BallDataManager* bdm = Controller();
+    bdm->runCounter = bdm->ScoreToChase;
+    if (!game.driver->RunUntil(
+            [&game] { return game.driver->IsVisible(MatchOverScreenNames::SCREEN); }, 120))
+        return false;
+    game.driver->RunSeconds(1.5);
+    return true;
+}
+
 std::string PlayFirstRun(const std::string& folder) {
     GameSession session(folder, 3);
     if (!session.started)
@@ -160,15 +315,15 @@ TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
     ASSERT_NE(pixels, nullptr) << "no PNG at " << options.screenshotFile;
     Picture look = Look(pixels, width, height);
     stbi_image_free(pixels);
-    // The menu measures about 7 % green; a stroke camera that follows the ball into the sky
-    // still keeps a fifth of the picture on the ground.
-    EXPECT_GT(look.grass, 0.12) << "too little of the ground is on screen";
+    EXPECT_GT(look.grass, moment.grass) << "too little of the ground is on screen";
     EXPECT_GT(look.varied, 0.01) << "a flat picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stadium, StadiumScreenshotTest,
                          testing::Values(Moment{"intro", Intro}, Moment{"delivery", Delivery},
-                                         Moment{"stroke", Stroke}),
+                                         Moment{"stroke", Stroke}, Moment{"catch", Catch},
+                                         Moment{"umpire_signal", UmpireSignal},
+                                         Moment{"match_over", MatchOver, 0.02}),
                          [](const testing::TestParamInfo<Moment>& info) {
                              return std::string(info.param.name);
                          });

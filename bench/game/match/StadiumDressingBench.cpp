@@ -13,7 +13,7 @@ void BM_StadiumDressingBuild(benchmark::State& state) {
         state.PauseTiming();
         engine::Engine::Reset();
         state.ResumeTiming();
-        StadiumDressing::Build(nullptr, {});
+        StadiumDressing::Build({});
     }
     size_t triangles = 0;
     for (engine::MeshRenderer* mr : engine::Engine::FindObjectsOfType<engine::MeshRenderer>())

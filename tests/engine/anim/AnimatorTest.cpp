@@ -113,3 +113,81 @@ TEST_F(CrossFadeTest, NoBlendTimeOrNothingPlayingCuts) {
 }
 
 }  // namespace
+
+namespace {
+
+class HandOverTest : public AnimatorTest {
+  protected:
+    void SetUp() override {
+        AnimatorTest::SetUp();
+        animator->clips = {
+            {.name = "Take",
+             .length = 1,
+             .events = {{0.5f, "Gloves"}},
+             .next = "Toss",
+             .nextBlend = 0.2f},
+            {.name = "Toss", .length = 0.5f, .events = {{0.1f, "Let go"}}, .next = "Stand"},
+            {.name = "Stand", .length = 2, .loop = true},
+            {.name = "Lost", .length = 1, .next = "Nowhere"},
+            {.name = "Ping", .length = 0.1f, .next = "Pong"},
+            {.name = "Pong", .length = 0.1f, .next = "Ping"}};
+    }
+};
+
+// A clip that ends hands the time left over to the next, whose events fire too; the time spent
+// in each clip is the same however play is stepped.
+TEST_F(HandOverTest, AnEndedClipHandsOverToTheNextWithItsEvents) {
+    for (float step : {0.05f, 0.4f, 1.6f}) {
+        SetUp();
+        heard.clear();
+        animator->Play("Take");
+        float played = 0;
+        while (played + step <= 1.6f + 1e-4f) {
+            animator->Advance(step);
+            played += step;
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{"Gloves", "Let go"})) << step;
+        EXPECT_EQ(animator->CurrentClipName(), "Stand") << step;
+        EXPECT_NEAR(animator->ClipTime(), 0.1f, 1e-3f) << step;
+        EXPECT_TRUE(animator->IsPlaying());
+    }
+}
+
+TEST_F(HandOverTest, TheHandOverBlendsOverTheEndedClipsBlendTime) {
+    animator->Play("Take");
+    animator->Advance(1);
+    ASSERT_EQ(animator->CurrentClipName(), "Toss");
+    ASSERT_NE(animator->FadingClip(), nullptr);
+    EXPECT_EQ(animator->FadingClip()->name, "Take");
+    animator->Advance(0.1f);
+    EXPECT_NEAR(animator->FadeWeight(), 0.5f, 1e-4f);
+}
+
+TEST_F(HandOverTest, AClipNamingNoClipHoldsItsLastFrame) {
+    animator->Play("Lost");
+    animator->Advance(3);
+    EXPECT_EQ(animator->CurrentClipName(), "Lost");
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 1);
+    EXPECT_FALSE(animator->IsPlaying());
+}
+
+// Two short clips naming each other, passed in one long step, do not hang the frame.
+TEST_F(HandOverTest, AChainGoingRoundEndsWithinTheStep) {
+    animator->Play("Ping");
+    animator->Advance(100);
+    const std::string& now = animator->CurrentClipName();
+    EXPECT_TRUE(now == "Ping" || now == "Pong") << now;
+}
+
+TEST_F(HandOverTest, TheDefaultClipPlaysOnTheFirstFrameUnlessAnotherWasPlayed) {
+    animator->defaultClip = "Stand";
+    animator->Start();
+    EXPECT_EQ(animator->CurrentClipName(), "Stand");
+    SetUp();
+    animator->defaultClip = "Stand";
+    animator->Play("Take");
+    animator->Start();
+    EXPECT_EQ(animator->CurrentClipName(), "Take");
+}
+
+}  // namespace

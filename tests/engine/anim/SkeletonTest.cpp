@@ -81,3 +81,59 @@ TEST_F(SkeletonTest, AClipWithoutAPoseShowsTheFallbackOrTheRestPose) {
 }
 
 }  // namespace
+
+namespace {
+
+class PoseVariantTest : public SkeletonTest {
+  protected:
+    void SetUp() override {
+        SkeletonTest::SetUp();
+        skeleton->poses = std::make_shared<std::vector<PoseClip>>(std::vector<PoseClip>{
+            {.clip = "Swing", .tracks = {{.joint = "Arm", .keys = {{0, {10, 0, 0}}}}}},
+            {.clip = "Swing",
+             .when = "Low",
+             .tracks = {{.joint = "Arm", .keys = {{0, {-40, 0, 0}, {0, -0.5f, 0}}}}}},
+            {.clip = "Stand",
+             .tracks = {{.joint = "Arm", .keys = {{0, {350, 0, 0}, {0, 0.25f, 0}}}}}},
+            {.clip = "Wave", .when = "Low", .tracks = {{.joint = "Arm", .keys = {{0, {7, 0, 0}}}}}},
+        });
+    }
+};
+
+// A pose tied to a flag stands in for the clip's plain pose while the flag is set.
+TEST_F(PoseVariantTest, AFlaggedPoseStandsInWhileItsFlagIsSet) {
+    struct Case {
+        const char* clip;
+        bool low;
+        float degrees;
+    };
+    for (Case c : {Case{"Swing", false, 10}, Case{"Swing", true, -40}, Case{"Wave", false, 0},
+                   Case{"Wave", true, 7}}) {
+        animator->SetBool("Low", c.low);
+        animator->Play(c.clip);
+        EXPECT_FLOAT_EQ(skeleton->JointAngles("Arm").x, c.degrees) << c.clip << " " << c.low;
+    }
+}
+
+TEST_F(PoseVariantTest, AJointIsMovedFromItsRestPlaceByThePosesOffset) {
+    arm->SetLocalPosition({0.3f, 1.4f, 0});
+    animator->SetBool("Low", true);
+    animator->Play("Swing");
+    skeleton->LateUpdate();
+    EXPECT_NEAR(arm->localPosition().y, 0.9f, 1e-5f);
+    animator->Play("Stand");
+    skeleton->LateUpdate();
+    EXPECT_NEAR(arm->localPosition().y, 1.65f, 1e-5f);
+    EXPECT_NEAR(arm->localPosition().x, 0.3f, 1e-5f);
+}
+
+// 350 degrees and -10 are one angle: the fade between them turns the short way.
+TEST_F(PoseVariantTest, AFadeTurnsTheShortWayRound) {
+    animator->Play("Swing");
+    animator->CrossFade("Stand", 1);
+    animator->Advance(0.5f);
+    EXPECT_NEAR(skeleton->JointAngles("Arm").x, 0, 1e-3f);
+    EXPECT_NEAR(skeleton->JointOffset("Arm").y, 0.125f, 1e-4f);
+}
+
+}  // namespace

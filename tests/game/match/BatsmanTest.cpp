@@ -40,7 +40,9 @@ class BatsmanTest : public ::testing::Test {
             .name = "Drive", .length = 1, .events = {{0.3f, MatchDataLoader::CONTACT_EVENT}}};
         stroke.battingStrokes = BattingStrokes::OnDrive;
         stroke.runsToMake = RunsEnum::Two;
-        animator->clips = {stroke.AnimationClip};
+        animator->clips = {stroke.AnimationClip,
+                           {.name = Batsman::STANCE_CLIP, .length = 2, .loop = true},
+                           {.name = Batsman::MISS_CLIP, .length = 0.9f}};
         auto* handler = figure->AddComponent<AnimationHandler>();
         auto* relay = figure->AddComponent<BatsmanAnimationEventRelay>();
         relay->eventName = MatchDataLoader::CONTACT_EVENT;
@@ -80,6 +82,19 @@ TEST_F(BatsmanTest, AMissPlaysTheStrokeAndLeavesTheBallFlying) {
     animator->Advance(1);
     EXPECT_EQ(bdm->Runs, 0);
     EXPECT_FALSE(batsman->MissShot);
+}
+
+// A ball that has gone past the bat: from his stance the batsman pokes at it and is beaten; a
+// batsman who already swung (a feint, a wrong stroke) goes on with his swing.
+TEST_F(BatsmanTest, ABallPastTheBatIsPlayedAndMissedOnlyFromTheStance) {
+    animator->Play(Batsman::STANCE_CLIP);
+    batsman->PlayAndMiss();
+    EXPECT_EQ(animator->CurrentClipName(), Batsman::MISS_CLIP);
+    batsman->PlayFeint(&stroke);
+    animator->Advance(0.1f);
+    batsman->PlayAndMiss();
+    EXPECT_EQ(animator->CurrentClipName(), "Drive");
+    EXPECT_EQ(bdm->Runs, 0);
 }
 
 }  // namespace

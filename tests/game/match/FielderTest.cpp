@@ -6,6 +6,7 @@
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/Fielder.h"
+#include "game/match/StadiumHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,40 @@ TEST_F(FielderTest, ABallStillOnItsFirstSegmentIsCaughtOnlyUnderTheCatchStrategy
     Gather({10, 0, 10}, 1, 0, FielderStratergy::AvoidOut);
     EXPECT_EQ(bdm->wicketCounter, 0);
     EXPECT_EQ(bdm->runCounter, 1);
+}
+
+// A boundary ends the ball: a fielder the ball reaches after it crossed the rope neither catches
+// it nor scores its runs a second time.
+TEST_F(FielderTest, ABallPastTheBoundaryIsDeadToTheFieldersItTouches) {
+    engine::Engine::Reset();
+    GameObject::Create("Ground")->AddComponent<StadiumHelper>()->CirclesToCheckAgainst = {
+        {.Point = {0, 0, 0}, .Radius = 70}};
+    bdm = GameObject::Create("Match")->AddComponent<BallDataManager>();
+    GameObject* ballObject = GameObject::Create("Ball");
+    ballObject->tag = BallBezierFollow::BALL_TAG;
+    auto* volume = ballObject->AddComponent<engine::TriggerVolume>();
+    volume->moving = true;
+    volume->radius = 0.1f;
+    auto* ball = ballObject->AddComponent<BallBezierFollow>();
+    ball->BDM = bdm;
+    bdm->BallRef = ball;
+    ball->ResetRoute(6, 0.5f, TypeOfRoute::BattingStrokeRoute, 0.7f);
+    GameObject* fielderObject = GameObject::Create("Fielder");
+    fielderObject->transform()->SetPosition({0, 0, 71});
+    fielderObject->AddComponent<engine::TriggerVolume>()->radius = 2;
+    fielder = fielderObject->AddComponent<Fielder>();
+    fielder->fs = FielderStratergy::Catch;
+    ball->PlaceAt({8, 1, 75});
+    engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
+    ASSERT_TRUE(ball->BoundaryScored());
+    ASSERT_EQ(bdm->runCounter, 4);
+    ballObject->transform()->SetPosition({0, 1, 71});
+    engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
+    EXPECT_EQ(bdm->runCounter, 4);
+    EXPECT_EQ(bdm->wicketCounter, 0);
+    EXPECT_FALSE(bdm->IsOut());
+    ball->ResetRoute(6, 0.5f, TypeOfRoute::BattingStrokeRoute, 0.7f);
+    EXPECT_FALSE(ball->BoundaryScored()) << "the next flight is live again";
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(CrowdSheetTest, AStandSectionIsOneStripPerTierInsideTheFirstCell) {
 
 TEST(CrowdSheetTest, EachStandSectionIsOneMeshWhoseFlipbookWalksTheSheetsCells) {
     engine::Engine::Reset();
-    StadiumDressing::Build(nullptr, SIDES);
+    StadiumDressing::Build({.colours = SIDES});
     int sections = 0;
     size_t strips = 0;
     for (UVAnimation* crowd : engine::Engine::FindObjectsOfType<UVAnimation>()) {
