@@ -343,4 +343,23 @@ TEST(MatchInterruption, QuittingMidInningsReplaysTheSameMatch) {
     EXPECT_TRUE(Controller() && Controller()->MatchEnded());
 }
 
+// A kill saves nothing on the way out: the club on disk is whatever the last save point wrote.
+TEST(MatchInterruption, AClubKilledMidInningsResumesPlayable) {
+    const std::string folder = GameSession::FreshFolder("killed-mid-innings");
+    {
+        GameSession game(folder, 4);
+        ASSERT_TRUE(IntoTheMatch(game));
+        ASSERT_TRUE(ShotWindowOpen(game));
+        game.quit = true;
+    }
+    GameSession next(folder, 4);
+    ASSERT_TRUE(next.started);
+    ASSERT_TRUE(StartTheNextMatch(next));
+    MatchAutoplay match(*next.driver, [](const std::string&) {});
+    EXPECT_TRUE(match.Play(1)) << match.Failure();
+    EXPECT_TRUE(next.driver->RunUntil(
+        [&] { return next.driver->IsVisible(MatchOverScreenNames::NEXT); }, 30));
+    EXPECT_EQ(ReadClub().matchNo, 2);
+}
+
 }  // namespace
