@@ -407,7 +407,6 @@ void BallDataManager::EndMatch(bool winStatus) {
     matchEnded = true;
     lastWinStatus = winStatus;
     paused = false;
-    pausedByApplication = false;
     MatchEnd::Announce(*this, winStatus, runCounter);
     ShowHUD(false);
 }
@@ -515,7 +514,6 @@ void BallDataManager::PauseGame() {
     // would hold it behind the closed curtain, out of reach of the button.
     if (matchEnded)
         return;
-    pausedByApplication = false;
     if (!paused) {
         refTimeScale = Time::timeScale();
         paused = true;
@@ -532,18 +530,6 @@ void BallDataManager::SetMatchTimeScale(float scale) {
         return;
     }
     Time::SetTimeScale(scale);
-}
-
-void BallDataManager::OnApplicationPause(bool pausedNow) {
-    if (pausedNow) {
-        if (paused || matchEnded)
-            return;
-        PauseGame();
-        pausedByApplication = true;
-        return;
-    }
-    if (pausedByApplication && paused)
-        PauseGame();
 }
 
 void BallDataManager::SkipButtonAction() {

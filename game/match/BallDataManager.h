@@ -158,8 +158,6 @@ class BallDataManager : public engine::Component {
     // moment play goes on, so nothing but the pause button ends a pause.
     void SetMatchTimeScale(float scale);
     bool IsPaused() const { return paused; }
-    // The window going away pauses the match; coming back ends only that pause.
-    void OnApplicationPause(bool pausedNow) override;
     void SkipButtonAction();
 
     // Developer controls.
@@ -218,7 +216,6 @@ class BallDataManager : public engine::Component {
     std::vector<BattingStyleData*> CounterBSDList;
     float refTimeScale = 1;
     bool paused = false;
-    bool pausedByApplication = false;
     engine::RoutineHandle SetDetectableProcessor_Cache;
     engine::Ref<QTE_Point> DetectButtonQTE;
     bool matchEnded = false;

@@ -1,4 +1,4 @@
-// Paints the menu's pictures and makes its sounds while the splash plays, one piece a frame.
+// Paints the menu's pictures and makes its sounds while the splash plays, a few pieces a frame.
 #include "game/scenes/MenuWarmUp.h"
 
 #include "engine/app/Application.h"
@@ -14,13 +14,15 @@
 namespace {
 
 constexpr int NATION_COUNT = 8;
+// A few pictures a frame keep the splash smooth and leave it done well before the splash ends.
+constexpr size_t PIECES_PER_FRAME = 4;
 
 }  // namespace
 
 void MenuWarmUp::Update() {
     if (!listed)
         ListPieces();
-    if (done < pieces.size())
+    for (size_t n = 0; n < PIECES_PER_FRAME && done < pieces.size(); ++n)
         pieces[done++]();
 }
 

@@ -1,4 +1,4 @@
-// Paints the menu's pictures and makes its sounds while the splash plays, one piece a frame, so
+// Paints the menu's pictures and makes its sounds while the splash plays, a few pieces a frame, so
 // that the menu opens at once when the curtain closes. A headless run is spared it: nobody waits
 // for its menu, and it would paint pictures it may never show.
 #pragma once

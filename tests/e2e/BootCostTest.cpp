@@ -5,7 +5,9 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/null/NullRenderer.h"
+#include "game/scenes/MenuWarmUp.h"
 #include "game/ui/SoundLibrary.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,22 @@ Painted PaintedAroundTheMenuLoad(GameSession& game) {
         painted.inMenu = game.app->textureCache().Count();
     }
     return painted;
+}
+
+// Holds the splash (its waits run on scaled time) until the warm-up is through, however slow
+// the machine is; true when there was a warm-up to wait for.
+bool WaitForTheWarmUp(GameSession& game) {
+    engine::Time::SetTimeScale(0);
+    bool found = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        MenuWarmUp* warmUp = engine::FindObjectOfType<MenuWarmUp>();
+        found = found || warmUp;
+        if (!warmUp || warmUp->Remaining() == 0)
+            break;
+        game.driver->Step();
+    }
+    engine::Time::SetTimeScale(1);
+    return found;
 }
 
 // The menu is in and its first screen (the nation choice, on a first run) has opened.
@@ -87,6 +105,8 @@ TEST(BootCostTest, AWindowPaintsTheMenusPicturesWhileTheSplashPlays) {
     std::string error;
     ASSERT_TRUE(Game::Start(*app, error)) << error;
     GameSession game(std::move(app));
+    game.driver->Step();
+    ASSERT_TRUE(WaitForTheWarmUp(game));
     Painted painted = PaintedAroundTheMenuLoad(game);
     EXPECT_GE(painted.beforeMenu, 16) << "every flag, both shapes, before the curtain";
     EXPECT_EQ(painted.inMenu, painted.beforeMenu) << "the menu paints nothing of its own";

@@ -1,6 +1,6 @@
-// A match interrupted as players do: the pause button with strokes pressed through it, the
-// window losing focus mid-ball, and the game quit on the match-over screens before the reward is
-// collected. The club comes from a first run played through the UI.
+// A match interrupted as players do: the pause button with strokes pressed through it, and the
+// game quit on the match-over screens before the reward is collected. The club comes from a first
+// run played through the UI.
 #include "tests/e2e/GameSession.h"
 
 #include "engine/core/Engine.h"
@@ -125,28 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 game.driver->Swipe(DirectionName(stroke->ShotDirection));
                     }}),
     [](const testing::TestParamInfo<PausedPress>& info) { return std::string(info.param.name); });
-
-TEST(MatchInterruption, TheMatchStandsStillWhileTheWindowIsAway) {
-    GameSession game(GameSession::FreshFolder("focus-away"), 4);
-    ASSERT_TRUE(IntoTheMatch(game));
-    ASSERT_TRUE(game.driver->RunUntil(
-        [] {
-            BallDataManager* bdm = Controller();
-            return bdm && bdm->BallRef && bdm->BallRef->IsFlying();
-        },
-        60));
-    BallDataManager& bdm = *Controller();
-    Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Pause));
-    game.driver->Step();
-    const engine::Vec3 ball = bdm.BallRef->transform()->position();
-    const int balls = bdm.BallCount;
-    game.driver->RunSeconds(30);
-    EXPECT_EQ(bdm.BallRef->transform()->position(), ball);
-    EXPECT_EQ(bdm.BallCount, balls);
-    Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Resume));
-    game.driver->RunSeconds(1);
-    EXPECT_NE(bdm.BallRef->transform()->position(), ball) << "the match never went on";
-}
 
 TEST(MatchInterruption, ThePauseButtonIsDeadOnceTheInningsIsOver) {
     GameSession game(GameSession::FreshFolder("pause-after-innings"), 4);

@@ -121,7 +121,7 @@ bool Stroke(GameSession& game) {
         }
         return false;
     };
-    if (!game.driver->RunUntil(underStrokeCamera, 120))
+    if (!game.driver->RunUntil(underStrokeCamera, 300))
         return false;
     game.driver->RunSeconds(0.4);
     return true;

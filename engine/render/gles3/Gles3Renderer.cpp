@@ -6,9 +6,12 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/ShaderSources.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace engine {
 
@@ -99,6 +102,10 @@ bool Gles3Renderer::Init() {
         return false;
     }
     InitQuadBuffers();
+    const GLubyte* extensions = glGetString(GL_EXTENSIONS);
+    bgraPictures =
+        extensions != nullptr && std::strstr(reinterpret_cast<const char*>(extensions),
+                                             "GL_EXT_texture_format_BGRA8888") != nullptr;
     if (!coverPass.Init(quadIndexBuffer, error)) {
         Log::Info("every UI quad is shaded: " + error);
     }
@@ -271,11 +278,8 @@ bool Gles3Renderer::EnsureTarget() {
         return false;
     }
     glGenFramebuffers(1, &target);
-    glGenRenderbuffers(1, &targetColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, frameWidth, frameHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+    AttachTargetColor();
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
@@ -288,25 +292,53 @@ bool Gles3Renderer::EnsureTarget() {
     return true;
 }
 
+// In the window's own byte order where the driver has it, so that a copy either way is a copy
+// of memory on a software driver; else in plain RGBA.
+void Gles3Renderer::AttachTargetColor() {
+    if (bgraPictures) {
+        glGenTextures(1, &targetColor);
+        glBindTexture(GL_TEXTURE_2D, targetColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, frameWidth, frameHeight, 0, GL_BGRA_EXT,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor, 0);
+        return;
+    }
+    glGenRenderbuffers(1, &targetColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, frameWidth, frameHeight);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+}
+
 void Gles3Renderer::DestroyTarget() {
     if (target != 0) {
         glDeleteFramebuffers(1, &target);
-        glDeleteRenderbuffers(1, &targetColor);
+        if (bgraPictures) {
+            glDeleteTextures(1, &targetColor);
+        } else {
+            glDeleteRenderbuffers(1, &targetColor);
+        }
     }
     target = targetColor = 0;
     targetWidth = targetHeight = 0;
     targetValid = false;
 }
 
+// The kept picture is stored upside down: inside the driver the window's rows run the other
+// way, so copying each way moves whole rows unchanged (on a software driver, a memory copy
+// rather than a draw). `box` is in the window's coordinates.
 void Gles3Renderer::CopyPicture(GLuint from, GLuint to,
                                 const std::optional<ScissorBox>& box) const {
     ScissorBox all{0, 0, frameWidth, frameHeight};
     const ScissorBox& b = box ? *box : all;
+    const int window[4] = {b.x, b.y, b.x + b.w, b.y + b.h};
+    const int kept[4] = {b.x, frameHeight - b.y, b.x + b.w, frameHeight - b.y - b.h};
+    const int* source = from == target ? kept : window;
+    const int* destination = to == target ? kept : window;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(b.x, b.y, b.x + b.w, b.y + b.h, b.x, b.y, b.x + b.w, b.y + b.h,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(source[0], source[1], source[2], source[3], destination[0], destination[1],
+                      destination[2], destination[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

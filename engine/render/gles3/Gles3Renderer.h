@@ -101,6 +101,7 @@ class Gles3Renderer final : public Renderer {
     void DrawWhole();
     void DrawPart(const Rect& area);
     bool EnsureTarget();
+    void AttachTargetColor();
     void DestroyTarget();
     void CopyPicture(GLuint from, GLuint to, const std::optional<ScissorBox>& box) const;
     void Clear() const;
@@ -149,6 +150,8 @@ class Gles3Renderer final : public Renderer {
     int targetWidth = 0;
     int targetHeight = 0;
     bool targetValid = false;
+    // Whether the kept picture is a BGRA texture (else an RGBA renderbuffer).
+    bool bgraPictures = false;
     // Whether the last frame drawn had to be drawn whole.
     bool askedWhole = false;
     // The part of the drawable this frame draws; none draws all of it.
