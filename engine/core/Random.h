@@ -16,6 +16,16 @@ class Random {
     static float Range(float minInclusive, float maxInclusive);
     // Uniform float in [0, 1].
     static float Value();
+    // Repeatable variety from an index (a seat, a pixel) that leaves the seeded stream alone, so
+    // what is painted never changes what is played.
+    static constexpr unsigned Hash(unsigned x) {
+        x ^= x >> 16;
+        x *= 0x7feb352dU;
+        x ^= x >> 15;
+        x *= 0x846ca68bU;
+        x ^= x >> 16;
+        return x;
+    }
 
   private:
     static std::mt19937_64& Engine();

@@ -88,7 +88,11 @@ bool MatchAutoplay::TurnOnAutoSimulation(BallDataManager& bdm) {
     if (!driver.RunUntil([this] { return driver.IsVisible(StadiumSceneNames::AUTO_TOGGLE); },
                          STEP_TIMEOUT_SECONDS))
         return Fail("the auto-simulation switch never showed");
-    if (!driver.Click(StadiumSceneNames::AUTO_TOGGLE) || !bdm.AutoSimulate_B)
+    for (int taps = 0; taps < MAX_TUTORIAL_TAPS && !bdm.AutoSimulate_B; ++taps) {
+        if (!driver.Click(StadiumSceneNames::AUTO_TOGGLE))
+            driver.RunSeconds(TAP_RETRY_SECONDS);
+    }
+    if (!bdm.AutoSimulate_B)
         return Fail("the auto-simulation switch did not turn on");
     return true;
 }

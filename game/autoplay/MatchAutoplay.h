@@ -30,10 +30,12 @@ class MatchAutoplay {
     int SwipedShots() const { return swipedShots; }
     // Waits for the stadium, reads the coach's card away and presses the lineup's continue.
     bool ContinueLineup();
+    // Presses AUTO until auto-simulation is on: in a window the lineup may still be closing over
+    // the switch for a moment after its continue.
+    bool TurnOnAutoSimulation(BallDataManager& bdm);
 
   private:
     bool BatOneBall(BallDataManager& bdm, bool bySwipe);
-    bool TurnOnAutoSimulation(BallDataManager& bdm);
     bool WaitForEnd(BallDataManager& bdm);
     bool Fail(const std::string& why);
     BallDataManager* Controller() const;

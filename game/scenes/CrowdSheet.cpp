@@ -1,6 +1,7 @@
 #include "game/scenes/CrowdSheet.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -45,16 +46,6 @@ constexpr float BACK_SHADE = 0.8f;
 constexpr unsigned EMPTY_SEATS = 7;
 
 enum class Act { Still, Bounce, Cheer, Wave, Flag, Scarf };
-
-// Repeatable variety per seat, without touching the game's random stream.
-unsigned Hash(unsigned x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 struct Spectator {
     float x = 0;
@@ -237,7 +228,7 @@ void PaintStrip(ArtCanvas& c, Vec2 origin, int strip, float turn, const CrowdCol
     for (bool front : {false, true}) {
         for (int seat = 0; seat < CrowdSheet::SEATS; ++seat) {
             const auto id = static_cast<unsigned>((strip * 2 + (front ? 1 : 0)) * 64 + seat);
-            const unsigned h = Hash(id * 2654435761U + 12345U);
+            const unsigned h = engine::Random::Hash(id * 2654435761U + 12345U);
             if (h % 100 < EMPTY_SEATS)
                 continue;
             Spectator s = Pick(h, colours, front);

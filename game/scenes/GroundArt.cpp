@@ -1,6 +1,7 @@
 #include "game/scenes/GroundArt.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -33,19 +34,9 @@ constexpr int PUFFS = 7;
 constexpr int GRAINS = 1400;
 constexpr int FOOTMARKS = 26;
 
-// Repeatable variety without touching the game's random stream.
-unsigned Hash(unsigned x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 // A number in [0, 1) from a seed and a slot.
 float Roll(unsigned seed, unsigned slot) {
-    return static_cast<float>(Hash(seed * 7919U + slot) & 0xFFFF) / 65536.0f;
+    return static_cast<float>(engine::Random::Hash(seed * 7919U + slot) & 0xFFFF) / 65536.0f;
 }
 
 Color WithAlpha(Color c, float a) {

@@ -1,6 +1,7 @@
 #include "game/scenes/StadiumDressing.h"
 
 #include "engine/camera/SceneRenderer.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
@@ -60,16 +61,6 @@ GameObject* Show(const std::string& name, std::shared_ptr<const MeshData> mesh) 
 void AddBox(MeshData& into, Vec3 at, Vec3 size, float yaw, Color color) {
     Mat4 model = Mat4::TRS(at, Quat::Euler({0, yaw, 0}), size);
     into.Append(UnitBox(), model, color);
-}
-
-// Repeatable per-index variety (crowd shirts, poses) without touching the game's random stream.
-unsigned Hash(unsigned x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
 }
 
 void AddQuad(MeshData& into, const Vec3 (&corners)[4], Vec3 normal, Color color) {
@@ -339,8 +330,8 @@ void AddCrowdStrip(MeshData& into, int segment, int tier, const CrowdSheetDef& d
                              Around(to, radius + CROWD_LEAN, seat + TIER_RISE),
                              Around(from, radius + CROWD_LEAN, seat + TIER_RISE)};
     const float chord = (corners[1] - corners[0]).Length();
-    const Window w =
-        CrowdWindow(Hash(static_cast<unsigned>(segment * TIERS + tier) + 77), chord, def);
+    const Window w = CrowdWindow(
+        engine::Random::Hash(static_cast<unsigned>(segment * TIERS + tier) + 77), chord, def);
     const auto first = static_cast<uint32_t>(into.positions.size());
     const Vec3 normal = CrowdNormal(step * static_cast<float>(segment));
     for (const Vec3& c : corners) {

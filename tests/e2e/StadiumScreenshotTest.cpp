@@ -108,7 +108,7 @@ bool Delivery(GameSession& game) {
 // The first stroke that connects, batted by the auto-simulation, under its stroke camera.
 bool Stroke(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
-    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
+    if (!match.ContinueLineup() || !Controller() || !match.TurnOnAutoSimulation(*Controller()))
         return false;
     auto underStrokeCamera = [] {
         BallDataManager* bdm = Controller();
@@ -158,7 +158,7 @@ std::optional<engine::Vec3> DropPoint(const BallBezierFollow& ball) {
 bool Catch(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
     // At the highest speed, so the balls until a fitting one come by quickly.
-    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE) ||
+    if (!match.ContinueLineup() || !Controller() || !match.TurnOnAutoSimulation(*Controller()) ||
         !game.driver->Click(StadiumSceneNames::SPEED_BUTTON))
         return false;
     auto struck = [] {
@@ -259,7 +259,7 @@ bool UmpireSignal(GameSession& game) {
 // already reached, so the innings ends at the next ball.
 bool MatchOver(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
-    if (!match.ContinueLineup() || !game.driver->Click(StadiumSceneNames::AUTO_TOGGLE))
+    if (!match.ContinueLineup() || !Controller() || !match.TurnOnAutoSimulation(*Controller()))
         return false;
     BallDataManager* bdm = Controller();
     bdm->runCounter = bdm->ScoreToChase;
