@@ -40,9 +40,17 @@ bool MatchAutoplay::ContinueLineup() {
     }
     if (driver.IsVisible(TutorialOverlayNames::TAP_HINT))
         return Fail("the tutorial card over the lineup never went away");
-    if (!driver.Click(StadiumSceneNames::LINEUP_CONTINUE))
-        return Fail("the lineup window's continue button could not be pressed");
-    return true;
+    // In a window a press can come while the lineup is still settling and go unheard; it is
+    // pressed again until the window has gone.
+    for (int taps = 0; taps < MAX_TUTORIAL_TAPS; ++taps) {
+        if (!driver.IsVisible(StadiumSceneNames::LINEUP_WINDOW))
+            return true;
+        if (!driver.Click(StadiumSceneNames::LINEUP_CONTINUE))
+            return Fail("the lineup window's continue button could not be pressed");
+        driver.RunUntil([this] { return !driver.IsVisible(StadiumSceneNames::LINEUP_WINDOW); },
+                        TAP_RETRY_SECONDS);
+    }
+    return Fail("the lineup window stayed open after its continue");
 }
 
 bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {

@@ -510,6 +510,10 @@ void BallDataManager::ToggleAutoSimulation(engine::Toggle* toggle) {
 }
 
 void BallDataManager::PauseGame() {
+    // Once the innings is over the end of the match runs on its own clock, and a pause then
+    // would hold it behind the closed curtain, out of reach of the button.
+    if (matchEnded)
+        return;
     if (!paused) {
         refTimeScale = Time::timeScale();
         paused = true;

@@ -130,6 +130,7 @@ void MatchProgressionRelay::FromSaveStructure(const MatchProgressionSaveStructur
 // A season whose fixtures cannot be played (an unknown nation, the wrong number of fixtures)
 // is drawn again under the same number; a match number out of range is brought back into it.
 void MatchProgressionRelay::MendStoredSeason() {
+    SeasonNo = std::clamp(SeasonNo, 0, MAX_STORED_SEASON);
     if (MatchNationPool.empty())
         return;
     const bool unknownNation = std::find(MatchNationPool.begin(), MatchNationPool.end(),

@@ -15,6 +15,9 @@ class MatchProgressionRelay : public BrevaneUtils::Boilerplates::Singleton<Match
                               public BrevaneUtils::System::SaveSystem::ISaveable {
   public:
     static constexpr int MAX_TARGET = 300;
+    // Far beyond any season played; a damaged store is held to it, so the targets, prizes and
+    // the next season's number stay within their arithmetic.
+    static constexpr int MAX_STORED_SEASON = 1000000;
 
     int MaxMatches = 7;
     int SeasonNo = 0;

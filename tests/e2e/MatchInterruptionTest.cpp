@@ -1,11 +1,13 @@
 // A match interrupted as players do: the pause button with strokes pressed through it, and the
-// game quit on the match-over screens before the reward is collected. The club comes from a first run played through the UI.
+// game quit on the match-over screens before the reward is collected. The club comes from a first
+// run played through the UI.
 #include "tests/e2e/GameSession.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/autoplay/SeasonAutoplay.h"
@@ -16,6 +18,7 @@
 #include "game/roster/OverseerManager.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/StadiumScene.h"
+#include "game/screens/team/TeamLineupManager.h"
 #include "game/season/EventBus.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchProgressionRelay.h"
@@ -122,6 +125,74 @@ INSTANTIATE_TEST_SUITE_P(
                                 game.driver->Swipe(DirectionName(stroke->ShotDirection));
                     }}),
     [](const testing::TestParamInfo<PausedPress>& info) { return std::string(info.param.name); });
+
+TEST(MatchInterruption, ThePauseButtonIsDeadOnceTheInningsIsOver) {
+    GameSession game(GameSession::FreshFolder("pause-after-innings"), 4);
+    ASSERT_TRUE(IntoTheStadium(game));
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    ASSERT_TRUE(match.Play(0)) << match.Failure();
+    game.driver->Click(StadiumSceneNames::PAUSE_BUTTON);
+    EXPECT_TRUE(game.driver->RunUntil(
+        [&] { return game.driver->IsVisible(MatchOverScreenNames::NEXT); }, 30))
+        << "the match-over screen never came";
+}
+
+// Presses on every button of the match's top corners, many at once in one frame, at moments
+// spread over the innings.
+void Hammer(GameSession& game, const char* path, int times) {
+    engine::GameObject* object = game.driver->Find(path);
+    if (!object || !object->activeInHierarchy())
+        return;
+    engine::UiSystem::Instance().UpdateLayout();
+    const engine::Vec2 at = object->GetComponent<engine::RectTransform>()->WorldCenter();
+    for (int i = 0; i < times; ++i) {
+        Platform(game).Inject(engine::InputEvent::PointerDown(at));
+        Platform(game).Inject(engine::InputEvent::PointerUp(at));
+    }
+    game.driver->Step();
+}
+
+TEST(MatchInterruption, HudButtonsHammeredAtAnyMomentNeverStallTheInnings) {
+    GameSession game(GameSession::FreshFolder("hammered-hud"), 4);
+    ASSERT_TRUE(IntoTheMatch(game));
+    BallDataManager* bdm = Controller();
+    ASSERT_NE(bdm, nullptr);
+    engine::Ref<BallDataManager> ref(bdm);
+    MatchAutoplay lineup(*game.driver, [](const std::string&) {});
+    const char* buttons[] = {StadiumSceneNames::AUTO_TOGGLE, StadiumSceneNames::SPEED_BUTTON,
+                             StadiumSceneNames::PAUSE_BUTTON, StadiumSceneNames::SKIP_BUTTON};
+    for (int round = 0; round < 400 && ref && !ref->MatchEnded(); ++round) {
+        Hammer(game, buttons[round % 4], 1 + round % 6);
+        game.driver->Step(1 + (round * 7) % 23);
+        if (ref->IsPaused() != (engine::Time::timeScale() == 0))
+            FAIL() << "round " << round << ": paused " << ref->IsPaused() << " at time scale "
+                   << engine::Time::timeScale();
+        if (ref->TeamLineupManagerRef && ref->TeamLineupManagerRef->IsOpen()) {
+            ASSERT_TRUE(lineup.ContinueLineup()) << lineup.Failure();
+        }
+    }
+    ASSERT_TRUE(ref);
+    if (ref->IsPaused()) {
+        ASSERT_TRUE(game.driver->Click(StadiumSceneNames::PAUSE_BUTTON));
+    }
+    if (!ref->MatchEnded() && !ref->AutoSimulate_B) {
+        ASSERT_TRUE(game.driver->Click(StadiumSceneNames::AUTO_TOGGLE));
+    }
+    while (!ref->MatchEnded()) {
+        ASSERT_TRUE(game.driver->RunUntil(
+            [&] {
+                return ref->MatchEnded() ||
+                       (ref->TeamLineupManagerRef && ref->TeamLineupManagerRef->IsOpen());
+            },
+            600))
+            << "the innings stalled at ball " << ref->BallCount;
+        if (!ref->MatchEnded()) {
+            ASSERT_TRUE(lineup.ContinueLineup()) << lineup.Failure();
+        }
+    }
+    EXPECT_TRUE(game.driver->RunUntil(
+        [&] { return game.driver->IsVisible(MatchOverScreenNames::NEXT); }, 30));
+}
 
 struct Club {
     std::string money, fans;
@@ -248,6 +319,25 @@ TEST(MatchInterruption, QuittingMidInningsReplaysTheSameMatch) {
     MatchAutoplay match(*next.driver, [](const std::string&) {});
     EXPECT_TRUE(match.Play(1)) << match.Failure();
     EXPECT_TRUE(Controller() && Controller()->MatchEnded());
+}
+
+// A kill saves nothing on the way out: the club on disk is whatever the last save point wrote.
+TEST(MatchInterruption, AClubKilledMidInningsResumesPlayable) {
+    const std::string folder = GameSession::FreshFolder("killed-mid-innings");
+    {
+        GameSession game(folder, 4);
+        ASSERT_TRUE(IntoTheMatch(game));
+        ASSERT_TRUE(ShotWindowOpen(game));
+        game.quit = true;
+    }
+    GameSession next(folder, 4);
+    ASSERT_TRUE(next.started);
+    ASSERT_TRUE(StartTheNextMatch(next));
+    MatchAutoplay match(*next.driver, [](const std::string&) {});
+    EXPECT_TRUE(match.Play(1)) << match.Failure();
+    EXPECT_TRUE(next.driver->RunUntil(
+        [&] { return next.driver->IsVisible(MatchOverScreenNames::NEXT); }, 30));
+    EXPECT_EQ(ReadClub().matchNo, 2);
 }
 
 }  // namespace

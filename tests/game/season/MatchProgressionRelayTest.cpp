@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,34 @@ const MendCase MEND_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatchProgressionMendTest, testing::ValuesIn(MEND_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct SeasonNumberCase {
+    int stored;
+    size_t fixtures;
+    int expected;
+};
+
+class StoredSeasonNumberTest : public MatchProgressionRelayTest,
+                               public testing::WithParamInterface<SeasonNumberCase> {};
+
+TEST_P(StoredSeasonNumberTest, IsHeldWhereTheTargetsAndPrizesStayInRange) {
+    const SeasonNumberCase& c = GetParam();
+    relay->FromSaveStructure(StoredSeason(c.stored, 2, c.fixtures));
+    EXPECT_EQ(relay->SeasonNo, c.expected);
+    for (int match = 1; match <= relay->MaxMatches; ++match) {
+        EXPECT_GT(relay->TargetOf(match), 0);
+        EXPECT_LE(relay->TargetOf(match), MatchProgressionRelay::MAX_TARGET);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, StoredSeasonNumberTest,
+                         testing::Values(SeasonNumberCase{5, 7, 5},
+                                         SeasonNumberCase{std::numeric_limits<int>::max(), 7,
+                                                          MatchProgressionRelay::MAX_STORED_SEASON},
+                                         SeasonNumberCase{std::numeric_limits<int>::max(), 0,
+                                                          MatchProgressionRelay::MAX_STORED_SEASON},
+                                         SeasonNumberCase{std::numeric_limits<int>::min(), 7, 1},
+                                         SeasonNumberCase{-4, 0, 0}));
 
 TEST_F(MatchProgressionRelayTest, AnUnknownNationMeansTheSeasonIsDrawnAgain) {
     MatchProgressionSaveStructure season = StoredSeason(4, 2, 7);
