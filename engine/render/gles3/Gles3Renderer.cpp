@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -128,11 +129,13 @@ bool Gles3Renderer::Init() {
 
 // Their uniforms never change, so they are set once here.
 bool Gles3Renderer::BuildQuadPrograms(std::string& error) {
-    const char* fragments[3] = {shaders::QUAD_PLAIN_FRAGMENT, shaders::QUAD_GLYPH_FRAGMENT,
-                                shaders::QUAD_FRAGMENT};
+    const std::string fragments[3] = {
+        std::string(shaders::QUAD_SHAPE_HEADER) + shaders::QUAD_PLAIN_MAIN,
+        shaders::QUAD_GLYPH_FRAGMENT,
+        std::string(shaders::QUAD_SHAPE_HEADER) + shaders::QUAD_TEXTURED_MAIN};
     for (int i = 0; i < 3; ++i) {
         GlProgram& program = quadPrograms[i];
-        if (!program.Build(shaders::QUAD_VERTEX, fragments[i], error)) {
+        if (!program.Build(shaders::QUAD_VERTEX, fragments[i].c_str(), error)) {
             return false;
         }
         program.Use();

@@ -33,8 +33,10 @@ void main() {
 )";
 
 // Shapes are signed distance fields in their own local space, so corners stay round and edges
-// stay one pixel soft under rotation and squash (fwidth measures in screen pixels).
-inline constexpr const char* QUAD_FRAGMENT = R"(#version 300 es
+// stay one pixel soft under rotation and squash (fwidth measures in screen pixels). The shape
+// programs are put together from these parts, so the plain and the textured one share every line
+// of the shape maths and their pixels agree exactly.
+inline constexpr const char* QUAD_SHAPE_HEADER = R"(#version 300 es
 precision highp float;
 in vec2 vLocal;
 in vec2 vUv;
@@ -63,6 +65,21 @@ vec4 Premultiply(vec4 c) {
     return vec4(c.rgb * c.a, c.a);
 }
 
+// The outline and the soft edge of the shape, over a premultiplied colour.
+vec4 Shaped(vec4 color) {
+    if (vKind.x > 0.5) {
+        float d = vKind.x > 1.5 ? Ellipse(vLocal, vShape.xy) : RoundedRect(vLocal, vShape.xy, vShape.z);
+        float soft = max(fwidth(d), 1e-3);
+        if (vShape.w > 0.0) {
+            color = mix(color, Premultiply(vOutline), clamp(0.5 + (d + vShape.w) / soft, 0.0, 1.0));
+        }
+        color *= clamp(0.5 - d / soft, 0.0, 1.0);
+    }
+    return color;
+}
+)";
+
+inline constexpr const char* QUAD_TEXTURED_MAIN = R"(
 void main() {
     vec4 color = Premultiply(vColor);
     // One sample serves both kinds: a software rasteriser runs every branch for every pixel.
@@ -72,58 +89,14 @@ void main() {
     } else if (vKind.y > 0.5) {
         color = texel * color;
     }
-    if (vKind.x > 0.5) {
-        float d = vKind.x > 1.5 ? Ellipse(vLocal, vShape.xy) : RoundedRect(vLocal, vShape.xy, vShape.z);
-        float soft = max(fwidth(d), 1e-3);
-        if (vShape.w > 0.0) {
-            color = mix(color, Premultiply(vOutline), clamp(0.5 + (d + vShape.w) / soft, 0.0, 1.0));
-        }
-        color *= clamp(0.5 - d / soft, 0.0, 1.0);
-    }
-    fragColor = color;
+    fragColor = Shaped(color);
 }
 )";
 
-// Untextured shapes: the shape shader's arithmetic without the texture sample, so their pixels
-// come out exactly as that shader's would.
-inline constexpr const char* QUAD_PLAIN_FRAGMENT = R"(#version 300 es
-precision highp float;
-in vec2 vLocal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vOutline;
-flat in vec4 vShape;
-flat in vec2 vKind;
-out vec4 fragColor;
-
-float RoundedRect(vec2 p, vec2 halfSize, float radius) {
-    vec2 q = abs(p) - halfSize + radius;
-    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-}
-
-float Ellipse(vec2 p, vec2 radii) {
-    vec2 r = max(radii, vec2(1e-4));
-    float k = length(p / r);
-    vec2 gradient = p / (r * r * max(k, 1e-4));
-    return (k - 1.0) / max(length(gradient), 1e-4);
-}
-
-vec4 Premultiply(vec4 c) {
-    c = clamp(c, 0.0, 1.0);
-    return vec4(c.rgb * c.a, c.a);
-}
-
+// Untextured shapes: the same arithmetic without the texture sample.
+inline constexpr const char* QUAD_PLAIN_MAIN = R"(
 void main() {
-    vec4 color = Premultiply(vColor);
-    if (vKind.x > 0.5) {
-        float d = vKind.x > 1.5 ? Ellipse(vLocal, vShape.xy) : RoundedRect(vLocal, vShape.xy, vShape.z);
-        float soft = max(fwidth(d), 1e-3);
-        if (vShape.w > 0.0) {
-            color = mix(color, Premultiply(vOutline), clamp(0.5 + (d + vShape.w) / soft, 0.0, 1.0));
-        }
-        color *= clamp(0.5 - d / soft, 0.0, 1.0);
-    }
-    fragColor = color;
+    fragColor = Shaped(Premultiply(vColor));
 }
 )";
 
