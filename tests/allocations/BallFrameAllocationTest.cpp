@@ -2,26 +2,21 @@
 // the few where something happens (run-up, release, stroke, the fielders' reset): a frame that
 // builds a string, a list or a callback every time would make every frame of the ball allocate.
 #include "tests/allocations/AllocationCounter.h"
+#include "tests/e2e/GameSession.h"
 
-#include "engine/app/Application.h"
 #include "engine/camera/SceneRenderer.h"
-#include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/render/null/NullRenderer.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/test/UiDriver.h"
 #include "game/autoplay/FirstRunAutoplay.h"
+#include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/boot/ScenesManager.h"
 #include "game/match/BallDataManager.h"
-#include "game/scenes/Game.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,45 +33,19 @@ constexpr double MOST_ALLOCATING_SHARE = 0.1;
 
 class BallFrameAllocationTest : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "crease-ball-frame-allocations";
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-        engine::AssetDatabase::Clear();
-        engine::UiSystem::Instance().Reset();
-        engine::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = folder.string();
-        options.seed = 3;
-        options.logLevel = "error";
-        app = std::make_unique<engine::Application>(options);
-        std::string failure;
-        ASSERT_TRUE(app->Initialise() && Game::Start(*app, failure)) << failure;
-        driver = std::make_unique<engine::test::UiDriver>([this](double) { app->Step(); });
-    }
-    void TearDown() override {
-        scene.Release(null);
-        driver.reset();
-        if (app)
-            app->Quit();
-        app.reset();
-        engine::AssetDatabase::Clear();
-        engine::UiSystem::Instance().Reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
+    void TearDown() override { scene.Release(null); }
 
     // The club plays its first run, then walks into the stadium and lets the computer bat.
     bool IntoAnAutoSimulatedMatch() {
-        FirstRunAutoplay firstRun(*driver, [](const std::string&) {});
-        if (!firstRun.Play())
+        FirstRunAutoplay firstRun(*game.driver, [](const std::string&) {});
+        if (!game.started || !firstRun.Play())
             return false;
         ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
-        if (!driver->RunUntil(
-                [this] { return driver->IsVisible(StadiumSceneNames::LINEUP_CONTINUE); }, 60))
+        MatchAutoplay match(*game.driver, [](const std::string&) {});
+        if (!match.ContinueLineup())
             return false;
-        return driver->Click(StadiumSceneNames::LINEUP_CONTINUE) &&
-               driver->Click(StadiumSceneNames::AUTO_TOGGLE);
+        BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
+        return bdm && match.TurnOnAutoSimulation(*bdm);
     }
 
     // One frame, drawn as a window would draw the 3D scene; the allocations it made.
@@ -85,7 +54,7 @@ class BallFrameAllocationTest : public testing::Test {
         if (bdm && bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen())
             bdm->TeamLineupManagerRef->Continue();
         const int64_t before = allocations::Count();
-        app->Step();
+        game.app->Step();
         null.BeginFrame(540, 960, engine::Viewport{0, 0, 540, 960}, engine::Color{});
         scene.Draw(null, 540.0f / 960.0f);
         null.EndFrame();
@@ -97,9 +66,7 @@ class BallFrameAllocationTest : public testing::Test {
         return bdm ? bdm->BallCount : -1;
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Application> app;
-    std::unique_ptr<engine::test::UiDriver> driver;
+    e2e::GameSession game{e2e::GameSession::FreshFolder("ball-frame-allocations"), 3};
     engine::NullRenderer null;
     engine::SceneRenderer scene;
 };
