@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "game/match/AnimationHandler.h"
+#include "game/framework/AnimationHandler.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallRouteGenerator2.h"
 #include "game/match/Batsman.h"

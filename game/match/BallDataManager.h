@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/match/BattingStyleData.h"
-#include "game/match/InGamePlayer.h"
 #include "game/match/MatchTypes.h"
+#include "game/roster/InGamePlayer.h"
 
 #include <functional>
 #include <map>

@@ -8,8 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/framework/AnimationHandler.h"
 #include "game/match/AnimationEventRelay.h"
-#include "game/match/AnimationHandler.h"
 #include "game/match/BattingStyleData.h"
 #include "game/match/MatchTypes.h"
 

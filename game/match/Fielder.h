@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/TriggerVolume.h"
-#include "game/match/AnimationHandler.h"
+#include "game/framework/AnimationHandler.h"
 #include "game/match/MatchTypes.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/match/AnimationHandler.h"
+#include "game/framework/AnimationHandler.h"
 
 class BallDataManager;
 class BallBezierFollow;

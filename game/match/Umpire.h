@@ -4,7 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/match/AnimationHandler.h"
+#include "game/framework/AnimationHandler.h"
 
 #include <string>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
-#include "game/match/AnimationHandler.h"
+#include "game/framework/AnimationHandler.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/InGameTopBarController.h"

@@ -2,7 +2,7 @@
 #include "game/season/EventBus.h"
 
 #include "engine/core/Log.h"
-#include "game/match/InGamePlayer.h"
+#include "game/roster/InGamePlayer.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"

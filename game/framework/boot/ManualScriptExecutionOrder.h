@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "game/framework/AnimationHandler.h"
 #include "game/framework/TransitionPrototype.h"
-#include "game/match/AnimationHandler.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/match/InGamePlayer.h"
+#include "game/roster/InGamePlayer.h"
 
 class TeamLineupElement : public engine::Component {
   public:

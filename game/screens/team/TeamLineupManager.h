@@ -9,7 +9,7 @@
 #include "engine/ui/ReorderableList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/match/InGamePlayer.h"
+#include "game/roster/InGamePlayer.h"
 #include "game/roster/RosterTypes.h"
 #include "game/screens/team/TeamLineupElement.h"
 

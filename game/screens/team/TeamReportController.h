@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/match/InGamePlayer.h"
+#include "game/roster/InGamePlayer.h"
 #include "game/roster/RosterTypes.h"
 
 #include <functional>

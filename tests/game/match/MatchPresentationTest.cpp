@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/match/AnimationHandler.h"
+#include "game/framework/AnimationHandler.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/InGameTopBarController.h"

@@ -1,7 +1,7 @@
 // Milestone counting and the follower total of a match's events.
 #include "../roster/ClubFixture.h"
 
-#include "game/match/InGamePlayer.h"
+#include "game/roster/InGamePlayer.h"
 #include "game/season/EventBus.h"
 #include "game/season/MatchEventHandler.h"
 

@@ -1,4 +1,4 @@
-#include "game/match/AnimationHandler.h"
+#include "game/framework/AnimationHandler.h"
 
 #include "engine/core/Log.h"
 

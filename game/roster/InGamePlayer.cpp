@@ -1,4 +1,4 @@
-#include "game/match/InGamePlayer.h"
+#include "game/roster/InGamePlayer.h"
 
 #include "game/roster/Player.h"
 
