@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/business/Sponsor.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"

@@ -11,7 +11,7 @@
 #include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/CareAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"

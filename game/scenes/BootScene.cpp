@@ -14,8 +14,9 @@
 #include "game/business/SponsorSceneSetup.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
+#include "game/framework/ScenesManager.h"
 #include "game/framework/boot/ManualScriptExecutionOrder.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/boot/MenuArrival.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
 #include "game/roster/RosterSceneSetup.h"
@@ -126,6 +127,7 @@ void BootScene::Build(engine::Scene&) {
     dispatcher->registryReference = lifecycle;
     AddPersistent<GlobalDefines>(managers);
     AddPersistent<ScenesManager>(managers);
+    managers->AddComponent<MenuArrival>();
     AddPersistent<MatchProgressionRelay>(managers);
     AddPersistent<AnalyticsHelper>(managers);
     const ServiceSettings* settings = ServiceSettings::Find();

@@ -1,6 +1,6 @@
 #include "game/scenes/SceneCatalog.h"
 
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/SampleScene.h"

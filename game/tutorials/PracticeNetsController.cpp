@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/framework/GlobalDefines.h"
+#include "game/framework/ScenesManager.h"
 #include "game/framework/TransitionPrototype.h"
-#include "game/framework/boot/ScenesManager.h"
 #include "game/tutorials/TutorialMaster.h"
 
 using BrevaneUtils::System::ScenesManager;

@@ -2,7 +2,7 @@
 #include "game/ui/MainMenuController.h"
 
 #include "engine/core/Log.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/services/CustomTabs.h"
 #include "game/ui/PopupController.h"
 

@@ -9,7 +9,7 @@
 #include "engine/render/null/NullRenderer.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"

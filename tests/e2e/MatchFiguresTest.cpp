@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/Batsman.h"

@@ -11,7 +11,7 @@
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/autoplay/SeasonAutoplay.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/roster/Overseer.h"

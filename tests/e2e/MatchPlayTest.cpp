@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
 
 #include <gtest/gtest.h>

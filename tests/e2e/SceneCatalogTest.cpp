@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/scenes/SceneCatalog.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/SeasonAutoplay.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"

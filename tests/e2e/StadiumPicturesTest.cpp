@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/business/Sponsor.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/MatchSeason.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/CameraManager.h"

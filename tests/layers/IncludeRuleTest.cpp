@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"BootFlowToModel", "game/framework/boot/ManualScriptExecutionOrder.cpp",
                  "game/roster/TeamsManager.h", true, ""},
         RuleCase{"AnyScreenLoadsAScene", "game/ui/MainMenuController.cpp",
-                 "game/framework/boot/ScenesManager.h", true, ""},
+                 "game/framework/ScenesManager.h", true, ""},
         RuleCase{"ClubAndItsSponsor", "game/roster/Overseer.cpp", "game/business/Sponsor.h", true,
                  ""},
         RuleCase{"ShellToScreens", "game/ui/PopupController.cpp",

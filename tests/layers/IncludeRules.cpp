@@ -46,7 +46,7 @@ constexpr std::array<BoundPair, 4> BOUND_PAIRS = {{
     {"game/roster/", "game/business/"},
     {"game/ui/UIOverseerEngine.", "game/business/SponsorManager.h"},
     {"game/ui/PopupController.", "game/business/AdCampaignRewardHandler.h"},
-    {"game/", "game/framework/boot/ScenesManager.h"},
+    {"game/", "game/framework/ScenesManager.h"},
 }};
 
 constexpr std::array<const char*, 5> SDL_AND_GL = {"SDL", "GL/", "GLES", "EGL/", "KHR/"};

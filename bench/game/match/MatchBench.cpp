@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/autoplay/MatchAutoplay.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/BallRouteGenerator2.h"

@@ -7,7 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/test/UiDriver.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
 #include "game/scenes/Game.h"
 #include "game/scenes/StadiumScene.h"

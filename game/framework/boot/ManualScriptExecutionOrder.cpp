@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/business/SponsorManager.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/PlayerPoolManager.h"

@@ -7,7 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/framework/GlobalDefines.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/MenuArrival.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
@@ -47,6 +48,7 @@ class SampleSceneTest : public testing::Test {
         flags->shouldPersist = true;
         flags->launchMenuSceneFromMainMenu = false;
         managers->AddComponent<BrevaneUtils::System::ScenesManager>()->shouldPersist = true;
+        managers->AddComponent<MenuArrival>();
     }
     void OpenNets() {
         driver = std::make_unique<engine::test::UiDriver>();

@@ -1,8 +1,8 @@
 // The boot waits for both the data and the splash, then closes the curtain for a second.
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/framework/ScenesManager.h"
 #include "game/framework/boot/ManualScriptExecutionOrder.h"
-#include "game/framework/boot/ScenesManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 #include "tests/game/ui/MenuFixture.h"
 
 #include "game/business/AdCampaignRewardHandler.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
+#include "game/framework/boot/MenuArrival.h"
 #include "game/scenes/SponsorScreenBuilder.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/tutorials/TutorialManager.h"
@@ -29,6 +30,7 @@ class MenuArrivalTest : public shell_test::MenuFixture,
         engine::GameObject* keeper = engine::GameObject::Create("Scenes");
         engine::DontDestroyOnLoad(keeper);
         keeper->AddComponent<BrevaneUtils::System::ScenesManager>();
+        keeper->AddComponent<MenuArrival>();
         earnings = keeper->AddComponent<AdCampaignRewardHandler>();
         flags->launchMenuSceneFromMainMenu = GetParam().mainMenu;
         flags->launchMenuSceneFromSponsorSelect = GetParam().sponsorSelect;
@@ -61,6 +63,7 @@ class MenuTutorialArrivalTest : public shell_test::MenuFixture {
         engine::GameObject* keeper = engine::GameObject::Create("Scenes");
         engine::DontDestroyOnLoad(keeper);
         keeper->AddComponent<BrevaneUtils::System::ScenesManager>();
+        keeper->AddComponent<MenuArrival>();
         flags->launchMenuSceneFromMainMenu = false;
         flags->launchMenuSceneFromSponsorSelect = false;
         flags->enableTutorial = true;

@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/test/UiDriver.h"
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/FlagArt.h"
 #include "game/ui/TopBarController.h"

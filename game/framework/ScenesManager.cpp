@@ -1,11 +1,7 @@
-#include "game/framework/boot/ScenesManager.h"
+#include "game/framework/ScenesManager.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
-#include "game/business/AdCampaignRewardHandler.h"
-#include "game/framework/GlobalDefines.h"
-#include "game/tutorials/TutorialManager.h"
-#include "game/ui/UIOverseerEngine.h"
 
 namespace BrevaneUtils::System {
 
@@ -46,28 +42,11 @@ void ScenesManager::OnDisable() {
 void ScenesManager::OnSceneLoaded(engine::Scene& scene) {
     engine::Log::Info("Arrived in " + scene.name());
     if (scene.name() == MENU_SCENE) {
-        OnMenuLoaded();
+        SetOrientation(engine::ScreenOrientation::Portrait);
+        menuLoaded.Invoke();
     } else if (scene.name() == TUTORIAL_SCENE) {
         SetOrientation(static_cast<engine::ScreenOrientation>(UNLOCKED_ORIENTATION));
     }
-}
-
-void ScenesManager::OnMenuLoaded() {
-    SetOrientation(engine::ScreenOrientation::Portrait);
-    GlobalDefines* flags = GlobalDefines::Instance();
-    UIOverseerEngine* club = UIOverseerEngine::Instance();
-    if (flags && club) {
-        if (flags->launchMenuSceneFromMainMenu) {
-            club->LaunchMainMenuDirectly();
-        } else if (flags->launchMenuSceneFromSponsorSelect) {
-            club->LaunchSponsorSelectionDirectly();
-        } else if (flags->enableTutorial) {
-            if (auto* tutorial = club->tutorialController.Get())
-                tutorial->LaunchFromFirstLevel();
-        }
-    }
-    if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
-        earnings->InitiateProcess();
 }
 
 }  // namespace BrevaneUtils::System

@@ -1,6 +1,7 @@
-// Loads scenes on request and decides, on every arrival in "Menu", which screen opens.
+// Loads scenes on request and tells, on every arrival in "Menu", whoever opens its first screen.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "game/framework/Singleton.h"
 
@@ -22,12 +23,14 @@ class ScenesManager : public Boilerplates::Singleton<ScenesManager> {
     void SceneLoaderAsync(int sceneIndex);
     void SceneLoaderAsync(const std::string& sceneName);
 
+    // Raised on every arrival in "Menu", once the portrait lock is back.
+    engine::Event<> menuLoaded;
+
     void OnEnable() override;
     void OnDisable() override;
 
   private:
     void OnSceneLoaded(engine::Scene& scene);
-    void OnMenuLoaded();
 };
 
 }  // namespace BrevaneUtils::System
