@@ -15,6 +15,7 @@
 #include "game/match/BattingStyleData.h"
 #include "game/match/MatchTypes.h"
 #include "game/roster/InGamePlayer.h"
+#include "game/season/Innings.h"
 
 #include <functional>
 #include <map>
@@ -38,9 +39,9 @@ class QTE_Point;
 
 class BallDataManager : public engine::Component {
   public:
-    static constexpr int DEFAULT_MAX_OVERS = 20;
-    static constexpr int BALLS_PER_OVER = 6;
-    static constexpr int WICKETS_IN_AN_INNINGS = 10;
+    static constexpr int DEFAULT_MAX_OVERS = Innings::DEFAULT_MAX_OVERS;
+    static constexpr int BALLS_PER_OVER = Innings::BALLS_PER_OVER;
+    static constexpr int WICKETS_IN_AN_INNINGS = Innings::WICKETS_IN_AN_INNINGS;
     static constexpr float HUD_SHOWN_Y = 5;
     static constexpr float HUD_HIDDEN_Y = -120;
     static constexpr float HUD_SLIDE_SECONDS = 0.3f;

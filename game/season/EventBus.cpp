@@ -7,6 +7,7 @@
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
 #include "game/season/EventManager.h"
+#include "game/season/Innings.h"
 #include "game/season/MatchEventHandler.h"
 #include "game/season/MatchProgressionRelay.h"
 
@@ -57,7 +58,7 @@ void EventBus::DivideEventBusPerOver() {
     std::vector<MatchEventToPlayer> over;
     for (const MatchEventToPlayer& matchEvent : matchEvents) {
         over.push_back(matchEvent);
-        if (over.size() == BALLS_PER_OVER) {
+        if (over.size() == Innings::BALLS_PER_OVER) {
             processedMatchEvents.push_back(std::move(over));
             over.clear();
         }

@@ -26,8 +26,6 @@ class EventBus : public engine::Component {
     BrevaneUtils::Boilerplates::Followers totalFollowersAcquired;
     BrevaneUtils::Boilerplates::Money totalMoneyEarnedFromMerchandises;
 
-    static constexpr int BALLS_PER_OVER = 6;
-
     void OnEnable() override;
     void OnDisable() override;
 

@@ -21,6 +21,7 @@
 #include "game/roster/OverseerManager.h"
 #include "game/screens/team/TeamReportController.h"
 #include "game/season/EventBus.h"
+#include "game/season/Innings.h"
 #include "game/season/MatchOverSummaryElement.h"
 #include "game/season/MatchProgressionRelay.h"
 #include "game/services/AdsManager.h"
@@ -43,7 +44,6 @@ using Keys = PreferenceKeyStrings;
 
 namespace {
 
-constexpr int BALLS_PER_OVER = 6;
 constexpr int LOST_PRIZE_DIVISOR = 10;
 constexpr int FOLLOWERS_DIVISOR = 5;
 constexpr float LONG_FORM_SIZE = 10;
@@ -132,8 +132,8 @@ void EventManager::OnMatchEnd(bool winStatus, int matchScore) {
 }
 
 std::string EventManager::ScoreLine(int target, int score, int ballCount) {
-    const int overs = ballCount / BALLS_PER_OVER;
-    const int balls = ballCount - BALLS_PER_OVER * overs;
+    const int overs = ballCount / Innings::BALLS_PER_OVER;
+    const int balls = ballCount - Innings::BALLS_PER_OVER * overs;
     return "TARGET:" + std::to_string(target) + "\n<size=-5>YOU MADE:<size=+10> " +
            std::to_string(score) + " <size=-10>IN <size=+10>" + std::to_string(overs) + "." +
            std::to_string(balls) + " <size=-10>OVERS";
