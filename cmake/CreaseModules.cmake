@@ -1,15 +1,35 @@
-# Every subsystem folder is its own object library, so a folder that does not build never stops
-# another folder's tests from building. `engine` and `game` bundle the objects as static libraries.
+# The build follows the architecture: every folder of the engine and every floor of the game is one
+# object library, a module, that names the modules and external libraries it uses. Its sources
+# compile once; the executables link them through the `engine` and `game` bundles and the test
+# programs through a module's closure (the module and everything it names, recursively).
+#
+# Each module also gets a link check, `link_check_<module>`: its objects linked with only those
+# of its closure and its externals, into an executable whose main does nothing. Every object of a
+# link is taken whole, so a call into a module it does not name is an undefined reference and the
+# build fails on that target. The objects are position-independent executable code, which a
+# shared object cannot take without compiling everything again with -fPIC; an executable link
+# gives the same check for the price of a link. `crease_link_checks` builds them all.
 
+set_property(GLOBAL PROPERTY CREASE_MODULES "")
+add_custom_target(crease_link_checks)
+set(CREASE_LINK_CHECK_MAIN ${CMAKE_BINARY_DIR}/stubs/link_check_main.cpp)
+file(WRITE ${CREASE_LINK_CHECK_MAIN} "int main() { return 0; }\n")
+add_library(crease_link_check_main OBJECT ${CREASE_LINK_CHECK_MAIN})
+
+# -Wall -Wextra for all of our code; errors with CREASE_WERROR (./test and CI turn it on, a
+# packager's compiler may warn where ours does not).
 function(crease_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${CREASE_WERROR}>:-Werror>)
 endfunction()
 
-# crease_module(NAME DIR... [EXCLUDE DIR...] [DEPS dep...]): an object library of every .cpp under
-# the folders, less those under the excluded folders.
-# Dependencies named engine_* or game_* are modules; anything else is an external library.
+# crease_module(NAME DIR... [EXCLUDE DIR...] [DEPS dep...] [PENDING module...]): an object library
+# of every .cpp under the folders, less those under the excluded folders.
+# DEPS named engine_* or game_* are modules below this one; anything else is an external library.
+# PENDING names modules above this one that it still calls while those calls are being moved
+# down: they count for its closure and its link check, but are not linked as usage requirements,
+# since object libraries may not depend on each other in a loop.
 function(crease_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;PENDING" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_UNPARSED_ARGUMENTS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -35,11 +55,14 @@ function(crease_module name)
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${modules} ${externals})
-  set_target_properties(${name} PROPERTIES CREASE_MODULE_DEPS "${modules}" CREASE_EXTERNALS "${externals}")
+  set(closure_deps ${modules} ${ARG_PENDING})
+  set_target_properties(${name} PROPERTIES CREASE_MODULE_DEPS "${closure_deps}"
+    CREASE_EXTERNALS "${externals}")
   crease_warnings(${name})
+  set_property(GLOBAL APPEND PROPERTY CREASE_MODULES ${name})
 endfunction()
 
-# The module and every module it depends on, in dependency order.
+# The modules and every module they depend on, in dependency order.
 function(crease_closure out)
   set(result "")
   set(pending ${ARGN})
@@ -67,6 +90,20 @@ function(crease_link_modules target)
     endif()
   endforeach()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# A link check for every module declared so far; call once, after the last crease_module.
+function(crease_link_checks)
+  get_property(modules GLOBAL PROPERTY CREASE_MODULES)
+  foreach(module ${modules})
+    set(check link_check_${module})
+    add_executable(${check} $<TARGET_OBJECTS:crease_link_check_main>)
+    crease_link_modules(${check} ${module})
+    set_target_properties(${check} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/link_checks)
+    # The check only links: no debug info is written out.
+    target_link_options(${check} PRIVATE -Wl,--strip-debug)
+    add_dependencies(crease_link_checks ${check})
+  endforeach()
 endfunction()
 
 # crease_bundle(NAME module...): a static library of exactly these modules' objects.
