@@ -72,7 +72,17 @@ bool MenuShows(GameSession& game) {
     return arrived;
 }
 
-TEST(BootCostTest, LoadingTheMenuAgainPaintsNoPictureAgain) {
+// A windowed start builds its own application, so every test starts from cleared assets and UI,
+// as a session does.
+class BootCostTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::AssetDatabase::Clear();
+        engine::UiSystem::Instance().Reset();
+    }
+};
+
+TEST_F(BootCostTest, LoadingTheMenuAgainPaintsNoPictureAgain) {
     GameSession game(GameSession::FreshFolder("boot-cost-art"));
     ASSERT_TRUE(game.started);
     ASSERT_TRUE(MenuShows(game));
@@ -89,12 +99,10 @@ TEST(BootCostTest, LoadingTheMenuAgainPaintsNoPictureAgain) {
     EXPECT_EQ(renderer.LiveTextureCount(), textures) << "and none lost";
 }
 
-TEST(BootCostTest, AWindowPaintsTheMenusPicturesWhileTheSplashPlays) {
+TEST_F(BootCostTest, AWindowPaintsTheMenusPicturesWhileTheSplashPlays) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
-    engine::AssetDatabase::Clear();
-    engine::UiSystem::Instance().Reset();
     engine::LaunchOptions options;
     options.dataDir = GameSession::FreshFolder("boot-cost-window");
     options.logLevel = "warning";
@@ -112,7 +120,7 @@ TEST(BootCostTest, AWindowPaintsTheMenusPicturesWhileTheSplashPlays) {
     EXPECT_EQ(painted.inMenu, painted.beforeMenu) << "the menu paints nothing of its own";
 }
 
-TEST(BootCostTest, AHeadlessRunPaintsOnlyWhatTheMenuShows) {
+TEST_F(BootCostTest, AHeadlessRunPaintsOnlyWhatTheMenuShows) {
     GameSession game(GameSession::FreshFolder("boot-cost-headless"));
     ASSERT_TRUE(game.started);
     Painted painted = PaintedAroundTheMenuLoad(game);
@@ -120,7 +128,7 @@ TEST(BootCostTest, AHeadlessRunPaintsOnlyWhatTheMenuShows) {
     EXPECT_GE(painted.inMenu, 8) << "the flags of the nation choice";
 }
 
-TEST(BootCostTest, AHeadlessRunMakesNoSoundButKnowsEveryClip) {
+TEST_F(BootCostTest, AHeadlessRunMakesNoSoundButKnowsEveryClip) {
     GameSession game(GameSession::FreshFolder("boot-cost-sound"));
     ASSERT_TRUE(game.started);
     ASSERT_TRUE(MenuShows(game));

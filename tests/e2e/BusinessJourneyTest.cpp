@@ -255,15 +255,22 @@ bool Varied(const std::string& file) {
     return varied;
 }
 
-using BusinessScreenshotTest = BusinessJourneyTest;
+// The windowed game is started by hand, so the assets and the UI are cleared first, as a session
+// does.
+class BusinessScreenshotTest : public BusinessJourneyTest {
+  protected:
+    void SetUp() override {
+        BusinessJourneyTest::SetUp();
+        engine::AssetDatabase::Clear();
+        engine::UiSystem::Instance().Reset();
+    }
+};
 
 TEST_F(BusinessScreenshotTest, TheCatalogueThePanelAndTheBoardDrawInTheWindow) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
     const std::string folder = ReferenceClub("business-shots");
-    engine::AssetDatabase::Clear();
-    engine::UiSystem::Instance().Reset();
     engine::LaunchOptions options;
     options.dataDir = folder;
     options.logLevel = "warning";

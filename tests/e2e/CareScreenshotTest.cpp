@@ -130,7 +130,13 @@ engine::Rect Bounds(const char* name) {
     return object ? object->GetComponent<engine::RectTransform>()->WorldBounds() : engine::Rect{};
 }
 
-class CareScreenshotTest : public testing::TestWithParam<Shot> {};
+class CareScreenshotTest : public testing::TestWithParam<Shot> {
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::AssetDatabase::Clear();
+    }
+};
 
 TEST_P(CareScreenshotTest, TheScreenIsDrawnWithItsParts) {
     const char* display = std::getenv("DISPLAY");
@@ -140,8 +146,6 @@ TEST_P(CareScreenshotTest, TheScreenIsDrawnWithItsParts) {
     std::filesystem::path dir =
         std::filesystem::path(testing::TempDir()) / (std::string("crease-care-shot-") + shot.name);
     std::filesystem::remove_all(dir);
-    engine::Engine::Reset();
-    engine::AssetDatabase::Clear();
     engine::LaunchOptions options;
     options.dataDir = dir.string();
     options.screenshotFile = (dir / (std::string(shot.name) + ".png")).string();

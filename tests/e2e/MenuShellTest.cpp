@@ -215,15 +215,21 @@ engine::Rect Bounds(const char* name) {
     return object ? object->GetComponent<engine::RectTransform>()->WorldBounds() : engine::Rect{};
 }
 
-TEST(MenuScreenshotTest, TheWindowShowsTheTopBarMoneyAndTheTabBar) {
+class MenuScreenshotTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::AssetDatabase::Clear();
+    }
+};
+
+TEST_F(MenuScreenshotTest, TheWindowShowsTheTopBarMoneyAndTheTabBar) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
     std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
                                 ("crease-menu-shot-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
-    engine::Engine::Reset();
-    engine::AssetDatabase::Clear();
     engine::LaunchOptions options;
     options.dataDir = dir.string();
     options.screenshotFile = (dir / "menu.png").string();

@@ -1,3 +1,5 @@
+#include "tests/support/RowName.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -95,19 +97,33 @@ TEST_F(CrossFadeTest, BlendsFromTheClipItLeavesOverTheGivenTime) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Contact"}));
 }
 
-TEST_F(CrossFadeTest, NoBlendTimeOrNothingPlayingCuts) {
-    struct Case {
-        const char* first;
-        float seconds;
-    };
-    for (Case c : {Case{"Jog", 0}, Case{"Jog", -1}, Case{nullptr, 0.5f}}) {
-        SetUp();
-        if (c.first)
-            animator->Play(c.first);
-        ASSERT_TRUE(animator->CrossFade("Swing", c.seconds));
-        EXPECT_EQ(animator->FadingClip(), nullptr) << c.seconds;
-        EXPECT_FLOAT_EQ(animator->FadeWeight(), 1);
-    }
+struct CutCase {
+    const char* first;
+    float seconds;
+};
+
+class CrossFadeCutTable : public CrossFadeTest, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(CrossFadeCutTable, NoBlendTimeOrNothingPlayingCuts) {
+    if (GetParam().first)
+        animator->Play(GetParam().first);
+    ASSERT_TRUE(animator->CrossFade("Swing", GetParam().seconds));
+    EXPECT_EQ(animator->FadingClip(), nullptr);
+    EXPECT_FLOAT_EQ(animator->FadeWeight(), 1);
+    EXPECT_EQ(animator->CurrentClipName(), "Swing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CrossFadeCutTable,
+                         testing::Values(CutCase{"Jog", 0}, CutCase{"Jog", -1},
+                                         CutCase{nullptr, 0.5f}),
+                         [](const auto& info) {
+                             return test_support::RowName(
+                                 info.param.first ? info.param.first : "Nothing",
+                                 info.param.seconds);
+                         });
+
+TEST_F(CrossFadeTest, AnUnknownClipIsRefusedAndTheCurrentOneStays) {
+    ASSERT_TRUE(animator->CrossFade("Swing", 0.5f));
     EXPECT_FALSE(animator->CrossFade("Nothing", 0.5f));
     EXPECT_EQ(animator->CurrentClipName(), "Swing");
 }
@@ -136,22 +152,24 @@ class HandOverTest : public AnimatorTest {
 
 // A clip that ends hands the time left over to the next, whose events fire too; the time spent
 // in each clip is the same however play is stepped.
-TEST_F(HandOverTest, AnEndedClipHandsOverToTheNextWithItsEvents) {
-    for (float step : {0.05f, 0.4f, 1.6f}) {
-        SetUp();
-        heard.clear();
-        animator->Play("Take");
-        float played = 0;
-        while (played + step <= 1.6f + 1e-4f) {
-            animator->Advance(step);
-            played += step;
-        }
-        EXPECT_EQ(heard, (std::vector<std::string>{"Gloves", "Let go"})) << step;
-        EXPECT_EQ(animator->CurrentClipName(), "Stand") << step;
-        EXPECT_NEAR(animator->ClipTime(), 0.1f, 1e-3f) << step;
-        EXPECT_TRUE(animator->IsPlaying());
+class HandOverStepTable : public HandOverTest, public testing::WithParamInterface<float> {};
+
+TEST_P(HandOverStepTable, AnEndedClipHandsOverToTheNextWithItsEvents) {
+    const float step = GetParam();
+    animator->Play("Take");
+    float played = 0;
+    while (played + step <= 1.6f + 1e-4f) {
+        animator->Advance(step);
+        played += step;
     }
+    EXPECT_EQ(heard, (std::vector<std::string>{"Gloves", "Let go"}));
+    EXPECT_EQ(animator->CurrentClipName(), "Stand");
+    EXPECT_NEAR(animator->ClipTime(), 0.1f, 1e-3f);
+    EXPECT_TRUE(animator->IsPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, HandOverStepTable, testing::Values(0.05f, 0.4f, 1.6f),
+                         [](const auto& info) { return test_support::RowName(info.param); });
 
 TEST_F(HandOverTest, TheHandOverBlendsOverTheEndedClipsBlendTime) {
     animator->Play("Take");
@@ -179,11 +197,13 @@ TEST_F(HandOverTest, AChainGoingRoundEndsWithinTheStep) {
     EXPECT_TRUE(now == "Ping" || now == "Pong") << now;
 }
 
-TEST_F(HandOverTest, TheDefaultClipPlaysOnTheFirstFrameUnlessAnotherWasPlayed) {
+TEST_F(HandOverTest, TheDefaultClipPlaysOnTheFirstFrame) {
     animator->defaultClip = "Stand";
     animator->Start();
     EXPECT_EQ(animator->CurrentClipName(), "Stand");
-    SetUp();
+}
+
+TEST_F(HandOverTest, AClipPlayedBeforeTheFirstFrameWinsOverTheDefault) {
     animator->defaultClip = "Stand";
     animator->Play("Take");
     animator->Start();

@@ -1,4 +1,6 @@
 // Routines: waits under time scales, real-time waits, nesting, stopping and owner lifetime.
+#include "tests/support/RowName.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -37,21 +39,25 @@ Routine WaitReal(float seconds, bool& done) {
     done = true;
 }
 
-TEST_F(RoutineTest, ScaledWaitFollowsTimeScale) {
-    struct Case {
-        float scale;
-        float expectedRealSeconds;
-    };
-    for (Case c : {Case{1, 1.0f}, Case{3, 1.0f / 3}}) {
-        SetUp();
-        Time::SetTimeScale(c.scale);
-        bool done = false;
-        host->StartCoroutine(WaitScaled(1.0f, done));
-        RunUntil(done);
-        EXPECT_TRUE(done);
-        EXPECT_NEAR(Time::unscaledTime(), c.expectedRealSeconds, 1.0 / 60 + 1e-4) << c.scale;
-    }
+struct ScaleCase {
+    float scale;
+    float expectedRealSeconds;
+};
+
+class ScaledWaitTable : public RoutineTest, public testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaledWaitTable, ScaledWaitFollowsTimeScale) {
+    Time::SetTimeScale(GetParam().scale);
+    bool done = false;
+    host->StartCoroutine(WaitScaled(1.0f, done));
+    RunUntil(done);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(Time::unscaledTime(), GetParam().expectedRealSeconds, 1.0 / 60 + 1e-4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledWaitTable,
+                         testing::Values(ScaleCase{1, 1.0f}, ScaleCase{3, 1.0f / 3}),
+                         [](const auto& info) { return test_support::RowName(info.param.scale); });
 
 TEST_F(RoutineTest, ScaledWaitNeverEndsAtTimeScaleZeroButRealtimeWaitDoes) {
     Time::SetTimeScale(0);

@@ -7,8 +7,13 @@
 namespace engine {
 namespace {
 
-TEST(RunClockTest, MovesWithTheEnginesRealTimeNotTheWall) {
-    Engine::Reset();
+class RunClockTest : public testing::Test {
+  protected:
+    void SetUp() override { Engine::Reset(); }
+    void TearDown() override { Engine::Reset(); }
+};
+
+TEST_F(RunClockTest, MovesWithTheEnginesRealTimeNotTheWall) {
     const DateTime start(2026, 12, 25, 3, 0, 0, DateTimeKind::Utc);
     RunClock clock(start);
     EXPECT_EQ(clock.UtcNow().Ticks(), start.Ticks());
@@ -17,7 +22,6 @@ TEST(RunClockTest, MovesWithTheEnginesRealTimeNotTheWall) {
     EXPECT_NEAR(static_cast<double>((clock.UtcNow() - start).Ticks()) / TimeSpan::TICKS_PER_SECOND,
                 10.0, 1e-3);
     EXPECT_EQ(clock.UtcNow().Ticks(), clock.UtcNow().Ticks()) << "no wall time creeps in";
-    Engine::Reset();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Layout groups: where children go in a column or a row, with padding, spacing, alignment,
 // size control, spare room and fitting the group to its content.
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/RowName.h"
 
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -165,41 +166,45 @@ TEST_F(SettledLayoutTest, AChangeDeepInATreeLaysOutThatTreeOnly) {
     ExpectRect(second, {100, 130, 200, 30});
 }
 
-TEST_F(SettledLayoutTest, WhatAGroupReadsMakesItLayOutAgain) {
-    struct Change {
-        const char* what;
-        std::function<void(SettledLayoutTest&)> make;
-        Rect secondAfter;
-    };
-    const Change changes[] = {
-        {"a child moved by hand",
-         [](SettledLayoutTest& t) {
-             t.second->SetAnchoredPosition({5, 5});
-         },
-         {100, 130, 200, 30}},
-        {"a child hidden",
-         [](SettledLayoutTest& t) { t.first->gameObject()->SetActive(false); },
-         {100, 100, 200, 30}},
-        {"a child left out of the layout",
-         [](SettledLayoutTest& t) {
-             t.first->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
-         },
-         {100, 100, 200, 30}},
-        {"the spacing",
-         [](SettledLayoutTest& t) {
-             t.second->gameObject()->parent()->GetComponent<VerticalLayoutGroup>()->spacing = 10;
-         },
-         {100, 140, 200, 30}},
-    };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        SetUp();
-        change.make(*this);
-        UiSystem::Instance().UpdateLayout();
-        EXPECT_EQ(UiSystem::Instance().GroupsLaidOut(), 1);
-        ExpectRect(second, change.secondAfter);
-    }
+struct LayoutChange {
+    const char* what;
+    std::function<void(SettledLayoutTest&)> make;
+    Rect secondAfter;
+};
+
+class LayoutChangeTable : public SettledLayoutTest,
+                          public testing::WithParamInterface<LayoutChange> {};
+
+TEST_P(LayoutChangeTable, WhatAGroupReadsMakesItLayOutAgain) {
+    GetParam().make(*this);
+    UiSystem::Instance().UpdateLayout();
+    EXPECT_EQ(UiSystem::Instance().GroupsLaidOut(), 1);
+    ExpectRect(second, GetParam().secondAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayoutChangeTable,
+    testing::Values(
+        LayoutChange{"a child moved by hand",
+                     [](SettledLayoutTest& t) {
+                         t.second->SetAnchoredPosition({5, 5});
+                     },
+                     {100, 130, 200, 30}},
+        LayoutChange{"a child hidden",
+                     [](SettledLayoutTest& t) { t.first->gameObject()->SetActive(false); },
+                     {100, 100, 200, 30}},
+        LayoutChange{"a child left out of the layout",
+                     [](SettledLayoutTest& t) {
+                         t.first->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+                     },
+                     {100, 100, 200, 30}},
+        LayoutChange{
+            "the spacing",
+            [](SettledLayoutTest& t) {
+                t.second->gameObject()->parent()->GetComponent<VerticalLayoutGroup>()->spacing = 10;
+            },
+            {100, 140, 200, 30}}),
+    [](const auto& info) { return test_support::RowName(info.param.what); });
 
 }  // namespace
 }  // namespace engine::test

@@ -1,6 +1,7 @@
 // The UI is drawn again only when something on screen changed: a still screen draws nothing,
 // and a tween, a press or a new text draws the part of the screen that changed.
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/RowName.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
@@ -10,7 +11,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine::test {
 namespace {
@@ -47,37 +47,46 @@ TEST_F(RedrawOnChangeTest, AStillScreenDrawsNothingFrameAfterFrame) {
     }
 }
 
-TEST_F(RedrawOnChangeTest, EachKindOfChangeDrawsThePartItTouches) {
-    struct Case {
-        std::string name;
-        std::function<void(RedrawOnChangeTest&)> change;
-        Vec2 inside;
-        Vec2 outside;
-    };
-    const std::vector<Case> cases = {
-        {"tween",
-         [](RedrawOnChangeTest& t) { Engine::Tweens().MoveLocalX(t.card->transform(), 80, 0.5f); },
-         {150, 200},
-         {270, 700}},
-        // Glyphs the atlas holds already: a new one changes the atlas and draws everything.
-        {"text", [](RedrawOnChangeTest& t) { t.label->text = "101 runs"; }, {400, 420}, {150, 200}},
-        {"colour",
-         [](RedrawOnChangeTest& t) {
-             t.card->color = {0, 1, 0, 1};
-         },
-         {150, 200},
-         {400, 420}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        c.change(*this);
-        driver->Step();
-        EXPECT_FALSE(Stats().unchanged) << c.name;
-        EXPECT_TRUE(Inside(c.inside)) << c.name;
-        EXPECT_FALSE(Inside(c.outside)) << c.name << ": the rest is left as it is";
-        TearDown();
-    }
+struct ChangeCase {
+    std::string name;
+    std::function<void(RedrawOnChangeTest&)> change;
+    Vec2 inside;
+    Vec2 outside;
+};
+
+class RedrawChangeTable : public RedrawOnChangeTest,
+                          public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(RedrawChangeTable, EachKindOfChangeDrawsThePartItTouches) {
+    const ChangeCase& c = GetParam();
+    c.change(*this);
+    driver->Step();
+    EXPECT_FALSE(Stats().unchanged);
+    EXPECT_TRUE(Inside(c.inside));
+    EXPECT_FALSE(Inside(c.outside)) << "the rest is left as it is";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RedrawChangeTable,
+    testing::Values(
+        ChangeCase{"tween",
+                   [](RedrawOnChangeTest& t) {
+                       Engine::Tweens().MoveLocalX(t.card->transform(), 80, 0.5f);
+                   },
+                   {150, 200},
+                   {270, 700}},
+        // Glyphs the atlas holds already: a new one changes the atlas and draws everything.
+        ChangeCase{"text",
+                   [](RedrawOnChangeTest& t) { t.label->text = "101 runs"; },
+                   {400, 420},
+                   {150, 200}},
+        ChangeCase{"colour",
+                   [](RedrawOnChangeTest& t) {
+                       t.card->color = {0, 1, 0, 1};
+                   },
+                   {150, 200},
+                   {400, 420}}),
+    [](const auto& info) { return test_support::RowName(info.param.name); });
 
 TEST_F(RedrawOnChangeTest, APressDrawsTheButtonAndTheScreenRestsOnceItIsOver) {
     UiSystem::Instance().Dispatch(PointerEvent::Down({270, 700}));

@@ -2,6 +2,7 @@
 // pixels, the sponsor's board wears its colours and its name, a club without a sponsor still gets
 // boards (no logo, no blank), and the boards round the ground take turns between the two cells.
 #include "tests/engine/text/FontFixture.h"
+#include "tests/support/FreshEngineTest.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
@@ -122,7 +123,9 @@ TEST_F(BoardArtTest, TheMatchBoardCarriesBothSidesAndNamesThem) {
     EXPECT_EQ(BoardArt::Words(unknown, BoardArt::MATCH_CELL), "INDIA v VISITORS");
 }
 
-TEST(BoardFacesTest, BoardsTakeTurnsBetweenTheCellsAllRound) {
+class BoardFacesTest : public test_support::FreshEngineTest {};
+
+TEST_F(BoardFacesTest, BoardsTakeTurnsBetweenTheCellsAllRound) {
     const engine::MeshData faces = StadiumDressing::Boards(Unsponsored(), true);
     EXPECT_EQ(faces.Problem(), "");
     ASSERT_EQ(faces.uvs.size(), faces.positions.size());
@@ -140,7 +143,7 @@ TEST(BoardFacesTest, BoardsTakeTurnsBetweenTheCellsAllRound) {
     }
 }
 
-TEST(BoardFacesTest, WithoutThePictureEachBoardShowsItsMainColour) {
+TEST_F(BoardFacesTest, WithoutThePictureEachBoardShowsItsMainColour) {
     const engine::MeshData sponsored = StadiumDressing::Boards(Sponsored(), false);
     EXPECT_EQ(sponsored.colors[0], LOGO.base);
     EXPECT_EQ(sponsored.colors[4], SIDES.away);
@@ -148,8 +151,7 @@ TEST(BoardFacesTest, WithoutThePictureEachBoardShowsItsMainColour) {
     EXPECT_EQ(plain.colors[0], SIDES.home);
 }
 
-TEST(BoardFacesTest, AGroundWithoutASponsorStillBuildsItsBoards) {
-    engine::Engine::Reset();
+TEST_F(BoardFacesTest, AGroundWithoutASponsorStillBuildsItsBoards) {
     StadiumDressing::Build(Unsponsored());
     engine::MeshRenderer* boards = nullptr;
     for (engine::MeshRenderer* r : engine::Engine::FindObjectsOfType<engine::MeshRenderer>()) {
@@ -160,7 +162,6 @@ TEST(BoardFacesTest, AGroundWithoutASponsorStillBuildsItsBoards) {
     ASSERT_NE(boards->mesh, nullptr);
     EXPECT_GT(boards->mesh->TriangleCount(), 0u);
     EXPECT_FALSE(boards->texture.IsValid()) << "nothing is painted without a running game";
-    engine::Engine::Reset();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The crowd's sprite sheet and the stand strips that show it: the same sheet every time, the
 // cells asked for, a crowd that moves from cell to cell and wears the two sides' colours, and
 // strips whose texture coordinates stay inside the sheet's first cell.
+#include "tests/support/FreshEngineTest.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,7 +52,9 @@ int Count(const std::vector<uint8_t>& pixels, Color colour) {
     return count;
 }
 
-TEST(CrowdSheetTest, TheSameDefinitionPaintsTheSamePixels) {
+class CrowdSheetTest : public test_support::FreshEngineTest {};
+
+TEST_F(CrowdSheetTest, TheSameDefinitionPaintsTheSamePixels) {
     const CrowdSheetDef def = Def(4, 2, SIDES);
     EXPECT_EQ(CrowdSheet::Paint(def).Pixels(), CrowdSheet::Paint(def).Pixels());
     CrowdSheetDef other = def;
@@ -59,7 +63,7 @@ TEST(CrowdSheetTest, TheSameDefinitionPaintsTheSamePixels) {
     EXPECT_NE(CrowdSheet::Key(def), CrowdSheet::Key(other)) << "each pair of sides is painted";
 }
 
-TEST(CrowdSheetTest, HasTheCellsAskedFor) {
+TEST_F(CrowdSheetTest, HasTheCellsAskedFor) {
     struct Case {
         int columns, rows, cellsAcross, cellsDown;
     };
@@ -70,7 +74,7 @@ TEST(CrowdSheetTest, HasTheCellsAskedFor) {
     }
 }
 
-TEST(CrowdSheetTest, EveryCellIsAFullCrowdInItsOwnPoseWearingBothSides) {
+TEST_F(CrowdSheetTest, EveryCellIsAFullCrowdInItsOwnPoseWearingBothSides) {
     ArtCanvas sheet = CrowdSheet::Paint(Def(4, 2, SIDES));
     std::vector<std::vector<uint8_t>> cells;
     for (int row = 0; row < 2; ++row) {
@@ -90,7 +94,7 @@ TEST(CrowdSheetTest, EveryCellIsAFullCrowdInItsOwnPoseWearingBothSides) {
     }
 }
 
-TEST(CrowdSheetTest, AStandSectionIsOneStripPerTierInsideTheFirstCell) {
+TEST_F(CrowdSheetTest, AStandSectionIsOneStripPerTierInsideTheFirstCell) {
     const CrowdSheetDef def = Def(4, 2);
     engine::MeshData section = StadiumDressing::CrowdSection(0, def);
     EXPECT_EQ(section.Problem(), "");
@@ -105,8 +109,7 @@ TEST(CrowdSheetTest, AStandSectionIsOneStripPerTierInsideTheFirstCell) {
     }
 }
 
-TEST(CrowdSheetTest, EachStandSectionIsOneMeshWhoseFlipbookWalksTheSheetsCells) {
-    engine::Engine::Reset();
+TEST_F(CrowdSheetTest, EachStandSectionIsOneMeshWhoseFlipbookWalksTheSheetsCells) {
     StadiumDressing::Build({.colours = SIDES});
     int sections = 0;
     size_t strips = 0;
@@ -125,7 +128,6 @@ TEST(CrowdSheetTest, EachStandSectionIsOneMeshWhoseFlipbookWalksTheSheetsCells) 
     EXPECT_EQ(strips, StadiumDressing::CrowdSection(0, Def(4, 2)).TriangleCount() / 2 *
                           StadiumDressing::CROWD_SECTIONS)
         << "every section as full as the first";
-    engine::Engine::Reset();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // same every time and solid all over (a mesh picture's thin texels are cut away), the sky fades
 // from blue overhead to pale at the horizon with clouds between and no seam, the pitch is worn at
 // its ends, the lamps shine out of a dark panel.
+#include "tests/support/FreshEngineTest.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -111,7 +113,9 @@ TEST(GroundArtTest, TheLampsShineOutOfADarkPanel) {
     EXPECT_LT(Brightness(Pixel(lamps, 5, 5)), 0.3f) << "the panel's corner is dark";
 }
 
-TEST(GroundMeshTest, TheSkyDomeAndThePitchPlaceTheirPictures) {
+class GroundMeshTest : public test_support::FreshEngineTest {};
+
+TEST_F(GroundMeshTest, TheSkyDomeAndThePitchPlaceTheirPictures) {
     struct Case {
         const char* name;
         engine::MeshData mesh;
@@ -138,7 +142,7 @@ TEST(GroundMeshTest, TheSkyDomeAndThePitchPlaceTheirPictures) {
         EXPECT_GT(pitch.uvs[i].y, whiteBand) << "the surface is the painted pitch";
 }
 
-TEST(GroundMeshTest, WithoutPicturesTheSkyKeepsItsGradient) {
+TEST_F(GroundMeshTest, WithoutPicturesTheSkyKeepsItsGradient) {
     const engine::MeshData dome = StadiumDressing::SkyDome(false);
     EXPECT_EQ(dome.colors.front(), GroundArt::SkyAt(90));
     EXPECT_EQ(dome.colors.back(), GroundArt::SkyAt(GroundArt::SKY_LOWEST));
@@ -148,8 +152,7 @@ TEST(GroundMeshTest, WithoutPicturesTheSkyKeepsItsGradient) {
 }
 
 // The frame's cost grows with its draws: every pictured part of the ground is one mesh.
-TEST(GroundMeshTest, EachPicturedPartOfTheGroundIsOneMesh) {
-    engine::Engine::Reset();
+TEST_F(GroundMeshTest, EachPicturedPartOfTheGroundIsOneMesh) {
     StadiumDressing::Build({});
     for (const std::string name : {"Sky", "Pitch", "AdvertisingBoards", "FloodlightLamps"}) {
         int meshes = 0;
@@ -163,7 +166,6 @@ TEST(GroundMeshTest, EachPicturedPartOfTheGroundIsOneMesh) {
         }
         EXPECT_EQ(meshes, 1) << name;
     }
-    engine::Engine::Reset();
 }
 
 }  // namespace

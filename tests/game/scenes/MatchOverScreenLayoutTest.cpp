@@ -1,5 +1,7 @@
 // The match-over screens as their builder lays them out: the parts of a team report card and
 // of a sold row each keep a place of their own.
+#include "tests/support/FreshEngineTest.h"
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -36,8 +38,9 @@ void ExpectApart(const Parts& parts) {
     }
 }
 
-TEST(MatchOverScreenLayoutTest, NoTwoPartsOfAReportCardOverlap) {
-    engine::Engine::Reset();
+class MatchOverScreenLayoutTest : public test_support::FreshEngineTest {};
+
+TEST_F(MatchOverScreenLayoutTest, NoTwoPartsOfAReportCardOverlap) {
     EventManager* manager = MatchOverScreenBuilder::Build();
     TeamReportController& report = *manager->TRC_Ref;
     TeamReportElement* card = report.TeamReportElementPrefab(report.ContentRef.Get());
@@ -51,11 +54,9 @@ TEST(MatchOverScreenLayoutTest, NoTwoPartsOfAReportCardOverlap) {
         {"injury 1", card->levelOneInjury->GetComponent<engine::RectTransform>()->WorldBounds()},
         {"injury 3", card->levelThreeInjury->GetComponent<engine::RectTransform>()->WorldBounds()},
     });
-    engine::Engine::Reset();
 }
 
-TEST(MatchOverScreenLayoutTest, NoTwoPartsOfASoldRowOverlap) {
-    engine::Engine::Reset();
+TEST_F(MatchOverScreenLayoutTest, NoTwoPartsOfASoldRowOverlap) {
     EventManager* manager = MatchOverScreenBuilder::Build();
     MerchandiseSoldElement* row =
         manager->MerchandiseSoldPrefab(manager->MerchandiseSoldListRef.Get());
@@ -67,7 +68,6 @@ TEST(MatchOverScreenLayoutTest, NoTwoPartsOfASoldRowOverlap) {
         {"revenue", Bounds(*row->RevenueEarned)},
         {"bar", Bounds(*row->MerchRevenueEarnedSlider)},
     });
-    engine::Engine::Reset();
 }
 
 }  // namespace

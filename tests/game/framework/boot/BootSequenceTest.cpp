@@ -1,4 +1,7 @@
 // The boot waits for both the data and the splash, then closes the curtain for a second.
+#include "tests/support/FreshEngineTest.h"
+#include "tests/support/RowName.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/framework/ScenesManager.h"
@@ -25,7 +28,6 @@ void BuildBoot(engine::Scene&) {
 
 // Runs 1/60 s frames until "Menu" is loaded; the game time then.
 float TimeOfMenuArrival() {
-    engine::Engine::Reset();
     engine::Engine::Scenes().SetBuildList({{"Boot", BuildBoot}, {"Menu", nullptr}});
     engine::Engine::Scenes().LoadSceneNow("Boot");
     for (int i = 0; i < 600; ++i) {
@@ -36,22 +38,31 @@ float TimeOfMenuArrival() {
     return -1;
 }
 
-TEST(BootSequenceTest, MenuLoadsOneSecondAfterTheLaterOfDataAndSplash) {
-    // With no data managers each of the three steps takes one frame: data is ready on frame 4.
-    const float dataReady = 4.0f / 60;
-    struct Case {
-        float splash;
-        float expected;
-    };
-    for (Case c : {Case{0.0f, dataReady + 1.0f + 1.0f / 60}, Case{2.0f, 2.0f + 1.0f + 1.0f / 60}}) {
-        splashSeconds = c.splash;
-        EXPECT_NEAR(TimeOfMenuArrival(), c.expected, 1.5f / 60) << "splash " << c.splash;
-    }
-    engine::Engine::Reset();
+class BootSequenceTest : public test_support::FreshEngineTest {};
+
+struct SplashCase {
+    float splash;
+    float expected;
+};
+
+class BootSplashTable : public BootSequenceTest, public testing::WithParamInterface<SplashCase> {};
+
+// With no data managers each of the three steps takes one frame: data is ready on frame 4.
+constexpr float DATA_READY = 4.0f / 60;
+
+TEST_P(BootSplashTable, MenuLoadsOneSecondAfterTheLaterOfDataAndSplash) {
+    splashSeconds = GetParam().splash;
+    EXPECT_NEAR(TimeOfMenuArrival(), GetParam().expected, 1.5f / 60);
 }
 
-TEST(BootSequenceTest, UnknownSplashClipCountsAsOneSecond) {
-    engine::Engine::Reset();
+INSTANTIATE_TEST_SUITE_P(Splashes, BootSplashTable,
+                         testing::Values(SplashCase{0.0f, DATA_READY + 1.0f + 1.0f / 60},
+                                         SplashCase{2.0f, 2.0f + 1.0f + 1.0f / 60}),
+                         [](const auto& info) {
+                             return test_support::RowName("Splash", info.param.splash);
+                         });
+
+TEST_F(BootSequenceTest, UnknownSplashClipCountsAsOneSecond) {
     AnimationHandler handler;
     EXPECT_FLOAT_EQ(handler.GetAnimationLength("Missing"), 1.0f);
 }
