@@ -1,3 +1,5 @@
+#include "tests/support/RowName.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -68,6 +70,50 @@ TEST_F(TriggerTest, AJumpAfterResetSweepDoesNotTouchWhatLiesBetween) {
     Step();
     EXPECT_EQ(entered, 0);
 }
+
+// Two spheres touch when their centres come within the sum of their radii: a mover passing
+// beside a sphere trigger, nearer than that sum but farther than either radius, enters it and
+// leaves it, stepped slowly or crossing in one step.
+struct SpherePass {
+    double offset;
+    int steps;
+    bool touches;
+};
+
+class SpherePassTable : public TriggerTest, public testing::WithParamInterface<SpherePass> {};
+
+TEST_P(SpherePassTable, AMoverWithinBothRadiiEntersASphere) {
+    const SpherePass& pass = GetParam();
+    const float x = static_cast<float>(pass.offset);
+    TriggerVolume* ball = Volume("Ball", {x, 0, -5}, true, TriggerShape::Sphere);
+    ball->radius = 0.5f;
+    TriggerVolume* fielder = Volume("Fielder", {0, 0, 0}, false, TriggerShape::Sphere);
+    fielder->radius = 1.0f;
+    int entered = 0, exited = 0;
+    fielder->onTriggerEnter.Add(this, [&](TriggerVolume& o) {
+        EXPECT_EQ(o.Tag(), "Ball");
+        ++entered;
+    });
+    fielder->onTriggerExit.Add(this, [&](TriggerVolume&) { ++exited; });
+    Step();
+    for (int i = 1; i <= pass.steps; ++i) {
+        const float z = -5 + 10 * static_cast<float>(i) / static_cast<float>(pass.steps);
+        ball->transform()->SetPosition({x, 0, z});
+        Step();
+    }
+    Step();
+    EXPECT_EQ(entered, pass.touches ? 1 : 0);
+    EXPECT_EQ(exited, entered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, SpherePassTable,
+                         testing::Values(SpherePass{1.2, 50, true}, SpherePass{1.2, 1, true},
+                                         SpherePass{-1.45, 50, true}, SpherePass{1.55, 50, false},
+                                         SpherePass{1.55, 1, false}),
+                         [](const auto& info) {
+                             return test_support::RowName(info.param.offset, info.param.steps,
+                                                          "Steps");
+                         });
 
 TEST_F(TriggerTest, TwoStillVolumesNeverMeet) {
     TriggerVolume* a = Volume("A", {0, 0, 0}, false, TriggerShape::Sphere);
