@@ -85,7 +85,9 @@ bool PlayShortInnings(engine::test::UiDriver& driver, std::string& failure) {
         score += ball == MatchEvent::Out ? 0 : static_cast<int>(ball);
     }
     const bool won = engine::Random::Range(0, 2) == 1;
-    manager->OnMatchEnd(won, score + engine::Random::Range(0, 30));
+    manager->OnMatchEnd(won, score + engine::Random::Range(0, 30),
+                        static_cast<int>(std::size(balls)),
+                        MatchProgressionRelay::Instance()->FetchMatchTarget());
     return true;
 }
 
