@@ -28,6 +28,7 @@
 #include "game/season/EventManager.h"
 #include "game/season/MatchProgression.h"
 #include "game/season/MatchProgressionRelay.h"
+#include "game/season/SeasonAdvance.h"
 
 #include <cstdio>
 #include <utility>
@@ -330,6 +331,8 @@ void SeasonAutoplay::ReportMatch(const EventManager& manager) {
     ++matchesPlayed;
     const MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
     const Overseer* user = OverseerManager::UserOverseer();
+    if (relay)
+        CheckTheSeasonEnds(*relay);
     if (!relay || relay->MatchNo < 2)
         return;
     const size_t index = static_cast<size_t>(relay->MatchNo - 2);
@@ -347,8 +350,21 @@ void SeasonAutoplay::ReportMatch(const EventManager& manager) {
            ", scored " + std::to_string(match.PlayerMatchScore) + " in " +
            Overs(manager.ReadMatch().ballCount) + " overs, " + (match.WinStatus ? "won" : "lost") +
            ", prize " + prize.GetFormattedString());
-    if (relay->MatchNo > relay->MaxMatches)
+    if (SeasonAdvance::IsSeasonOver(relay->MatchNo, relay->MaxMatches))
         ++seasonsPlayed;
+}
+
+void SeasonAutoplay::CheckTheSeasonEnds(const MatchProgressionRelay& relay) {
+    if (relay.SeasonNo != currentSeason) {
+        currentSeason = relay.SeasonNo;
+        matchesThisSeason = 0;
+    }
+    ++matchesThisSeason;
+    if (matchesThisSeason > relay.MaxMatches + SEASON_MARGIN_MATCHES)
+        Fail("season " + std::to_string(relay.SeasonNo) + " has not ended after " +
+             std::to_string(matchesThisSeason) + " matches, though a season has " +
+             std::to_string(relay.MaxMatches) + "; it stands at match " +
+             std::to_string(relay.MatchNo));
 }
 
 bool SeasonAutoplay::Press(const std::string& path) {

@@ -10,6 +10,7 @@
 #include <string>
 
 class EventManager;
+class MatchProgressionRelay;
 class Player;
 
 class SeasonAutoplay {
@@ -22,6 +23,8 @@ class SeasonAutoplay {
     static constexpr int MANUAL_BALLS = 6;
     static constexpr int MAX_SCROLL_STEPS = 80;
     static constexpr int MAX_TUTORIAL_BUSINESS_RUNS = 3;
+    // Matches beyond a season's own count before the run counts the season as never ending.
+    static constexpr int SEASON_MARGIN_MATCHES = 3;
 
     using Report = std::function<void(const std::string& line)>;
     // Plays the match in the stadium from its arrival until the match-over screen shows; false,
@@ -55,6 +58,8 @@ class SeasonAutoplay {
     bool SeasonStart();
     bool Press(const std::string& path);
     void ReportMatch(const EventManager& manager);
+    // Fails the run once a season has gone on for more matches than it has, with a margin.
+    void CheckTheSeasonEnds(const MatchProgressionRelay& relay);
     bool Fail(const std::string& why);
     void ReportTotals(double gameSeconds, double wallSeconds) const;
 
@@ -66,6 +71,8 @@ class SeasonAutoplay {
     int seasonsWanted = 0;
     int seasonsPlayed = 0;
     int matchesPlayed = 0;
+    int currentSeason = -1;
+    int matchesThisSeason = 0;
     bool matchReported = false;
     bool matchPlayed = false;
     int repeats = 0;

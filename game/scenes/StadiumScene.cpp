@@ -501,7 +501,7 @@ void BuildStadiumScene(engine::Scene&) {
     if (bdm->TeamLineupManagerRef)
         bdm->TeamLineupManagerRef->RandomMoveThroughSceneCamera = roaming;
     EventManager* matchEnd = MatchOverScreenBuilder::Build();
-    matchEnd->BDM = bdm;
+    matchEnd->TP = gsm->TP;
     matchEnd->roamingCamera = roaming;
     matchEnd->TRC_Ref->TeamLineupManager = bdm->TeamLineupManagerRef;
     bdm->EventManagerRef = matchEnd;

@@ -54,8 +54,5 @@ class EventBus : public engine::Component {
     int64_t totalFollowers = 0;
     bool processed = false;
 
-    int64_t Weight(int factor, const MatchEventToPlayer& matchEvent) const;
     int64_t TeamMultiplier() const;
-    void CountEvent(const MatchEventToPlayer& matchEvent);
-    void CountOver(const std::vector<MatchEventToPlayer>& over);
 };

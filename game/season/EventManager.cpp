@@ -13,17 +13,16 @@
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/ScenesManager.h"
 #include "game/framework/TransitionPrototype.h"
-#include "game/match/BallDataManager.h"
-#include "game/match/GameSceneManager.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/screens/team/TeamReportController.h"
 #include "game/season/EventBus.h"
 #include "game/season/Innings.h"
 #include "game/season/MatchOverSummaryElement.h"
+#include "game/season/MatchPrize.h"
 #include "game/season/MatchProgressionRelay.h"
+#include "game/season/SeasonAdvance.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/tutorials/TutorialMaster.h"
@@ -32,10 +31,6 @@
 #include "game/ui/UIAnimationManager.h"
 #include "game/ui/UIParticleFXManager.h"
 
-#include <algorithm>
-#include <cmath>
-
-using BrevaneUtils::Boilerplates::Economy;
 using BrevaneUtils::Boilerplates::Followers;
 using BrevaneUtils::Boilerplates::Money;
 using engine::Log;
@@ -44,8 +39,6 @@ using Keys = PreferenceKeyStrings;
 
 namespace {
 
-constexpr int LOST_PRIZE_DIVISOR = 10;
-constexpr int FOLLOWERS_DIVISOR = 5;
 constexpr float LONG_FORM_SIZE = 10;
 // The menu tutorial's step for a club back from a match, when no tutorial master is in the scene.
 constexpr int TUTORIAL_STEP_AFTER_MATCH = 5;
@@ -114,19 +107,20 @@ void EventManager::CollectReward() {
     eventBus->CollectReward();
 }
 
-void EventManager::OnMatchEnd(bool winStatus, int matchScore) {
+void EventManager::OnMatchEnd(bool winStatus, int matchScore, int ballCount, int scoreToChase) {
     if (matchEnded)
         return;
     matchEnded = true;
     MatchScore = matchScore;
     WinStatus = winStatus;
-    const MatchReading match = ReadMatch();
+    this->ballCount = ballCount;
+    this->scoreToChase = scoreToChase;
     if (eventBus) {
         eventBus->MatchOverDataProcessor(winStatus, this);
     } else {
         StartCoroutine(EndOfMatchSequence());
     }
-    SetText(YourScoreText, ScoreLine(match.scoreToChase, matchScore, match.ballCount));
+    SetText(YourScoreText, ScoreLine(scoreToChase, matchScore, ballCount));
     SetText(YouWinText, winStatus ? "You Win!" : "You Lose!");
     RecordTutorialProgress();
 }
@@ -141,18 +135,9 @@ std::string EventManager::ScoreLine(int target, int score, int ballCount) {
 
 EventManager::MatchReading EventManager::ReadMatch() const {
     MatchReading reading;
-    if (const BallDataManager* bdm = BDM.Get()) {
-        reading.ballCount = bdm->BallCount;
-        reading.scoreToChase = bdm->ScoreToChase;
-        if (const GameSceneManager* scene = bdm->GameSceneManagerRef.Get())
-            reading.curtain = scene->TP.Get();
-    } else {
-        reading.ballCount = eventBus ? static_cast<int>(eventBus->matchEvents.size()) : 0;
-        if (const MatchProgressionRelay* relay = MatchProgressionRelay::Instance())
-            reading.scoreToChase = relay->FetchMatchTarget();
-    }
-    if (!reading.curtain)
-        reading.curtain = engine::FindObjectOfType<TransitionPrototype>();
+    reading.ballCount = ballCount;
+    reading.scoreToChase = scoreToChase;
+    reading.curtain = TP ? TP.Get() : engine::FindObjectOfType<TransitionPrototype>();
     return reading;
 }
 
@@ -247,31 +232,10 @@ void EventManager::PostMatchProcessing() {
     if (user)
         BusinessMatchEnd::ResetAdvertisements(*user);
     MatchProgressionRelatedStuff();
-    if (TRC_Ref)
-        TRC_Ref->SetUpTeamReport();
+    teamReportDue.Invoke();
     if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
         saves->RequestSave();
     Log::Info("Post match processing done");
-}
-
-void EventManager::Prize(int target, int matchNo, int seasonNo, bool won, Money& money,
-                         Followers& followers) {
-    money.shortNumber = static_cast<double>(target) * matchNo * PRIZE_CONSTANT;
-    money.magnitude = seasonNo > LAST_FREE_MAGNITUDE_SEASON ? MAX_MAGNITUDE : seasonNo / 2;
-    money.ConvertFromHumanScale();
-    if (!won)
-        money.DivideEconomy(static_cast<uint32_t>(LOST_PRIZE_DIVISOR));
-    if (seasonNo == 1 && matchNo == 1) {
-        money.SetToZero();
-        money.AddToEconomy(static_cast<uint32_t>(FIRST_SEASON_FIRST_PRIZE));
-    }
-    // The prize keeps only what its human scale holds, and a fifth of it comes as followers.
-    money.ConvertToHumanScale();
-    money.ConvertFromHumanScale();
-    followers.shortNumber = money.shortNumber;
-    followers.magnitude = money.magnitude;
-    followers.ConvertFromHumanScale();
-    followers.DivideEconomy(static_cast<uint32_t>(FOLLOWERS_DIVISOR));
 }
 
 void EventManager::CalculatePrizeMoney() {
@@ -282,8 +246,8 @@ void EventManager::CalculatePrizeMoney() {
         return;
     }
     Money prize;
-    Prize(match->MatchTarget, relay->MatchNo, relay->SeasonNo, WinStatus, prize,
-          FollowersCollected);
+    MatchPrize::OfMatch(match->MatchTarget, relay->MatchNo, relay->SeasonNo, WinStatus, prize,
+                        FollowersCollected);
     PrizeMoney.AddToEconomy(prize);
     PrizeMoney.ConvertToHumanScale();
     PrizeMoney.ConvertFromHumanScale();
@@ -303,18 +267,15 @@ void EventManager::AddPrizeToUser() {
 
 void EventManager::MatchProgressionRelatedStuff() {
     MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
-    if (!relay || !relay->RecordResult(MatchScore, WinStatus))
+    if (!relay)
         return;
-    GlobalDefines* flags = GlobalDefines::Instance();
-    const bool seasonOver = relay->MatchNo > relay->MaxMatches;
-    if (flags) {
-        flags->launchMenuSceneFromMainMenu = !seasonOver;
-        flags->launchMenuSceneFromSponsorSelect = seasonOver;
-    }
+    const SeasonAdvance::Outcome outcome =
+        SeasonAdvance::RecordResult(*relay, GlobalDefines::Instance(), MatchScore, WinStatus);
+    if (!outcome.recorded)
+        return;
     relay->WriteToPreferences();
-    if (!seasonOver)
+    if (!outcome.seasonOver)
         return;
-    PlayerPrefs::SetInt(Keys::ReselectSponsor, 1);
     Log::Info("Season over message!");
     SetActive(SeasonOverScreen, true);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,6 @@
 #include <functional>
 #include <string>
 
-class BallDataManager;
 class EventBus;
 class Merchandise;
 class MatchOverSummaryElement;
@@ -26,7 +26,7 @@ class EventManager : public engine::Component {
     using SummaryRowTemplate = std::function<MatchOverSummaryElement*(engine::GameObject* parent)>;
     using SoldRowTemplate = std::function<MerchandiseSoldElement*(engine::GameObject* parent)>;
 
-    // What the end of match reads of the match in play.
+    // What the end of match was told of the match in play, and the curtain it draws.
     struct MatchReading {
         int ballCount = 0;
         int scoreToChase = 0;
@@ -40,17 +40,15 @@ class EventManager : public engine::Component {
     static constexpr float POPUP_SECONDS = 0.15f;
     static constexpr float POPUP_FROM = 0.6f;
     static constexpr float SOLD_SLIDER_SECONDS = 1;
-    static constexpr int FIRST_SEASON_FIRST_PRIZE = 250000;
-    static constexpr int PRIZE_CONSTANT = 1000;
-    static constexpr int LAST_FREE_MAGNITUDE_SEASON = 181;
-    static constexpr int MAX_MAGNITUDE = 90;
 
-    engine::Ref<BallDataManager> BDM;
+    // The stadium's curtain; the scene's own when the stadium sets none.
+    engine::Ref<TransitionPrototype> TP;
     int MatchScore = 0;
     bool WinStatus = false;
     engine::Ref<EventBus> eventBus;
     BrevaneUtils::Boilerplates::Money PrizeMoney;
     BrevaneUtils::Boilerplates::Followers FollowersCollected;
+    // The team report of the scene; it listens to teamReportDue.
     engine::Ref<TeamReportController> TRC_Ref;
     engine::Ref<engine::Text> totalFollowersAcquiredText;
     engine::Ref<engine::Text> totalMoneyEarnedFromMerchandisesText;
@@ -72,12 +70,14 @@ class EventManager : public engine::Component {
     SummaryRowTemplate MatchOverSummaryElementPrefab;
     // The stadium's roaming camera, shown behind the match-over screen.
     engine::Ref<engine::GameObject> roamingCamera;
+    // Raised once the season has the result, for the team report to apply the match to the XI.
+    engine::Event<> teamReportDue;
 
     void OnEnable() override;
     void OnDisable() override;
 
     // Once per match, from the match controller; later calls are ignored.
-    void OnMatchEnd(bool winStatus, int matchScore);
+    void OnMatchEnd(bool winStatus, int matchScore, int ballCount, int scoreToChase);
     engine::Routine EndOfMatchSequence();
 
     void ShowEarningsBreakdown();
@@ -100,16 +100,13 @@ class EventManager : public engine::Component {
 
     // "TARGET:{0}\n... {1} ... {2}.{3} ..." with the target, the score and the overs bowled.
     static std::string ScoreLine(int target, int score, int ballCount);
-    // The prize of a match: money and a fifth of it in followers.
-    static void Prize(int target, int matchNo, int seasonNo, bool won,
-                      BrevaneUtils::Boilerplates::Money& money,
-                      BrevaneUtils::Boilerplates::Followers& followers);
-
-    // The one place that reads the match controller.
+    // What OnMatchEnd was told, with the curtain.
     MatchReading ReadMatch() const;
     bool HasMatchEnded() const { return matchEnded; }
 
   private:
+    int ballCount = 0;
+    int scoreToChase = 0;
     bool matchEnded = false;
     bool postMatchProcessed = false;
     bool breakdownShown = false;

@@ -19,8 +19,10 @@
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
 #include "game/roster/TeamsManager.h"
+#include "game/season/MatchPrize.h"
 #include "game/season/MatchProgressionElement.h"
 #include "game/season/MatchProgressionRelay.h"
+#include "game/season/SeasonAdvance.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/ui/FlagArt.h"
 #include "game/ui/MainMenuNavigationBar.h"
@@ -30,11 +32,7 @@
 #include "game/ui/UIAnimationManager.h"
 
 #include <algorithm>
-#include <cmath>
 
-using BrevaneUtils::Boilerplates::Economy;
-using BrevaneUtils::Boilerplates::Followers;
-using BrevaneUtils::Boilerplates::Money;
 using engine::Log;
 using engine::PlayerPrefs;
 using Keys = PreferenceKeyStrings;
@@ -43,9 +41,6 @@ namespace {
 
 constexpr int TEAM_TAB = 1;
 constexpr int SEASON_TAB = 2;
-constexpr int FIRST_SEASON_FIRST_PRIZE = 250000;
-constexpr int MAX_MAGNITUDE = 90;
-constexpr int FOLLOWERS_DIVISOR = 5;
 constexpr int PROGRESS_PER_MATCH = 10;
 
 Team* UserTeam() {
@@ -69,12 +64,6 @@ void DestroyChildren(engine::GameObject& parent) {
 
 std::string TwoDigits(int value, int below) {
     return (value < below ? "0" : "") + std::to_string(value);
-}
-
-void SetHumanScale(Economy& amount, double shortNumber, int magnitude) {
-    amount.shortNumber = shortNumber;
-    amount.magnitude = magnitude;
-    amount.ConvertFromHumanScale();
 }
 
 void RefreshTopBar(Overseer& user) {
@@ -375,20 +364,6 @@ engine::Routine MatchProgression::ReturnToMenu() {
         scenes->SceneLoaderAsync(BrevaneUtils::System::ScenesManager::MENU_SCENE);
 }
 
-void MatchProgression::SkipPrize(int target, int matchNo, int seasonNo, int moneyConstant,
-                                 float magnitudeDivisor, Money& money, Followers& followers) {
-    const double shortNumber = static_cast<double>(target) * matchNo * moneyConstant;
-    const int magnitude =
-        static_cast<int>(std::trunc(static_cast<float>(seasonNo) / magnitudeDivisor));
-    SetHumanScale(money, shortNumber, magnitude);
-    SetHumanScale(followers, shortNumber, std::min(magnitude, MAX_MAGNITUDE));
-    followers.DivideEconomy(static_cast<uint32_t>(FOLLOWERS_DIVISOR));
-    if (seasonNo == 1 && matchNo == 1) {
-        money.SetToZero();
-        money.AddToEconomy(static_cast<uint32_t>(FIRST_SEASON_FIRST_PRIZE));
-    }
-}
-
 void MatchProgression::Calculate_SkipMatch_PrizeMoney_And_Followers() {
     MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
     Overseer* user = OverseerManager::UserOverseer();
@@ -396,8 +371,8 @@ void MatchProgression::Calculate_SkipMatch_PrizeMoney_And_Followers() {
     if (!match || !user)
         return;
     WinStatus = true;
-    SkipPrize(match->MatchTarget, relay->MatchNo, relay->SeasonNo, prizeMoneyConstant,
-              PrizeMoney_MagnitudeConstantDivisor, Prize_Money, Prize_Followers);
+    MatchPrize::OfSkip(match->MatchTarget, relay->MatchNo, relay->SeasonNo, prizeMoneyConstant,
+                       PrizeMoney_MagnitudeConstantDivisor, Prize_Money, Prize_Followers);
     user->money.AddToEconomy(Prize_Money);
     user->fanFollowers.AddToEconomy(Prize_Followers);
     RefreshTopBar(*user);
@@ -408,15 +383,9 @@ void MatchProgression::MatchProgressionRelatedStuff() {
     const Match* match = relay ? relay->CurrentMatch() : nullptr;
     if (!match)
         return;
-    relay->RecordResult(match->MatchTarget, WinStatus);
-    GlobalDefines* flags = GlobalDefines::Instance();
-    const bool seasonOver = relay->MatchNo > relay->MaxMatches;
-    if (flags) {
-        flags->launchMenuSceneFromMainMenu = !seasonOver;
-        flags->launchMenuSceneFromSponsorSelect = seasonOver;
-    }
-    if (seasonOver) {
-        PlayerPrefs::SetInt(Keys::ReselectSponsor, 1);
+    const SeasonAdvance::Outcome outcome = SeasonAdvance::RecordResult(
+        *relay, GlobalDefines::Instance(), match->MatchTarget, WinStatus);
+    if (outcome.seasonOver) {
         GoBackToMainMenu();
         Log::Info("Season over message!");
         return;

@@ -107,11 +107,6 @@ class MatchProgression : public engine::Component {
     static std::string CardResultText(const Match& match);
     // The card row's position that puts fixture matchNo of `fixtures` in the middle.
     static float ScrollPosition(int fixtures, int matchNo, int snap);
-    // Money of a skip: human scale (t x n x constant, trunc(s / divisor)); 250000 for the first
-    // match of the first season.
-    static void SkipPrize(int target, int matchNo, int seasonNo, int moneyConstant,
-                          float magnitudeDivisor, BrevaneUtils::Boilerplates::Money& money,
-                          BrevaneUtils::Boilerplates::Followers& followers);
 
   private:
     int scrollTweenCache = 0;

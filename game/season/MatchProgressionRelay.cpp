@@ -7,6 +7,7 @@
 #include "game/persistence/records/MatchProgressionSaveStructure.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/TeamsManager.h"
+#include "game/season/SeasonAdvance.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ int MatchProgressionRelay::TargetOf(int matchNo) const {
 }
 
 bool MatchProgressionRelay::IsSeasonInProgress() const {
-    return !MatchNationPool.empty() && MatchNo <= MaxMatches;
+    return !MatchNationPool.empty() && !SeasonAdvance::IsSeasonOver(MatchNo, MaxMatches);
 }
 
 Match* MatchProgressionRelay::CurrentMatch() {

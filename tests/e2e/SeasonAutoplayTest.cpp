@@ -1,6 +1,7 @@
 // Whole seasons played through the UI, with a stand-in stadium whose match ends at once: the
 // season loop, the match-over screens, the sponsor choice between seasons, the record left in
-// the save, the same seed giving the same seasons, and a stuck state reported.
+// the save, the same seed giving the same seasons, and a stuck state or an endless season
+// reported.
 #include "tests/e2e/GameSession.h"
 
 #include "engine/core/Engine.h"
@@ -85,7 +86,9 @@ bool PlayShortInnings(engine::test::UiDriver& driver, std::string& failure) {
         score += ball == MatchEvent::Out ? 0 : static_cast<int>(ball);
     }
     const bool won = engine::Random::Range(0, 2) == 1;
-    manager->OnMatchEnd(won, score + engine::Random::Range(0, 30));
+    manager->OnMatchEnd(won, score + engine::Random::Range(0, 30),
+                        static_cast<int>(std::size(balls)),
+                        MatchProgressionRelay::Instance()->FetchMatchTarget());
     return true;
 }
 
@@ -209,6 +212,31 @@ TEST(SeasonAutoplayTest, AMatchThatCannotBePlayedStopsTheRunWithItsReason) {
     EXPECT_EQ(play.Failure(), "the batsman never came out");
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines.back().starts_with("0 seasons and 0 matches played")) << lines.back();
+}
+
+// The season is set back to its first match before each result, so it never reaches its end.
+TEST(SeasonAutoplayTest, ASeasonThatNeverEndsStopsTheRunWithItsReason) {
+    GameSession game(GameSession::FreshFolder("endless-season"), 3);
+    ASSERT_TRUE(game.started);
+    UseStandInStadium();
+    FirstRunAutoplay first(*game.driver, [](const std::string&) {});
+    ASSERT_TRUE(first.Play()) << first.Failure();
+    PutTheTutorialBehind();
+    std::vector<std::string> lines;
+    SeasonAutoplay play(
+        *game.driver, [&](const std::string& l) { lines.push_back(l); },
+        [](engine::test::UiDriver& driver, std::string& failure) {
+            MatchProgressionRelay::Instance()->MatchNo = 1;
+            return PlayShortInnings(driver, failure);
+        });
+    EXPECT_FALSE(play.Play(1));
+    EXPECT_EQ(play.Failure(),
+              "season 1 has not ended after 11 matches, though a season has 7; it stands at "
+              "match 2");
+    EXPECT_EQ(play.SeasonsPlayed(), 0);
+    EXPECT_EQ(play.MatchesPlayed(), 7 + SeasonAutoplay::SEASON_MARGIN_MATCHES + 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with("0 seasons and 11 matches played")) << lines.back();
 }
 
 TEST(SeasonAutoplayTest, AMatchThatNeverEndsIsReportedAsStuckWithTheStepItWaitedOn) {

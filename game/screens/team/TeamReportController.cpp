@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/persistence/PreferenceKeyStrings.h"
@@ -14,6 +13,8 @@
 #include "game/roster/Team.h"
 #include "game/screens/team/TeamLineupManager.h"
 #include "game/screens/team/TeamReportElement.h"
+#include "game/season/EventManager.h"
+#include "game/season/TeamReportRules.h"
 #include "game/ui/ShellTypes.h"
 #include "game/ui/UIAnimationManager.h"
 
@@ -26,10 +27,6 @@ using Keys = PreferenceKeyStrings;
 namespace {
 
 constexpr int PERFORMANCE_PER_STAR = 25;
-constexpr int AGGRESSIVE_SAFE_DRAWS = 4;
-constexpr int CALM_SAFE_DRAWS = 8;
-constexpr int DRAWS = 10;
-constexpr int LEVELS = static_cast<int>(PlayerInjuryLevel::COUNT);
 
 Team* UserTeam() {
     Overseer* user = OverseerManager::UserOverseer();
@@ -41,6 +38,20 @@ std::string Coloured(const std::string& text, const char* colour) {
 }
 
 }  // namespace
+
+void TeamReportController::OnEnable() {
+    if (!matchEnd)
+        matchEnd = gameObject()->GetComponent<EventManager>();
+    if (!matchEnd)
+        matchEnd = engine::FindObjectOfType<EventManager>();
+    if (matchEnd)
+        matchEnd->teamReportDue.Add(this, [this] { SetUpTeamReport(); });
+}
+
+void TeamReportController::OnDisable() {
+    if (matchEnd)
+        matchEnd->teamReportDue.Remove(this);
+}
 
 void TeamReportController::SetUpTeamReport() {
     InitializeTeamReportElements();
@@ -93,30 +104,6 @@ void TeamReportController::InitializeTeamReportElements() {
     }
 }
 
-ConfidenceVariance TeamReportController::PerformanceFactor(const InGamePlayer& player) {
-    if (player.TotalRunsMade > FIFTY)
-        return ConfidenceVariance::ScoringMoreThan50Runs;
-    if (player.BallsPlayed <= FIRST_OVER_BALLS &&
-        player.playerBattingStatus == PlayerBattingStatus::Out)
-        return ConfidenceVariance::FirstOverOut;
-    if (player.playerBattingStatus == PlayerBattingStatus::OffField)
-        return ConfidenceVariance::NotPlayingPenalty;
-    return ConfidenceVariance::ParticipationReward;
-}
-
-ConfidenceVariance TeamReportController::InjuryPenalty(PlayerInjuryLevel level) {
-    switch (level) {
-        case PlayerInjuryLevel::LevelOne:
-            return ConfidenceVariance::InjuryLevel1;
-        case PlayerInjuryLevel::LevelTwo:
-            return ConfidenceVariance::InjuryLevel2;
-        case PlayerInjuryLevel::LevelThree:
-            return ConfidenceVariance::InjuryLevel3;
-        default:
-            return ConfidenceVariance::NoInjury;
-    }
-}
-
 void TeamReportController::OnMatchOver_ManipulateConfidence() {
     CacheConfidenceDataList.clear();
     for (const engine::Ref<TeamReportElement>& ref : cards) {
@@ -125,10 +112,7 @@ void TeamReportController::OnMatchOver_ManipulateConfidence() {
             continue;
         OnMatchOver_ManipulateInjuries(*card);
         CacheConfidenceDataList.push_back(card->data->Confidence);
-        const ConfidenceVariance factor = PerformanceFactor(*card->data);
-        ManipulatePlayerCurrentConfidenceUsingConfidenceVariance(*card->data, factor);
-        ManipulatePlayerCurrentConfidenceUsingConfidenceVariance(
-            *card->data, InjuryPenalty(card->data->InjuryLevel));
+        const ConfidenceVariance factor = TeamReportRules::ApplyMatchToConfidence(*card->data);
         ShowChange(*card, factor);
         WriteBackDataToPlayerOverseer(*card);
     }
@@ -161,29 +145,9 @@ void TeamReportController::ShowContinueButtons() {
         ContinueButton_ForTutorial->SetActive(!tutorialsDone);
 }
 
-PlayerInjuryLevel TeamReportController::InjuryAfterMatch(const InGamePlayer& player) {
-    const PlayerInjuryLevel level = player.InjuryLevel;
-    if (player.playedAggressiveOnOutEvent) {
-        if (engine::Random::Range(0, DRAWS) < AGGRESSIVE_SAFE_DRAWS)
-            return level;
-        if (level == PlayerInjuryLevel::NoInjury)
-            return static_cast<PlayerInjuryLevel>(engine::Random::Range(0, LEVELS));
-        return level == PlayerInjuryLevel::LevelThree
-                   ? level
-                   : static_cast<PlayerInjuryLevel>(static_cast<int>(level) + 1);
-    }
-    if (player.playerBattingStatus == PlayerBattingStatus::OffField)
-        return level;
-    if (engine::Random::Range(0, DRAWS) < CALM_SAFE_DRAWS)
-        return level;
-    return level == PlayerInjuryLevel::LevelThree
-               ? level
-               : static_cast<PlayerInjuryLevel>(static_cast<int>(level) + 1);
-}
-
 void TeamReportController::OnMatchOver_ManipulateInjuries(TeamReportElement& kid) {
     if (kid.data)
-        SetUpInjuries(kid, InjuryAfterMatch(*kid.data));
+        SetUpInjuries(kid, TeamReportRules::InjuryAfterMatch(*kid.data));
 }
 
 void TeamReportController::SetUpInjuries(TeamReportElement& TRE, PlayerInjuryLevel PIL) {
@@ -200,9 +164,7 @@ void TeamReportController::SetUpInjuries(TeamReportElement& TRE, PlayerInjuryLev
 
 int TeamReportController::ManipulatePlayerCurrentConfidenceUsingConfidenceVariance(
     InGamePlayer& IGP, ConfidenceVariance factor) {
-    IGP.Confidence = std::clamp(IGP.Confidence + static_cast<int>(factor), IGP.MinConfidenceRef,
-                                std::max(IGP.MinConfidenceRef, IGP.MaxConfidenceRef));
-    return IGP.Confidence;
+    return TeamReportRules::ApplyConfidenceChange(IGP, factor);
 }
 
 void TeamReportController::WriteBackDataToPlayerOverseer(const TeamReportElement& TRE) {
@@ -210,15 +172,9 @@ void TeamReportController::WriteBackDataToPlayerOverseer(const TeamReportElement
     if (!team || !TRE.data)
         return;
     const std::string& name = TRE.data->Name;
-    auto it = std::find_if(team->playingXI.begin(), team->playingXI.end(),
-                           [&](const Player* p) { return p->playerName == name; });
-    if (it == team->playingXI.end()) {
-        Log::Info("Player is missing " + name);
-        return;
-    }
-    (*it)->playerCurrentConfidence = static_cast<float>(TRE.data->Confidence);
-    (*it)->injuryLevel = TRE.data->InjuryLevel;
-    Log::Info("Wrote data for " + name);
+    Log::Info(
+        (TeamReportRules::WriteBack(*TRE.data, *team) ? "Wrote data for " : "Player is missing ") +
+        name);
 }
 
 void TeamReportController::AnimateKidsNow() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class EventManager;
 class TeamLineupManager;
 class TeamReportElement;
 
@@ -20,8 +21,6 @@ class TeamReportController : public engine::Component {
     static constexpr float SLIDER_SECONDS = 1;
     static constexpr float CHANGE_POP_SECONDS = 0.5f;
     static constexpr float CHANGE_POP_FROM = 0.25f;
-    static constexpr int FIFTY = 50;
-    static constexpr int FIRST_OVER_BALLS = 5;
 
     float TeamReportElementsAnimationCompletionTime = 0.5f;
     float DelayBetweenTeamReportElementsAnimation = 0.1f;
@@ -34,6 +33,10 @@ class TeamReportController : public engine::Component {
     engine::Ref<engine::GameObject> ContinueButton_ToMerchandiseAdvertiseCanvas;
     std::vector<int> CacheConfidenceDataList;
 
+    // Listens to the scene's end of match, which says when the report is due.
+    void OnEnable() override;
+    void OnDisable() override;
+
     void SetUpTeamReport();
     void InitializeTeamReportElements();
     void OnMatchOver_ManipulateConfidence();
@@ -44,15 +47,11 @@ class TeamReportController : public engine::Component {
     void WriteBackDataToPlayerOverseer(const TeamReportElement& TRE);
     void AnimateKidsNow();
 
-    // The performance factor of a player's match.
-    static ConfidenceVariance PerformanceFactor(const InGamePlayer& player);
-    static ConfidenceVariance InjuryPenalty(PlayerInjuryLevel level);
-    // The injury after the match, from the player's match and the draws it takes.
-    static PlayerInjuryLevel InjuryAfterMatch(const InGamePlayer& player);
     // The cards in order; the report's own list.
     const std::vector<engine::Ref<TeamReportElement>>& Cards() const { return cards; }
 
   private:
+    engine::Ref<EventManager> matchEnd;
     std::vector<engine::Ref<TeamReportElement>> cards;
     std::vector<InGamePlayer> ownCopies;
 

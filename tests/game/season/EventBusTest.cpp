@@ -4,6 +4,7 @@
 #include "game/roster/InGamePlayer.h"
 #include "game/season/EventBus.h"
 #include "game/season/MatchEventHandler.h"
+#include "game/season/MatchProgressionRelay.h"
 
 #include <string>
 
@@ -114,6 +115,23 @@ TEST_F(EventBusTest, ALostMatchAddsNoBonus) {
     Raise("4");
     bus->MatchOverDataProcessor(false);
     EXPECT_EQ(bus->TotalFollowers(), 620u);
+}
+
+TEST_F(EventBusTest, TheMatchsFollowersGrowWithTheMatchAndTheSeason) {
+    auto* relay = engine::GameObject::Create("Relay")->AddComponent<MatchProgressionRelay>();
+    const struct {
+        int season, match;
+        uint32_t factor;
+    } cases[] = {{1, 3, 3}, {2, 3, 23}, {4, 7, 47}};
+    Raise("4");
+    bus->MatchOverDataProcessor(false);
+    for (const auto& c : cases) {
+        relay->SeasonNo = c.season;
+        relay->MatchNo = c.match;
+        bus->CalculateMoneyAndFollowersEarnedForMatch();
+        EXPECT_EQ(bus->totalFollowersAcquired.InternalNumber(), 620 * c.factor)
+            << "season " << c.season << " match " << c.match;
+    }
 }
 
 TEST_F(EventBusTest, ProcessesOnlyOnce) {

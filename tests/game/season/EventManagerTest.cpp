@@ -3,7 +3,6 @@
 #include "../roster/ClubFixture.h"
 #include "tests/support/TempFolder.h"
 
-#include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/business/MerchandiseKinds.h"
 #include "game/business/MerchandiseManager.h"
@@ -19,43 +18,12 @@
 #include "game/season/MatchEventHandler.h"
 #include "game/season/MatchProgressionRelay.h"
 
-#include <set>
 #include <string>
 
 namespace {
 
 using engine::PlayerPrefs;
 using Keys = PreferenceKeyStrings;
-
-struct PrizeCase {
-    int target, match, season;
-    bool won;
-    const char *money, *followers;
-};
-
-TEST(EventManagerPrizeTest, ThePrizeFollowsTargetMatchSeasonAndResult) {
-    const PrizeCase cases[] = {
-        {20, 1, 1, false, "250000", "50000"},    {20, 1, 1, true, "250000", "50000"},
-        {25, 2, 1, true, "50000", "10000"},      {25, 2, 1, false, "5000", "1000"},
-        {25, 1, 2, true, "25000000", "5000000"}, {50, 7, 5, false, "35000000000", "7000000000"},
-    };
-    for (const PrizeCase& c : cases) {
-        BrevaneUtils::Boilerplates::Money money;
-        BrevaneUtils::Boilerplates::Followers followers;
-        EventManager::Prize(c.target, c.match, c.season, c.won, money, followers);
-        EXPECT_EQ(money.InternalNumber().get_str(), c.money) << c.season << "/" << c.match;
-        EXPECT_EQ(followers.InternalNumber().get_str(), c.followers) << c.season << "/" << c.match;
-    }
-}
-
-TEST(EventManagerPrizeTest, LateSeasonsStayAtTheLargestMagnitude) {
-    BrevaneUtils::Boilerplates::Money money;
-    BrevaneUtils::Boilerplates::Followers followers;
-    EventManager::Prize(300, 1, 182, true, money, followers);
-    EXPECT_EQ(money.magnitude, 90 + 1) << "300000 x 1000^90 is 300 x 1000^91";
-    EventManager::Prize(300, 1, 181, true, money, followers);
-    EXPECT_EQ(money.magnitude, 90 + 1) << "season 181 halves to 90 as well";
-}
 
 TEST(EventManagerScoreLineTest, OversAreWholeOversAndBalls) {
     EXPECT_EQ(EventManager::ScoreLine(45, 38, 35),
@@ -115,7 +83,7 @@ TEST_F(EventManagerTest, AWonMatchPaysRecordsTheResultAndShowsTheSummary) {
     batsman.Performance = 40;
     for (MatchEvent e : {MatchEvent::FourRun, MatchEvent::SixRun, MatchEvent::Out})
         MatchEventHandler::Raise({e, &batsman});
-    manager->OnMatchEnd(true, 27);
+    manager->OnMatchEnd(true, 27, 30, relay->FetchMatchTarget());
     EXPECT_FALSE(manager->MatchOverScreen->activeSelf()) << "the curtain closes first";
     Run(2.5);
     EXPECT_TRUE(manager->MatchOverScreen->activeSelf());
@@ -134,7 +102,7 @@ TEST_F(EventManagerTest, AWonMatchPaysRecordsTheResultAndShowsTheSummary) {
 
 TEST_F(EventManagerTest, TheSeventhResultEndsTheSeasonAndAsksForASponsor) {
     AtMatch(2, 7);
-    manager->OnMatchEnd(false, 3);
+    manager->OnMatchEnd(false, 3, 30, relay->FetchMatchTarget());
     Run(2.5);
     EXPECT_EQ(relay->MatchNo, 8);
     EXPECT_TRUE(manager->SeasonOverScreen->activeSelf());
@@ -146,8 +114,8 @@ TEST_F(EventManagerTest, TheSeventhResultEndsTheSeasonAndAsksForASponsor) {
 
 TEST_F(EventManagerTest, OnlyTheFirstEndCounts) {
     AtMatch(1, 1);
-    manager->OnMatchEnd(false, 5);
-    manager->OnMatchEnd(true, 50);
+    manager->OnMatchEnd(false, 5, 30, relay->FetchMatchTarget());
+    manager->OnMatchEnd(true, 50, 30, relay->FetchMatchTarget());
     Run(2.5);
     EXPECT_EQ(relay->MatchNo, 2);
     EXPECT_EQ(user.money.InternalNumber(), 250000) << "paid once";
@@ -156,7 +124,7 @@ TEST_F(EventManagerTest, OnlyTheFirstEndCounts) {
 
 TEST_F(EventManagerTest, AnEndedSeasonRecordsNothingAndPaysNothing) {
     AtMatch(1, 8);
-    manager->OnMatchEnd(true, 40);
+    manager->OnMatchEnd(true, 40, 30, relay->FetchMatchTarget());
     Run(2.5);
     EXPECT_EQ(relay->MatchNo, 8);
     EXPECT_EQ(user.money.InternalNumber(), 0);
@@ -167,7 +135,7 @@ TEST_F(EventManagerTest, TheBreakdownPaysTheEventFollowersTimesTheMatchNumber) {
     InGamePlayer batsman;
     batsman.Performance = 40;
     MatchEventHandler::Raise({MatchEvent::FourRun, &batsman});
-    manager->OnMatchEnd(false, 4);
+    manager->OnMatchEnd(false, 4, 30, relay->FetchMatchTarget());
     Run(2.5);
     const mpz_class before = user.fanFollowers.InternalNumber();
     manager->ShowEarningsBreakdown();
@@ -226,7 +194,7 @@ TEST_F(EventManagerTest, TheReportChangesReachTheSavedPlayers) {
     for (InGamePlayer& copy : lineup)
         lineupManager->InGamePlayerList.push_back(&copy);
     manager->TRC_Ref->TeamLineupManager = lineupManager;
-    manager->OnMatchEnd(true, 60);
+    manager->OnMatchEnd(true, 60, 30, relay->FetchMatchTarget());
     Run(2.5);
     const int max0 = team.playingXI[0]->GetMaximumValueOfConfidenceRange();
     const int min1 = team.playingXI[1]->GetMinimumValueOfConfidenceRange();
@@ -245,82 +213,6 @@ TEST_F(EventManagerTest, TheReportChangesReachTheSavedPlayers) {
     ASSERT_EQ(cards.size(), 11u);
     EXPECT_EQ(cards[0]->ConfidenceChangeText->text, "<color=red>Injured!</color>");
     EXPECT_TRUE(cards[0]->levelThreeInjury->activeSelf());
-}
-
-struct InjuryCase {
-    const char* name;
-    PlayerInjuryLevel before;
-    PlayerBattingStatus status;
-    bool aggressiveOut;
-    std::set<PlayerInjuryLevel> possible;
-};
-
-class TeamReportInjuryTest : public testing::TestWithParam<InjuryCase> {};
-
-TEST_P(TeamReportInjuryTest, InjuriesFollowTheMatchAndTheDraws) {
-    const InjuryCase& c = GetParam();
-    engine::Random::InitState(11);
-    InGamePlayer player;
-    player.InjuryLevel = c.before;
-    player.playerBattingStatus = c.status;
-    player.playedAggressiveOnOutEvent = c.aggressiveOut;
-    std::set<PlayerInjuryLevel> seen;
-    for (int i = 0; i < 400; ++i)
-        seen.insert(TeamReportController::InjuryAfterMatch(player));
-    EXPECT_EQ(seen, c.possible);
-}
-
-using L = PlayerInjuryLevel;
-using S = PlayerBattingStatus;
-const InjuryCase INJURY_CASES[] = {
-    {"DidNotBatStaysAsHeWas", L::NoInjury, S::OffField, false, {L::NoInjury}},
-    {"BattedMayWorsenByOne", L::LevelOne, S::OnStrike, false, {L::LevelOne, L::LevelTwo}},
-    {"LevelThreeNeverChanges", L::LevelThree, S::Out, false, {L::LevelThree}},
-    {"AggressiveOutMayTakeAnyLevel",
-     L::NoInjury,
-     S::Out,
-     true,
-     {L::NoInjury, L::LevelOne, L::LevelTwo, L::LevelThree}},
-    {"AggressiveOutLevelThreeStays", L::LevelThree, S::Out, true, {L::LevelThree}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, TeamReportInjuryTest, testing::ValuesIn(INJURY_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct FactorCase {
-    int runs;
-    PlayerBattingStatus status;
-    ConfidenceVariance factor;
-};
-
-TEST(TeamReportFactorTest, ThePerformanceFactorOfEachKindOfMatch) {
-    const FactorCase cases[] = {
-        {51, S::Out, ConfidenceVariance::ScoringMoreThan50Runs},
-        {50, S::Out, ConfidenceVariance::FirstOverOut},
-        {50, S::OnStrike, ConfidenceVariance::ParticipationReward},
-        {0, S::OffField, ConfidenceVariance::NotPlayingPenalty},
-        {12, S::OffStrike, ConfidenceVariance::ParticipationReward},
-    };
-    for (const FactorCase& c : cases) {
-        InGamePlayer player;
-        player.TotalRunsMade = c.runs;
-        player.playerBattingStatus = c.status;
-        EXPECT_EQ(TeamReportController::PerformanceFactor(player), c.factor) << c.runs;
-    }
-}
-
-TEST(TeamReportFactorTest, ConfidenceNeverLeavesThePlayersRange) {
-    InGamePlayer player;
-    player.MinConfidenceRef = 20;
-    player.MaxConfidenceRef = 60;
-    player.Confidence = 58;
-    EXPECT_EQ(TeamReportController::ManipulatePlayerCurrentConfidenceUsingConfidenceVariance(
-                  player, ConfidenceVariance::ScoringMoreThan50Runs),
-              60);
-    player.Confidence = 25;
-    EXPECT_EQ(TeamReportController::ManipulatePlayerCurrentConfidenceUsingConfidenceVariance(
-                  player, ConfidenceVariance::InjuryLevel3),
-              20);
 }
 
 }  // namespace

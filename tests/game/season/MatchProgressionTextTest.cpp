@@ -1,4 +1,4 @@
-// The season screen's texts, its scroll positions and the prize of a skipped match.
+// The season screen's texts and its scroll positions.
 #include "game/season/MatchProgression.h"
 
 #include <gtest/gtest.h>
@@ -36,28 +36,6 @@ TEST(MatchProgressionTextTest, TheCurrentFixtureScrollsToTheMiddle) {
     EXPECT_EQ(MatchProgression::ScrollPosition(7, 1, 250), 750);
     EXPECT_EQ(MatchProgression::ScrollPosition(7, 4, 250), 0);
     EXPECT_EQ(MatchProgression::ScrollPosition(7, 7, 250), -750);
-}
-
-struct SkipCase {
-    int target, match, season;
-    const char *money, *followers;
-};
-
-TEST(MatchProgressionTextTest, TheSkipPrizeGrowsWithTargetMatchAndSeason) {
-    const SkipCase cases[] = {
-        {20, 1, 1, "250000", "4000"},
-        {25, 2, 1, "50000", "10000"},
-        {25, 1, 2, "25000000", "5000000"},
-        {30, 1, 3, "30000000", "6000000"},
-        {35, 1, 4, "35000000000", "7000000000"},
-    };
-    for (const SkipCase& c : cases) {
-        BrevaneUtils::Boilerplates::Money money;
-        BrevaneUtils::Boilerplates::Followers followers;
-        MatchProgression::SkipPrize(c.target, c.match, c.season, 1000, 2, money, followers);
-        EXPECT_EQ(money.InternalNumber().get_str(), c.money) << c.season << "/" << c.match;
-        EXPECT_EQ(followers.InternalNumber().get_str(), c.followers) << c.season << "/" << c.match;
-    }
 }
 
 }  // namespace
