@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorManager.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -15,7 +16,6 @@
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/UIAnimationManager.h"
-#include "game/ui/UIOverseerEngine.h"
 #include "game/ui/UIParticleFXManager.h"
 
 using BrevaneUtils::System::Tutorials::TutorialManager;

@@ -2,6 +2,7 @@
 #include "game/screens/team/TeamSelectionCardController.h"
 
 #include "game/business/SponsorSelectionController.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Team.h"
 #include "game/screens/team/TeamSelectionController.h"
@@ -9,7 +10,6 @@
 #include "game/ui/PopupController.h"
 #include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
-#include "game/ui/UIOverseerEngine.h"
 
 void TeamSelectionCardController::OnEnable() {
     PopupController::ListenToAnswers(*this);
