@@ -21,11 +21,11 @@
 
 // A confirmation question: its texts, its picture and how long it waits before it shows.
 struct PopupQuestion {
-    std::string content;
-    std::string header;
-    std::optional<engine::Sprite> picture;
-    std::string yes;
-    std::string no;
+    std::string content = "";
+    std::string header = "";
+    std::optional<engine::Sprite> picture = std::nullopt;
+    std::string yes = "";
+    std::string no = "";
     float delay = 0;
 };
 
