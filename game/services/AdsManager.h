@@ -2,7 +2,7 @@
 // reward kind, and tells the asker how it ended: watched to the end, skipped, or unavailable.
 // Each shown ad pays at most once: a second earned report or a report after the ad closed pays
 // nothing more. Screens that get their reward through an event listen only while enabled, so a
-// screen that is gone is never paid; the services never show anything of their own.
+// screen that is gone is never paid. It never opens a popup: the asker shows the outcome.
 #pragma once
 
 #include "engine/core/Event.h"

@@ -19,7 +19,8 @@
 #include <optional>
 #include <string>
 
-// A confirmation question: its texts, its picture and how long it waits before it shows.
+// A confirmation question: its texts, its picture and how long it waits before it shows. Every
+// field has a default, so a question names only what it needs.
 struct PopupQuestion {
     std::string content = "";
     std::string header = "";
