@@ -7,11 +7,11 @@
 #include "engine/platform/Clock.h"
 #include "game/business/Merchandise.h"
 #include "game/business/MerchandiseManager.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/PopupController.h"
-#include "game/ui/UIOverseerEngine.h"
 
 #include <vector>
 
@@ -26,6 +26,16 @@ const std::vector<Merchandise*>* UserMerchandise() {
     if (!user || !user->merchandiseManager)
         return nullptr;
     return &user->merchandiseManager->entireMerchandiseList;
+}
+
+// The popup pays the earnings, now or from its close buttons later; they are forgotten then.
+void ForgetWhenPaid(PopupController& popup, AdCampaignRewardHandler& handler) {
+    engine::Ref<AdCampaignRewardHandler> self(&handler);
+    popup.offlineEarningPaid.Remove(&handler);
+    popup.offlineEarningPaid.Add(&handler, [self] {
+        if (self)
+            self->OfflineEarnings.SetToZero();
+    });
 }
 
 }  // namespace
@@ -143,6 +153,7 @@ void AdCampaignRewardHandler::OfferWelcomeBack() {
         UserForgotToCollectOfflineEarning();
         return;
     }
+    ForgetWhenPaid(*popup, *this);
     const bool adAvailable = RewardedAdAvailable();
     if (adAvailable) {
         popup->SetUpWatchAdsButtonForDoubleReward(OfflineEarnings);
@@ -183,6 +194,7 @@ void AdCampaignRewardHandler::UserForgotToCollectOfflineEarning() {
         OfflineEarnings.SetToZero();
         return;
     }
+    ForgetWhenPaid(*popup, *this);
     popup->GiveOfflineEarning(OfflineEarnings);
     popup->SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning();
 }

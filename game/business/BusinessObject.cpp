@@ -23,12 +23,10 @@ void BusinessObject::Awake() {
 }
 
 void BusinessObject::OnEnable() {
-    PopupController::ListenToAnswers(*this);
     SetUpOnEnabled();
 }
 
 void BusinessObject::OnDisable() {
-    PopupController::StopListening(*this);
     // SetUpOnEnabled adds it again; left in place, every enable would add one more.
     if (ButtonRef)
         ButtonRef->onClick.RemoveListener(this);
@@ -59,17 +57,18 @@ void BusinessObject::OpenPanel() {
     PopupController* popup = PopupController::Instance();
     if (!popup || IsLaunched())
         return;
-    popup->DisplayConfirmationDialogBox(
-        "Purchase Business for $" + BusinessLaunchCost.GetFormattedStringLongForm(0) + "?", this,
-        "Purchase?", BusinessImage, "Purchase?", "Cancel", 0);
+    popup->Ask(*this,
+               {.content = "Purchase Business for $" +
+                           BusinessLaunchCost.GetFormattedStringLongForm(0) + "?",
+                .header = "Purchase?",
+                .picture = BusinessImage,
+                .yes = "Purchase?",
+                .no = "Cancel"},
+               [this] { PositiveResponse(); });
 }
 
-void BusinessObject::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
+void BusinessObject::PositiveResponse() {
     PopupController* popup = PopupController::Instance();
-    if (popup)
-        popup->ToggleOffConfirmationCanvas();
     Overseer* user = OverseerManager::UserOverseer();
     if (IsLaunched() || !user || !user->SubtractFromOverseerMoney(BusinessLaunchCost)) {
         if (popup)
@@ -97,13 +96,6 @@ void BusinessObject::LetTutorialWait() {
     TutorialMaster* tutorial = TutorialMaster::Instance();
     if (tutorial && tutorial->TutorialCompleted == 0)
         tutorial->DeactivateTutorial();
-}
-
-void BusinessObject::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
 }
 
 bool BusinessObject::IsLaunched() const {

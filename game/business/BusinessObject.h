@@ -37,8 +37,7 @@ class BusinessObject : public engine::Component {
     // Mantissa x level and one place value per level, from the authored base price.
     void LevelToCostConversion();
     void SetUpOnEnabled();
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
+    void PositiveResponse();
 
     // Launched businesses are remembered in the preference store, by level.
     bool IsLaunched() const;

@@ -23,12 +23,7 @@ Merchandise* PanelProduct() {
 
 }  // namespace
 
-void MerchAdCardController::OnEnable() {
-    PopupController::ListenToAnswers(*this);
-}
-
 void MerchAdCardController::OnDisable() {
-    PopupController::StopListening(*this);
     StopRoutines();
     engine::Destroy(gameObject());
 }
@@ -73,9 +68,14 @@ void MerchAdCardController::OnAdvertiseButtonClick() {
         popup->DisplayDialogMessage("Not enough money.", true, "Sorry!");
         return;
     }
-    popup->DisplayConfirmationDialogBox(
-        "Do you want to buy " + AdvertiseHelper::ToString(advertise), this, "Advertise?",
-        product->merchandiseImage, "Advertise!", "Cancel", CONFIRM_DELAY);
+    popup->Ask(*this,
+               {.content = "Do you want to buy " + AdvertiseHelper::ToString(advertise),
+                .header = "Advertise?",
+                .picture = product->merchandiseImage,
+                .yes = "Advertise!",
+                .no = "Cancel",
+                .delay = CONFIRM_DELAY},
+               [this] { PositiveResponse(); });
     if (UIAnimationManager* animator = UIAnimationManager::Instance();
         animator && functionalButton) {
         animator->AnimationScalePreProcessor(functionalButton->transform(), PRESS_SECONDS,
@@ -84,11 +84,7 @@ void MerchAdCardController::OnAdvertiseButtonClick() {
     }
 }
 
-void MerchAdCardController::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
+void MerchAdCardController::PositiveResponse() {
     MerchandiseAdvertisingController* panel = MerchandiseAdvertisingController::Instance();
     Merchandise* product = PanelProduct();
     if (!panel || !product || !panel->UnlockAdvertise(advertise))
@@ -107,13 +103,6 @@ void MerchAdCardController::PositiveResponse(engine::Object* callerObject) {
                        ", CRT: " + std::to_string(campaignRemainingTime));
     StopRoutines();
     UpdateTimeCache = StartCoroutine(UpdateTime());
-}
-
-void MerchAdCardController::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
 }
 
 void MerchAdCardController::CheckIfWeHaveCompletedCampaign() {

@@ -31,7 +31,6 @@ class MerchAdCardController : public engine::Component {
     engine::Ref<engine::Text> CampaignTimeText;
     float campaignRemainingTime = 0;
 
-    void OnEnable() override;
     // Stops the clock and removes the card: cards live only while the panel shows.
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
@@ -39,8 +38,7 @@ class MerchAdCardController : public engine::Component {
     void SetData(const std::string& cost, const std::string& message);
     void SetFunctionalButtonsStatus(bool toggle);
     void OnAdvertiseButtonClick();
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
+    void PositiveResponse();
     void CheckIfWeHaveCompletedCampaign();
 
   private:

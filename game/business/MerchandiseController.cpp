@@ -41,12 +41,7 @@ std::string Reach(float reach) {
 
 void MerchandiseController::OnEnable() {
     Singleton::OnEnable();
-    PopupController::ListenToAnswers(*this);
     Enabled();
-}
-
-void MerchandiseController::OnDisable() {
-    PopupController::StopListening(*this);
 }
 
 void MerchandiseController::Enabled() {
@@ -158,9 +153,14 @@ void MerchandiseController::LaunchMerchandise() {
     std::optional<engine::Sprite> picture;
     if (merchandiseImageField)
         picture = merchandiseImageField->sprite;
-    popup->DisplayConfirmationDialogBox(
-        "Launch for $" + product->merchLaunchCost.GetFormattedStringLongForm(0) + "?", this,
-        "Launch?", picture, "Launch!", "Cancel", 0);
+    popup->Ask(
+        *this,
+        {.content = "Launch for $" + product->merchLaunchCost.GetFormattedStringLongForm(0) + "?",
+         .header = "Launch?",
+         .picture = picture,
+         .yes = "Launch!",
+         .no = "Cancel"},
+        [this] { PositiveResponse(); });
 }
 
 void MerchandiseController::AdvertiseMerchandise() {
@@ -205,12 +205,8 @@ void MerchandiseController::RevertToUnselected() {
     }
 }
 
-void MerchandiseController::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
+void MerchandiseController::PositiveResponse() {
     PopupController* popup = PopupController::Instance();
-    if (popup)
-        popup->ToggleOffConfirmationCanvas();
     Merchandise* product = Shown();
     Overseer* user = OverseerManager::UserOverseer();
     if (!product || !user || !user->merchandiseManager)
@@ -243,11 +239,4 @@ void MerchandiseController::ReportLaunch(const Merchandise& product) {
         tutorial->OnRightResponse();
         tutorial->IncrementTutorialNum();
     }
-}
-
-void MerchandiseController::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
 }

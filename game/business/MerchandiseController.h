@@ -38,7 +38,6 @@ class MerchandiseController : public BrevaneUtils::Boilerplates::Singleton<Merch
     engine::Color buttonSelectedColor;
 
     void OnEnable() override;
-    void OnDisable() override;
 
     void Enabled();
     void CategorySelection(int categoryNumber);
@@ -56,8 +55,7 @@ class MerchandiseController : public BrevaneUtils::Boilerplates::Singleton<Merch
     void ToggleBuyCCButton(bool toggle);
     void ToggleNextButton(bool toggle);
     void RevertToUnselected();
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
+    void PositiveResponse();
 
     // The product shown, or none when the category is empty.
     Merchandise* Shown();

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/business/Sponsor.h"
 #include "game/business/SponsorManager.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -15,7 +16,6 @@
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/UIAnimationManager.h"
-#include "game/ui/UIOverseerEngine.h"
 #include "game/ui/UIParticleFXManager.h"
 
 using BrevaneUtils::System::Tutorials::TutorialManager;
@@ -48,14 +48,9 @@ void SponsorSelectionController::Start() {
 
 void SponsorSelectionController::OnEnable() {
     Singleton::OnEnable();
-    PopupController::ListenToAnswers(*this);
     // The fans may have grown since the screen last showed.
     if (!sponsorsList.empty())
         ToggleSponsorData();
-}
-
-void SponsorSelectionController::OnDisable() {
-    PopupController::StopListening(*this);
 }
 
 void SponsorSelectionController::ToggleSponsorSelectCanvas() {
@@ -148,8 +143,13 @@ void SponsorSelectionController::AcceptSponsor() {
                                               false, false, 0);
     }
     if (PopupController* popup = PopupController::Instance()) {
-        popup->DisplayConfirmationDialogBox("Accept this Sponsor?", this, "CONFIRM?", std::nullopt,
-                                            "ACCEPT", "REFUSE", DIALOG_DELAY);
+        popup->Ask(*this,
+                   {.content = "Accept this Sponsor?",
+                    .header = "CONFIRM?",
+                    .yes = "ACCEPT",
+                    .no = "REFUSE",
+                    .delay = DIALOG_DELAY},
+                   [this] { PositiveResponse(); });
     }
 }
 
@@ -176,30 +176,16 @@ bool SponsorSelectionController::ComponentAssignedCheck() const {
            acceptRejectCanvas;
 }
 
-void SponsorSelectionController::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    PopupController* popup = PopupController::Instance();
+void SponsorSelectionController::PositiveResponse() {
     // A deal the club no longer qualifies for would leave it at the auction with no money:
     // the screen stays, showing the sponsor as it now is.
     if (!CanBuySponsor()) {
-        if (popup)
-            popup->ToggleOffConfirmationCanvas();
         ToggleSponsorData();
         return;
     }
     FlyMoneyFromAcceptButton();
     SignShownSponsor();
-    if (popup)
-        popup->ToggleOffConfirmationCanvas();
     HandOverToAuction();
-}
-
-void SponsorSelectionController::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
 }
 
 Sponsor* SponsorSelectionController::Shown() const {

@@ -40,15 +40,13 @@ class SponsorSelectionController
     // Paints the sponsors' logos.
     engine::Ref<SponsorLogoArt> logoArt;
 
-    // This controller sits on the screen's panel, so it listens to the dialog's answers exactly
-    // while the screen shows. Instance() finds it only once it has been shown; Find() finds it
-    // hidden too.
+    // This controller sits on the screen's panel, so it hears the dialog's answer only while the
+    // screen shows. Instance() finds it only once it has been shown; Find() finds it hidden too.
     static SponsorSelectionController* Find();
 
     // Fills the list from the sponsor registry, once per screen.
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void ToggleSponsorSelectCanvas();
     void ToggleSponsorSelectCanvas(bool control);
@@ -74,8 +72,7 @@ class SponsorSelectionController
     bool CanBuySponsor() const;
     bool ComponentAssignedCheck() const;
 
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
+    void PositiveResponse();
 
   private:
     Sponsor* Shown() const;

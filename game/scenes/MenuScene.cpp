@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/MenuNavigationBuilder.h"
 #include "game/scenes/MenuPopupBuilder.h"
@@ -22,7 +23,6 @@
 #include "game/ui/SoundManager.h"
 #include "game/ui/Theme.h"
 #include "game/ui/UIAnimationManager.h"
-#include "game/ui/UIOverseerEngine.h"
 
 #include <vector>
 

@@ -12,9 +12,12 @@
 #include "game/services/ServiceSettings.h"
 #include "game/services/TestPurchaseService.h"
 #include "game/services/UnavailablePurchaseService.h"
+#include "game/tutorials/TutorialMaster.h"
 #include "game/ui/IconFactory.h"
+#include "game/ui/MainMenuNavigationBar.h"
 #include "game/ui/PopupController.h"
 #include "game/ui/ShellWidgets.h"
+#include "game/ui/StoreReceipt.h"
 #include "game/ui/Theme.h"
 
 #include <memory>
@@ -114,7 +117,7 @@ void PackCard(GameObject* page, const PackDef& def, int cell, IAPManager& store)
                                     .style = ButtonStyle::Gold,
                                     .onClick = [ref, id] {
                                         if (ref)
-                                            ref->Buy(id);
+                                            ref->Buy(id, StoreReceipt::Show);
                                     }});
 }
 
@@ -176,6 +179,12 @@ IAPManager* StoreScreenBuilder::Build(GameObject& panel) {
         const MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
         return relay ? relay->SeasonNo : SeasonPreferences::Read().SeasonNo;
     };
+    store->tutorialCompleted = TutorialMaster::MenuTutorialCompleted;
+    // The store is tab 0 of the navigation bar.
+    store->storeOpening.Add(store, [] {
+        if (MainMenuNavigationBar* bar = MainMenuNavigationBar::Instance())
+            bar->UpdateButtonSizes(0);
+    });
     store->DisplayTexts.resize(IAPManager::LABEL_COUNT);
     store->ActiveButtonSprite = ShellWidgets::ButtonFace(ButtonStyle::Primary, TAB_HEIGHT);
     store->InactiveButtonSprite = ShellWidgets::ButtonFace(ButtonStyle::Secondary, TAB_HEIGHT);

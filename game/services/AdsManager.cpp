@@ -3,12 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/persistence/SaveSystem.h"
-#include "game/roster/Overseer.h"
-#include "game/roster/OverseerManager.h"
 #include "game/services/AnalyticsHelper.h"
-#include "game/ui/PopupController.h"
-#include "game/ui/UIOverseerEngine.h"
 
 using BrevaneUtils::Boilerplates::Followers;
 using BrevaneUtils::Boilerplates::Money;
@@ -70,6 +65,7 @@ void AdsManager::Retire(std::unique_ptr<RewardedAd> ad) {
 
 void AdsManager::OnDestroy() {
     rewardPending = false;
+    onAdFinished = nullptr;
     rewardedAd.reset();
     rewardedInterstitialAd.reset();
     bannerView.reset();
@@ -122,10 +118,13 @@ bool AdsManager::IsRewardedAdAvailable() {
     return !adOnScreen;
 }
 
-void AdsManager::ShowRewardedAd(AdRewards rewardType, const Money* rewardMoney, const Followers*) {
+void AdsManager::ShowRewardedAd(AdRewards rewardType, const Money* rewardMoney, const Followers*,
+                                AdFinished onFinished) {
     if (adOnScreen) {
         engine::Log::Warning(std::string("An ad is already showing; ") + AdRewardsName(rewardType) +
                              " is not shown");
+        if (onFinished)
+            onFinished(AdOutcome::Unavailable);
         return;
     }
     adRewards = rewardType;
@@ -134,12 +133,14 @@ void AdsManager::ShowRewardedAd(AdRewards rewardType, const Money* rewardMoney, 
         rewardMoney->DeepCopyTo(RewardMoney);
     if (!rewardedAd || !rewardedAd->IsLoaded()) {
         RequestAndLoadRewardedAd();
+        if (onFinished)
+            onFinished(AdOutcome::Unavailable);
         return;
     }
     engine::Log::Info("rewardedAd loaded so showing it");
     rewardPending = true;
-    offlineEarningsPaidMeanwhile = false;
     adOnScreen = true;
+    onAdFinished = std::move(onFinished);
     rewardedAd->Show();
 }
 
@@ -152,7 +153,8 @@ void AdsManager::AdEarnRewards() {
     rewardPending = false;
     switch (adRewards) {
         case AdRewards::DoubleMoney:
-            PayDoubleMoney();
+            engine::Log::Info("REWARDED THIS MUCH " + RewardMoney.GetFormattedStringLongForm(0) +
+                              "!");
             break;
         case AdRewards::BothDoubleFollowersAndDoubleMoney:
             engine::Log::Info("called successfully");
@@ -172,44 +174,15 @@ void AdsManager::AdEarnRewards() {
         case AdRewards::DoubleFollowers:
             break;
     }
+    Finish(AdOutcome::Watched);
 }
 
-// Two times the welcome-back earnings in all: both halves now, through the welcome-back
-// payment. When the first half was collected while the ad ran (a pause does that), a newer
-// welcome-back offer may be open by now: the second half then goes straight to the club, and
-// that offer keeps its own amount and buttons.
-void AdsManager::PayDoubleMoney() {
-    engine::Log::Info("REWARDED THIS MUCH " + RewardMoney.GetFormattedStringLongForm(0) + "!");
-    PopupController* popup = PopupController::Instance();
-    Overseer* user = OverseerManager::UserOverseer();
-    if (!popup || !user) {
-        engine::Log::Warning("The welcome-back dialog is gone; the double money is not paid");
-        return;
-    }
-    const std::string message =
-        "You earned 2X:\n\n $<size=+10>" + RewardMoney.GetFormattedStringLongForm(0) + "!";
-    if (offlineEarningsPaidMeanwhile) {
-        user->AddToOverseerMoney(RewardMoney);
-        user->money.ConvertToHumanScale();
-        if (UIOverseerEngine* club = UIOverseerEngine::Instance())
-            club->DisplayTopBarData();
-        if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
-            saves->RequestSave();
-        if (!popup->IsDialogShowing())
-            popup->DisplayDialogMessage(message, false, DOUBLE_MONEY_HEADER, 0, false, true, false);
-    } else {
-        Money paid;
-        RewardMoney.DeepCopyTo(paid);
-        paid.MultiplyEconomy(static_cast<uint32_t>(2));
-        popup->DisplayDialogMessage(message, false, DOUBLE_MONEY_HEADER, 0, false, true, false);
-        popup->GiveOfflineEarning(paid);
-    }
-    Report(&AnalyticsHelper::RegisterRewardedAd_WelcomeBack_DoubleMoney_Info);
-}
-
-void AdsManager::OfflineEarningsPaid() {
-    if (rewardPending && adRewards == AdRewards::DoubleMoney)
-        offlineEarningsPaidMeanwhile = true;
+// Told once: the asker may show the next ad from inside its answer.
+void AdsManager::Finish(AdOutcome outcome) {
+    AdFinished finished = std::move(onAdFinished);
+    onAdFinished = nullptr;
+    if (finished)
+        finished(outcome);
 }
 
 void AdsManager::AdLoaded() {
@@ -228,12 +201,14 @@ void AdsManager::AdFailedToShow() {
     engine::Log::Info("Rewarded Failed to Show...");
     adOnScreen = false;
     rewardPending = false;
+    Finish(AdOutcome::Unavailable);
 }
 
 void AdsManager::AdClose() {
     engine::Log::Info("Rewarded Close...");
     adOnScreen = false;
     rewardPending = false;
+    Finish(AdOutcome::Skipped);
     RequestAndLoadRewardedAd();
 }
 

@@ -1,8 +1,8 @@
 // The game's one door to the advertising service: keeps one rewarded ad loaded, shows it for a
-// reward kind, and hands out that reward when the ad was watched to the end. Each shown ad pays
-// at most once: a second earned report, a report after the ad closed, or one for a reward whose
-// money was paid another way meanwhile pays nothing more. Screens that get their reward through
-// an event listen only while enabled, so a screen that is gone is never paid.
+// reward kind, and tells the asker how it ended: watched to the end, skipped, or unavailable.
+// Each shown ad pays at most once: a second earned report or a report after the ad closed pays
+// nothing more. Screens that get their reward through an event listen only while enabled, so a
+// screen that is gone is never paid. It never opens a popup: the asker shows the outcome.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -12,13 +12,15 @@
 #include "game/services/AdRewards.h"
 #include "game/services/AdService.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class AdsManager : public BrevaneUtils::Boilerplates::Singleton<AdsManager> {
   public:
-    static constexpr const char* DOUBLE_MONEY_HEADER = "WELCOME BACK!";
+    // How a shown, or refused, rewarded ad ended; told to its asker once.
+    using AdFinished = std::function<void(AdOutcome)>;
 
     std::unique_ptr<BannerView> bannerView;
     std::unique_ptr<RewardedAd> rewardedAd;
@@ -55,7 +57,8 @@ class AdsManager : public BrevaneUtils::Boilerplates::Singleton<AdsManager> {
     bool IsRewardedAdAvailable();
     void ShowRewardedAd(AdRewards rewardType,
                         const BrevaneUtils::Boilerplates::Money* rewardMoney = nullptr,
-                        const BrevaneUtils::Boilerplates::Followers* rewardFollower = nullptr);
+                        const BrevaneUtils::Boilerplates::Followers* rewardFollower = nullptr,
+                        AdFinished onFinished = {});
     void AdEarnRewards();
     void AdLoaded();
     void AdFailToLoad();
@@ -65,16 +68,13 @@ class AdsManager : public BrevaneUtils::Boilerplates::Singleton<AdsManager> {
     void RequestAndLoadRewardedInterstitialAd();
     void ShowRewardedInterstitialAd();
 
-    // The welcome-back earnings were paid without the ad (a close button, or collected on a
-    // pause): a double-money reward still to come then pays only the second half.
-    void OfflineEarningsPaid();
     // Whether a shown ad may still pay its reward, and whether one is on screen.
     bool IsRewardPending() const { return rewardPending; }
     bool IsAdShowing() const { return adOnScreen; }
 
   private:
     void WireAdEvents(RewardedAd& ad);
-    void PayDoubleMoney();
+    void Finish(AdOutcome outcome);
     void Retire(std::unique_ptr<RewardedAd> ad);
 
     std::vector<std::unique_ptr<RewardedAd>> retired;
@@ -82,5 +82,5 @@ class AdsManager : public BrevaneUtils::Boilerplates::Singleton<AdsManager> {
     bool initialisationDone = false;
     bool rewardPending = false;
     bool adOnScreen = false;
-    bool offlineEarningsPaidMeanwhile = false;
+    AdFinished onAdFinished;
 };

@@ -10,10 +10,6 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/services/AdsManager.h"
-#include "game/tutorials/TutorialMaster.h"
-#include "game/ui/MainMenuNavigationBar.h"
-#include "game/ui/PopupController.h"
-#include "game/ui/TopBarController.h"
 
 #include <algorithm>
 
@@ -24,7 +20,6 @@ using BrevaneUtils::Boilerplates::Money;
 namespace {
 
 constexpr int HIGHEST_MAGNITUDE = 100;
-constexpr float TOP_BAR_REDUCTION = 10;
 constexpr float DIALOG_REDUCTION = 5;
 
 // mantissa x 1000^magnitude, exactly.
@@ -35,12 +30,6 @@ void SetPack(Economy& target, int mantissa, int magnitude) {
     target.SetToZero();
     target.AddToEconomy(power * mantissa);
     target.ConvertToHumanScale();
-}
-
-bool TutorialDone() {
-    if (auto* master = TutorialMaster::Instance())
-        return master->TutorialCompleted == 1;
-    return engine::PlayerPrefs::GetInt(PreferenceKeyStrings::TutorialCompletedKey) == 1;
 }
 
 void RequestSave() {
@@ -142,11 +131,17 @@ void IAPManager::ShowFollowersPanel() {
     OpenOn(false);
 }
 
+// The scene hands in the tutorial's own flag; without it the flag's preference key answers.
+bool IAPManager::TutorialDone() const {
+    if (tutorialCompleted)
+        return tutorialCompleted();
+    return engine::PlayerPrefs::GetInt(PreferenceKeyStrings::TutorialCompletedKey) == 1;
+}
+
 void IAPManager::OpenOn(bool moneyTab) {
     if (!TutorialDone() || (SponsorSelectScreen && SponsorSelectScreen->activeInHierarchy()))
         return;
-    if (MainMenuNavigationBar* bar = MainMenuNavigationBar::Instance())
-        bar->UpdateButtonSizes(0);
+    storeOpening.Invoke();
     if (IAPCanvasHolder)
         IAPCanvasHolder->SetActive(true);
     auto face = [this](const engine::Ref<engine::Button>& tab, bool active) {
@@ -163,75 +158,72 @@ void IAPManager::OpenOn(bool moneyTab) {
     UpdateData_OnTextFields();
 }
 
-bool IAPManager::Refuse(const char* kind, int n) {
-    if (n >= 1)
-        return false;
+PurchaseResult IAPManager::Refused(const char* kind, int n) {
     engine::Log::Error(std::string("Store: refused to credit ") + kind + " pack " +
                        std::to_string(n) + "; packs are numbered from 1");
-    PurchaseHasFailed();
-    return true;
+    return PurchaseHasFailed();
 }
 
-void IAPManager::GiveMoney(int n) {
+PurchaseResult IAPManager::GiveMoney(int n) {
     Overseer* user = OverseerManager::UserOverseer();
-    if (Refuse("money", n) || !user)
-        return;
+    if (n < 1)
+        return Refused("money", n);
+    if (!user)
+        return {};
     SetMoney(n);
     engine::Log::Info("MoneyToGive: " + moneyToGive.GetFormattedString());
     user->money.AddToEconomy(moneyToGive);
-    if (TopBarController* topBar = TopBarController::Instance())
-        topBar->SetMoneyString(user->money.GetFormattedStringLongFormForTopBar(TOP_BAR_REDUCTION));
-    Confirm("You gained $" + moneyToGive.GetFormattedStringLongForm(DIALOG_REDUCTION));
     RequestSave();
+    return Confirmed("You gained $" + moneyToGive.GetFormattedStringLongForm(DIALOG_REDUCTION),
+                     true, false);
 }
 
-void IAPManager::GiveFollowers(int n) {
+PurchaseResult IAPManager::GiveFollowers(int n) {
     Overseer* user = OverseerManager::UserOverseer();
-    if (Refuse("fan", n) || !user)
-        return;
+    if (n < 1)
+        return Refused("fan", n);
+    if (!user)
+        return {};
     SetFollowers(n);
     engine::Log::Info("FollowersToGive: " + followersToGive.GetFormattedString());
     user->fanFollowers.AddToEconomy(followersToGive);
-    if (TopBarController* topBar = TopBarController::Instance()) {
-        topBar->SetFansString(
-            user->fanFollowers.GetFormattedStringLongFormForTopBar(TOP_BAR_REDUCTION));
-    }
-    Confirm("You gained " + followersToGive.GetFormattedStringLongForm(DIALOG_REDUCTION) +
-            " followers");
     RequestSave();
+    return Confirmed(
+        "You gained " + followersToGive.GetFormattedStringLongForm(DIALOG_REDUCTION) + " followers",
+        false, true);
 }
 
-void IAPManager::GiveMoneyAndFollowers(int n) {
+PurchaseResult IAPManager::GiveMoneyAndFollowers(int n) {
     Overseer* user = OverseerManager::UserOverseer();
-    if (Refuse("combined", n) || !user)
-        return;
+    if (n < 1)
+        return Refused("combined", n);
+    if (!user)
+        return {};
     SetMoneyAndFollowers(n);
     user->money.AddToEconomy(moneyToGive);
     user->fanFollowers.AddToEconomy(followersToGive);
-    if (TopBarController* topBar = TopBarController::Instance()) {
-        topBar->SetMoneyString(user->money.GetFormattedStringLongFormForTopBar(TOP_BAR_REDUCTION));
-        topBar->SetFansString(
-            user->fanFollowers.GetFormattedStringLongFormForTopBar(TOP_BAR_REDUCTION));
-    }
-    Confirm("You gained $" + moneyToGive.GetFormattedStringLongForm(DIALOG_REDUCTION) +
-            "\nYou gained " + followersToGive.GetFormattedStringLongForm(DIALOG_REDUCTION) +
-            " followers");
     RequestSave();
+    return Confirmed("You gained $" + moneyToGive.GetFormattedStringLongForm(DIALOG_REDUCTION) +
+                         "\nYou gained " +
+                         followersToGive.GetFormattedStringLongForm(DIALOG_REDUCTION) +
+                         " followers",
+                     true, true);
 }
 
-void IAPManager::Confirm(const std::string& message) {
-    if (PopupController* popup = PopupController::Instance())
-        popup->DisplayDialogMessage(message, false, SUCCESS_HEADER, 0);
+PurchaseResult IAPManager::Confirmed(const std::string& message, bool money, bool fans) {
+    return {.outcome = PurchaseOutcome::Completed,
+            .message = message,
+            .header = SUCCESS_HEADER,
+            .moneyGained = money,
+            .fansGained = fans};
 }
 
 // The reason, when the service gives one, goes on a second line.
-void IAPManager::PurchaseHasFailed(const std::string& reason) {
-    PopupController* popup = PopupController::Instance();
-    if (!popup)
-        return;
-    popup->DisplayDialogMessage(
-        reason.empty() ? FAILURE_MESSAGE : std::string(FAILURE_MESSAGE) + "\n<size=-4>" + reason,
-        false, FAILURE_HEADER, 0);
+PurchaseResult IAPManager::PurchaseHasFailed(const std::string& reason) {
+    return {.outcome = PurchaseOutcome::Failed,
+            .message = reason.empty() ? FAILURE_MESSAGE
+                                      : std::string(FAILURE_MESSAGE) + "\n<size=-4>" + reason,
+            .header = FAILURE_HEADER};
 }
 
 const StoreProduct* IAPManager::FindProduct(const std::string& productId) const {
@@ -240,44 +232,46 @@ const StoreProduct* IAPManager::FindProduct(const std::string& productId) const 
     return it == catalogue.end() ? nullptr : &*it;
 }
 
-void IAPManager::Buy(const std::string& productId) {
+void IAPManager::Buy(const std::string& productId, PurchaseFinished onFinished) {
+    auto tell = [onFinished](const PurchaseResult& result) {
+        if (onFinished)
+            onFinished(result);
+    };
     if (!purchaseService) {
-        PurchaseHasFailed();
+        tell(PurchaseHasFailed());
         return;
     }
     engine::Ref<IAPManager> self(this);
     purchaseService->Purchase(
         productId,
         {.completed =
-             [self](const std::string& id) {
+             [self, tell](const std::string& id) {
                  if (!self)
                      return;
                  if (const StoreProduct* product = self->FindProduct(id)) {
-                     self->Credit(*product);
+                     tell(self->Credit(*product));
                      return;
                  }
                  engine::Log::Error("Store: refused a completed purchase of '" + id +
                                     "', which is not in the catalogue");
-                 self->PurchaseHasFailed();
+                 tell(self->PurchaseHasFailed());
              },
          .failed =
-             [self](const std::string& id, const std::string& reason) {
+             [self, tell](const std::string& id, const std::string& reason) {
                  engine::Log::Info("Store: the purchase of " + id + " failed: " + reason);
                  if (self)
-                     self->PurchaseHasFailed(reason);
+                     tell(self->PurchaseHasFailed(reason));
              }});
 }
 
-void IAPManager::Credit(const StoreProduct& product) {
+PurchaseResult IAPManager::Credit(const StoreProduct& product) {
     switch (product.kind) {
         case PackKind::Money:
-            GiveMoney(product.number);
-            break;
+            return GiveMoney(product.number);
         case PackKind::Followers:
-            GiveFollowers(product.number);
-            break;
+            return GiveFollowers(product.number);
         case PackKind::MoneyAndFollowers:
-            GiveMoneyAndFollowers(product.number);
-            break;
+            return GiveMoneyAndFollowers(product.number);
     }
+    return {};
 }

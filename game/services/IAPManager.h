@@ -1,7 +1,9 @@
 // The store: four money packs, four fan packs and four combined packs whose sizes grow with the
-// season, their labels, buying them through the purchase service and crediting the club.
+// season, their labels, buying them through the purchase service and crediting the club. Each
+// purchase returns what it came to; the screen that asked shows it.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
@@ -41,6 +43,10 @@ class IAPManager : public BrevaneUtils::Boilerplates::Singleton<IAPManager> {
     std::vector<StoreProduct> catalogue;
     // The run's season number.
     std::function<int()> seasonNumber;
+    // Whether the menu tutorial is completed; the store opens only then.
+    std::function<bool()> tutorialCompleted;
+    // Raised as the store opens, before it shows.
+    engine::Event<> storeOpening;
 
     void Start() override;
 
@@ -54,13 +60,15 @@ class IAPManager : public BrevaneUtils::Boilerplates::Singleton<IAPManager> {
     std::string DisplayFollowers(int n);
     std::string DisplayMoneyAndFollowers(int n);
     // Credit pack n after a completed purchase; a number below 1 is refused and logged.
-    void GiveMoney(int n);
-    void GiveFollowers(int n);
-    void GiveMoneyAndFollowers(int n);
-    void PurchaseHasFailed(const std::string& reason = "");
+    PurchaseResult GiveMoney(int n);
+    PurchaseResult GiveFollowers(int n);
+    PurchaseResult GiveMoneyAndFollowers(int n);
+    PurchaseResult PurchaseHasFailed(const std::string& reason = "");
 
-    // A buy button: asks the purchase service for the product, credited when it completes.
-    void Buy(const std::string& productId);
+    using PurchaseFinished = std::function<void(const PurchaseResult&)>;
+    // A buy button: asks the purchase service for the product, credited when it completes; the
+    // asker hears what it came to, unless the store is gone by then.
+    void Buy(const std::string& productId, PurchaseFinished onFinished);
     const StoreProduct* FindProduct(const std::string& productId) const;
 
     const BrevaneUtils::Boilerplates::Money& MoneyToGive() const { return moneyToGive; }
@@ -85,7 +93,8 @@ class IAPManager : public BrevaneUtils::Boilerplates::Singleton<IAPManager> {
 
     static size_t Slot(int n);
     void OpenOn(bool moneyTab);
-    bool Refuse(const char* kind, int n);
-    void Credit(const StoreProduct& product);
-    void Confirm(const std::string& message);
+    bool TutorialDone() const;
+    PurchaseResult Refused(const char* kind, int n);
+    PurchaseResult Credit(const StoreProduct& product);
+    static PurchaseResult Confirmed(const std::string& message, bool money, bool fans);
 };

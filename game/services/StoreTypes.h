@@ -1,4 +1,5 @@
-// The store's shared records: the three kinds of pack and one product of the catalogue.
+// The store's shared records: the three kinds of pack, one product of the catalogue and what a
+// purchase came to.
 #pragma once
 
 #include <string>
@@ -11,4 +12,16 @@ struct StoreProduct {
     PackKind kind = PackKind::Money;
     int number = 1;
     std::string price;
+};
+
+enum class PurchaseOutcome { Completed, Failed };
+
+// What a purchase came to: the dialog that tells of it (none when the message is empty) and which
+// of the club's amounts grew, for the screen that asked to show.
+struct PurchaseResult {
+    PurchaseOutcome outcome = PurchaseOutcome::Failed;
+    std::string message;
+    std::string header;
+    bool moneyGained = false;
+    bool fansGained = false;
 };

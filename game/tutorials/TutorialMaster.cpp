@@ -173,6 +173,12 @@ void TutorialMaster::SaveTutorialCompletionStatus(SceneTutorialData sceneName) {
     PlayerPrefs::Save();
 }
 
+bool TutorialMaster::MenuTutorialCompleted() {
+    if (const TutorialMaster* master = Instance())
+        return master->TutorialCompleted == 1;
+    return PlayerPrefs::GetInt(PreferenceKeyStrings::TutorialCompletedKey) == 1;
+}
+
 bool TutorialMaster::CheckIfInGameTuorialCompleted() {
     LoadTutorialCompletionData();
     return InGameTutorialCompleted != 0;

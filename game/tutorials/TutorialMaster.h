@@ -60,6 +60,8 @@ class TutorialMaster : public BrevaneUtils::Boilerplates::Singleton<TutorialMast
     void SaveTutorialData();
     void SaveTutorialCompletionStatus(SceneTutorialData sceneName);
     bool CheckIfInGameTuorialCompleted();
+    // The menu tutorial's flag, or its preference key when no master is in the scene.
+    static bool MenuTutorialCompleted();
     void ChangeTutorialCardPosition(engine::Vec2 Pos);
     void CloseAllScreens();
     void OpenScreen(ScreenNames sn);

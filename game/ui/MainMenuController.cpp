@@ -6,14 +6,6 @@
 #include "game/services/CustomTabs.h"
 #include "game/ui/PopupController.h"
 
-void MainMenuController::OnEnable() {
-    PopupController::ListenToAnswers(*this);
-}
-
-void MainMenuController::OnDisable() {
-    PopupController::StopListening(*this);
-}
-
 void MainMenuController::LoadSimulation() {
     auto* scenes = BrevaneUtils::System::ScenesManager::Instance();
     if (!scenes) {
@@ -29,23 +21,14 @@ void MainMenuController::AskToLoadSimulation() {
         LoadSimulation();
         return;
     }
-    popup->DisplayConfirmationDialogBox("Leave the menu and watch simulated matches?", this,
-                                        "Match Simulation", std::nullopt, "Open", "Stay");
+    popup->Ask(*this,
+               {.content = "Leave the menu and watch simulated matches?",
+                .header = "Match Simulation",
+                .yes = "Open",
+                .no = "Stay"},
+               [this] { LoadSimulation(); });
 }
 
 bool MainMenuController::OpenGamesPortal() {
     return CustomTabs::LaunchURL(portalAddress);
-}
-
-void MainMenuController::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    PopupController::Instance()->ToggleOffConfirmationCanvas();
-    LoadSimulation();
-}
-
-void MainMenuController::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    PopupController::Instance()->ToggleOffConfirmationCanvas();
 }

@@ -16,15 +16,9 @@ class MainMenuController : public engine::Component {
     // A setting (data/settings.json).
     std::string portalAddress;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
     void LoadSimulation();
     // Asks through the popup service before leaving the menu for the simulation.
     void AskToLoadSimulation();
     // The portal button: the portal in the device's browser; false when it could not be opened.
     bool OpenGamesPortal();
-    // The popup's answers; each acts only on its own question.
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
 };

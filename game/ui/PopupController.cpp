@@ -4,14 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "game/business/AdCampaignRewardHandler.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsHelper.h"
+#include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
-#include "game/ui/UIOverseerEngine.h"
 #include "game/ui/UIParticleFXManager.h"
 
 #include <memory>
@@ -120,6 +119,7 @@ void PopupController::DisplayConfirmationDialogBox(
     const std::optional<engine::Sprite>& spriteToShow, const std::string& positiveResponseMessage,
     const std::string& negativeResponseMessage, float delayToAnimate) {
     callerObject = caller;
+    pending = {};
     ShowBlockingPanel(delayToAnimate);
     BoxIn(confirmationCanvas.Get(), delayToAnimate);
     SetText(confirmationMessage, content);
@@ -145,6 +145,25 @@ void PopupController::PlaceConfirmationPicture(const std::optional<engine::Sprit
         ImageToShow->gameObject()->SetActive(true);
         ImageToShow->sprite = *spriteToShow;
     }
+}
+
+void PopupController::Ask(engine::Component& asker, const PopupQuestion& question,
+                          std::function<void()> onYes, std::function<void()> onNo) {
+    DisplayConfirmationDialogBox(question.content, &asker, question.header, question.picture,
+                                 question.yes, question.no, question.delay);
+    pending = {&asker, std::move(onYes), std::move(onNo), ++questionsAsked};
+}
+
+// A disabled asker keeps its question, as a listener that comes back would hear it again.
+void PopupController::Deliver(const PendingQuestion& question, bool positive) {
+    engine::Component* asker = question.asker.Get();
+    if (!asker || !asker->isActiveAndEnabled())
+        return;
+    if (pending.number == question.number)
+        pending = {};
+    ToggleOffConfirmationCanvas();
+    if (const std::function<void()>& then = positive ? question.onYes : question.onNo)
+        then();
 }
 
 void PopupController::ToggleOffConfirmationCanvas() {
@@ -199,9 +218,12 @@ engine::Routine PopupController::AnswerRoutine(bool positive) {
     }
     PressFeedback(positive ? PositiveReponseButton : NegativeReponseButton);
     co_await engine::WaitForSeconds(ANSWER_DELAY);
+    // Taken first: a listener may show the next question.
+    const PendingQuestion question = pending;
     const auto& answer = positive ? dialogPositiveResponse : dialogNegativeResponse;
     if (!answer.Empty())
         answer.Invoke(callerObject.Get());
+    Deliver(question, positive);
 }
 
 void PopupController::SetUpWatchAdsCloseDialogBoxButtonForOfflineEarning(
@@ -242,22 +264,76 @@ void PopupController::SetUpWatchAdsButtonForDoubleReward(
     if (WatchAdsDialogBoxButton) {
         auto amount = std::make_shared<BrevaneUtils::Boilerplates::Money>();
         OfflineEarnings.DeepCopyTo(*amount);
+        engine::Ref<PopupController> self(this);
         WatchAdsDialogBoxButton->onClick.RemoveAllListeners();
-        WatchAdsDialogBoxButton->onClick.AddListener(this, [amount] {
-            if (AdsManager* ads = AdsManager::Instance())
-                ads->ShowRewardedAd(AdRewards::DoubleMoney, amount.get());
+        WatchAdsDialogBoxButton->onClick.AddListener(this, [self, amount] {
+            if (self)
+                self->ShowDoubleRewardAd(amount);
         });
     }
     if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
         analytics->RegisterRewardedAd_WelcomeBack_DoubleMoney_Info(AnalyticsHelper::INITIATED);
 }
 
+void PopupController::ShowDoubleRewardAd(
+    const std::shared_ptr<BrevaneUtils::Boilerplates::Money>& amount) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads)
+        return;
+    paidWhileAdRuns = false;
+    engine::Ref<PopupController> self(this);
+    ads->ShowRewardedAd(AdRewards::DoubleMoney, amount.get(), nullptr,
+                        [self, amount](AdOutcome outcome) {
+                            if (outcome != AdOutcome::Watched)
+                                return;
+                            if (!self) {
+                                engine::Log::Warning(
+                                    "The welcome-back dialog is gone; the "
+                                    "double money is not paid");
+                                return;
+                            }
+                            self->PayDoubleReward(*amount);
+                        });
+}
+
+// Two times the welcome-back earnings in all: both halves now, through the welcome-back
+// payment. When the first half was collected while the ad ran (a pause does that), a newer
+// welcome-back offer may be open by now: the second half then goes straight to the club, and
+// that offer keeps its own amount and buttons.
+void PopupController::PayDoubleReward(BrevaneUtils::Boilerplates::Money& reward) {
+    Overseer* user = OverseerManager::UserOverseer();
+    if (!user) {
+        engine::Log::Warning("The welcome-back dialog is gone; the double money is not paid");
+        return;
+    }
+    const std::string message =
+        "You earned 2X:\n\n $<size=+10>" + reward.GetFormattedStringLongForm(0) + "!";
+    if (paidWhileAdRuns) {
+        user->AddToOverseerMoney(reward);
+        user->money.ConvertToHumanScale();
+        RefreshTopBar();
+        if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
+            saves->RequestSave();
+        if (!IsDialogShowing())
+            DisplayDialogMessage(message, false, DOUBLE_MONEY_HEADER, 0, false, true, false);
+    } else {
+        BrevaneUtils::Boilerplates::Money paid;
+        reward.DeepCopyTo(paid);
+        paid.MultiplyEconomy(static_cast<uint32_t>(2));
+        DisplayDialogMessage(message, false, DOUBLE_MONEY_HEADER, 0, false, true, false);
+        GiveOfflineEarning(paid);
+    }
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->RegisterRewardedAd_WelcomeBack_DoubleMoney_Info(AnalyticsHelper::SUCCESSFUL);
+}
+
 // Paying the earnings, by whichever way, disarms both close buttons: they also close later
 // message boxes, which must not pay again.
 void PopupController::GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money& OfflineEarnings) {
     DisarmOfflineEarning();
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->OfflineEarningsPaid();
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsRewardPending() && ads->adRewards == AdRewards::DoubleMoney)
+        paidWhileAdRuns = true;
     Overseer* user = OverseerManager::UserOverseer();
     if (!user) {
         engine::Log::Warning("No club to pay the offline earnings to");
@@ -266,10 +342,15 @@ void PopupController::GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money
     user->money.AddToEconomy(OfflineEarnings);
     user->money.ConvertToHumanScale();
     // Paid once: an auto-collect on pause and a later close button must not pay it again.
-    if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
-        earnings->OfflineEarnings.SetToZero();
-    if (UIOverseerEngine* club = UIOverseerEngine::Instance())
-        club->DisplayTopBarData();
+    offlineEarningPaid.Invoke();
+    RefreshTopBar();
+}
+
+void PopupController::RefreshTopBar() {
+    TopBarController* topBar = TopBarController::Instance();
+    Overseer* user = OverseerManager::UserOverseer();
+    if (topBar && user)
+        topBar->DisplayAmountsOf(*user);
 }
 
 void PopupController::SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning() {

@@ -1,7 +1,6 @@
 // The menu's one popup service: a message box and a confirmation box above every screen, behind
-// one full-screen blocker. Askers pass themselves as the caller and listen to the two answer
-// events while enabled; every asker hears every answer and acts only on its own, closing the
-// box itself with ToggleOffConfirmationCanvas.
+// one full-screen blocker. An asker asks with Ask and hears only its own answer; the two answer
+// events are still raised for every answer, with the asker as the caller.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -14,8 +13,22 @@
 #include "game/economy/Money.h"
 #include "game/framework/Singleton.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+// A confirmation question: its texts, its picture and how long it waits before it shows. Every
+// field has a default, so a question names only what it needs.
+struct PopupQuestion {
+    std::string content = "";
+    std::string header = "";
+    std::optional<engine::Sprite> picture = std::nullopt;
+    std::string yes = "";
+    std::string no = "";
+    float delay = 0;
+};
 
 class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupController> {
   public:
@@ -27,9 +40,12 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     static constexpr float PRESS_TO = 0.8f;
     // How long a pressed button's answer or close waits, so its press feedback shows.
     static constexpr float ANSWER_DELAY = 0.15f;
+    static constexpr const char* DOUBLE_MONEY_HEADER = "WELCOME BACK!";
 
     engine::Event<engine::Object*> dialogPositiveResponse;
     engine::Event<engine::Object*> dialogNegativeResponse;
+    // Raised when the welcome-back earnings have been paid, so whoever holds them forgets them.
+    engine::Event<> offlineEarningPaid;
     engine::Ref<engine::GameObject> blockingPanel;
     engine::Ref<engine::GameObject> confirmationCanvas;
     engine::Ref<engine::Text> confirmationMessage;
@@ -67,6 +83,10 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
                                       const std::string& positiveResponseMessage,
                                       const std::string& negativeResponseMessage,
                                       float delayToAnimate = 0);
+    // Shows the question for the asker. On an answer the box closes and onYes or onNo runs,
+    // only while the asker is alive and enabled and no other question was shown since.
+    void Ask(engine::Component& asker, const PopupQuestion& question, std::function<void()> onYes,
+             std::function<void()> onNo = {});
     void ToggleOffConfirmationCanvas();
     // The message box's close buttons: closes it 0.15 s later and drops the watch-ad button's
     // run-time listeners, so a later box never replays an old reward.
@@ -90,8 +110,8 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     // Closes the message box at once, leaving its close buttons usable.
     void SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning();
 
-    // An asker hears both answers while it is enabled: this in its OnEnable, StopListening in its
-    // OnDisable. Its PositiveResponse and NegativeResponse still act only on their own answers.
+    // For askers that still take the broadcast answers: this in its OnEnable, StopListening in
+    // its OnDisable. Its PositiveResponse and NegativeResponse act only on their own answers.
     template <typename Asker>
     static void ListenToAnswers(Asker& asker) {
         PopupController* popup = Instance();
@@ -116,11 +136,21 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     void ShowSaveFailure();
 
   private:
+    struct PendingQuestion {
+        engine::Ref<engine::Component> asker;
+        std::function<void()> onYes;
+        std::function<void()> onNo;
+        uint64_t number = 0;
+    };
+
     // Keyed as ListenToAnswers keys them: by the asker's own address, not a base's.
     static void StopListeningUnder(const void* key);
     void PayOnClose(const engine::Ref<engine::Button>& button,
                     const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
     void DisarmOfflineEarning();
+    void ShowDoubleRewardAd(const std::shared_ptr<BrevaneUtils::Boilerplates::Money>& amount);
+    void PayDoubleReward(BrevaneUtils::Boilerplates::Money& reward);
+    void RefreshTopBar();
     void ShowDialogButtons(bool showIAP, bool ShowWatchAdsButton, bool noAdClose);
     void PlaceConfirmationPicture(const std::optional<engine::Sprite>& spriteToShow);
     void PressFeedback(const engine::Ref<engine::Button>& button);
@@ -130,4 +160,10 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     void HideBlockingPanel();
     engine::Routine CloseDialogRoutine();
     engine::Routine AnswerRoutine(bool positive);
+    void Deliver(const PendingQuestion& question, bool positive);
+
+    PendingQuestion pending;
+    uint64_t questionsAsked = 0;
+    // The welcome-back earnings were paid while a double-money ad ran.
+    bool paidWhileAdRuns = false;
 };

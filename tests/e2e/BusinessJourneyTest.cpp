@@ -13,12 +13,12 @@
 #include "game/business/MerchandiseAdCardHandler.h"
 #include "game/business/MerchandiseAdvertisingManager.h"
 #include "game/business/MerchandiseManager.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/scenes/MenuScene.h"
 #include "game/ui/PopupController.h"
-#include "game/ui/UIOverseerEngine.h"
 
 #include <gtest/gtest.h>
 

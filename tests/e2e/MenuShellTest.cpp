@@ -35,18 +35,13 @@ class QuestionAsker : public engine::Component {
   public:
     int yes = 0;
 
-    void OnEnable() override {
-        PopupController::Instance()->dialogPositiveResponse.Add(this, [this](engine::Object* c) {
-            if (c != this)
-                return;
-            PopupController::Instance()->ToggleOffConfirmationCanvas();
-            ++yes;
-        });
-    }
-    void OnDisable() override {
-        if (PopupController* popup = PopupController::Instance()) {
-            popup->dialogPositiveResponse.Remove(this);
-        }
+    void Ask() {
+        PopupController::Instance()->Ask(*this,
+                                         {.content = "Start the match against India?",
+                                          .header = "Season",
+                                          .yes = "Play",
+                                          .no = "Not yet"},
+                                         [this] { ++yes; });
     }
 };
 
@@ -120,8 +115,7 @@ TEST_F(MenuShellTest, MoneyAndFansOpenTheStoreAndThePlayButtonTheSeason) {
 
 TEST_F(MenuShellTest, AQuestionCoversTheMenuUntilItIsAnswered) {
     auto* asker = engine::GameObject::Create("SeasonScreen")->AddComponent<QuestionAsker>();
-    popup->DisplayConfirmationDialogBox("Start the match against India?", asker, "Season", {},
-                                        "Play", "Not yet");
+    asker->Ask();
     driver->RunSeconds(0.3);
     EXPECT_TRUE(driver->IsVisible("ConfirmationBox"));
     EXPECT_EQ(driver->ReadText("PositiveButton"), "Play");

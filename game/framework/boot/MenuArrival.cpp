@@ -1,10 +1,10 @@
 #include "game/framework/boot/MenuArrival.h"
 
 #include "game/business/AdCampaignRewardHandler.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/ScenesManager.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/ui/UIOverseerEngine.h"
 
 using BrevaneUtils::System::ScenesManager;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/framework/ScenesManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -17,7 +18,6 @@
 #include "game/ui/FlagArt.h"
 #include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
-#include "game/ui/UIOverseerEngine.h"
 
 #include <algorithm>
 #include <sstream>

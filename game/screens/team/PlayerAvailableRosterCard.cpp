@@ -37,10 +37,14 @@ void PlayerAvailableRosterCard::BuyPlayer() {
     if (!popup || !auction || !playerReference)
         return;
     if (auction->CanBuyPlayer(playerReference)) {
-        popup->DisplayConfirmationDialogBox(
-            "Do you wish to select\n" + playerReference->playerName + "?\n Spend $" +
-                playerReference->playerMoney.GetFormattedStringLongForm(0) + "?",
-            this, "SELECT?", std::nullopt, "SELECT", "CANCEL", 0);
+        popup->Ask(
+            *this,
+            {.content = "Do you wish to select\n" + playerReference->playerName + "?\n Spend $" +
+                        playerReference->playerMoney.GetFormattedStringLongForm(0) + "?",
+             .header = "SELECT?",
+             .yes = "SELECT",
+             .no = "CANCEL"},
+            [this] { PositiveResponse(); });
     } else if (UserTeamIsFull()) {
         popup->DisplayDialogMessage("Team is full!", false, "Oops!", 0, false, false, false);
     } else {
@@ -48,11 +52,7 @@ void PlayerAvailableRosterCard::BuyPlayer() {
     }
 }
 
-void PlayerAvailableRosterCard::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
+void PlayerAvailableRosterCard::PositiveResponse() {
     PlayerAuctionController* auction = PlayerAuctionController::Instance();
     if (!auction || !auction->BuyPlayer(playerReference))
         return;

@@ -10,7 +10,7 @@ class PlayerAvailableRosterCard : public PlayerRosterCard {
 
     // The buy button: asks to confirm when the player can be bought, else says why not.
     void BuyPlayer();
-    void PositiveResponse(engine::Object* callerObject) override;
+    void PositiveResponse() override;
 
   private:
     void BoughtEffects();

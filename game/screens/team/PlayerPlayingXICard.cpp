@@ -23,17 +23,17 @@ void PlayerPlayingXICard::RemovePlayer() {
     PopupController* popup = PopupController::Instance();
     if (!popup || !playerReference)
         return;
-    popup->DisplayConfirmationDialogBox(
-        "Do you want to remove \n" + playerReference->playerName + "?(Recieve back $" +
-            playerReference->playerMoney.GetFormattedStringLongForm(0) + ")",
-        this, "REMOVE?", std::nullopt, "REMOVE", "CANCEL", 0);
+    popup->Ask(
+        *this,
+        {.content = "Do you want to remove \n" + playerReference->playerName + "?(Recieve back $" +
+                    playerReference->playerMoney.GetFormattedStringLongForm(0) + ")",
+         .header = "REMOVE?",
+         .yes = "REMOVE",
+         .no = "CANCEL"},
+        [this] { PositiveResponse(); });
 }
 
-void PlayerPlayingXICard::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
+void PlayerPlayingXICard::PositiveResponse() {
     PlayerAuctionController* auction = PlayerAuctionController::Instance();
     if (!auction || !auction->RemovePlayer(playerReference))
         return;

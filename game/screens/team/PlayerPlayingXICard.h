@@ -10,5 +10,5 @@ class PlayerPlayingXICard : public PlayerRosterCard {
 
     // The remove button: asks to confirm the release, with the refund.
     void RemovePlayer();
-    void PositiveResponse(engine::Object* callerObject) override;
+    void PositiveResponse() override;
 };

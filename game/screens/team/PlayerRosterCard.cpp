@@ -1,19 +1,10 @@
-// A player card's labels and its listening for the popup's answers.
+// A player card's labels.
 #include "game/screens/team/PlayerRosterCard.h"
 
 #include "game/roster/Player.h"
 #include "game/screens/team/PlayerCardArt.h"
-#include "game/ui/PopupController.h"
 
 using BrevaneUtils::Boilerplates::Followers;
-
-void PlayerRosterCard::OnEnable() {
-    PopupController::ListenToAnswers(*this);
-}
-
-void PlayerRosterCard::OnDisable() {
-    PopupController::StopListening(*this);
-}
 
 void PlayerRosterCard::DisplayPlayerData(Player* player) {
     playerReference = player;
@@ -41,11 +32,4 @@ void PlayerRosterCard::DisplayPlayerName(const std::string& name) {
 void PlayerRosterCard::DisplayPlayerFollowers(Followers& followers) {
     if (playerFollowers)
         playerFollowers->text = followers.GetFormattedString();
-}
-
-void PlayerRosterCard::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
 }

@@ -1,5 +1,5 @@
-// What the auction's two kinds of player card share: the labels of one player and listening for
-// the answer to the card's own confirmation question.
+// What the auction's two kinds of player card share: the labels of one player and the answer to
+// the card's own confirmation question.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -22,9 +22,6 @@ class PlayerRosterCard : public engine::Component {
     // The grade drawn as a row of stars beside the level's number; optional.
     engine::Ref<engine::Text> playerStarRow;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
     void DisplayPlayerData(Player* player);
     void DisplayPlayerStars(const std::string& stars);
     void DisplayPlayerName(const std::string& name);
@@ -33,7 +30,6 @@ class PlayerRosterCard : public engine::Component {
     // Whether the labels DisplayPlayerData needs are set.
     virtual bool ComponentAssignedCheck() const = 0;
 
-    // The popup answers every card; each card acts only on the answer to its own question.
-    virtual void PositiveResponse(engine::Object* callerObject) = 0;
-    void NegativeResponse(engine::Object* callerObject);
+    // The yes to the card's own question.
+    virtual void PositiveResponse() = 0;
 };

@@ -30,12 +30,7 @@ std::string EnlargedPlaceValue(std::string text) {
 
 }  // namespace
 
-void TeamAdCardController::OnEnable() {
-    PopupController::ListenToAnswers(*this);
-}
-
 void TeamAdCardController::OnDisable() {
-    PopupController::StopListening(*this);
     engine::Destroy(gameObject());
 }
 
@@ -73,17 +68,16 @@ void TeamAdCardController::OnAdvertiseButtonClick() {
         popup->DisplayDialogMessage("Not enough money.", true, "Sorry!", 0);
         return;
     }
-    popup->DisplayConfirmationDialogBox(
-        "Do you want to buy " + AdvertiseHelper::ToString(advertise) + "\n for " +
-            cost.GetFormattedStringLongForm(10),
-        this, "Advertise?", std::nullopt, "Advertise!", "Cancel", 0);
+    popup->Ask(*this,
+               {.content = "Do you want to buy " + AdvertiseHelper::ToString(advertise) +
+                           "\n for " + cost.GetFormattedStringLongForm(10),
+                .header = "Advertise?",
+                .yes = "Advertise!",
+                .no = "Cancel"},
+               [this] { PositiveResponse(); });
 }
 
-void TeamAdCardController::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
+void TeamAdCardController::PositiveResponse() {
     TeamAdvertisingController* screen = TeamAdvertisingController::Instance();
     if (screen && screen->UnlockAdvertise(advertise)) {
         if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
@@ -93,13 +87,6 @@ void TeamAdCardController::PositiveResponse(engine::Object* callerObject) {
     if (screen)
         screen->ShowProjectedFollowers();
     PurchaseEffects();
-}
-
-void TeamAdCardController::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
 }
 
 void TeamAdCardController::PurchaseEffects() {

@@ -21,15 +21,13 @@ class TeamAdCardController : public engine::Component {
     engine::Ref<engine::GameObject> functionalButton;
     engine::Ref<engine::GameObject> nonFunctionalButton;
 
-    void OnEnable() override;
     // Removes the card: the next build of the screen makes them anew.
     void OnDisable() override;
 
     void SetData(const std::string& cost);
     void SetFunctionalButtonsStatus(bool toggle);
     void OnAdvertiseButtonClick();
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
+    void PositiveResponse();
 
   private:
     void PurchaseEffects();

@@ -66,13 +66,17 @@ void TeamConfidenceCard::OnButtonPressed() {
         static_cast<float>(playerSORef->GetMaximumValueOfConfidenceRange())) {
         return;
     }
-    popup->DisplayConfirmationDialogBox(
-        "Boost Confidence By 10\n For $" + cost.GetFormattedStringLongForm(0) + "?", this, "BOOST?",
-        std::nullopt, "BOOST!", "CANCEL", 0);
+    popup->Ask(
+        *this,
+        {.content = "Boost Confidence By 10\n For $" + cost.GetFormattedStringLongForm(0) + "?",
+         .header = "BOOST?",
+         .yes = "BOOST!",
+         .no = "CANCEL"},
+        [this] { PositiveResponse(); }, [this] { NegativeResponse(); });
 }
 
-void TeamConfidenceCard::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this || !playerSORef)
+void TeamConfidenceCard::PositiveResponse() {
+    if (!playerSORef)
         return;
     if (UIParticleFXManager* particles = UIParticleFXManager::Instance()) {
         const engine::Vec2 at =
@@ -84,24 +88,10 @@ void TeamConfidenceCard::PositiveResponse(engine::Object* callerObject) {
     UpdateRealtimeConfidenceData();
     if (TeamManagementController* screen = TeamManagementController::Instance())
         screen->UpdateTeamConfidence();
-    PopupController* popup = PopupController::Instance();
-    popup->ToggleOffConfirmationCanvas();
-    popup->DisplayDialogMessage("Confidence Boosted!", false, "", 0);
+    PopupController::Instance()->DisplayDialogMessage("Confidence Boosted!", false, "", 0);
 }
 
-void TeamConfidenceCard::NegativeResponse(engine::Object* callerObject) {
+void TeamConfidenceCard::NegativeResponse() {
     engine::Log::Info("TRIED CLOSING");
-    if (callerObject != this)
-        return;
     engine::Log::Info("LEGIT CLOSING");
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
-}
-
-void TeamConfidenceCard::OnEnable() {
-    PopupController::ListenToAnswers(*this);
-}
-
-void TeamConfidenceCard::OnDisable() {
-    PopupController::StopListening(*this);
 }

@@ -26,9 +26,6 @@ class TeamConfidenceCard : public engine::Component {
     void UpdateRealtimeConfidenceData();
     // The boost button: asks to confirm a boost of 10 at the shown price.
     void OnButtonPressed();
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
-
-    void OnEnable() override;
-    void OnDisable() override;
+    void PositiveResponse();
+    void NegativeResponse();
 };

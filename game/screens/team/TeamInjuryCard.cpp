@@ -46,13 +46,16 @@ void TeamInjuryCard::OnButtonPressed() {
         popup->DisplayDialogMessage("Not enough money", true, "", 0);
         return;
     }
-    popup->DisplayConfirmationDialogBox(
-        "Fix Injury \nFor " + cost.GetFormattedStringLongForm(0) + "?", this, "FIX?", std::nullopt,
-        "FIX!", "CANCEL", 0);
+    popup->Ask(*this,
+               {.content = "Fix Injury \nFor " + cost.GetFormattedStringLongForm(0) + "?",
+                .header = "FIX?",
+                .yes = "FIX!",
+                .no = "CANCEL"},
+               [this] { PositiveResponse(); });
 }
 
-void TeamInjuryCard::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this || !playerSORef)
+void TeamInjuryCard::PositiveResponse() {
+    if (!playerSORef)
         return;
     if (UIParticleFXManager* particles = UIParticleFXManager::Instance()) {
         const engine::Vec2 at =
@@ -61,26 +64,13 @@ void TeamInjuryCard::PositiveResponse(engine::Object* callerObject) {
     }
     TeamManagementController::Spend(playerSORef->CalculateInjuryTreatmentCost());
     playerSORef->FixInjuries();
-    PopupController* popup = PopupController::Instance();
-    popup->ToggleOffConfirmationCanvas();
-    popup->DisplayDialogMessage("Injuries fixed!", false, "CONGRATULATIONS!", 0);
+    PopupController::Instance()->DisplayDialogMessage("Injuries fixed!", false, "CONGRATULATIONS!",
+                                                      0);
     if (TeamInjuryContentManagerRef)
         TeamInjuryContentManagerRef->DestroyElement(this);
 }
 
-void TeamInjuryCard::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
-}
-
-void TeamInjuryCard::ListenToAnswers() {
-    PopupController::ListenToAnswers(*this);
-}
-
 void TeamInjuryCard::OnDisable() {
-    PopupController::StopListening(*this);
     if (TeamInjuryContentManagerRef)
         TeamInjuryContentManagerRef->DestroyElement(this);
 }

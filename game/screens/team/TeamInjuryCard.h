@@ -25,10 +25,7 @@ class TeamInjuryCard : public engine::Component {
     void DisplayInjuryBasedOnLevel();
     // The fix button: asks to confirm the treatment at the shown price.
     void OnButtonPressed();
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
-    // Once, when the card is made.
-    void ListenToAnswers();
+    void PositiveResponse();
 
     void OnDisable() override;
 };

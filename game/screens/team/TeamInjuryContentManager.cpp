@@ -28,7 +28,6 @@ void TeamInjuryContentManager::DisplayTeamInjuryData() {
         TeamInjuryCard* card = cardPrefab(contentParentObject.Get());
         card->TeamInjuryContentManagerRef = this;
         card->playerSORef = player;
-        card->ListenToAnswers();
         card->DisplayStringData();
         card->DisplayInjuryBasedOnLevel();
         CardsList.push_back(card);

@@ -1,6 +1,7 @@
 // Opening the team management screen and the money side of its care purchases.
 #include "game/screens/team/TeamManagementController.h"
 
+#include "game/business/UIOverseerEngine.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -8,7 +9,6 @@
 #include "game/roster/Team.h"
 #include "game/screens/team/TeamConfidenceContentManager.h"
 #include "game/screens/team/TeamInjuryContentManager.h"
-#include "game/ui/UIOverseerEngine.h"
 
 #include <string>
 

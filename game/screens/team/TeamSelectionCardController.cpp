@@ -2,6 +2,7 @@
 #include "game/screens/team/TeamSelectionCardController.h"
 
 #include "game/business/SponsorSelectionController.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Team.h"
 #include "game/screens/team/TeamSelectionController.h"
@@ -9,15 +10,9 @@
 #include "game/ui/PopupController.h"
 #include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
-#include "game/ui/UIOverseerEngine.h"
 
 void TeamSelectionCardController::OnEnable() {
-    PopupController::ListenToAnswers(*this);
     DisplayTeamData();
-}
-
-void TeamSelectionCardController::OnDisable() {
-    PopupController::StopListening(*this);
 }
 
 void TeamSelectionCardController::DisplayTeamData() {
@@ -46,19 +41,20 @@ void TeamSelectionCardController::OnButtonClick() {
                                               TextAnimationType::ButtonSingleClick, 1, PRESS_TO,
                                               false, false, 0);
     }
-    popup->DisplayConfirmationDialogBox("You have selected your team " + NationName(), this,
-                                        "CONGRATULATIONS", TeamSymbol(true), "PROCEED!",
-                                        "RE-SELECT", DIALOG_DELAY);
+    popup->Ask(*this,
+               {.content = "You have selected your team " + NationName(),
+                .header = "CONGRATULATIONS",
+                .picture = TeamSymbol(true),
+                .yes = "PROCEED!",
+                .no = "RE-SELECT",
+                .delay = DIALOG_DELAY},
+               [this] { PositiveResponse(); });
 }
 
-void TeamSelectionCardController::PositiveResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
+void TeamSelectionCardController::PositiveResponse() {
     TeamSelectionController* screen = TeamSelectionController::Instance();
     if (screen)
         screen->TransferTeamDataToUIEngine(teamDataReference);
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
     if (TopBarController* topBar = TopBarController::Instance())
         topBar->ToggleTopBarCanvas(true);
     if (UIOverseerEngine* engineOfMenu = UIOverseerEngine::Instance()) {
@@ -73,13 +69,6 @@ void TeamSelectionCardController::PositiveResponse(engine::Object* callerObject)
         tutorial->OnRightResponse();
         tutorial->IncrementTutorialNum();
     }
-}
-
-void TeamSelectionCardController::NegativeResponse(engine::Object* callerObject) {
-    if (callerObject != this)
-        return;
-    if (PopupController* popup = PopupController::Instance())
-        popup->ToggleOffConfirmationCanvas();
 }
 
 engine::Sprite TeamSelectionCardController::TeamSymbol(bool square) const {

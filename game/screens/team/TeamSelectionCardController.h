@@ -27,15 +27,13 @@ class TeamSelectionCardController : public engine::Component {
     engine::Ref<FlagArt> flagArt;
 
     void OnEnable() override;
-    void OnDisable() override;
 
     void DisplayTeamData();
     void DisplayTeamSymbol(const engine::Sprite& symbol);
     void DisplayTeamName(const std::string& name);
     // The card's button: asks the user to confirm the nation.
     void OnButtonClick();
-    void PositiveResponse(engine::Object* callerObject);
-    void NegativeResponse(engine::Object* callerObject);
+    void PositiveResponse();
 
   private:
     // The popup's picture frame is square: there the flag sits in a clear square.

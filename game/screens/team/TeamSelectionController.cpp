@@ -2,11 +2,11 @@
 #include "game/screens/team/TeamSelectionController.h"
 
 #include "engine/core/Engine.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Team.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/tutorials/TutorialManager.h"
-#include "game/ui/UIOverseerEngine.h"
 
 using BrevaneUtils::System::Tutorials::TutorialManager;
 

@@ -281,11 +281,13 @@ TEST_F(SponsorScreenTest, ADealTheClubNoLongerQualifiesForKeepsTheScreen) {
 
 TEST_F(SponsorScreenTest, AnswersForAnotherCallerOrAHiddenScreenAreIgnored) {
     Open(30000);
-    // Any other object that asked a question.
+    // A broadcast answer, for any caller, is not an answer to the screen's own question.
     popup->dialogPositiveResponse.Invoke(sponsors[0].get());
-    EXPECT_EQ(user.money.InternalNumber(), 0);
-    screen->ToggleSponsorSelectCanvas(false);
     popup->dialogPositiveResponse.Invoke(screen);
+    EXPECT_EQ(user.money.InternalNumber(), 0);
+    Accept();
+    screen->ToggleSponsorSelectCanvas(false);
+    Answer("PositiveButton");
     EXPECT_EQ(user.money.InternalNumber(), 0);
     EXPECT_EQ(user.sponsor, nullptr);
 }

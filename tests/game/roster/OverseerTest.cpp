@@ -3,7 +3,7 @@
 #include "tests/support/RowName.h"
 
 #include "game/business/Sponsor.h"
-#include "game/ui/UIOverseerEngine.h"
+#include "game/business/UIOverseerEngine.h"
 
 namespace roster_test {
 namespace {

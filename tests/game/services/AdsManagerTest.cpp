@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 
 #include <string>
+#include <vector>
 
 namespace shell_test {
 namespace {
@@ -86,6 +87,51 @@ TEST_F(AdsManagerTest, AnAdThatEndsEarlyPaysNothing) {
         EXPECT_FALSE(Overlay()->IsShowing()) << c.how;
         engine::Destroy(screen->gameObject());
     }
+}
+
+TEST_F(AdsManagerTest, TheAskerIsToldOnceHowItsAdEnded) {
+    struct Case {
+        const char* how;
+        bool skip;
+        AdOutcome outcome;
+    };
+    const Case cases[] = {
+        {"watched to the end", false, AdOutcome::Watched},
+        {"skipped", true, AdOutcome::Skipped},
+    };
+    for (const Case& c : cases) {
+        Run(0.05);
+        ASSERT_TRUE(ads->IsRewardedAdAvailable()) << c.how;
+        std::vector<AdOutcome> told;
+        ads->ShowRewardedAd(AdRewards::FullHeal, nullptr, nullptr,
+                            [&told](AdOutcome outcome) { told.push_back(outcome); });
+        EXPECT_TRUE(told.empty()) << c.how << ": nothing before the ad ends";
+        if (c.skip) {
+            Run(AD_SECONDS / 2);
+            Overlay()->skipButton->onClick.Invoke();
+            Run(AD_SECONDS * 2);
+        } else {
+            WatchToTheEnd();
+        }
+        ads->AdEarnRewards();
+        Run(0.05);
+        EXPECT_EQ(told, std::vector<AdOutcome>{c.outcome}) << c.how;
+        EXPECT_FALSE(popup->IsDialogShowing()) << c.how << ": a service never opens a popup";
+    }
+}
+
+TEST_F(AdsManagerTest, AnAdThatCannotShowIsUnavailableAtOnceAndTheRunningOneStillEnds) {
+    std::vector<AdOutcome> first;
+    std::vector<AdOutcome> second;
+    ads->ShowRewardedAd(AdRewards::FullHeal, nullptr, nullptr,
+                        [&first](AdOutcome outcome) { first.push_back(outcome); });
+    Run(AD_SECONDS / 2);
+    ads->ShowRewardedAd(AdRewards::BoostAllConfidenceBy10, nullptr, nullptr,
+                        [&second](AdOutcome outcome) { second.push_back(outcome); });
+    EXPECT_EQ(second, std::vector<AdOutcome>{AdOutcome::Unavailable});
+    WatchToTheEnd();
+    EXPECT_EQ(first, std::vector<AdOutcome>{AdOutcome::Watched});
+    EXPECT_EQ(second.size(), 1u);
 }
 
 TEST_F(AdsManagerTest, APausedAdWaitsAndPaysOnceWatchedToTheEnd) {
@@ -229,10 +275,13 @@ TEST_F(AdsSwitchedOffTest, NoAdIsEverOfferedOrShown) {
         EXPECT_FALSE(ads->IsRewardedAdAvailable());
         Run(0.05);
     }
-    ads->ShowRewardedAd(AdRewards::FullHeal);
+    std::vector<AdOutcome> told;
+    ads->ShowRewardedAd(AdRewards::FullHeal, nullptr, nullptr,
+                        [&told](AdOutcome outcome) { told.push_back(outcome); });
     Run(0.05);
     EXPECT_FALSE(Overlay()->IsShowing());
     EXPECT_FALSE(ads->IsRewardPending());
+    EXPECT_EQ(told, std::vector<AdOutcome>{AdOutcome::Unavailable});
 }
 
 // A fresh manager before its first frame: nothing is loaded yet.

@@ -26,12 +26,14 @@ TEST_F(DoubleMoneyRewardTest, WatchingPaysTwiceTheEarningsOnceAndTheCloseButtonN
         engine::GameObject::Create("Campaigns")->AddComponent<AdCampaignRewardHandler>();
     SetMoney(campaigns->OfflineEarnings, 500);
     OfferWelcomeBack(500);
+    popup->offlineEarningPaid.Add(campaigns,
+                                  [campaigns] { campaigns->OfflineEarnings.SetToZero(); });
     popup->WatchAdsDialogBoxButton->onClick.Invoke();
     ASSERT_TRUE(Overlay()->IsShowing());
     EXPECT_EQ(user.money.InternalNumber(), 100) << "nothing before the end";
     WatchToTheEnd();
     EXPECT_EQ(user.money.InternalNumber(), 1100);
-    EXPECT_EQ(campaigns->OfflineEarnings.InternalNumber(), 0) << "nothing left pending";
+    EXPECT_EQ(campaigns->OfflineEarnings.InternalNumber(), 0) << "the holder was told it was paid";
     EXPECT_EQ(popup->DisplayDBHeaderMessageText->text, "WELCOME BACK!");
     BrevaneUtils::Boilerplates::Money shown;
     SetMoney(shown, 500);

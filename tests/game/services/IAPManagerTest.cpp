@@ -81,18 +81,77 @@ class IAPManagerTest : public AdsFixture {
         return power * mantissa;
     }
 
+    // Buys through the store and keeps what it came to; the store itself shows nothing.
+    PurchaseResult Buy(const std::string& product) {
+        PurchaseResult told;
+        int answers = 0;
+        store->Buy(product, [&](const PurchaseResult& result) {
+            told = result;
+            ++answers;
+        });
+        EXPECT_EQ(answers, 1) << product;
+        EXPECT_FALSE(popup->IsDialogShowing()) << "a service never opens a popup";
+        return told;
+    }
+
     IAPManager* store = nullptr;
 };
 
 TEST_F(IAPManagerTest, TheCombinedFirstPackOfSeasonOneCreditsABillionAndAFifthInFans) {
     UseTestStore();
-    store->Buy("bundle_pack_1");
+    const PurchaseResult result = Buy("bundle_pack_1");
     EXPECT_EQ(user.money.InternalNumber(), mpz_class("1000000000"));
     EXPECT_EQ(user.fanFollowers.InternalNumber(), mpz_class("200000000"));
+    EXPECT_EQ(result.outcome, PurchaseOutcome::Completed);
+    EXPECT_EQ(result.header, IAPManager::SUCCESS_HEADER);
+    EXPECT_EQ(result.message, "You gained $" + user.money.GetFormattedStringLongForm(5) +
+                                  "\nYou gained " +
+                                  user.fanFollowers.GetFormattedStringLongForm(5) + " followers");
+    EXPECT_TRUE(result.moneyGained);
+    EXPECT_TRUE(result.fansGained);
+}
+
+TEST_F(IAPManagerTest, EachCompletedPackTellsWhichAmountsGrew) {
+    struct Case {
+        const char* product;
+        bool money, fans;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"money_pack_2", true, false, ""},
+        {"fans_pack_3", false, true, " followers"},
+        {"bundle_pack_4", true, true, " followers"},
+    };
+    UseTestStore();
+    for (const Case& c : cases) {
+        const PurchaseResult result = Buy(c.product);
+        EXPECT_EQ(result.outcome, PurchaseOutcome::Completed) << c.product;
+        EXPECT_EQ(result.moneyGained, c.money) << c.product;
+        EXPECT_EQ(result.fansGained, c.fans) << c.product;
+        EXPECT_EQ(result.message.rfind("You gained ", 0), 0u) << c.product;
+        const std::string ending = c.ending;
+        EXPECT_EQ(result.message.substr(result.message.size() - ending.size()), ending)
+            << c.product;
+    }
+}
+
+TEST_F(IAPManagerTest, ThePacksBuyButtonShowsThePurchaseOnTheTopBarAndInADialog) {
+    UseTestStore();
+    Find("Pack9")
+        ->Find(StoreScreenBuilder::BUY_BUTTON)
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
+    EXPECT_EQ(user.money.InternalNumber(), mpz_class("1000000000"));
+    EXPECT_TRUE(popup->IsDialogShowing());
     EXPECT_EQ(popup->DisplayDBHeaderMessageText->text, IAPManager::SUCCESS_HEADER);
     EXPECT_EQ(popup->dialogMessage->text,
               "You gained $" + user.money.GetFormattedStringLongForm(5) + "\nYou gained " +
                   user.fanFollowers.GetFormattedStringLongForm(5) + " followers");
+    EXPECT_FALSE(popup->iAPButton->activeSelf()) << "a plain message";
+    EXPECT_EQ(Find("MoneyText")->GetComponent<engine::Text>()->text,
+              "$" + user.money.GetFormattedStringLongFormForTopBar(10));
+    EXPECT_EQ(Find("FansText")->GetComponent<engine::Text>()->text,
+              user.fanFollowers.GetFormattedStringLongFormForTopBar(10));
 }
 
 TEST_F(IAPManagerTest, EachPackKindCreditsItsSizeForTheSeason) {
@@ -114,7 +173,7 @@ TEST_F(IAPManagerTest, EachPackKindCreditsItsSizeForTheSeason) {
         user.money.SetToZero();
         user.fanFollowers.SetToZero();
         SetSeason(c.season);
-        store->Buy(c.product);
+        Buy(c.product);
         EXPECT_EQ(user.money.InternalNumber(), c.money) << c.product << " season " << c.season;
         EXPECT_EQ(user.fanFollowers.InternalNumber(), c.fans)
             << c.product << " season " << c.season;
@@ -142,10 +201,25 @@ TEST_F(IAPManagerTest, LabelsNameEachPack) {
 
 TEST_F(IAPManagerTest, ThePlatformWithoutAStoreFailsEveryPurchaseAndCreditsNothing) {
     store->purchaseService = std::make_unique<UnavailablePurchaseService>();
-    store->Buy("money_pack_4");
+    const PurchaseResult result = Buy("money_pack_4");
     EXPECT_EQ(user.money.InternalNumber(), 0);
+    EXPECT_EQ(result.outcome, PurchaseOutcome::Failed);
+    EXPECT_EQ(result.header, IAPManager::FAILURE_HEADER);
+    EXPECT_EQ(result.message.rfind(IAPManager::FAILURE_MESSAGE, 0), 0u);
+    EXPECT_NE(result.message.find(UnavailablePurchaseService::REASON), std::string::npos);
+    EXPECT_FALSE(result.moneyGained || result.fansGained);
+    store->purchaseService.reset();
+    EXPECT_EQ(Buy("money_pack_4").message, IAPManager::FAILURE_MESSAGE)
+        << "no purchase service at all";
+}
+
+TEST_F(IAPManagerTest, AFailedPurchaseShowsAPlainFailureDialogFromItsButton) {
+    store->purchaseService = std::make_unique<UnavailablePurchaseService>();
+    Find("Pack1")
+        ->Find(StoreScreenBuilder::BUY_BUTTON)
+        ->GetComponent<engine::Button>()
+        ->onClick.Invoke();
     EXPECT_EQ(popup->DisplayDBHeaderMessageText->text, IAPManager::FAILURE_HEADER);
-    EXPECT_EQ(popup->dialogMessage->text.rfind(IAPManager::FAILURE_MESSAGE, 0), 0u);
     EXPECT_NE(popup->dialogMessage->text.find(UnavailablePurchaseService::REASON),
               std::string::npos);
     EXPECT_TRUE(popup->GeneralCloseDialogBoxButton->gameObject()->activeSelf());
@@ -156,29 +230,30 @@ TEST_F(IAPManagerTest, ACallbackForAPackOutOfRangeIsRefusedAndLogged) {
     // Plain functions, not member pointers: GCC 12's vptr check misreads a member pointer
     // call here and the sanitizer build would fail the test for it.
     struct Case {
-        void (*give)(IAPManager&, int);
+        PurchaseResult (*give)(IAPManager&, int);
         int n;
         const char* logged;
     };
     const Case cases[] = {
-        {[](IAPManager& s, int n) { s.GiveMoney(n); }, 0,
+        {[](IAPManager& s, int n) { return s.GiveMoney(n); }, 0,
          "Store: refused to credit money pack 0; packs are numbered from 1"},
-        {[](IAPManager& s, int n) { s.GiveFollowers(n); }, -3,
+        {[](IAPManager& s, int n) { return s.GiveFollowers(n); }, -3,
          "Store: refused to credit fan pack -3; packs are numbered from 1"},
-        {[](IAPManager& s, int n) { s.GiveMoneyAndFollowers(n); }, 0,
+        {[](IAPManager& s, int n) { return s.GiveMoneyAndFollowers(n); }, 0,
          "Store: refused to credit combined pack 0; packs are numbered from 1"},
     };
     for (const Case& c : cases) {
         LogCapture log;
-        c.give(*store, c.n);
+        const PurchaseResult result = c.give(*store, c.n);
         EXPECT_TRUE(log.Has(c.logged)) << c.logged;
         EXPECT_EQ(user.money.InternalNumber(), 0);
         EXPECT_EQ(user.fanFollowers.InternalNumber(), 0);
-        EXPECT_EQ(popup->DisplayDBHeaderMessageText->text, IAPManager::FAILURE_HEADER);
+        EXPECT_EQ(result.outcome, PurchaseOutcome::Failed);
+        EXPECT_EQ(result.header, IAPManager::FAILURE_HEADER);
     }
     LogCapture log;
     UseTestStore();
-    store->Buy("gold_pack_1");
+    EXPECT_EQ(Buy("gold_pack_1").outcome, PurchaseOutcome::Failed);
     EXPECT_TRUE(
         log.Has("Store: refused a completed purchase of 'gold_pack_1', which is not in the "
                 "catalogue"));

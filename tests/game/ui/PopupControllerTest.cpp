@@ -1,5 +1,6 @@
-// The popup service: which message-box buttons show for which flags, the answer protocol with
-// several askers listening, the answer delay and the two boxes' closing.
+// The popup service: which message-box buttons show for which flags, questions asked with a
+// handle, the broadcast answers with several askers listening, the answer delay and the two
+// boxes' closing.
 #include "tests/game/ui/MenuFixture.h"
 #include "tests/support/UserClub.h"
 
@@ -7,6 +8,8 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/ui/PopupController.h"
+
+#include <vector>
 
 namespace shell_test {
 namespace {
@@ -52,7 +55,104 @@ class PopupControllerTest : public MenuFixture {
     Asker* MakeAsker(const std::string& name) {
         return engine::GameObject::Create(name)->AddComponent<Asker>();
     }
+    // A plain component that asks with a handle and counts what it hears.
+    struct Heard {
+        int yes = 0;
+        int no = 0;
+    };
+    engine::Component* AskWithHandle(const std::string& name, Heard& heard) {
+        auto* asker = engine::GameObject::Create(name)->AddComponent<engine::Component>();
+        popup->Ask(
+            *asker, {.content = "Buy " + name + "?", .header = "Auction", .yes = "Yes", .no = "No"},
+            [&heard] { ++heard.yes; }, [&heard] { ++heard.no; });
+        return asker;
+    }
+    void Answer(bool yes) {
+        Run(0.2);
+        if (yes)
+            popup->PositiveResponse();
+        else
+            popup->NegativeResponse();
+        Run(0.2);
+    }
 };
+
+TEST_F(PopupControllerTest, AnAnswerCallsOnlyItsOwnCallbackAndClosesTheBox) {
+    for (const bool yes : {true, false}) {
+        Heard heard;
+        AskWithHandle("Card", heard);
+        EXPECT_EQ(popup->confirmationMessage->text, "Buy Card?");
+        Answer(yes);
+        EXPECT_EQ(heard.yes, yes ? 1 : 0) << yes;
+        EXPECT_EQ(heard.no, yes ? 0 : 1) << yes;
+        EXPECT_FALSE(popup->blockingPanel->activeSelf()) << yes;
+        Run(0.15);
+        EXPECT_FALSE(popup->IsConfirmationShowing()) << "the popup closed its own box";
+        popup->PositiveResponse();
+        Run(0.3);
+        EXPECT_EQ(heard.yes + heard.no, 1) << "a question is answered once";
+    }
+}
+
+TEST_F(PopupControllerTest, AnAnswerAfterTheAskerIsGoneCallsNothing) {
+    struct Case {
+        const char* how;
+        void (*leave)(engine::Component&);
+    };
+    const Case cases[] = {
+        {"destroyed", [](engine::Component& asker) { engine::Destroy(asker.gameObject()); }},
+        {"disabled", [](engine::Component& asker) { asker.gameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        Heard heard;
+        c.leave(*AskWithHandle("Card", heard));
+        Answer(true);
+        EXPECT_EQ(heard.yes + heard.no, 0) << c.how;
+        EXPECT_TRUE(popup->IsConfirmationShowing()) << c.how << ": nobody closed it";
+        popup->ToggleOffConfirmationCanvas();
+        Run(0.2);
+    }
+}
+
+TEST_F(PopupControllerTest, TwoAskersInTurnEachGetTheirOwnAnswer) {
+    Heard first;
+    Heard second;
+    AskWithHandle("First", first);
+    Answer(true);
+    AskWithHandle("Second", second);
+    Answer(false);
+    EXPECT_EQ(first.yes, 1);
+    EXPECT_EQ(first.no, 0);
+    EXPECT_EQ(second.yes, 0);
+    EXPECT_EQ(second.no, 1);
+    AskWithHandle("First again", first);
+    AskWithHandle("Second again", second);
+    Answer(true);
+    EXPECT_EQ(first.yes, 1) << "the question shown last is the one answered";
+    EXPECT_EQ(second.yes, 1);
+}
+
+TEST_F(PopupControllerTest, AHandleAnswerIsStillBroadcastWithTheAskerAsCaller) {
+    Heard heard;
+    std::vector<engine::Object*> callers;
+    popup->dialogPositiveResponse.Add(this,
+                                      [&callers](engine::Object* c) { callers.push_back(c); });
+    engine::Component* asker = AskWithHandle("Card", heard);
+    Answer(true);
+    EXPECT_EQ(callers, std::vector<engine::Object*>{asker});
+    EXPECT_EQ(heard.yes, 1);
+    popup->dialogPositiveResponse.Remove(this);
+}
+
+TEST_F(PopupControllerTest, AQuestionAskedTheOldWayDropsTheHandleOfTheOneBefore) {
+    Heard heard;
+    AskWithHandle("Card", heard);
+    Asker* season = MakeAsker("Season");
+    season->Ask();
+    Answer(true);
+    EXPECT_EQ(heard.yes, 0);
+    EXPECT_EQ(season->yes, 1);
+}
 
 struct ButtonCase {
     bool showIAP, watchAd, noAd;

@@ -4,10 +4,10 @@
 
 #include "engine/ui/Text.h"
 #include "game/business/Sponsor.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/ui/TopBarController.h"
-#include "game/ui/UIOverseerEngine.h"
 
 namespace shell_test {
 namespace {

@@ -167,13 +167,21 @@ TEST_F(TeamSelectionScreenTest, ReselectingClosesTheQuestionAndAssignsNothing) {
 }
 
 TEST_F(TeamSelectionScreenTest, OnlyTheCardThatAskedActsOnTheAnswer) {
+    // A broadcast answer naming a card is not an answer to a question the card asked.
     popup->dialogPositiveResponse.Invoke(ui.Get<TeamSelectionCardController>(Card("Pakistan")));
+    EXPECT_EQ(user.assignedTeam, nullptr);
+    Choose("India");
+    // A card whose screen was hidden meanwhile no longer hears the answer.
+    panel->SetActive(false);
+    Answer("PositiveButton");
+    EXPECT_EQ(user.assignedTeam, nullptr);
+    popup->ToggleOffConfirmationCanvas();
+    panel->SetActive(true);
+    ui.RunSeconds(ANSWER_SECONDS);
+    Choose("Pakistan");
+    Answer("PositiveButton");
     EXPECT_EQ(user.assignedTeam, TeamOf(Nationality::Pakistan));
     EXPECT_EQ(tutorial->tutorialLevelIndex, 1);
-    user.assignedTeam = nullptr;
-    // The screen is hidden now, so its cards no longer listen.
-    popup->dialogPositiveResponse.Invoke(ui.Get<TeamSelectionCardController>(Card("India")));
-    EXPECT_EQ(user.assignedTeam, nullptr);
 }
 
 TEST_F(TeamSelectionScreenTest, WithoutAPopupServiceACardDoesNothing) {

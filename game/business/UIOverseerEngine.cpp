@@ -1,5 +1,5 @@
 // The user's club as the menu screens reach it.
-#include "game/ui/UIOverseerEngine.h"
+#include "game/business/UIOverseerEngine.h"
 
 #include "game/business/SponsorManager.h"
 #include "game/framework/GlobalDefines.h"
