@@ -87,13 +87,8 @@ void ScalePanel(engine::GameObject* panel, float from, float to, bool hide) {
 }  // namespace
 
 void MatchProgression::OnEnable() {
-    PopupController::ListenToAnswers(*this);
     if (MatchProgressionRelay* relay = MatchProgressionRelay::Instance())
         OpenSeason(*relay);
-}
-
-void MatchProgression::OnDisable() {
-    PopupController::StopListening(*this);
 }
 
 void MatchProgression::OpenSeason(MatchProgressionRelay& relay) {
@@ -317,8 +312,9 @@ MatchProgression::StartCheck MatchProgression::CheckIfPlayersAreInPlayingConditi
 
 void MatchProgression::Warn(const char* message, const char* positiveLabel) {
     if (PopupController* popup = PopupController::Instance())
-        popup->DisplayConfirmationDialogBox(message, this, "Warning!", std::nullopt, positiveLabel,
-                                            "LATER");
+        popup->Ask(*this,
+                   {.content = message, .header = "Warning!", .yes = positiveLabel, .no = "LATER"},
+                   [this] { PositiveResponse(); });
 }
 
 // The whole season goes to the keys, so a match cut short by the app's end resumes cleanly.
@@ -337,18 +333,9 @@ engine::Routine MatchProgression::LoadMatchScene() {
         scenes->SceneLoader(SimulationSceneName);
 }
 
-void MatchProgression::PositiveResponse(engine::Object* caller) {
-    if (caller != this)
-        return;
-    PopupController::Instance()->ToggleOffConfirmationCanvas();
+void MatchProgression::PositiveResponse() {
     if (engine::Button* button = NavigationTab(ButtonForOpeningTeamManagementPanel, TEAM_TAB))
         button->onClick.Invoke();
-}
-
-void MatchProgression::NegativeResponse(engine::Object* caller) {
-    if (caller != this)
-        return;
-    PopupController::Instance()->ToggleOffConfirmationCanvas();
 }
 
 void MatchProgression::GoBackToMainMenu() {

@@ -84,7 +84,6 @@ class MatchProgression : public engine::Component {
     bool Show_WatchAd_SkipMatchOption = false;
 
     void OnEnable() override;
-    void OnDisable() override;
 
     void LoadSimulation();
     StartCheck CheckIfPlayersAreInPlayingCondition();
@@ -94,8 +93,8 @@ class MatchProgression : public engine::Component {
     void Calculate_SkipMatch_PrizeMoney_And_Followers();
     void MatchProgressionRelatedStuff();
     void ResetMerch_Advertisement();
-    void PositiveResponse(engine::Object* caller);
-    void NegativeResponse(engine::Object* caller);
+    // The warning's yes: the team tab, where the XI can be cared for.
+    void PositiveResponse();
 
     engine::Sprite SymbolOf(const Team* team);
 

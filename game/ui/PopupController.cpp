@@ -69,13 +69,6 @@ void PopupController::OnDisable() {
         saves->saveFailed.Remove(this);
 }
 
-void PopupController::StopListeningUnder(const void* key) {
-    if (PopupController* popup = Instance()) {
-        popup->dialogPositiveResponse.Remove(key);
-        popup->dialogNegativeResponse.Remove(key);
-    }
-}
-
 void PopupController::ShowSaveFailure() {
     DisplayDialogMessage(
         "Your progress could not be saved.\nCheck that the disk has room and "

@@ -110,23 +110,6 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     // Closes the message box at once, leaving its close buttons usable.
     void SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning();
 
-    // For askers that still take the broadcast answers: this in its OnEnable, StopListening in
-    // its OnDisable. Its PositiveResponse and NegativeResponse act only on their own answers.
-    template <typename Asker>
-    static void ListenToAnswers(Asker& asker) {
-        PopupController* popup = Instance();
-        if (!popup)
-            return;
-        popup->dialogPositiveResponse.Add(
-            &asker, [&asker](engine::Object* c) { asker.PositiveResponse(c); });
-        popup->dialogNegativeResponse.Add(
-            &asker, [&asker](engine::Object* c) { asker.NegativeResponse(c); });
-    }
-    template <typename Asker>
-    static void StopListening(Asker& asker) {
-        StopListeningUnder(&asker);
-    }
-
     bool IsDialogShowing() const;
     bool IsConfirmationShowing() const;
 
@@ -143,8 +126,6 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
         uint64_t number = 0;
     };
 
-    // Keyed as ListenToAnswers keys them: by the asker's own address, not a base's.
-    static void StopListeningUnder(const void* key);
     void PayOnClose(const engine::Ref<engine::Button>& button,
                     const BrevaneUtils::Boilerplates::Money& OfflineEarnings);
     void DisarmOfflineEarning();

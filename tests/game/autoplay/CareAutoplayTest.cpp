@@ -14,21 +14,10 @@ namespace {
 // Refuses the start as the season screen does, and opens the team tab on the positive answer.
 class RefusingSeason : public engine::Component {
   public:
-    void OnEnable() override {
-        PopupController::Instance()->dialogPositiveResponse.Add(this, [this](engine::Object* c) {
-            if (c != this)
-                return;
-            PopupController::Instance()->ToggleOffConfirmationCanvas();
-            MainMenuNavigationBar::Instance()->MenuButtons[1]->onClick.Invoke();
-        });
-    }
-    void OnDisable() override {
-        if (PopupController* popup = PopupController::Instance())
-            popup->dialogPositiveResponse.Remove(this);
-    }
     void Refuse(const std::string& message, const char* answer) {
-        PopupController::Instance()->DisplayConfirmationDialogBox(message, this, "Warning!",
-                                                                  std::nullopt, answer, "LATER", 0);
+        PopupController::Instance()->Ask(
+            *this, {.content = message, .header = "Warning!", .yes = answer, .no = "LATER"},
+            [] { MainMenuNavigationBar::Instance()->MenuButtons[1]->onClick.Invoke(); });
     }
 };
 

@@ -28,8 +28,17 @@ class AskerOf : public Bases..., public engine::Component {
     int yes = 0;
     int no = 0;
 
-    void OnEnable() override { PopupController::ListenToAnswers(*this); }
-    void OnDisable() override { PopupController::StopListening(*this); }
+    void OnEnable() override {
+        PopupController* popup = PopupController::Instance();
+        popup->dialogPositiveResponse.Add(this, [this](engine::Object* c) { PositiveResponse(c); });
+        popup->dialogNegativeResponse.Add(this, [this](engine::Object* c) { NegativeResponse(c); });
+    }
+    void OnDisable() override {
+        if (PopupController* popup = PopupController::Instance()) {
+            popup->dialogPositiveResponse.Remove(this);
+            popup->dialogNegativeResponse.Remove(this);
+        }
+    }
     void Ask() {
         PopupController::Instance()->DisplayConfirmationDialogBox("Buy him?", this, "Auction", {},
                                                                   "Yes", "No", 0);
