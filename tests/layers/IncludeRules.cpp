@@ -44,7 +44,7 @@ struct BoundPair {
 // earnings once; and scene loading, which any screen may ask for.
 constexpr std::array<BoundPair, 4> BOUND_PAIRS = {{
     {"game/roster/", "game/business/"},
-    {"game/ui/UIOverseerEngine.", "game/business/SponsorManager.h"},
+    {"game/ui/UIOverseerEngine.", "game/roster/SponsorManager.h"},
     {"game/ui/PopupController.", "game/business/AdCampaignRewardHandler.h"},
     {"game/", "game/framework/ScenesManager.h"},
 }};

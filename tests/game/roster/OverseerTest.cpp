@@ -2,7 +2,7 @@
 #include "ClubFixture.h"
 #include "tests/support/RowName.h"
 
-#include "game/business/Sponsor.h"
+#include "game/roster/Sponsor.h"
 #include "game/ui/UIOverseerEngine.h"
 
 namespace roster_test {

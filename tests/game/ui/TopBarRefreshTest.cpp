@@ -3,9 +3,9 @@
 #include "tests/support/UserClub.h"
 
 #include "engine/ui/Text.h"
-#include "game/business/Sponsor.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
+#include "game/roster/Sponsor.h"
 #include "game/ui/TopBarController.h"
 #include "game/ui/UIOverseerEngine.h"
 
