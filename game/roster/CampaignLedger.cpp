@@ -4,7 +4,10 @@
 #include "engine/core/Engine.h"
 
 CampaignLedger* CampaignLedger::Find() {
-    if (!found)
-        found = dynamic_cast<engine::Component*>(engine::FindObjectOfType<CampaignLedger>());
-    return dynamic_cast<CampaignLedger*>(found.Get());
+    auto* ledger = dynamic_cast<CampaignLedger*>(found.Get());
+    if (!ledger) {
+        ledger = engine::FindObjectOfType<CampaignLedger>();
+        found = dynamic_cast<engine::Component*>(ledger);
+    }
+    return ledger;
 }
