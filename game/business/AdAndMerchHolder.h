@@ -2,7 +2,7 @@
 // (identity, not name) and the same channel.
 #pragma once
 
-#include "game/business/AdvertiseHelper.h"
+#include "game/roster/AdvertiseHelper.h"
 
 #include <cstddef>
 #include <functional>

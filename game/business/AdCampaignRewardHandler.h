@@ -7,11 +7,13 @@
 #include "game/business/AdAndMerchHolder.h"
 #include "game/economy/Money.h"
 #include "game/framework/Singleton.h"
+#include "game/roster/CampaignLedger.h"
 
 #include <unordered_set>
 
 class AdCampaignRewardHandler
-    : public BrevaneUtils::Boilerplates::Singleton<AdCampaignRewardHandler> {
+    : public BrevaneUtils::Boilerplates::Singleton<AdCampaignRewardHandler>,
+      public CampaignLedger {
   public:
     static constexpr const char* MENU_SCENE = "Menu";
     static constexpr double TICK_SECONDS = 0.1;
@@ -27,20 +29,20 @@ class AdCampaignRewardHandler
 
     void UpdateRewardPerSecondAndFinalTimeStamp(const BrevaneUtils::Boilerplates::Money& money,
                                                 bool Add, engine::DateTime newFinalTimeStamp,
-                                                Advertise advertise, Merchandise* merch);
+                                                Advertise advertise, Merchandise* merch) override;
     // Never below zero.
     void RemoveRewardPerSecond(const BrevaneUtils::Boilerplates::Money& money);
     // Drops a registered campaign and its reward per second; false, changing nothing, when it is
     // not registered (so a campaign that ended long ago is not subtracted again).
     bool RemoveCampaign(Advertise advertise, Merchandise* merch,
-                        const BrevaneUtils::Boilerplates::Money& money);
+                        const BrevaneUtils::Boilerplates::Money& money) override;
     void CheckValidity();
     // On every arrival in the menu and on resume there: starts the ticker and settles the time
     // away.
-    void InitiateProcess();
+    void InitiateProcess() override;
     // On pause in the menu, before the save: pays what is still uncollected and stamps the exit.
-    void SetExitTimeStamps();
-    void AddToOfflineEarnings(const BrevaneUtils::Boilerplates::Money& earnings);
+    void SetExitTimeStamps() override;
+    void AddToOfflineEarnings(const BrevaneUtils::Boilerplates::Money& earnings) override;
     void UserForgotToCollectOfflineEarning();
 
     void Update() override;
@@ -49,7 +51,7 @@ class AdCampaignRewardHandler
 
     int ActiveCampaignCount() const { return static_cast<int>(ActiveCampaignList.size()); }
     // The wall-clock moment of the last tick that paid: time before it is already paid.
-    engine::DateTime TicksPaidUntil() const { return ticksPaidUntil; }
+    engine::DateTime TicksPaidUntil() const override { return ticksPaidUntil; }
 
   private:
     double lastTime = 0;

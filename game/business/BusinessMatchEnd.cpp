@@ -2,9 +2,9 @@
 #include "game/business/BusinessMatchEnd.h"
 
 #include "engine/platform/PlayerPrefs.h"
-#include "game/business/Merchandise.h"
-#include "game/business/MerchandiseManager.h"
 #include "game/persistence/PreferenceKeyStrings.h"
+#include "game/roster/Merchandise.h"
+#include "game/roster/MerchandiseManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/Team.h"
 

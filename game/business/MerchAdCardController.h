@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/business/AdvertiseHelper.h"
+#include "game/roster/AdvertiseHelper.h"
 
 #include <array>
 #include <string>

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/business/MerchAdCardController.h"
-#include "game/business/Merchandise.h"
 #include "game/business/MerchandiseController.h"
+#include "game/roster/Merchandise.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/business/AdvertiseHelper.h"
 #include "game/framework/Singleton.h"
+#include "game/roster/AdvertiseHelper.h"
 
 #include <functional>
 #include <vector>

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/business/AdvertiseHelper.h"
 #include "game/framework/Singleton.h"
+#include "game/roster/AdvertiseHelper.h"
 
 #include <functional>
 #include <vector>

@@ -3,10 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/business/Merchandise.h"
 #include "game/business/MerchandiseAdvertisingController.h"
-#include "game/business/MerchandiseManager.h"
 #include "game/persistence/SaveSystem.h"
+#include "game/roster/Merchandise.h"
+#include "game/roster/MerchandiseManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/services/AnalyticsHelper.h"

@@ -2,8 +2,8 @@
 #include "game/business/MerchandiseDataLoader.h"
 
 #include "engine/core/AssetDatabase.h"
-#include "game/business/MerchandiseManager.h"
 #include "game/framework/DataFile.h"
+#include "game/roster/MerchandiseManager.h"
 
 #include <memory>
 #include <set>

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/business/AdCampaignRewardHandler.h"
-#include "game/business/MerchandiseManager.h"
+#include "game/roster/MerchandiseManager.h"
 #include "game/roster/Overseer.h"
 
 using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;

@@ -3,8 +3,8 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "game/business/BusinessObjectCatalogue.h"
-#include "game/business/Sponsor.h"
 #include "game/framework/DataFile.h"
+#include "game/roster/Sponsor.h"
 
 #include <memory>
 #include <set>

@@ -5,22 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
+#include "game/roster/SponsorLogo.h"
 #include "game/ui/ArtCanvas.h"
 
 #include <string_view>
 #include <vector>
-
-enum class LogoEmblem { Bolt, Wave, Leaf, Crown, Star, Summit, Shield, Globe, Pillars, Chevron };
-
-// An authored logo: which emblem, on which badge colour, rimmed and detailed with the accent.
-struct SponsorLogo {
-    LogoEmblem emblem = LogoEmblem::Star;
-    engine::Color base = engine::Color::Hex(0x1D3F78);
-    engine::Color mark = engine::Color::Hex(0xFFFFFF);
-    engine::Color accent = engine::Color::Hex(0xFFCB3D);
-
-    bool operator==(const SponsorLogo&) const = default;
-};
 
 class SponsorLogoArt : public engine::Component {
   public:

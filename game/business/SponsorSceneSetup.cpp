@@ -2,8 +2,8 @@
 #include "game/business/SponsorSceneSetup.h"
 
 #include "engine/core/GameObject.h"
-#include "game/business/Sponsor.h"
-#include "game/business/SponsorManager.h"
+#include "game/roster/Sponsor.h"
+#include "game/roster/SponsorManager.h"
 
 using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 

@@ -5,13 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
-#include "game/business/Sponsor.h"
-#include "game/business/SponsorManager.h"
 #include "game/business/UIOverseerEngine.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
-#include "game/screens/team/PlayerAuctionController.h"
+#include "game/roster/Sponsor.h"
+#include "game/roster/SponsorManager.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/PopupController.h"
@@ -19,16 +18,6 @@
 #include "game/ui/UIParticleFXManager.h"
 
 using BrevaneUtils::System::Tutorials::TutorialManager;
-
-namespace {
-
-// The auction controller sits on its own panel, which is hidden while this screen shows.
-PlayerAuctionController* Auction() {
-    PlayerAuctionController* auction = PlayerAuctionController::Instance();
-    return auction ? auction : engine::FindObjectOfType<PlayerAuctionController>(true);
-}
-
-}  // namespace
 
 SponsorSelectionController* SponsorSelectionController::Find() {
     SponsorSelectionController* screen = Instance();
@@ -210,8 +199,7 @@ void SponsorSelectionController::FlyMoneyFromAcceptButton() {
 }
 
 void SponsorSelectionController::HandOverToAuction() {
-    if (PlayerAuctionController* auction = Auction())
-        auction->TogglePlayerAuctionCanvas(true);
+    auctionOpens.Invoke();
     TutorialManager::TutorialNextStageProceedUtility(SPONSOR_TUTORIAL_LEVEL);
     engine::PlayerPrefs::SetInt(PreferenceKeyStrings::ReselectSponsor, 0);
     ToggleSponsorSelectCanvas(false);

@@ -2,6 +2,7 @@
 // pays and how many fans it asks for, and signs the one the user confirms.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -39,6 +40,9 @@ class SponsorSelectionController
     engine::Ref<engine::GameObject> lockedNotice;
     // Paints the sponsors' logos.
     engine::Ref<SponsorLogoArt> logoArt;
+    // Raised where a signed sponsor hands over to the player auction, which the scene data
+    // connects: the auction is a team screen, above this one.
+    engine::Event<> auctionOpens;
 
     // This controller sits on the screen's panel, so it hears the dialog's answer only while the
     // screen shows. Instance() finds it only once it has been shown; Find() finds it hidden too.

@@ -1,12 +1,12 @@
 // The user's club as the menu screens reach it.
 #include "game/business/UIOverseerEngine.h"
 
-#include "game/business/SponsorManager.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
+#include "game/roster/SponsorManager.h"
 #include "game/roster/Team.h"
 #include "game/tutorials/TutorialManager.h"
 #include "game/ui/MainMenuNavigationBar.h"

@@ -1,11 +1,11 @@
 // Buying and releasing players, and the overseer's money.
 #include "game/roster/Overseer.h"
 
-#include "game/business/Merchandise.h"
-#include "game/business/MerchandiseManager.h"
-#include "game/business/Sponsor.h"
+#include "game/roster/Merchandise.h"
+#include "game/roster/MerchandiseManager.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
+#include "game/roster/Sponsor.h"
 #include "game/roster/Team.h"
 
 #include <algorithm>

@@ -4,14 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/business/AdCampaignRewardHandler.h"
-#include "game/business/MerchandiseManager.h"
-#include "game/business/Sponsor.h"
-#include "game/business/SponsorManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/persistence/SavedAmount.h"
+#include "game/roster/CampaignLedger.h"
+#include "game/roster/MerchandiseManager.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
+#include "game/roster/Sponsor.h"
+#include "game/roster/SponsorManager.h"
 #include "game/roster/Team.h"
 #include "game/roster/TeamsManager.h"
 
@@ -80,14 +80,14 @@ void OverseerManager::OnApplicationPause(bool paused) {
         if (!IsMenuActive())
             return;
         Log::Info("Starting active earnings");
-        if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
+        if (CampaignLedger* earnings = CampaignLedger::Find())
             earnings->InitiateProcess();
         return;
     }
     if (!IsMenuActive())
         return;
     Log::Info("Paused");
-    if (AdCampaignRewardHandler* earnings = AdCampaignRewardHandler::Instance())
+    if (CampaignLedger* earnings = CampaignLedger::Find())
         earnings->SetExitTimeStamps();
     if (SaveSystem* saves = SaveSystem::Instance())
         saves->SaveGame();

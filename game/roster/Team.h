@@ -3,11 +3,11 @@
 #pragma once
 
 #include "engine/ui/Sprite.h"
-#include "game/business/AdvertiseHelper.h"
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
 #include "game/framework/IMediatorComponent.h"
 #include "game/framework/MonoScriptableObject.h"
+#include "game/roster/AdvertiseHelper.h"
 #include "game/roster/RosterTypes.h"
 
 #include <map>

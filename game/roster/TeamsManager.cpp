@@ -1,9 +1,9 @@
 // Squad placement and the teams' part of the save file.
 #include "game/roster/TeamsManager.h"
 
-#include "game/business/AdvertiseHelper.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/persistence/SavedAmount.h"
+#include "game/roster/AdvertiseHelper.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"

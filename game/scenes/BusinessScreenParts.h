@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/UiFactory.h"
-#include "game/business/AdvertiseHelper.h"
+#include "game/roster/AdvertiseHelper.h"
 #include "game/ui/Theme.h"
 
 #include <array>

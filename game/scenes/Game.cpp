@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Engine.h"
+#include "game/business/FirstRunPlayability.h"
 #include "game/business/MerchandiseDataLoader.h"
 #include "game/business/SponsorDataLoader.h"
 #include "game/framework/GameAssets.h"
@@ -9,7 +10,6 @@
 #include "game/match/FigurePoseLibrary.h"
 #include "game/match/MatchDataLoader.h"
 #include "game/persistence/SaveSystem.h"
-#include "game/roster/FirstRunPlayability.h"
 #include "game/roster/RosterDataLoader.h"
 #include "game/scenes/BootScene.h"
 #include "game/scenes/SceneCatalog.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
+#include "game/business/SponsorSelectionController.h"
 #include "game/business/UIOverseerEngine.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/MenuNavigationBuilder.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/MenuTopBarBuilder.h"
 #include "game/scenes/StoreScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
+#include "game/screens/team/PlayerAuctionController.h"
 #include "game/services/IAPManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/tutorials/TutorialManager.h"
@@ -61,12 +63,27 @@ Ref<MainMenuController> BuildMenuCanvas(std::vector<GameObject*>& screens) {
     return menu;
 }
 
+// A signed sponsor opens the auction.
+void HandSponsorsToAuction(const std::vector<GameObject*>& screens) {
+    auto* sponsors = screens[MenuScreens::Index(ScreenNames::SponsorSelection)]
+                         ->GetComponent<SponsorSelectionController>();
+    auto* auction = screens[MenuScreens::Index(ScreenNames::AuctionScreen)]
+                        ->GetComponent<PlayerAuctionController>();
+    if (!sponsors || !auction)
+        return;
+    sponsors->auctionOpens.Add(auction, [auction = Ref<PlayerAuctionController>(auction)] {
+        if (auction)
+            auction->TogglePlayerAuctionCanvas(true);
+    });
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene&) {
     UIOverseerEngine* club = BuildManagers();
     std::vector<GameObject*> screens;
     Ref<MainMenuController> menu = BuildMenuCanvas(screens);
+    HandSponsorsToAuction(screens);
     GameObject* navigationBar = MenuNavigationBuilder::Build(screens);
     MenuSettingsParts settings = MenuSettingsBuilder::Build(menu);
     MenuTopBarBuilder::Build(screens[MenuScreens::Index(ScreenNames::IAPScreen)], settings.box,

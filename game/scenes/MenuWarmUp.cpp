@@ -5,9 +5,9 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "game/business/BusinessObjectCatalogue.h"
-#include "game/business/Sponsor.h"
 #include "game/business/SponsorLogoArt.h"
 #include "game/roster/RosterTypes.h"
+#include "game/roster/Sponsor.h"
 #include "game/ui/FlagArt.h"
 #include "game/ui/SoundLibrary.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/autoplay/FirstRunAutoplay.h"
-#include "game/business/Sponsor.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
+#include "game/roster/Sponsor.h"
 #include "game/roster/Team.h"
 #include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/MenuScene.h"

@@ -4,13 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "game/autoplay/FirstRunAutoplay.h"
-#include "game/business/Sponsor.h"
 #include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/MatchSeason.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
+#include "game/roster/Sponsor.h"
 #include "game/scenes/BoardArt.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
-// Every include of the engine and the game keeps to the layer table, and the table refuses what
-// it should.
+// Every include of the engine and the game keeps to the layer table, the table's pairs are sound
+// and close no loop, and the table refuses what it should.
 #include "tests/layers/IncludeRules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -32,24 +33,65 @@ std::vector<std::string> SourcesUnder(const fs::path& root, const char* folder) 
     return files;
 }
 
-TEST(IncludeRuleTest, EveryIncludeOfTheEngineAndTheGameKeepsToTheLayers) {
-    const fs::path root = CREASE_SOURCE_DIR;
-    size_t checked = 0;
+// Every include of the engine and the game, resolved, with where it stands.
+struct TreeInclude {
+    std::string file;
+    IncludeSite site;
+    std::string target;
+};
+
+std::vector<TreeInclude> IncludesOfTheTree(const fs::path& root) {
+    std::vector<TreeInclude> includes;
     for (const char* folder : {"engine", "game"}) {
         for (const std::string& file : SourcesUnder(root, folder)) {
-            for (const IncludeSite& site : IncludeRules::Parse(ReadFile(root / file))) {
-                const std::string target = IncludeRules::Resolve(file, site, root);
-                const std::string broken = IncludeRules::Check(file, target, site.quoted);
-                if (!broken.empty()) {
-                    ADD_FAILURE_AT((root / file).c_str(), site.line)
-                        << file << ":" << site.line << ": #include " << site.target
-                        << " breaks the rule: " << broken;
-                }
-                ++checked;
-            }
+            for (const IncludeSite& site : IncludeRules::Parse(ReadFile(root / file)))
+                includes.push_back({file, site, IncludeRules::Resolve(file, site, root)});
         }
     }
-    EXPECT_GT(checked, 0u) << "no include found under " << root;
+    return includes;
+}
+
+class IncludeRuleTest : public testing::Test {
+  protected:
+    const fs::path root = CREASE_SOURCE_DIR;
+    const std::vector<TreeInclude> includes = IncludesOfTheTree(root);
+};
+
+TEST_F(IncludeRuleTest, EveryIncludeOfTheEngineAndTheGameKeepsToTheLayers) {
+    for (const TreeInclude& include : includes) {
+        const std::string broken =
+            IncludeRules::Check(include.file, include.target, include.site.quoted);
+        if (!broken.empty()) {
+            ADD_FAILURE_AT((root / include.file).c_str(), include.site.line)
+                << include.file << ":" << include.site.line << ": #include " << include.site.target
+                << " breaks the rule: " << broken;
+        }
+    }
+    EXPECT_GT(includes.size(), 0u) << "no include found under " << root;
+}
+
+TEST_F(IncludeRuleTest, TheTablesPairsEachNameOneFileFromOneFloorUpward) {
+    for (const std::string& problem : IncludeRules::CheckPairs(IncludeRules::Game()))
+        ADD_FAILURE() << problem;
+}
+
+TEST_F(IncludeRuleTest, NoPairOfTheTableClosesALoopThroughTheTreesIncludes) {
+    IncludeGraph graph;
+    for (const TreeInclude& include : includes)
+        graph[include.file].insert(include.target);
+    for (const std::string& loop : IncludeRules::FindLoops(IncludeRules::Game(), graph))
+        ADD_FAILURE() << loop;
+}
+
+// A pair that nothing uses any more would let the next include through unseen.
+TEST_F(IncludeRuleTest, EveryPairIsStillUsedByAnInclude) {
+    for (const NamedPair& pair : IncludeRules::Game().pairs) {
+        const bool used = std::any_of(includes.begin(), includes.end(), [&](const TreeInclude& i) {
+            return i.file.rfind(pair.from, 0) == 0 && i.target == pair.to;
+        });
+        EXPECT_TRUE(used) << pair.from << " -> " << pair.to << " is in the table but no include "
+                          << "uses it: remove the pair";
+    }
 }
 
 struct RuleCase {
@@ -61,17 +103,20 @@ struct RuleCase {
     const char* refusal;
 };
 
+void ExpectRefusal(const std::string& broken, const char* refusal, const std::string& what) {
+    if (std::string(refusal).empty()) {
+        EXPECT_EQ(broken, "") << what;
+    } else {
+        EXPECT_NE(broken.find(refusal), std::string::npos) << what << " gave: \"" << broken << "\"";
+    }
+}
+
 class IncludeRuleTable : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(IncludeRuleTable, AllowsOrNamesTheRule) {
     const RuleCase& c = GetParam();
-    const std::string broken = IncludeRules::Check(c.file, c.target, c.quoted);
-    if (std::string(c.refusal).empty()) {
-        EXPECT_EQ(broken, "") << c.file << " -> " << c.target;
-    } else {
-        EXPECT_NE(broken.find(c.refusal), std::string::npos)
-            << c.file << " -> " << c.target << " gave: \"" << broken << "\"";
-    }
+    ExpectRefusal(IncludeRules::Check(c.file, c.target, c.quoted), c.refusal,
+                  std::string(c.file) + " -> " + c.target);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,40 +134,200 @@ INSTANTIATE_TEST_SUITE_P(
                  true, "SDL or GL"},
         RuleCase{"GameToStandard", "game/roster/Team.cpp", "vector", false, ""},
         RuleCase{"GameToEngine", "game/roster/Team.cpp", "engine/core/Log.h", true, ""},
-        RuleCase{"ModelToShell", "game/roster/Team.cpp", "game/ui/TopBarController.h", true,
-                 "game/roster (floor 3, the club model) may not include game/ui (floor 4"},
-        RuleCase{"ShellToModel", "game/ui/TopBarController.cpp", "game/roster/Overseer.h", true,
-                 ""},
+        RuleCase{"OwnFolder", "game/roster/Overseer.cpp", "game/roster/Sponsor.h", true, ""},
+        RuleCase{"FrameworkToEconomy", "game/framework/DataFile.cpp", "game/economy/Money.h", true,
+                 "game/framework (floor 0, the framework) may not include game/economy (floor 1"},
+        RuleCase{"RecordsToPersistence", "game/persistence/records/Save.cpp",
+                 "game/persistence/SaveSystem.h", true,
+                 "game/persistence/records (floor 2, the save records) may not include "
+                 "game/persistence (floor 3"},
+        RuleCase{"PersistenceToRecords", "game/persistence/SaveSystem.cpp",
+                 "game/persistence/records/Save.h", true, ""},
         RuleCase{"PersistenceToModel", "game/persistence/SaveSystem.cpp", "game/roster/Overseer.h",
                  true, "may not include game/roster"},
-        RuleCase{"FrameworkToBootFlow", "game/framework/DataFile.cpp",
-                 "game/framework/boot/ManualScriptExecutionOrder.h", true,
-                 "may not include game/framework/boot"},
-        RuleCase{"BootFlowToModel", "game/framework/boot/ManualScriptExecutionOrder.cpp",
-                 "game/roster/TeamsManager.h", true, ""},
+        RuleCase{"ModelToServices", "game/roster/Overseer.cpp", "game/services/AdsManager.h", true,
+                 "game/roster (floor 4, the club model) may not include game/services"},
+        RuleCase{"ModelToBusiness", "game/roster/Overseer.cpp",
+                 "game/business/AdCampaignRewardHandler.h", true,
+                 "may not include game/business (floor 8, the business)"},
+        RuleCase{"ServicesToShell", "game/services/StorePacks.cpp", "game/ui/PopupController.h",
+                 true, "game/services (floor 5, the platform services) may not include game/ui"},
+        RuleCase{"ShellToServices", "game/ui/TopBarController.cpp", "game/services/AdsManager.h",
+                 true, ""},
+        RuleCase{"ShellToTutorial", "game/ui/MainMenuController.cpp",
+                 "game/tutorials/TutorialMaster.h", true, "may not include game/tutorials"},
+        RuleCase{"TutorialToShell", "game/tutorials/TutorialMaster.cpp",
+                 "game/ui/PopupController.h", true, ""},
+        RuleCase{"BusinessToTutorial", "game/business/MerchandiseController.cpp",
+                 "game/tutorials/TutorialMaster.h", true, ""},
+        RuleCase{"BusinessToScreens", "game/business/SponsorSelectionController.cpp",
+                 "game/screens/team/PlayerAuctionController.h", true,
+                 "game/business (floor 8, the business) may not include game/screens"},
+        RuleCase{"SeasonToBusiness", "game/season/EventBus.cpp", "game/business/BusinessMatchEnd.h",
+                 true, ""},
+        RuleCase{"SeasonToMatch", "game/season/SeasonScreen.cpp", "game/match/BDM.h", true,
+                 "game/season (floor 9, the season) may not include game/match (floor 10"},
+        RuleCase{"MatchToSeason", "game/match/BDM.cpp", "game/season/EventManager.h", true, ""},
+        RuleCase{"MatchToScreens", "game/match/Pitch.cpp", "game/screens/team/TeamLineupManager.h",
+                 true, "game/match (floor 10, the match) may not include game/screens"},
+        RuleCase{"ScreensToBusiness", "game/screens/team/TeamAdvertisingController.cpp",
+                 "game/business/MerchandiseController.h", true, ""},
         RuleCase{"AnyScreenLoadsAScene", "game/ui/MainMenuController.cpp",
                  "game/framework/ScenesManager.h", true, ""},
-        RuleCase{"ClubAndItsSponsor", "game/roster/Overseer.cpp", "game/business/Sponsor.h", true,
-                 ""},
-        RuleCase{"ShellToScreens", "game/ui/PopupController.cpp",
-                 "game/screens/team/PlayerAuctionController.h", true,
-                 "may not include game/screens"},
-        RuleCase{"SeasonToShell", "game/season/SeasonScreen.cpp", "game/ui/PopupController.h", true,
-                 ""},
-        RuleCase{"MatchToSeason", "game/match/BDM.cpp", "game/season/EventManager.h", true, ""},
-        RuleCase{"TeamScreensToBusiness", "game/screens/team/TeamAdvertising.cpp",
-                 "game/business/AdvertiseHelper.h", true, ""},
-        RuleCase{"ServicesToModel", "game/services/StorePacks.cpp", "game/roster/Overseer.h", true,
-                 ""},
+        RuleCase{"FrameworkToBootFlow", "game/framework/DataFile.cpp",
+                 "game/framework/boot/ManualScriptExecutionOrder.h", true,
+                 "may not include game/framework/boot (floor 12"},
+        RuleCase{"ScreensToBootFlow", "game/screens/team/TeamSelectionController.cpp",
+                 "game/framework/boot/MenuArrival.h", true, "may not include game/framework/boot"},
+        RuleCase{"BootFlowToModel", "game/framework/boot/ManualScriptExecutionOrder.cpp",
+                 "game/roster/TeamsManager.h", true, ""},
+        RuleCase{"BootFlowToScreens", "game/framework/boot/MenuArrival.cpp",
+                 "game/screens/team/TeamSelectionController.h", true, ""},
+        RuleCase{"BootFlowToSceneData", "game/framework/boot/MenuArrival.cpp",
+                 "game/scenes/MenuScene.h", true, "may not include game/scenes (floor 13"},
+        RuleCase{"SceneDataToBootFlow", "game/scenes/BootScene.cpp",
+                 "game/framework/boot/ManualScriptExecutionOrder.h", true, ""},
         RuleCase{"ScreensToSceneData", "game/screens/team/Lineup.cpp", "game/scenes/MenuScene.h",
                  true, "may not include game/scenes"},
         RuleCase{"SceneDataToAutoplay", "game/scenes/MenuScene.cpp", "game/autoplay/Autoplay.h",
                  true, "may not include game/autoplay"},
+        RuleCase{"AutoplayToSceneData", "game/autoplay/Autoplay.cpp", "game/scenes/MenuScene.h",
+                 true, ""},
         RuleCase{"GameToTests", "game/autoplay/Autoplay.cpp", "tests/e2e/GameSession.h", true,
                  "only the engine, the game's own folders"},
+        RuleCase{"TestsToAnything", "tests/e2e/GameSession.h", "game/autoplay/Autoplay.h", true,
+                 ""},
         RuleCase{"UnknownFolder", "game/extras/Thing.cpp", "game/framework/Singleton.h", true,
                  "has no floor"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+// Pairs judged against the tree's floors with a table of their own.
+LayerTable WithPairs(const std::vector<NamedPair>& pairs) {
+    return {IncludeRules::Game().floors, pairs};
+}
+
+const NamedPair OVERSEER_TO_SPONSOR = {"game/roster/Overseer.", "game/business/Sponsor.h",
+                                       "a case"};
+
+struct PairCase {
+    const char* name;
+    const char* file;
+    const char* target;
+    const char* refusal;
+};
+
+class NamedPairTable : public testing::TestWithParam<PairCase> {};
+
+TEST_P(NamedPairTable, ANamedPairAllowsItsOneFileFromItsSourceOnly) {
+    const PairCase& c = GetParam();
+    const std::vector<NamedPair> pairs = {OVERSEER_TO_SPONSOR};
+    ExpectRefusal(IncludeRules::Check(WithPairs(pairs), c.file, c.target, true), c.refusal,
+                  std::string(c.file) + " -> " + c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamedPairTable,
+    testing::Values(
+        PairCase{"TheSource", "game/roster/Overseer.cpp", "game/business/Sponsor.h", ""},
+        PairCase{"TheSourcesHeader", "game/roster/Overseer.h", "game/business/Sponsor.h", ""},
+        PairCase{"AnotherFileOfTheTarget", "game/roster/Overseer.cpp",
+                 "game/business/SponsorManager.h", "may not include game/business"},
+        PairCase{"AnotherSourceOfTheFolder", "game/roster/Team.cpp", "game/business/Sponsor.h",
+                 "may not include game/business"},
+        PairCase{"ASourceNamedAlike", "game/roster/OverseerManager.cpp", "game/business/Sponsor.h",
+                 "may not include game/business"}),
+    [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+
+struct PairProblemCase {
+    const char* name;
+    NamedPair pair;
+    // A part of the problem's wording; empty when the pair is sound.
+    const char* problem;
+};
+
+class PairProblemTable : public testing::TestWithParam<PairProblemCase> {};
+
+TEST_P(PairProblemTable, NamesWhatIsWrongWithAPair) {
+    const PairProblemCase& c = GetParam();
+    const std::vector<NamedPair> pairs = {c.pair};
+    const std::vector<std::string> problems = IncludeRules::CheckPairs(WithPairs(pairs));
+    if (std::string(c.problem).empty()) {
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    } else {
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PairProblemTable,
+    testing::Values(PairProblemCase{"Sound", OVERSEER_TO_SPONSOR, ""},
+                    PairProblemCase{"AFolderAsTarget",
+                                    {"game/roster/", "game/business/", "a case"},
+                                    "its target is no file of a floor"},
+                    PairProblemCase{"ATargetOffTheFloors",
+                                    {"game/roster/Team.", "tests/e2e/GameSession.h", "a case"},
+                                    "its target is no file of a floor"},
+                    PairProblemCase{"TheWholeGameAsSource",
+                                    {"game/", "game/framework/ScenesManager.h", "a case"},
+                                    "its source lies on no single floor"},
+                    PairProblemCase{"AFolderHoldingAnotherFloor",
+                                    {"game/framework/",
+                                     "game/screens/team/PlayerAuctionController.h", "a case"},
+                                    "its source lies on no single floor"},
+                    PairProblemCase{"DownwardAlready",
+                                    {"game/screens/", "game/roster/Team.h", "a case"},
+                                    "the floors allow it already"}),
+    [](const testing::TestParamInfo<PairProblemCase>& info) {
+        return std::string(info.param.name);
+    });
+
+struct LoopCase {
+    const char* name;
+    NamedPair pair;
+    IncludeGraph graph;
+    // The way back the loop report names; empty when the pair closes no loop.
+    const char* way;
+};
+
+class PairLoopTable : public testing::TestWithParam<LoopCase> {};
+
+TEST_P(PairLoopTable, RefusesAPairWhoseTargetReachesBackToItsSource) {
+    const LoopCase& c = GetParam();
+    const std::vector<NamedPair> pairs = {c.pair};
+    const std::vector<std::string> loops = IncludeRules::FindLoops(WithPairs(pairs), c.graph);
+    if (std::string(c.way).empty()) {
+        EXPECT_TRUE(loops.empty()) << loops.front();
+    } else {
+        ASSERT_EQ(loops.size(), 1u);
+        EXPECT_NE(loops.front().find("closes a loop"), std::string::npos) << loops.front();
+        EXPECT_NE(loops.front().find(c.way), std::string::npos) << loops.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PairLoopTable,
+    testing::Values(
+        LoopCase{"TargetIncludesTheSource",
+                 {"game/roster/", "game/business/Sponsor.h", "a case"},
+                 {{"game/business/Sponsor.h", {"game/roster/Overseer.h"}}},
+                 "game/business/Sponsor.h -> game/roster/Overseer.h -> back"},
+        LoopCase{"BackThroughAnotherFloor",
+                 {"game/ui/PopupController.", "game/business/AdCampaignRewardHandler.h", "a case"},
+                 {{"game/business/AdCampaignRewardHandler.h", {"game/tutorials/TutorialMaster.h"}},
+                  {"game/tutorials/TutorialMaster.h", {"game/ui/PopupController.h"}}},
+                 "game/business/AdCampaignRewardHandler.h -> game/tutorials/TutorialMaster.h -> "
+                 "game/ui/PopupController.h -> back"},
+        LoopCase{"NoWayBack",
+                 {"game/ui/PopupController.", "game/business/AdCampaignRewardHandler.h", "a case"},
+                 {{"game/business/AdCampaignRewardHandler.h", {"game/roster/CampaignLedger.h"}},
+                  {"game/ui/PopupController.cpp", {"game/business/AdCampaignRewardHandler.h"}}},
+                 ""},
+        LoopCase{"OtherFilesOfTheFolderAreNoWayBack",
+                 {"game/ui/PopupController.", "game/business/AdCampaignRewardHandler.h", "a case"},
+                 {{"game/business/AdCampaignRewardHandler.h", {"game/ui/Theme.h"}}},
+                 ""}),
+    [](const testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
 
 struct ParseCase {
     const char* name;

@@ -2,52 +2,56 @@
 #include "tests/layers/IncludeRules.h"
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <sstream>
 
 namespace layers_test {
 namespace {
 
-struct Floor {
-    const char* folder;
-    int level;
-    const char* role;
-};
-
-// Longest folder first wins. Folders the layout plans but that do not exist yet have their
-// floor already, so new code lands on the right one.
-constexpr std::array<Floor, 15> GAME_FLOORS = {{
-    {"game/framework/boot/", 5, "the boot flow and scene loading"},
+// One floor per folder, each including only the floors below it. Longest folder first wins, so
+// the boot flow stands high above the framework it lives in. Folders the layout plans but that do
+// not exist yet have their floor already, so new code lands on the right one.
+constexpr std::array<GameFloor, 15> GAME_FLOORS = {{
     {"game/framework/", 0, "the framework"},
     {"game/economy/", 1, "the economy"},
-    {"game/persistence/records/", 1, "the save records"},
-    {"game/persistence/", 2, "persistence"},
-    {"game/roster/", 3, "the club model"},
-    {"game/ui/", 4, "the UI shell"},
-    {"game/tutorials/", 4, "the tutorial"},
-    {"game/services/", 4, "the platform services"},
-    {"game/screens/", 5, "the screens"},
-    {"game/business/", 5, "the business"},
-    {"game/season/", 5, "the season"},
-    {"game/match/", 5, "the match"},
-    {"game/scenes/", 6, "the scene data"},
-    {"game/autoplay/", 7, "the autoplay"},
+    {"game/persistence/records/", 2, "the save records"},
+    {"game/persistence/", 3, "persistence"},
+    {"game/roster/", 4, "the club model"},
+    {"game/services/", 5, "the platform services"},
+    {"game/ui/", 6, "the UI shell"},
+    {"game/tutorials/", 7, "the tutorial"},
+    {"game/business/", 8, "the business"},
+    {"game/season/", 9, "the season"},
+    {"game/match/", 10, "the match"},
+    {"game/screens/", 11, "the screens"},
+    {"game/framework/boot/", 12, "the boot flow"},
+    {"game/scenes/", 13, "the scene data"},
+    {"game/autoplay/", 14, "the autoplay"},
 }};
 
-struct BoundPair {
-    const char* from;
-    const char* to;
-};
+// Includes sideways or up the floors that stay, each with its reason. None today: every model
+// that held something of a higher floor had the plain record moved down instead.
+constexpr std::array<NamedPair, 0> BOUND_PAIRS = {};
 
-// Includes across floors of pieces that belong together: the club and its sponsor, products and
-// campaigns; the club's facade signing the sponsor; the welcome-back dialog paying the offline
-// earnings once; and scene loading, which any screen may ask for.
-constexpr std::array<BoundPair, 4> BOUND_PAIRS = {{
-    {"game/roster/", "game/business/"},
-    {"game/ui/UIOverseerEngine.", "game/business/SponsorManager.h"},
-    {"game/ui/PopupController.", "game/business/AdCampaignRewardHandler.h"},
-    {"game/", "game/framework/ScenesManager.h"},
+// Includes up the floors that other branches are moving away right now; the list empties as
+// they merge. Each names who moves it.
+constexpr std::array<NamedPair, 2> NOT_YET_MOVED = {{
+    {"game/match/GameSceneManager.", "game/screens/team/TeamLineupManager.h",
+     "being moved (match helper)"},
+    {"game/match/BallDataManager.", "game/screens/team/TeamLineupManager.h",
+     "being moved (match helper)"},
 }};
+
+std::vector<NamedPair> AllPairs() {
+    std::vector<NamedPair> pairs;
+    for (std::span<const NamedPair> list :
+         {std::span<const NamedPair>(BOUND_PAIRS), std::span<const NamedPair>(NOT_YET_MOVED)}) {
+        for (const NamedPair& pair : list)
+            pairs.push_back(pair);
+    }
+    return pairs;
+}
 
 constexpr std::array<const char*, 5> SDL_AND_GL = {"SDL", "GL/", "GLES", "EGL/", "KHR/"};
 constexpr std::array<const char*, 3> ENGINE_BACKENDS = {
@@ -66,9 +70,9 @@ bool StartsWithAny(const std::string& text, const std::array<const char*, N>& pr
     return false;
 }
 
-const Floor* FloorOf(const std::string& path) {
-    const Floor* best = nullptr;
-    for (const Floor& floor : GAME_FLOORS) {
+const GameFloor* FloorOf(const LayerTable& table, const std::string& path) {
+    const GameFloor* best = nullptr;
+    for (const GameFloor& floor : table.floors) {
         if (StartsWith(path, floor.folder) &&
             (!best || std::string(floor.folder).size() > std::string(best->folder).size()))
             best = &floor;
@@ -76,15 +80,20 @@ const Floor* FloorOf(const std::string& path) {
     return best;
 }
 
-std::string Describe(const Floor& floor) {
+std::string Describe(const GameFloor& floor) {
     std::string folder = floor.folder;
     folder.pop_back();
     return folder + " (floor " + std::to_string(floor.level) + ", " + floor.role + ")";
 }
 
-bool IsBoundPair(const std::string& file, const std::string& target) {
-    for (const BoundPair& pair : BOUND_PAIRS) {
-        if (StartsWith(file, pair.from) && StartsWith(target, pair.to))
+std::string Describe(const NamedPair& pair) {
+    return std::string(pair.from) + " -> " + pair.to + " (" + pair.reason + ")";
+}
+
+// The target must be the pair's file exactly: a pair never opens a folder.
+bool IsNamedPair(const LayerTable& table, const std::string& file, const std::string& target) {
+    for (const NamedPair& pair : table.pairs) {
+        if (StartsWith(file, pair.from) && target == pair.to)
             return true;
     }
     return false;
@@ -97,26 +106,76 @@ std::string CheckEngine(const std::string& target, bool quoted) {
     return {};
 }
 
-std::string CheckGameFloors(const std::string& file, const std::string& target) {
-    const Floor* from = FloorOf(file);
+std::string CheckGameFloors(const LayerTable& table, const std::string& file,
+                            const std::string& target) {
+    const GameFloor* from = FloorOf(table, file);
     if (!from)
         return "the folder of " + file + " has no floor in the layer table";
-    const Floor* to = FloorOf(target);
+    const GameFloor* to = FloorOf(table, target);
     if (!to)
         return "the game includes only the engine, the game's own folders and outside libraries";
-    if (to->level <= from->level || IsBoundPair(file, target))
+    if (to == from || to->level < from->level || IsNamedPair(table, file, target))
         return {};
     return Describe(*from) + " may not include " + Describe(*to) +
-           ": a floor includes only its own floor and those below";
+           ": a floor includes only its own folder and the floors below, save a named pair";
 }
 
-std::string CheckGame(const std::string& file, const std::string& target, bool quoted) {
+std::string CheckGame(const LayerTable& table, const std::string& file, const std::string& target,
+                      bool quoted) {
     if (StartsWithAny(target, SDL_AND_GL) || StartsWithAny(target, ENGINE_BACKENDS))
         return "the game knows nothing of SDL or GL: it never includes them, nor the engine's "
                "SDL and GLES backends";
     if (!quoted || StartsWith(target, "engine/"))
         return {};
-    return CheckGameFloors(file, target);
+    return CheckGameFloors(table, file, target);
+}
+
+// A source that is a folder holds every floor folder beneath it too; the pair must not reach
+// into any of those.
+bool SpansFloors(const LayerTable& table, const NamedPair& pair, const GameFloor& own) {
+    for (const GameFloor& floor : table.floors) {
+        if (&floor != &own && StartsWith(floor.folder, pair.from))
+            return true;
+    }
+    return false;
+}
+
+std::string PairProblem(const LayerTable& table, const NamedPair& pair) {
+    const GameFloor* from = FloorOf(table, pair.from);
+    const GameFloor* to = FloorOf(table, pair.to);
+    const std::string target = pair.to;
+    if (!from || SpansFloors(table, pair, *from))
+        return "its source lies on no single floor";
+    if (!to || target.empty() || target.back() == '/')
+        return "its target is no file of a floor";
+    if (to == from || to->level < from->level)
+        return "the floors allow it already";
+    return {};
+}
+
+// The path from `start` to the first file under `source`, or empty when there is none.
+std::vector<std::string> WayBack(const IncludeGraph& graph, const std::string& start,
+                                 const char* source) {
+    std::map<std::string, std::string> cameFrom = {{start, ""}};
+    std::deque<std::string> queue = {start};
+    while (!queue.empty()) {
+        const std::string file = queue.front();
+        queue.pop_front();
+        if (StartsWith(file, source)) {
+            std::vector<std::string> way;
+            for (std::string at = file; !at.empty(); at = cameFrom[at])
+                way.insert(way.begin(), at);
+            return way;
+        }
+        const auto found = graph.find(file);
+        if (found == graph.end())
+            continue;
+        for (const std::string& next : found->second) {
+            if (cameFrom.emplace(next, file).second)
+                queue.push_back(next);
+        }
+    }
+    return {};
 }
 
 // `#include <x>` or `#include "x"`, with any spaces a preprocessor allows around the parts.
@@ -139,6 +198,11 @@ std::optional<IncludeSite> ParseLine(const std::string& line) {
 }
 
 }  // namespace
+
+LayerTable IncludeRules::Game() {
+    static const std::vector<NamedPair> pairs = AllPairs();
+    return {GAME_FLOORS, pairs};
+}
 
 std::vector<IncludeSite> IncludeRules::Parse(const std::string& text) {
     std::vector<IncludeSite> sites;
@@ -165,11 +229,41 @@ std::string IncludeRules::Resolve(const std::string& file, const IncludeSite& si
 }
 
 std::string IncludeRules::Check(const std::string& file, const std::string& target, bool quoted) {
+    return Check(Game(), file, target, quoted);
+}
+
+std::string IncludeRules::Check(const LayerTable& table, const std::string& file,
+                                const std::string& target, bool quoted) {
     if (StartsWith(file, "engine/"))
         return CheckEngine(target, quoted);
     if (StartsWith(file, "game/"))
-        return CheckGame(file, target, quoted);
+        return CheckGame(table, file, target, quoted);
     return {};
+}
+
+std::vector<std::string> IncludeRules::CheckPairs(const LayerTable& table) {
+    std::vector<std::string> problems;
+    for (const NamedPair& pair : table.pairs) {
+        const std::string problem = PairProblem(table, pair);
+        if (!problem.empty())
+            problems.push_back(Describe(pair) + ": " + problem);
+    }
+    return problems;
+}
+
+std::vector<std::string> IncludeRules::FindLoops(const LayerTable& table,
+                                                 const IncludeGraph& graph) {
+    std::vector<std::string> loops;
+    for (const NamedPair& pair : table.pairs) {
+        const std::vector<std::string> way = WayBack(graph, pair.to, pair.from);
+        if (way.empty())
+            continue;
+        std::string line = Describe(pair) + " closes a loop: ";
+        for (const std::string& file : way)
+            line += file + " -> ";
+        loops.push_back(line + "back to the pair's source");
+    }
+    return loops;
 }
 
 }  // namespace layers_test

@@ -6,7 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FakeClock.h"
 #include "game/business/AdCampaignRewardHandler.h"
-#include "game/business/MerchandiseManager.h"
+#include "game/roster/MerchandiseManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 

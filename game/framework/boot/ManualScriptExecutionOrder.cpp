@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/business/SponsorManager.h"
 #include "game/framework/ScenesManager.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/PlayerPoolManager.h"
+#include "game/roster/SponsorManager.h"
 #include "game/roster/TeamsManager.h"
 
 namespace BrevaneUtils::System {

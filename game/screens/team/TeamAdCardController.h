@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/business/AdvertiseHelper.h"
+#include "game/roster/AdvertiseHelper.h"
 
 #include <array>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/business/AdvertiseHelper.h"
 #include "game/framework/Singleton.h"
+#include "game/roster/AdvertiseHelper.h"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 #include "tests/game/business/BusinessFixture.h"
 
 #include "game/business/BusinessMatchEnd.h"
+#include "game/roster/CampaignLedger.h"
 
 namespace business_test {
 namespace {
@@ -169,6 +170,16 @@ TEST_F(EarningsTest, PausingPaysUncollectedEarningsBeforeStampingTheExit) {
     EXPECT_EQ(handler->OfflineEarnings.InternalNumber(), 0);
     EXPECT_EQ(bat->ExitTime(Advertise::RadioAds), clock.Now());
     EXPECT_EQ(ball->ExitTime(Advertise::Celebs), clock.Now());
+}
+
+// The club's products and pauses reach the ticker only as their ledger.
+TEST_F(EarningsTest, TheTickerIsTheClubsLedgerUntilItIsGone) {
+    EXPECT_EQ(CampaignLedger::Find(), static_cast<CampaignLedger*>(handler));
+    bat->BeginCampaign(Advertise::RadioAds);
+    EXPECT_EQ(handler->ActiveCampaignCount(), 1);
+    engine::Destroy(handler);
+    engine::Engine::Frame(1.0 / 60);
+    EXPECT_EQ(CampaignLedger::Find(), nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/business/MerchandiseAdCardHandler.h"
 #include "game/business/MerchandiseAdvertisingManager.h"
 #include "game/business/MerchandiseController.h"
-#include "game/business/MerchandiseManager.h"
+#include "game/roster/MerchandiseManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "game/business/MerchandiseDataLoader.h"
-#include "game/business/MerchandiseManager.h"
 #include "game/framework/GameAssets.h"
+#include "game/roster/MerchandiseManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FakeClock.h"
 #include "game/business/MerchandiseDataLoader.h"
-#include "game/business/MerchandiseManager.h"
 #include "game/persistence/records/SaveCodec.h"
+#include "game/roster/MerchandiseManager.h"
 
 #include <fstream>
 #include <iterator>

@@ -7,9 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/business/BusinessObject.h"
 #include "game/business/BusinessObjectCatalogue.h"
-#include "game/business/Sponsor.h"
 #include "game/business/SponsorDataLoader.h"
-#include "game/business/SponsorManager.h"
 #include "game/business/SponsorSceneSetup.h"
 #include "game/framework/GameAssets.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
@@ -18,6 +16,8 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/Player.h"
 #include "game/roster/RosterDataLoader.h"
+#include "game/roster/Sponsor.h"
+#include "game/roster/SponsorManager.h"
 #include "game/roster/Team.h"
 
 #include <gmock/gmock.h>

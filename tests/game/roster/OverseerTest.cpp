@@ -2,8 +2,8 @@
 #include "ClubFixture.h"
 #include "tests/support/RowName.h"
 
-#include "game/business/Sponsor.h"
 #include "game/business/UIOverseerEngine.h"
+#include "game/roster/Sponsor.h"
 
 namespace roster_test {
 namespace {

@@ -6,8 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "game/business/Sponsor.h"
-#include "game/business/SponsorManager.h"
 #include "game/framework/GameAssets.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/framework/MonoScriptableObjectDispatcher.h"
@@ -18,6 +16,8 @@
 #include "game/roster/Player.h"
 #include "game/roster/PlayerPoolManager.h"
 #include "game/roster/RosterSceneSetup.h"
+#include "game/roster/Sponsor.h"
+#include "game/roster/SponsorManager.h"
 #include "game/roster/Team.h"
 #include "game/roster/TeamsManager.h"
 

@@ -4,11 +4,11 @@
 #include "tests/support/TempFolder.h"
 
 #include "engine/platform/PlayerPrefs.h"
-#include "game/business/MerchandiseKinds.h"
-#include "game/business/MerchandiseManager.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/records/MatchProgressionSaveStructure.h"
+#include "game/roster/MerchandiseKinds.h"
+#include "game/roster/MerchandiseManager.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/screens/team/TeamLineupManager.h"
 #include "game/screens/team/TeamReportController.h"

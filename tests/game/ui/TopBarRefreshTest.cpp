@@ -3,10 +3,10 @@
 #include "tests/support/UserClub.h"
 
 #include "engine/ui/Text.h"
-#include "game/business/Sponsor.h"
 #include "game/business/UIOverseerEngine.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
+#include "game/roster/Sponsor.h"
 #include "game/ui/TopBarController.h"
 
 namespace shell_test {

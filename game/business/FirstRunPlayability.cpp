@@ -1,10 +1,10 @@
 // The first run's purchases replayed on the authored data, cheapest player first.
-#include "game/roster/FirstRunPlayability.h"
+#include "game/business/FirstRunPlayability.h"
 
-#include "game/business/Sponsor.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
+#include "game/roster/Sponsor.h"
 #include "game/roster/Team.h"
 
 #include <algorithm>

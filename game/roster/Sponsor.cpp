@@ -1,7 +1,7 @@
 // A sponsor joins the sponsor registry when it wakes and leaves it when disabled.
-#include "game/business/Sponsor.h"
+#include "game/roster/Sponsor.h"
 
-#include "game/business/SponsorManager.h"
+#include "game/roster/SponsorManager.h"
 
 using BrevaneUtils::Boilerplates::HashSet;
 

@@ -1,11 +1,11 @@
 // A company that pays the user's club once for a deal, offered only to clubs with enough fans.
 #pragma once
 
-#include "game/business/SponsorLogoArt.h"
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
 #include "game/framework/IMediatorComponent.h"
 #include "game/framework/MonoScriptableObject.h"
+#include "game/roster/SponsorLogo.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Preparing, ordering and finding the sponsors, and signing them to overseers.
-#include "game/business/SponsorManager.h"
+#include "game/roster/SponsorManager.h"
 
-#include "game/business/Sponsor.h"
 #include "game/roster/Overseer.h"
+#include "game/roster/Sponsor.h"
 
 #include <algorithm>
 #include <vector>

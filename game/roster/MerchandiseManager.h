@@ -2,9 +2,9 @@
 // save file.
 #pragma once
 
-#include "game/business/MerchandiseKinds.h"
 #include "game/framework/MonoScriptableObject.h"
 #include "game/persistence/ISaveable.h"
+#include "game/roster/MerchandiseKinds.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 // A product's launch, reach and sales, its campaigns per channel and their earnings for time away.
-#include "game/business/Merchandise.h"
+#include "game/roster/Merchandise.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "game/business/AdCampaignRewardHandler.h"
-#include "game/business/OfflineSettlement.h"
+#include "game/roster/CampaignLedger.h"
+#include "game/roster/OfflineSettlement.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 
@@ -117,9 +117,9 @@ void Merchandise::BeginCampaign(Advertise c) {
     // Earnings for time away start from here, never from an older exit time.
     campaignBegan[c] = now;
     paidUntil[c] = now;
-    if (AdCampaignRewardHandler* handler = AdCampaignRewardHandler::Instance())
-        handler->UpdateRewardPerSecondAndFinalTimeStamp(CalculateRewardPerSecond(c), true, end, c,
-                                                        this);
+    if (CampaignLedger* ledger = CampaignLedger::Find())
+        ledger->UpdateRewardPerSecondAndFinalTimeStamp(CalculateRewardPerSecond(c), true, end, c,
+                                                       this);
     merchAdvertisingCheckList[c] = true;
     Log::Debug("Mode: " + AdvertiseHelper::ToString(c) +
                ", ST:" + StartCampaignTimeStamp.ToString() + ", ET:" + end.ToString() +
@@ -145,8 +145,8 @@ bool Merchandise::CheckIfCampaignEnded(Advertise c, bool remove) {
     if (ended && remove) {
         Log::Debug("Removing " + merchName + " for " + AdvertiseHelper::ToString(c));
         // Only a campaign the ticker still counts is subtracted, once.
-        if (AdCampaignRewardHandler* handler = AdCampaignRewardHandler::Instance())
-            handler->RemoveCampaign(c, this, CalculateRewardPerSecond(c));
+        if (CampaignLedger* ledger = CampaignLedger::Find())
+            ledger->RemoveCampaign(c, this, CalculateRewardPerSecond(c));
     }
     return ended;
 }
@@ -181,11 +181,11 @@ void Merchandise::CapEndTime(Advertise c) {
 }
 
 void Merchandise::CalculateOfflineEarnings(Advertise c) {
-    AdCampaignRewardHandler* handler = AdCampaignRewardHandler::Instance();
+    CampaignLedger* ledger = CampaignLedger::Find();
     const DateTime now = Now();
     DateTime paid = Lookup(paidUntil, c);
-    if (handler)
-        paid = std::max(paid, handler->TicksPaidUntil());
+    if (ledger)
+        paid = std::max(paid, ledger->TicksPaidUntil());
     paid = std::max(paid, ExitTime(c));
     const int64_t seconds =
         OfflineSettlement::SecondsToPay(ExitTime(c), GetCampaignEndTimeStampObject(c), now, paid);
@@ -195,13 +195,13 @@ void Merchandise::CalculateOfflineEarnings(Advertise c) {
         paidUntil[c] = paid.AddSeconds(static_cast<double>(seconds));
     Log::Debug("Offline Earnings: " + earnings.GetFormattedString() + " for " +
                std::to_string(seconds) + " seconds");
-    if (!handler)
+    if (!ledger)
         return;
-    handler->AddToOfflineEarnings(earnings);
+    ledger->AddToOfflineEarnings(earnings);
     if (!CheckIfCampaignEnded(c, false)) {
         Log::Debug("Updating RPS with " + merchName + " ");
-        handler->UpdateRewardPerSecondAndFinalTimeStamp(CalculateRewardPerSecond(c), true,
-                                                        GetCampaignEndTimeStampObject(c), c, this);
+        ledger->UpdateRewardPerSecondAndFinalTimeStamp(CalculateRewardPerSecond(c), true,
+                                                       GetCampaignEndTimeStampObject(c), c, this);
     }
 }
 

@@ -1,5 +1,5 @@
 // Seconds of earning for time away, and the end time a campaign can truly have.
-#include "game/business/OfflineSettlement.h"
+#include "game/roster/OfflineSettlement.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/ui/Sprite.h"
-#include "game/business/AdvertiseHelper.h"
 #include "game/economy/Money.h"
 #include "game/framework/MonoScriptableObject.h"
+#include "game/roster/AdvertiseHelper.h"
 
 #include <map>
 #include <string>

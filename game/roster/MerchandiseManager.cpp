@@ -1,5 +1,5 @@
 // Preparing the club's products, launching one by category, and the save file's merchandise list.
-#include "game/business/MerchandiseManager.h"
+#include "game/roster/MerchandiseManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"

@@ -1,6 +1,6 @@
 // The seconds paid for time away: never twice, never beyond a campaign's end, never for a clock
 // moved back; and the end time a campaign can truly have.
-#include "game/business/OfflineSettlement.h"
+#include "game/roster/OfflineSettlement.h"
 
 #include <gtest/gtest.h>
 

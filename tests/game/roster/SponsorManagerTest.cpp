@@ -1,8 +1,8 @@
 // The sponsor registry: gathering, ordering by the authored payment, lookup by name and deals.
 #include "engine/core/Engine.h"
-#include "game/business/Sponsor.h"
-#include "game/business/SponsorManager.h"
 #include "game/roster/Overseer.h"
+#include "game/roster/Sponsor.h"
+#include "game/roster/SponsorManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The six kinds of product; each adds nothing to Merchandise but its category.
 #pragma once
 
-#include "game/business/Merchandise.h"
+#include "game/roster/Merchandise.h"
 
 class Bat : public Merchandise {};
 class Ball : public Merchandise {};

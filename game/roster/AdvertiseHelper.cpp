@@ -1,5 +1,5 @@
 // Tables of the advertising channels.
-#include "game/business/AdvertiseHelper.h"
+#include "game/roster/AdvertiseHelper.h"
 
 #include <array>
 #include <string_view>
