@@ -66,15 +66,18 @@ std::ostream& operator<<(std::ostream& out, const SceneCase& c) {
     return out << c.name;
 }
 
+// Each case's scene, built on a fresh engine.
 class TutorialTargetsTest : public testing::TestWithParam<SceneCase> {
   protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::Engine::Scenes().SetBuildList({{"Scene", GetParam().build}});
+        ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Scene"));
+    }
     void TearDown() override { engine::Engine::Reset(); }
 };
 
 TEST_P(TutorialTargetsTest, EveryControlAStepNamesExists) {
-    engine::Engine::Reset();
-    engine::Engine::Scenes().SetBuildList({{"Scene", GetParam().build}});
-    ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Scene"));
     TutorialScript script;
     std::string error;
     ASSERT_TRUE(
@@ -91,9 +94,6 @@ TEST_P(TutorialTargetsTest, EveryControlAStepNamesExists) {
 // The hand's fingertip is where it is placed: it must land on the control it points at, not on a
 // neighbour (a dearer business beside the one the step asks for, say).
 TEST_P(TutorialTargetsTest, EveryPointerRestsOnItsOwnControl) {
-    engine::Engine::Reset();
-    engine::Engine::Scenes().SetBuildList({{"Scene", GetParam().build}});
-    ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Scene"));
     engine::UiSystem::Instance().UpdateLayout();
     TutorialScript script;
     std::string error;

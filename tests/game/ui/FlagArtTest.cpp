@@ -1,5 +1,6 @@
 // The painted art: soft-edged shapes on the canvas, the eight flags read by their colours, the
 // square variant for square frames, and the sprites made once per object.
+#include "tests/support/FreshEngineTest.h"
 #include "tests/support/RowName.h"
 
 #include "engine/core/Engine.h"
@@ -125,15 +126,15 @@ TEST(FlagArtTest, TheSquareFlagSitsInTheMiddleOfAClearSquare) {
     EXPECT_TRUE(Near(square.At({0.1f, 0.25f}), Color::Hex(0xFF9933)));
 }
 
-TEST(FlagArtTest, SpritesArePaintedOncePerNationAndNamedForIt) {
-    engine::Engine::Reset();
+class FlagSpriteTest : public test_support::FreshEngineTest {};
+
+TEST_F(FlagSpriteTest, SpritesArePaintedOncePerNationAndNamedForIt) {
     auto* art = engine::GameObject::Create("Art")->AddComponent<FlagArt>();
     const engine::Sprite first = art->Flag(Nationality::England);
     EXPECT_EQ(art->Flag(Nationality::England), first);
     EXPECT_EQ(first.name, "Flag England");
     EXPECT_NE(art->Flag(Nationality::India), first);
     EXPECT_NE(art->SquareFlag(Nationality::England), first);
-    engine::Engine::Reset();
 }
 
 TEST(SponsorLogoArtTest, EveryEmblemPaintsARoundBadgeOfItsOwn) {
@@ -148,8 +149,9 @@ TEST(SponsorLogoArtTest, EveryEmblemPaintsARoundBadgeOfItsOwn) {
     EXPECT_EQ(seen.size(), SponsorLogoArt::EmblemNames().size());
 }
 
-TEST(SponsorLogoArtTest, OneSpritePerDesign) {
-    engine::Engine::Reset();
+class SponsorLogoSpriteTest : public test_support::FreshEngineTest {};
+
+TEST_F(SponsorLogoSpriteTest, OneSpritePerDesign) {
     auto* art = engine::GameObject::Create("Art")->AddComponent<SponsorLogoArt>();
     const SponsorLogo bolt{.emblem = LogoEmblem::Bolt};
     SponsorLogo otherColours = bolt;
@@ -157,7 +159,6 @@ TEST(SponsorLogoArtTest, OneSpritePerDesign) {
     EXPECT_EQ(art->Logo(bolt), art->Logo(bolt));
     EXPECT_NE(art->Logo(bolt), art->Logo(otherColours));
     EXPECT_EQ(art->Logo(bolt).name, "Logo Bolt");
-    engine::Engine::Reset();
 }
 
 }  // namespace
