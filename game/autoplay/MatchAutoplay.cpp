@@ -144,8 +144,9 @@ bool MatchAutoplay::Play(int manualBalls) {
         return false;
     if (!WaitForEnd(*ref))
         return false;
-    report("innings over: " + std::to_string(ref->runCounter) + "/" +
-           std::to_string(ref->wicketCounter) + " chasing " + std::to_string(ref->ScoreToChase) +
+    const Innings& innings = ref->CurrentInnings();
+    report("innings over: " + std::to_string(innings.Runs()) + "/" +
+           std::to_string(innings.Wickets()) + " chasing " + std::to_string(ref->ScoreToChase) +
            " in " + std::to_string(ref->BallCount) + " balls, " +
            (ref->LastResult() ? "won" : "lost"));
     return true;

@@ -98,11 +98,30 @@ void BallDataManager::Start() {
     }
     if (!BowlingStyleDropdownDebugTool)
         engine::Log::Debug("forgot to assign these debugtools");
-    ScoreToChase = MatchSeason::FetchMatchTarget();
-    SetText(ScoreToChaseText, "Chase: " + std::to_string(ScoreToChase));
-    SetText(MaxOversText, "IN " + std::to_string(MaxOvers) + " OVERS");
+    StartInnings(Innings(MatchSeason::FetchMatchTarget(), laws));
     if (AutoSimulate_B)
         SetMatchTimeScale(static_cast<float>(SceneTimeScale::speedUp));
+}
+
+void BallDataManager::StartInnings(const Innings& from) {
+    innings = from;
+    InningsChanged.Invoke(innings);
+}
+
+void BallDataManager::InningsMoved() {
+    InningsChanged.Invoke(innings);
+    if (innings.Ended())
+        EndMatch();
+}
+
+BatterId BallDataManager::IdOf(const InGamePlayer& player) const {
+    int slot = -1;
+    if (TeamLineupManagerRef) {
+        const auto& order = TeamLineupManagerRef->InGamePlayerList;
+        auto at = std::find(order.begin(), order.end(), &player);
+        slot = at == order.end() ? -1 : static_cast<int>(at - order.begin());
+    }
+    return {slot, player.Name};
 }
 
 InGamePlayer* BallDataManager::FindPlayer(PlayerBattingStatus status) const {
@@ -122,8 +141,8 @@ void BallDataManager::UpdateBatsmanNames() {
         return;
     }
     OnStrikeP_Cache = striker;
-    SetText(OnStrikeName, striker->Name);
-    SetText(OffStrikeName, other->Name);
+    innings.SetPair(IdOf(*striker), IdOf(*other));
+    InningsMoved();
     ThrowBallPreProcessor();
 }
 
@@ -263,8 +282,8 @@ void BallDataManager::ShowOut() {
     Out = true;
     StopBallSequences();
     SetResultLabels("OUT");
-    ++wicketCounter;
-    SetText(WicketCountText, std::to_string(wicketCounter));
+    innings.TakeWicket();
+    InningsMoved();
     ShowScoreCard(ScoreType::Out);
 }
 
@@ -316,11 +335,12 @@ engine::Routine BallDataManager::ShowScoreProcessor(ScoreType scoreType) {
                            : 1;
         co_await engine::WaitForSeconds(length / speed);
     } else if (scoreType == ScoreType::Runs) {
-        runCounter += Runs;
-        SetText(RunCountText, std::to_string(runCounter) + " -");
+        innings.ScoreRuns(Runs);
+        InningsMoved();
         if (OnStrikeP_Cache)
             OnStrikeP_Cache->TotalRunsMade += Runs;
-        EventProcessor(Runs, Runs == 1 ? UpdatePlayerState::Switch : UpdatePlayerState::None);
+        EventProcessor(Runs, Innings::RunsChangeStrike(Runs) ? UpdatePlayerState::Switch
+                                                             : UpdatePlayerState::None);
         if (Runs > 3) {
             co_await engine::WaitForSeconds(BOUNDARY_PAUSE);
             if (!AutoSimulate_B)
@@ -357,57 +377,32 @@ engine::Routine BallDataManager::FinalCleanUp() {
 }
 
 bool BallDataManager::CalculateOverData() {
-    ++BallCount;
-    int overs = BallCount / BALLS_PER_OVER;
-    int balls = BallCount % BALLS_PER_OVER;
-    SetText(BallCountText, "OVERS " + std::to_string(overs) + "." + std::to_string(balls) + " / " +
-                               std::to_string(MaxOvers));
-    UpdateRunsPerBallOnUI(balls - 1);
-    bool goesOn = true;
-    if (overs >= MaxOvers) {
-        EndMatch(runCounter >= ScoreToChase);
-        goesOn = false;
-    }
+    bool goesOn = innings.CountBall();
+    InningsMoved();
     Runs = 0;
     return goesOn;
 }
 
-void BallDataManager::UpdateRunsPerBallOnUI(int ballNum) {
-    if (BallCount % BALLS_PER_OVER == 0) {
-        for (const auto& label : RunsPerBallList)
-            SetText(label, "-");
-        return;
-    }
-    if (ballNum < 0 || ballNum >= static_cast<int>(RunsPerBallList.size()))
-        return;
-    SetText(RunsPerBallList[ballNum], Out ? "0" : std::to_string(Runs));
-}
-
 bool BallDataManager::CheckMatchWinStatus() {
-    if (runCounter >= ScoreToChase) {
-        EndMatch(true);
-        return false;
-    }
-    if (wicketCounter < WICKETS_IN_AN_INNINGS)
-        return true;
-    EndMatch(false);
-    return false;
+    bool goesOn = innings.PlaysOn();
+    InningsMoved();
+    return goesOn;
 }
 
 void BallDataManager::AllOut() {
     // Ten wickets are an innings; a side short of eleven is out when nobody is left to bat.
-    if (CheckMatchWinStatus())
-        EndMatch(runCounter >= ScoreToChase);
+    innings.AllOut();
+    InningsMoved();
 }
 
-void BallDataManager::EndMatch(bool winStatus) {
+void BallDataManager::EndMatch() {
     // The innings ends once: a later call (the lineup settling after the last wicket) is late.
     if (matchEnded)
         return;
     matchEnded = true;
-    lastWinStatus = winStatus;
+    lastWinStatus = innings.Outcome() == InningsOutcome::Won;
     paused = false;
-    MatchEnd::Announce(*this, winStatus, runCounter);
+    MatchEnd::Announce(*this, lastWinStatus, innings.Runs());
     ShowHUD(false);
 }
 
@@ -437,16 +432,18 @@ void BallDataManager::SwitchOnStrikeOffStrikePlayers() {
     InGamePlayer* other = FindPlayer(PlayerBattingStatus::OffStrike);
     if (!striker)
         return;
+    // The single's scorer is credited one run more on his copy, as the records always had it.
     striker->TotalRunsMade += 1;
     if (!other) {
-        SetText(OffStrikeName, "-");
+        innings.SetPair(IdOf(*striker), std::nullopt);
+        InningsMoved();
         engine::Log::Warning("DO SOMETHING ABOUT THIS EXCEPTION");
         return;
     }
+    innings.ChangeStrike();
     striker->playerBattingStatus = PlayerBattingStatus::OffStrike;
     other->playerBattingStatus = PlayerBattingStatus::OnStrike;
-    SetText(OnStrikeName, other->Name);
-    SetText(OffStrikeName, striker->Name);
+    InningsMoved();
     OnStrikeP_Cache = other;
 }
 

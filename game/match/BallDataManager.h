@@ -38,10 +38,10 @@ class GameSceneManager;
 class QTE_Point;
 
 class BallDataManager : public engine::Component {
+    // First, so that the names below that read it are bound to it.
+    Innings innings;
+
   public:
-    static constexpr int DEFAULT_MAX_OVERS = Innings::DEFAULT_MAX_OVERS;
-    static constexpr int BALLS_PER_OVER = Innings::BALLS_PER_OVER;
-    static constexpr int WICKETS_IN_AN_INNINGS = Innings::WICKETS_IN_AN_INNINGS;
     static constexpr float HUD_SHOWN_Y = 5;
     static constexpr float HUD_HIDDEN_Y = -120;
     static constexpr float HUD_SLIDE_SECONDS = 0.3f;
@@ -77,13 +77,12 @@ class BallDataManager : public engine::Component {
     engine::Ref<engine::GameObject> HUDholder;
     engine::Vec3 intersectionPoint{};
 
-    int BallCount = 0;
-    int MaxOvers = DEFAULT_MAX_OVERS;
-    int runCounter = 0;
-    int wicketCounter = 0;
+    // Balls bowled so far and the target, as the innings has them.
+    const int& BallCount = innings.Balls();
+    const int& ScoreToChase = innings.Target();
+    Innings::Laws laws;
     int Runs = 0;
     int RunsToMake = 0;
-    int ScoreToChase = 0;
     float BoundaryLength = 81;
     SceneTimeScale SceneTimeScaleVar = SceneTimeScale::standard;
     bool ShowEightButtons_B = true;
@@ -102,15 +101,8 @@ class BallDataManager : public engine::Component {
     engine::Ref<engine::Toggle> UsingBowlingStyleDebugToolToggle;
     engine::Ref<engine::GameObject> BowlingStyleDropdownDebugTool;
 
-    engine::Ref<engine::Text> BallCountText;
-    engine::Ref<engine::Text> RunCountText;
-    engine::Ref<engine::Text> WicketCountText;
-    engine::Ref<engine::Text> OnStrikeName;
-    engine::Ref<engine::Text> OffStrikeName;
-    engine::Ref<engine::Text> BallerName;
-    engine::Ref<engine::Text> ScoreToChaseText;
-    engine::Ref<engine::Text> MaxOversText;
-    std::vector<engine::Ref<engine::Text>> RunsPerBallList;
+    // Every change of the innings, for whoever shows it.
+    engine::Event<const Innings&> InningsChanged;
     std::vector<engine::Ref<QTE_Point>> QTE_Points;
 
     std::map<Direction, engine::Ref<engine::Button>> BattingStrokeToButtonDictionary;
@@ -141,7 +133,6 @@ class BallDataManager : public engine::Component {
     // Nobody is left to bat: the innings ends, also short of ten wickets.
     void AllOut();
     bool CalculateOverData();
-    void UpdateRunsPerBallOnUI(int ballNum);
     void UpdateBatsmanNames();
     void EventProcessor(int matchEvent, UpdatePlayerState change);
     void OnPlayerOut();
@@ -188,6 +179,10 @@ class BallDataManager : public engine::Component {
     const std::vector<engine::Ref<engine::Button>>& LiveButtons() const { return ButtonsToShow; }
     const std::vector<BattingStyleData*>& Counters() const { return CounterBSDList; }
     bool IsOut() const { return Out; }
+    const Innings& CurrentInnings() const { return innings; }
+    // The innings to play: the scene's start hands in the season's chase; a test may hand in
+    // one already under way.
+    void StartInnings(const Innings& from);
     DeliveryLength CurrentDelivery() const { return dl; }
     // True once the innings has ended and the end of the match was handed over.
     bool MatchEnded() const { return matchEnded; }
@@ -200,7 +195,9 @@ class BallDataManager : public engine::Component {
     engine::Routine FinalCleanUp();
     void StopBallSequences();
     void SetResultLabels(const std::string& text);
-    void EndMatch(bool winStatus);
+    void InningsMoved();
+    void EndMatch();
+    BatterId IdOf(const InGamePlayer& player) const;
     void PlayStroke(Direction direction);
     void ReadDirectionKeys();
     InGamePlayer* FindPlayer(PlayerBattingStatus status) const;

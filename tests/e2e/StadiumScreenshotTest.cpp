@@ -262,7 +262,9 @@ bool MatchOver(GameSession& game) {
     if (!match.ContinueLineup() || !Controller() || !match.TurnOnAutoSimulation(*Controller()))
         return false;
     BallDataManager* bdm = Controller();
-    bdm->runCounter = bdm->ScoreToChase;
+    Innings won = bdm->CurrentInnings();
+    won.ScoreRuns(won.Target() - won.Runs());
+    bdm->StartInnings(won);
     if (!game.driver->RunUntil(
             [&game] { return game.driver->IsVisible(MatchOverScreenNames::SCREEN); }, 120))
         return false;

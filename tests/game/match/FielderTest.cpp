@@ -44,7 +44,7 @@ class FielderTest : public ::testing::Test {
         engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
         ballObject->transform()->SetPosition(fielderAt + Vec3{0, 1, 0});
         engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
-        return bdm->runCounter;
+        return bdm->CurrentInnings().Runs();
     }
     BallDataManager* bdm = nullptr;
     Fielder* fielder = nullptr;
@@ -60,18 +60,18 @@ TEST_F(FielderTest, AGatherScoresThePendingRunsAndHoldsANearFourToTwo) {
         {{0, 0, 59}, 4, 2}, {{0, 0, 61}, 4, 4}, {{0, 0, 30}, 1, 1}, {{0, 0, 20}, 2, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(Gather(c.at, c.pending, 1, FielderStratergy::Catch), c.scored) << c.at.z;
-        EXPECT_EQ(bdm->wicketCounter, 0);
+        EXPECT_EQ(bdm->CurrentInnings().Wickets(), 0);
         EXPECT_FALSE(bdm->BallRef->gameObject()->activeSelf());
     }
 }
 
 TEST_F(FielderTest, ABallStillOnItsFirstSegmentIsCaughtOnlyUnderTheCatchStrategy) {
     Gather({10, 0, 10}, 4, 0, FielderStratergy::Catch);
-    EXPECT_EQ(bdm->wicketCounter, 1);
+    EXPECT_EQ(bdm->CurrentInnings().Wickets(), 1);
     EXPECT_TRUE(bdm->IsOut());
     Gather({10, 0, 10}, 1, 0, FielderStratergy::AvoidOut);
-    EXPECT_EQ(bdm->wicketCounter, 0);
-    EXPECT_EQ(bdm->runCounter, 1);
+    EXPECT_EQ(bdm->CurrentInnings().Wickets(), 0);
+    EXPECT_EQ(bdm->CurrentInnings().Runs(), 1);
 }
 
 // A boundary ends the ball: a fielder the ball reaches after it crossed the rope neither catches
@@ -98,11 +98,11 @@ TEST_F(FielderTest, ABallPastTheBoundaryIsDeadToTheFieldersItTouches) {
     ball->PlaceAt({8, 1, 75});
     engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
     ASSERT_TRUE(ball->BoundaryScored());
-    ASSERT_EQ(bdm->runCounter, 4);
+    ASSERT_EQ(bdm->CurrentInnings().Runs(), 4);
     ballObject->transform()->SetPosition({0, 1, 71});
     engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
-    EXPECT_EQ(bdm->runCounter, 4);
-    EXPECT_EQ(bdm->wicketCounter, 0);
+    EXPECT_EQ(bdm->CurrentInnings().Runs(), 4);
+    EXPECT_EQ(bdm->CurrentInnings().Wickets(), 0);
     EXPECT_FALSE(bdm->IsOut());
     ball->ResetRoute(6, 0.5f, TypeOfRoute::BattingStrokeRoute, 0.7f);
     EXPECT_FALSE(ball->BoundaryScored()) << "the next flight is live again";
