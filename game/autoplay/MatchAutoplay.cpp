@@ -55,12 +55,12 @@ bool MatchAutoplay::ContinueLineup() {
 
 bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {
     int before = bdm.BallCount;
-    bool windowOpen =
-        driver.RunUntil([&] { return bdm.MatchEnded() || bdm.Swipable || bdm.BallCount != before; },
-                        STEP_TIMEOUT_SECONDS);
+    bool windowOpen = driver.RunUntil(
+        [&] { return bdm.MatchEnded() || bdm.Swipable() || bdm.BallCount != before; },
+        STEP_TIMEOUT_SECONDS);
     if (!windowOpen)
         return Fail("the shot window never opened (ball " + std::to_string(before + 1) + ")");
-    if (bdm.Swipable && !bdm.LiveButtons().empty()) {
+    if (bdm.Swipable() && !bdm.LiveButtons().empty()) {
         engine::Button* button = bdm.LiveButtons().front().Get();
         bool played = false;
         if (bySwipe) {

@@ -12,6 +12,7 @@
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallRouteGenerator2.h"
 #include "game/match/Batsman.h"
+#include "game/match/BattingLineup.h"
 #include "game/match/Bowler.h"
 #include "game/match/CameraManager.h"
 #include "game/match/FielderManager.h"
@@ -20,7 +21,6 @@
 #include "game/match/QTE_Point.h"
 #include "game/match/ShotButtonFace.h"
 #include "game/match/Umpire.h"
-#include "game/screens/team/TeamLineupManager.h"
 
 #include <cmath>
 
@@ -52,6 +52,13 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
         label->text = text;
 }
 
+// Listens under the controller's key, once however often it is asked.
+template <typename... A, typename F>
+void Subscribe(engine::Event<A...>& event, const void* key, F&& callback) {
+    event.Remove(key);
+    event.Add(key, std::forward<F>(callback));
+}
+
 }  // namespace
 
 BallDataManager::BallDataManager() {
@@ -62,7 +69,6 @@ BallDataManager::BallDataManager() {
 
 void BallDataManager::Awake() {
     if (CM) {
-        CM->BDM = this;
         CM->BallTracker = BallTracker;
         CM->BaseCamera = BaseCamera;
         CM->PauseCam = PauseCam;
@@ -77,13 +83,110 @@ void BallDataManager::Awake() {
     for (const auto& zone : QTE_Points) {
         if (!zone)
             continue;
-        zone->BDM = this;
         zone->CheckForQTE = true;
         if (zone->qteType == QTE_Type::DetectButtonsQTE)
             DetectButtonQTE = zone;
     }
+    Listen();
+}
+
+void BallDataManager::Listen() {
+    ListenToBall();
+    ListenToFigures();
+    ListenToZones();
+    ListenToLineup();
+}
+
+void BallDataManager::ListenToBall() {
+    if (!BallRef)
+        return;
+    Subscribe(BallRef->stumpsHit, this, [this] { ShowOut(); });
+    Subscribe(BallRef->boundaryCrossed, this, [this](bool six) { OnBoundary(six); });
+    Subscribe(BallRef->returned, this, [this] { ResetFielders(); });
+}
+
+void BallDataManager::ListenToFigures() {
+    if (BowlerRef)
+        Subscribe(BowlerRef->released, this, [this] { ThrowBall(); });
+    if (BatsmanRef) {
+        Subscribe(BatsmanRef->shotPlayed, this, [this] { ShowButtons(false); });
+        Subscribe(BatsmanRef->strokeStarted, this, [this] { OnStrokeStarted(); });
+        Subscribe(BatsmanRef->contact, this, [this](int runs) { OnContact(runs); });
+    }
+    if (FM) {
+        Subscribe(FM->ballCaught, this, [this](Fielder&) { OnCaught(); });
+        Subscribe(FM->ballGathered, this, [this](Fielder& by) { OnGathered(by); });
+    }
+}
+
+void BallDataManager::ListenToZones() {
+    for (const auto& zone : QTE_Points) {
+        if (zone && zone->qteType == QTE_Type::SlowMotionQTE)
+            Subscribe(zone->slowMotionEvent, this, [this](float scale) { OnSlowMotion(scale); });
+    }
     if (DetectButtonQTE)
-        DetectButtonQTE->detectButtonsEvent.Add(this, [this](bool val) { SetDetectable(val); });
+        Subscribe(DetectButtonQTE->detectButtonsEvent, this,
+                  [this](bool val) { SetDetectable(val); });
+}
+
+void BallDataManager::ListenToLineup() {
+    if (!TeamLineupManagerRef)
+        return;
+    Subscribe(TeamLineupManagerRef->batsmenReady, this, [this] { OnLineupReady(); });
+    Subscribe(TeamLineupManagerRef->closed, this, [this] { ShowHUD(true); });
+    Subscribe(TeamLineupManagerRef->nobodyLeft, this, [this] { AllOut(); });
+}
+
+void BallDataManager::OnLineupReady() {
+    UpdateBatsmanNames();
+    SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
+}
+
+void BallDataManager::OnSlowMotion(float scale) {
+    if (!AutoSimulate_B) {
+        SetMatchTimeScale(scale);
+        ShowButtons(true);
+    }
+    if (CM)
+        CM->SwitchCamera(BowlerAngleCamBatsmanZoom.Get());
+}
+
+void BallDataManager::OnStrokeStarted() {
+    cycle.Move(BallPhase::Stroke);
+    if (!AutoSimulate_B)
+        SetMatchTimeScale(1);
+}
+
+void BallDataManager::OnContact(int runs) {
+    RunsToMake = runs;
+    cycle.Move(BallPhase::Struck);
+    SetRuns(runs);
+}
+
+void BallDataManager::OnBoundary(bool six) {
+    if (!cycle.EndBall(BallEnd::Boundary))
+        return;
+    SetRuns(six ? 6 : 4);
+    ShowScoreCard(ScoreType::Runs);
+}
+
+void BallDataManager::OnCaught() {
+    ShowOut();
+    if (CM)
+        CM->CameraFovSetter(10, 10);
+}
+
+void BallDataManager::OnGathered(Fielder& by) {
+    if (cycle.EndBall(BallEnd::Fielded)) {
+        // A four stopped inside the fieldable range is held to two; one stopped further out
+        // keeps its four, so the ball always ends with a score.
+        float out = engine::Vec3::Distance(by.transform()->position(), {});
+        if (Runs == 4 && out < by.FieldableRange)
+            SetRuns(2);
+        ShowScoreCard(ScoreType::Runs);
+    }
+    if (CM)
+        CM->CameraFovSetter(10, 10);
 }
 
 void BallDataManager::Start() {
@@ -115,13 +218,7 @@ void BallDataManager::InningsMoved() {
 }
 
 BatterId BallDataManager::IdOf(const InGamePlayer& player) const {
-    int slot = -1;
-    if (TeamLineupManagerRef) {
-        const auto& order = TeamLineupManagerRef->InGamePlayerList;
-        auto at = std::find(order.begin(), order.end(), &player);
-        slot = at == order.end() ? -1 : static_cast<int>(at - order.begin());
-    }
-    return {slot, player.Name};
+    return {TeamLineupManagerRef ? TeamLineupManagerRef->SlotOf(player) : -1, player.Name};
 }
 
 InGamePlayer* BallDataManager::FindPlayer(PlayerBattingStatus status) const {
@@ -153,8 +250,11 @@ void BallDataManager::StopBallSequences() {
 }
 
 void BallDataManager::ThrowBallPreProcessor() {
-    if (!CheckMatchWinStatus())
+    if (!CheckMatchWinStatus()) {
+        cycle.Move(BallPhase::Waiting);
         return;
+    }
+    cycle.Move(BallPhase::RunUp);
     SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     StopBallSequences();
     ResetFielders();
@@ -183,13 +283,16 @@ void BallDataManager::SetDeliveryLength(int i) {
         i = engine::Random::Range(0, styles);
     }
     dl = static_cast<DeliveryLength>(std::clamp(i, 0, std::max(styles - 1, 0)));
+    if (BowlerRef)
+        BowlerRef->delivery = dl;
 }
 
 void BallDataManager::ThrowBall() {
     if (matchEnded || !BallRef || !BowlerRef || !BowlerRef->bowlerData)
         return;
+    if (!cycle.Move(BallPhase::Delivery))
+        return;
     BallRef->PlaceAt(BowlerRef->HandPosition());
-    Out = false;
     if (!UsingBowlingStyleDebugTool)
         SetDeliveryLength(RANDOM_DELIVERY);
     else
@@ -205,7 +308,6 @@ void BallDataManager::ThrowBall() {
     for (const auto& zone : QTE_Points) {
         if (!zone)
             continue;
-        zone->BDM = this;
         zone->DetectionState(true);
     }
     BallRef->StartCache(0);
@@ -226,8 +328,8 @@ void BallDataManager::SetDetectable(bool val) {
 engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
     if (BatsmanRef)
         BatsmanRef->hittable = val;
-    Swipable = val;
     if (val) {
+        cycle.Move(BallPhase::ShotWindow);
         if (AutoSimulate_B) {
             ShowButtons(false);
             AutoBat();
@@ -240,8 +342,9 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
     if (!BallRef || BallRef->typeOfRoute != TypeOfRoute::DeliveryRoute)
         co_return;
     ShowButtons(false);
-    if (Out)
+    if (IsOut())
         co_return;
+    cycle.Move(BallPhase::Beaten);
     if (BatsmanRef)
         BatsmanRef->PlayAndMiss();
     co_await engine::WaitForSeconds(delay);
@@ -264,7 +367,7 @@ void BallDataManager::SetResultLabels(const std::string& text) {
 }
 
 void BallDataManager::SetRuns(int run) {
-    if (Out)
+    if (IsOut())
         return;
     Runs = run;
     SetResultLabels(std::to_string(run));
@@ -276,10 +379,15 @@ void BallDataManager::ShowScoreCard(ScoreType scoreType) {
 }
 
 void BallDataManager::ShowOut() {
+    // A wicket off a struck ball is a catch; before the bat touched it, bowled.
+    BallEnd how = cycle.Phase() == BallPhase::Struck ? BallEnd::Caught : BallEnd::Bowled;
+    if (cycle.EndBall(how))
+        WicketFalls();
+}
+
+void BallDataManager::WicketFalls() {
     SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     ShowButtons(false);
-    Swipable = false;
-    Out = true;
     StopBallSequences();
     SetResultLabels("OUT");
     innings.TakeWicket();
@@ -288,6 +396,8 @@ void BallDataManager::ShowOut() {
 }
 
 void BallDataManager::ShowMiss() {
+    if (!cycle.EndBall(BallEnd::Missed))
+        return;
     EventProcessor(0, UpdatePlayerState::None);
     SetResultLabels("MISS");
     ShowScoreCard(ScoreType::Miss);
@@ -366,9 +476,12 @@ engine::Routine BallDataManager::FinalCleanUp() {
     }
     co_await engine::WaitForSeconds(length);
     SetActive(TransitionRunsHolder, false);
-    if (!CalculateOverData())
+    if (!CalculateOverData()) {
+        cycle.Move(BallPhase::Waiting);
         co_return;
-    if (Out) {
+    }
+    if (IsOut()) {
+        cycle.Move(BallPhase::Waiting);
         SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
         EventProcessor(OUT_EVENT, UpdatePlayerState::Out);
     } else {
@@ -421,10 +534,8 @@ void BallDataManager::OnPlayerOut() {
             striker->playedAggressiveOnOutEvent = true;
         striker->playerBattingStatus = PlayerBattingStatus::Out;
     }
-    if (!TeamLineupManagerRef)
-        return;
-    TeamLineupManagerRef->BlockOffStrikePlayer_B = true;
-    TeamLineupManagerRef->UpdateTeamLineup();
+    if (TeamLineupManagerRef)
+        TeamLineupManagerRef->SendInNextBatsman();
 }
 
 void BallDataManager::SwitchOnStrikeOffStrikePlayers() {
@@ -627,7 +738,7 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
 }
 
 void BallDataManager::OnSwipeHandler(const std::string& id) {
-    if (!Swipable || AutoSimulate_B || paused)
+    if (!Swipable() || AutoSimulate_B || paused)
         return;
     static const std::map<std::string, Direction> NAMES = {{"Up", Direction::Up},
                                                            {"Down", Direction::Down},
@@ -644,7 +755,9 @@ void BallDataManager::OnSwipeHandler(const std::string& id) {
 }
 
 void BallDataManager::PlayStroke(Direction direction) {
-    Swipable = false;
+    // One stroke a window: a swipe played, even a feint, closes it to swipes.
+    if (cycle.Phase() == BallPhase::ShotWindow)
+        cycle.Move(BallPhase::Stroke);
     StoreHitProcessorData& data = SwipeData(direction);
     if (data.useDefaultBSD) {
         PlayDefaultAnim(data);

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/match/BallPhase.h"
 #include "game/match/BattingStyleData.h"
 #include "game/match/MatchTypes.h"
 #include "game/roster/InGamePlayer.h"
@@ -33,7 +34,8 @@ class CameraManager;
 class FielderManager;
 class BallTypes;
 class EventManager;
-class TeamLineupManager;
+class BattingLineup;
+class Fielder;
 class GameSceneManager;
 class QTE_Point;
 
@@ -64,7 +66,7 @@ class BallDataManager : public engine::Component {
     engine::Ref<FielderManager> FM;
     engine::Ref<::BallTypes> BallTypes;
     engine::Ref<EventManager> EventManagerRef;
-    engine::Ref<TeamLineupManager> TeamLineupManagerRef;
+    engine::Ref<BattingLineup> TeamLineupManagerRef;
     engine::Ref<GameSceneManager> GameSceneManagerRef;
 
     StoreHitProcessorData UpButtonData, DownButtonData, LeftButtonData, RightButtonData,
@@ -75,7 +77,6 @@ class BallDataManager : public engine::Component {
     engine::Ref<engine::Text> RunsMadeOnThisBallTextOverlay;
     engine::Ref<engine::GameObject> TransitionRunsHolder;
     engine::Ref<engine::GameObject> HUDholder;
-    engine::Vec3 intersectionPoint{};
 
     // Balls bowled so far and the target, as the innings has them.
     const int& BallCount = innings.Balls();
@@ -87,7 +88,6 @@ class BallDataManager : public engine::Component {
     SceneTimeScale SceneTimeScaleVar = SceneTimeScale::standard;
     bool ShowEightButtons_B = true;
     bool AutoSimulate_B = false;
-    bool Swipable = false;
 
     engine::Ref<engine::Button> UpButton, DownButton, LeftButton, RightButton, UpLeftButton,
         UpRightButton, DownRightButton, DownLeftButton;
@@ -118,6 +118,9 @@ class BallDataManager : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // Subscribes to what the pieces it was given tell: the scene's awakening does it; a test
+    // that hands pieces in later calls it again.
+    void Listen();
 
     // The ball's cycle.
     void ThrowBallPreProcessor();
@@ -178,7 +181,15 @@ class BallDataManager : public engine::Component {
     // The striker's direction buttons that carry a counter this ball.
     const std::vector<engine::Ref<engine::Button>>& LiveButtons() const { return ButtonsToShow; }
     const std::vector<BattingStyleData*>& Counters() const { return CounterBSDList; }
-    bool IsOut() const { return Out; }
+    // The ball in play: its phase, and how it ended once it has.
+    BallPhase Phase() const { return cycle.Phase(); }
+    BallEnd HowTheBallEnded() const { return cycle.End(); }
+    // The one way the phase moves (see the table of moves); false when the move is refused.
+    bool MoveBall(BallPhase to) { return cycle.Move(to); }
+    // A swipe is accepted now: the shot window is open and no stroke was tried yet.
+    bool Swipable() const { return cycle.Phase() == BallPhase::ShotWindow; }
+    // The ball in play (or the one just counted) ended with a wicket.
+    bool IsOut() const { return IsWicket(cycle.End()); }
     const Innings& CurrentInnings() const { return innings; }
     // The innings to play: the scene's start hands in the season's chase; a test may hand in
     // one already under way.
@@ -196,6 +207,19 @@ class BallDataManager : public engine::Component {
     void StopBallSequences();
     void SetResultLabels(const std::string& text);
     void InningsMoved();
+    void WicketFalls();
+    void TryStroke();
+    void OnSlowMotion(float scale);
+    void OnStrokeStarted();
+    void OnContact(int runs);
+    void OnBoundary(bool six);
+    void OnCaught();
+    void OnGathered(Fielder& by);
+    void OnLineupReady();
+    void ListenToBall();
+    void ListenToFigures();
+    void ListenToZones();
+    void ListenToLineup();
     void EndMatch();
     BatterId IdOf(const InGamePlayer& player) const;
     void PlayStroke(Direction direction);
@@ -206,7 +230,7 @@ class BallDataManager : public engine::Component {
 
     DeliveryLength dl = DeliveryLength::GoodLength;
     bool UsingBowlingStyleDebugTool = false;
-    bool Out = false;
+    BallCycle cycle;
     std::vector<engine::Ref<engine::Button>> ButtonList;
     std::vector<engine::Ref<engine::Button>> ButtonsToShow;
     std::vector<BattingStrokes> bsList;

@@ -410,11 +410,10 @@ void BuildTreatPanel(GameObject* window, TeamLineupManager& lineup) {
 
 }  // namespace
 
-void BuildLineupWindow(BallDataManager& bdm) {
+TeamLineupManager* BuildLineupWindow(BallDataManager& bdm) {
     GameObject* canvas =
         engine::UiFactory::CreateCanvas("LineupCanvas", Theme::LAYER_SCREENS + 1)->gameObject();
     auto* lineup = canvas->AddComponent<TeamLineupManager>();
-    lineup->BDM = &bdm;
     bdm.TeamLineupManagerRef = lineup;
     GameObject* window =
         engine::UiFactory::CreatePanel(canvas, {.name = Names::LINEUP_WINDOW,
@@ -448,4 +447,5 @@ void BuildLineupWindow(BallDataManager& bdm) {
     BuildBoostPanel(window, *lineup);
     BuildTreatPanel(window, *lineup);
     window->SetActive(false);
+    return lineup;
 }

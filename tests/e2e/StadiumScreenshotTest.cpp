@@ -232,7 +232,7 @@ bool UmpireSignal(GameSession& game) {
         if (!bdm)
             return false;
         const int before = bdm->BallCount;
-        auto shotOpen = [bdm] { return bdm->Swipable && !bdm->LiveButtons().empty(); };
+        auto shotOpen = [bdm] { return bdm->Swipable() && !bdm->LiveButtons().empty(); };
         if (!game.driver->RunUntil([&] { return signalling() || shotOpen(); }, 120))
             return false;
         if (signalling())

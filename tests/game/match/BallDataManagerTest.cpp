@@ -7,8 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/Batsman.h"
+#include "game/match/FielderManager.h"
 #include "game/match/InningsHud.h"
 #include "game/screens/team/TeamLineupManager.h"
 
@@ -29,8 +31,8 @@ class BallDataManagerTest : public ::testing::Test {
         GameObject* root = GameObject::Create("Match");
         bdm = root->AddComponent<BallDataManager>();
         lineup = root->AddComponent<TeamLineupManager>();
-        lineup->BDM = bdm;
         bdm->TeamLineupManagerRef = lineup;
+        bdm->Listen();
         hud = root->AddComponent<InningsHud>();
         hud->BallCountText = Label("Overs");
         hud->RunCountText = Label("Runs");
@@ -60,6 +62,11 @@ class BallDataManagerTest : public ::testing::Test {
         return out;
     }
     const Innings& Now() const { return bdm->CurrentInnings(); }
+    // A ball is run up and on its way.
+    void Bowl() {
+        bdm->MoveBall(BallPhase::RunUp);
+        bdm->MoveBall(BallPhase::Delivery);
+    }
 
     BallDataManager* bdm = nullptr;
     InningsHud* hud = nullptr;
@@ -72,6 +79,7 @@ TEST_F(BallDataManagerTest, TheScoreBarFollowsTheControllersInnings) {
     bdm->UpdateBatsmanNames();
     EXPECT_EQ(hud->OnStrikeName->text, "P1");
     EXPECT_EQ(hud->OffStrikeName->text, "P2");
+    Bowl();
     bdm->ShowOut();
     EXPECT_EQ(hud->WicketCountText->text, "1");
     EXPECT_TRUE(bdm->CalculateOverData());
@@ -110,6 +118,7 @@ TEST_F(BallDataManagerTest, TheWinTestPlaysOnUntilTheTargetOrTenWickets) {
     bdm->StartInnings(innings);
     EXPECT_TRUE(bdm->CheckMatchWinStatus());
     EXPECT_FALSE(bdm->MatchEnded());
+    Bowl();
     bdm->ShowOut();
     EXPECT_FALSE(bdm->CheckMatchWinStatus());
     EXPECT_TRUE(bdm->MatchEnded());
@@ -149,11 +158,40 @@ TEST_F(BallDataManagerTest, AStrikeChangeWithoutANonStrikerKeepsTheStriker) {
 }
 
 TEST_F(BallDataManagerTest, ResultsOfABallAlreadyOutAreIgnored) {
+    Bowl();
     bdm->ShowOut();
+    EXPECT_EQ(bdm->HowTheBallEnded(), BallEnd::Bowled);
+    EXPECT_TRUE(bdm->IsOut());
     bdm->SetRuns(4);
     EXPECT_EQ(bdm->Runs, 0);
     EXPECT_EQ(Now().Wickets(), 1);
     EXPECT_EQ(hud->WicketCountText->text, "1");
+}
+
+// What the ball and the fielders tell after the ball has ended changes nothing: the stumps hit
+// twice are one wicket, and a catch stands when the ball later carries over the rope.
+TEST_F(BallDataManagerTest, ABallEndsOnceWhateverElseItTouches) {
+    auto* ball = GameObject::Create("Ball")->AddComponent<BallBezierFollow>();
+    auto* side = GameObject::Create("Field")->AddComponent<FielderManager>();
+    auto* fielder = GameObject::Create("Fielder")->AddComponent<Fielder>();
+    side->Enlist(fielder);
+    bdm->BallRef = ball;
+    bdm->FM = side;
+    bdm->Listen();
+    Bowl();
+    ball->stumpsHit.Invoke();
+    ball->stumpsHit.Invoke();
+    EXPECT_EQ(Now().Wickets(), 1);
+    EXPECT_EQ(bdm->HowTheBallEnded(), BallEnd::Bowled);
+    for (BallPhase to : {BallPhase::RunUp, BallPhase::Delivery, BallPhase::ShotWindow,
+                         BallPhase::Stroke, BallPhase::Struck})
+        ASSERT_TRUE(bdm->MoveBall(to));
+    fielder->caught.Invoke(*fielder);
+    ball->boundaryCrossed.Invoke(true);
+    fielder->gathered.Invoke(*fielder);
+    EXPECT_EQ(Now().Wickets(), 2);
+    EXPECT_EQ(bdm->Runs, 0);
+    EXPECT_EQ(bdm->HowTheBallEnded(), BallEnd::Caught);
 }
 
 TEST_F(BallDataManagerTest, TheSpeedButtonCyclesThreeFiveOne) {
@@ -289,14 +327,19 @@ TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
     bdm->SetCountersToButtons(list);
     int shots = 0;
     bdm->myMultiDelegate = [&](BattingStyleData*, bool) { ++shots; };
-    bdm->Swipable = false;
+    Bowl();
+    EXPECT_FALSE(bdm->Swipable());
     bdm->OnSwipeHandler("Up");
-    bdm->Swipable = true;
+    bdm->MoveBall(BallPhase::ShotWindow);
+    EXPECT_TRUE(bdm->Swipable());
     bdm->OnSwipeHandler("Sideways");
     EXPECT_EQ(shots, 0);
     bdm->OnSwipeHandler("Up");
     EXPECT_EQ(shots, 1);
-    EXPECT_FALSE(bdm->Swipable);
+    EXPECT_FALSE(bdm->Swipable());
+    EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
+    bdm->OnSwipeHandler("Up");
+    EXPECT_EQ(shots, 1);
 }
 
 // On the desktop a direction key presses the shown button of its direction, diagonals on the

@@ -6,6 +6,7 @@
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/Fielder.h"
+#include "game/match/FielderManager.h"
 #include "game/match/StadiumHelper.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,6 @@ class FielderTest : public ::testing::Test {
         volume->moving = true;
         volume->radius = 0.1f;
         auto* ball = ballObject->AddComponent<BallBezierFollow>();
-        ball->BDM = bdm;
         ball->typeOfRoute = TypeOfRoute::BattingStrokeRoute;
         ball->routeToGo = segment;
         bdm->BallRef = ball;
@@ -40,11 +40,22 @@ class FielderTest : public ::testing::Test {
         fielderObject->AddComponent<engine::TriggerVolume>()->radius = 1;
         fielder = fielderObject->AddComponent<Fielder>();
         fielder->fs = fs;
+        Field(*fielder);
         bdm->SetRuns(pending);
         engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
         ballObject->transform()->SetPosition(fielderAt + Vec3{0, 1, 0});
         engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
         return bdm->CurrentInnings().Runs();
+    }
+    // The fielder joins the side the controller listens to, with a ball struck and in the air.
+    void Field(Fielder& f) {
+        auto* side = GameObject::Create("Field")->AddComponent<FielderManager>();
+        side->Enlist(&f);
+        bdm->FM = side;
+        bdm->Listen();
+        for (BallPhase to : {BallPhase::RunUp, BallPhase::Delivery, BallPhase::ShotWindow,
+                             BallPhase::Stroke, BallPhase::Struck})
+            bdm->MoveBall(to);
     }
     BallDataManager* bdm = nullptr;
     Fielder* fielder = nullptr;
@@ -87,7 +98,6 @@ TEST_F(FielderTest, ABallPastTheBoundaryIsDeadToTheFieldersItTouches) {
     volume->moving = true;
     volume->radius = 0.1f;
     auto* ball = ballObject->AddComponent<BallBezierFollow>();
-    ball->BDM = bdm;
     bdm->BallRef = ball;
     ball->ResetRoute(6, 0.5f, TypeOfRoute::BattingStrokeRoute, 0.7f);
     GameObject* fielderObject = GameObject::Create("Fielder");
@@ -95,6 +105,7 @@ TEST_F(FielderTest, ABallPastTheBoundaryIsDeadToTheFieldersItTouches) {
     fielderObject->AddComponent<engine::TriggerVolume>()->radius = 2;
     fielder = fielderObject->AddComponent<Fielder>();
     fielder->fs = FielderStratergy::Catch;
+    Field(*fielder);
     ball->PlaceAt({8, 1, 75});
     engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
     ASSERT_TRUE(ball->BoundaryScored());

@@ -21,8 +21,8 @@ class LineupTest : public ::testing::Test {
         auto* root = engine::GameObject::Create("Lineup");
         lineup = root->AddComponent<TeamLineupManager>();
         bdm = root->AddComponent<BallDataManager>();
-        lineup->BDM = bdm;
         bdm->TeamLineupManagerRef = lineup;
+        bdm->Listen();
         for (int i = 0; i < 11; ++i) {
             players.push_back(std::make_unique<InGamePlayer>());
             players.back()->Name = "P" + std::to_string(i + 1);
