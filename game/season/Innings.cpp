@@ -52,6 +52,9 @@ void Innings::EndOfOver() {
 }
 
 bool Innings::CountBall() {
+    // An innings ends once: nothing after it counts.
+    if (Ended())
+        return false;
     ++balls;
     if (facing >= 0)
         ++batters[static_cast<size_t>(facing)].ballsFaced;
@@ -91,9 +94,6 @@ void Innings::AllOut() {
 }
 
 void Innings::End(InningsOutcome result, InningsEnd why) {
-    // An innings ends once; what comes after it changes nothing.
-    if (Ended())
-        return;
     outcome = result;
     endedBy = why;
 }

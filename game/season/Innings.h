@@ -53,7 +53,7 @@ class Innings {
     void TakeWicket();
     // Swaps the pair; false when there is no non-striker, who then keeps nobody's strike.
     bool ChangeStrike();
-    // Counts the ball just played; false once the last over is done.
+    // Counts the ball just played; false once the last over is done or the innings is over.
     bool CountBall();
     // The test before each ball: the target reached or ten wickets down end the innings.
     bool PlaysOn();

@@ -6,16 +6,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/Batsman.h"
+#include "game/match/Bowler.h"
 #include "game/match/FielderManager.h"
 #include "game/match/InningsHud.h"
 #include "game/screens/team/TeamLineupManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +218,58 @@ TEST_F(BallDataManagerTest, PauseRemembersTheSpeedAndRestoresIt) {
     engine::Time::SetTimeScale(1);
 }
 
+// Whatever sets the match's speed while it is paused (a new ball, AUTO, the lineup's continue)
+// keeps it paused; the resume then plays at the new speed.
+struct SpeedChange {
+    const char* what;
+    std::function<void(BallDataManager&, TeamLineupManager&)> change;
+    float resumed;
+};
+
+class PausedSpeedTest : public BallDataManagerTest,
+                        public ::testing::WithParamInterface<SpeedChange> {
+  protected:
+    void TearDown() override { engine::Time::SetTimeScale(1); }
+};
+
+TEST_P(PausedSpeedTest, ASpeedSetWhilePausedWaitsForTheResume) {
+    engine::Time::SetTimeScale(1);
+    bdm->PauseGame();
+    GetParam().change(*bdm, *lineup);
+    EXPECT_TRUE(bdm->IsPaused());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    bdm->PauseGame();
+    EXPECT_FALSE(bdm->IsPaused());
+    EXPECT_EQ(engine::Time::timeScale(), GetParam().resumed);
+}
+
+const SpeedChange SPEED_CHANGES[] = {
+    {"new_ball",
+     [](BallDataManager& b, TeamLineupManager&) {
+         b.SceneTimeScaleVar = SceneTimeScale::speedUp5;
+         b.ThrowBallPreProcessor();
+     },
+     5},
+    {"auto",
+     [](BallDataManager& b, TeamLineupManager&) {
+         auto* toggle = GameObject::Create("Auto")->AddComponent<engine::Toggle>();
+         toggle->SetIsOnWithoutNotify(true);
+         b.AutoSimulationButton = toggle;
+         b.ToggleAutoSimulationButton();
+         b.ThrowBallPreProcessor();
+     },
+     3},
+    {"lineup_continue",
+     [](BallDataManager& b, TeamLineupManager& lineup) {
+         b.SceneTimeScaleVar = SceneTimeScale::speedUp;
+         lineup.Continue();
+     },
+     3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Match, PausedSpeedTest, ::testing::ValuesIn(SPEED_CHANGES),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // Frames of the engine's loop, so routines and their scaled waits run.
 void RunFor(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 60)
@@ -340,6 +395,56 @@ TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
     EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
     bdm->OnSwipeHandler("Up");
     EXPECT_EQ(shots, 1);
+}
+
+// AUTO under the safe strategy: when the delivery's counters are both safe and risky, the
+// computer plays a safe one, ball after ball.
+TEST_F(CountersTest, AutoOnTheSafeStrategyPlaysOnlySafeStrokes) {
+    const BattingStrokes kinds[] = {BattingStrokes::OnDrive, BattingStrokes::Pull,
+                                    BattingStrokes::SquareCut};
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->battingStrokes = kinds[i];
+    BallDeliveryData delivery;
+    delivery.CounterBattingStylesData = list;
+    BowlerData bowling;
+    bowling.BowlingStyles = {&delivery};
+    auto* bowler = GameObject::Create("Bowler")->AddComponent<Bowler>();
+    bowler->bowlerData = &bowling;
+    bdm->BowlerRef = bowler;
+    bdm->BallRef = GameObject::Create("Ball")->AddComponent<BallBezierFollow>();
+    players[0]->playerBattingStratergy = PlayerBattingStratergy::Safe;
+    players[0]->Performance = 100;
+    Batsman* batsman = bdm->BatsmanRef.Get();
+    auto endBall = [&] {
+        bdm->MoveBall(BallPhase::Beaten);
+        bdm->ShowMiss();
+    };
+    int mixed = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine::Random::InitState(seed);
+        bdm->MoveBall(BallPhase::RunUp);
+        bdm->ThrowBall();
+        ASSERT_TRUE(bdm->MoveBall(BallPhase::ShotWindow));
+        ASSERT_EQ(bdm->Counters().size(), 3u);
+        int safe = 0;
+        for (BattingStyleData* s : list)
+            safe += s->shotSafetyLevel == ShotSafetyLevel::Safe ? 1 : 0;
+        if (safe == 0 || safe == 3) {
+            endBall();
+            continue;
+        }
+        ++mixed;
+        batsman->hittable = true;
+        batsman->bs = BattingStrokes::COUNT;
+        bdm->AutoBat();
+        auto played = std::find_if(list.begin(), list.end(), [&](BattingStyleData* s) {
+            return s->battingStrokes == batsman->bs;
+        });
+        ASSERT_NE(played, list.end()) << seed;
+        EXPECT_EQ((*played)->shotSafetyLevel, ShotSafetyLevel::Safe) << seed;
+        endBall();
+    }
+    EXPECT_GT(mixed, 5);
 }
 
 // On the desktop a direction key presses the shown button of its direction, diagonals on the

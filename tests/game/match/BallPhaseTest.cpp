@@ -52,6 +52,32 @@ TEST(BallPhase, EveryMoveOfTheTableIsMadeAndEndingIsNotAMove) {
     EXPECT_FALSE(struck.Move(P::Ended)) << "a ball ends only in one of its ways";
 }
 
+// Every story a ball can tell is allowed from the run-up to its one end, and back to the next.
+TEST(BallPhase, TheStoriesOfABallAreAllowed) {
+    struct Story {
+        const char* what;
+        std::vector<P> path;
+        E end;
+    };
+    const Story stories[] = {
+        {"bowled before the window", {P::RunUp, P::Delivery}, E::Bowled},
+        {"bowled in the window", {P::RunUp, P::Delivery, P::ShotWindow}, E::Bowled},
+        {"bowled playing a stroke", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke}, E::Bowled},
+        {"bowled past the bat", {P::RunUp, P::Delivery, P::ShotWindow, P::Beaten}, E::Bowled},
+        {"left alone", {P::RunUp, P::Delivery, P::ShotWindow, P::Beaten}, E::Missed},
+        {"a feint", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Beaten}, E::Missed},
+        {"caught", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck}, E::Caught},
+        {"fielded", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck}, E::Fielded},
+        {"boundary", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck}, E::Boundary},
+    };
+    for (const Story& story : stories) {
+        BallCycle cycle = Walk(story.path);
+        EXPECT_TRUE(cycle.EndBall(story.end)) << story.what;
+        EXPECT_TRUE(cycle.Move(P::Waiting)) << story.what;
+        EXPECT_TRUE(cycle.Move(P::RunUp)) << story.what;
+    }
+}
+
 TEST(BallPhase, MovesOffTheTableAreRefusedAndChangeNothing) {
     struct Case {
         std::vector<P> path;

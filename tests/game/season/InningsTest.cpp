@@ -195,6 +195,8 @@ TEST(Innings, AnInningsEndsOnce) {
     innings.ScoreRuns(200);
     EXPECT_FALSE(innings.PlaysOn());
     innings.AllOut();
+    for (int ball = 0; ball < Innings::DEFAULT_MAX_OVERS * Innings::BALLS_PER_OVER; ++ball)
+        EXPECT_FALSE(innings.CountBall());
     EXPECT_EQ(innings.Outcome(), InningsOutcome::Lost);
     EXPECT_EQ(innings.EndedBy(), InningsEnd::AllOut);
 }
