@@ -208,7 +208,6 @@ class BallDataManager : public engine::Component {
     void SetResultLabels(const std::string& text);
     void InningsMoved();
     void WicketFalls();
-    void TryStroke();
     void OnSlowMotion(float scale);
     void OnStrokeStarted();
     void OnContact(int runs);
