@@ -55,12 +55,12 @@ bool MatchAutoplay::ContinueLineup() {
 
 bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {
     int before = bdm.BallCount;
-    bool windowOpen =
-        driver.RunUntil([&] { return bdm.MatchEnded() || bdm.Swipable || bdm.BallCount != before; },
-                        STEP_TIMEOUT_SECONDS);
+    bool windowOpen = driver.RunUntil(
+        [&] { return bdm.MatchEnded() || bdm.Swipable() || bdm.BallCount != before; },
+        STEP_TIMEOUT_SECONDS);
     if (!windowOpen)
         return Fail("the shot window never opened (ball " + std::to_string(before + 1) + ")");
-    if (bdm.Swipable && !bdm.LiveButtons().empty()) {
+    if (bdm.Swipable() && !bdm.LiveButtons().empty()) {
         engine::Button* button = bdm.LiveButtons().front().Get();
         bool played = false;
         if (bySwipe) {
@@ -144,8 +144,9 @@ bool MatchAutoplay::Play(int manualBalls) {
         return false;
     if (!WaitForEnd(*ref))
         return false;
-    report("innings over: " + std::to_string(ref->runCounter) + "/" +
-           std::to_string(ref->wicketCounter) + " chasing " + std::to_string(ref->ScoreToChase) +
+    const Innings& innings = ref->CurrentInnings();
+    report("innings over: " + std::to_string(innings.Runs()) + "/" +
+           std::to_string(innings.Wickets()) + " chasing " + std::to_string(ref->ScoreToChase) +
            " in " + std::to_string(ref->BallCount) + " balls, " +
            (ref->LastResult() ? "won" : "lost"));
     return true;

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/match/BallDataManager.h"
 #include "game/match/CameraManager.h"
 #include "game/match/StadiumHelper.h"
 
@@ -60,8 +59,8 @@ void BallBezierFollow::ResetRoute(int amtOfRoutes, float newSpeed, TypeOfRoute t
     if (type == TypeOfRoute::BattingStrokeRoute) {
         CheckIfBoundaryReached_B = true;
         checkGroundPointReached = true;
-        if (BDM && BDM->CM)
-            BDM->CM->StrokeFieldOfView();
+        if (CM)
+            CM->StrokeFieldOfView();
     }
 }
 
@@ -107,14 +106,13 @@ void BallBezierFollow::EndFlight() {
     flying = false;
     if (afterRouteEndAction != AfterRouteEndAction::SwitchCamera)
         return;
-    if (BDM && BDM->CM)
-        BDM->CM->SwitchToCacheCam();
-    if (BDM)
-        BDM->ResetFielders();
+    if (CM)
+        CM->SwitchToCacheCam();
+    returned.Invoke();
 }
 
 void BallBezierFollow::Update() {
-    if (!CheckIfBoundaryReached_B || !BDM)
+    if (!CheckIfBoundaryReached_B)
         return;
     StadiumHelper* stadium = StadiumHelper::Instance();
     if (!stadium || stadium->WithinBoundary(transform()->position()))
@@ -123,15 +121,13 @@ void BallBezierFollow::Update() {
     boundaryScored = true;
     engine::Log::Info("HIT BOUNDARY");
     bool six = transform()->position().y >= SIX_HEIGHT && routeToGo < 1;
-    BDM->SetRuns(six ? 6 : 4);
-    BDM->ShowScoreCard(ScoreType::Runs);
+    boundaryCrossed.Invoke(six);
 }
 
 void BallBezierFollow::OnTriggerEnter(engine::TriggerVolume& other) {
     if (!other.CompareTag(STUMPS_TAG) || typeOfRoute != TypeOfRoute::DeliveryRoute || !flying)
         return;
     StopFlight();
-    if (BDM)
-        BDM->ShowOut();
+    stumpsHit.Invoke();
     gameObject()->SetActive(false);
 }

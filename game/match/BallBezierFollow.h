@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-class BallDataManager;
+class CameraManager;
 
 struct Route2 {
     std::array<engine::Vec3, 3> controlPoints{};
@@ -34,7 +34,12 @@ class BallBezierFollow : public engine::Component {
     engine::Vec3 FollowerPosition{};
     float speedModifier = 0.5f;
     float TestVar = 0.7f;
-    engine::Ref<BallDataManager> BDM;
+    engine::Ref<CameraManager> CM;
+    // A delivery reached the stumps; a stroke crossed the boundary (a six when it flew over);
+    // a throw came back to the bowler.
+    engine::Event<> stumpsHit;
+    engine::Event<bool> boundaryCrossed;
+    engine::Event<> returned;
     AfterRouteEndAction afterRouteEndAction = AfterRouteEndAction::none;
     TypeOfRoute typeOfRoute = TypeOfRoute::DeliveryRoute;
     bool checkGroundPointReached = false;

@@ -12,6 +12,7 @@
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallRouteGenerator2.h"
 #include "game/match/Batsman.h"
+#include "game/match/BattingLineup.h"
 #include "game/match/Bowler.h"
 #include "game/match/CameraManager.h"
 #include "game/match/FielderManager.h"
@@ -20,7 +21,6 @@
 #include "game/match/QTE_Point.h"
 #include "game/match/ShotButtonFace.h"
 #include "game/match/Umpire.h"
-#include "game/screens/team/TeamLineupManager.h"
 
 #include <cmath>
 
@@ -52,6 +52,13 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
         label->text = text;
 }
 
+// Listens under the controller's key, once however often it is asked.
+template <typename... A, typename F>
+void Subscribe(engine::Event<A...>& event, const void* key, F&& callback) {
+    event.Remove(key);
+    event.Add(key, std::forward<F>(callback));
+}
+
 }  // namespace
 
 BallDataManager::BallDataManager() {
@@ -62,7 +69,6 @@ BallDataManager::BallDataManager() {
 
 void BallDataManager::Awake() {
     if (CM) {
-        CM->BDM = this;
         CM->BallTracker = BallTracker;
         CM->BaseCamera = BaseCamera;
         CM->PauseCam = PauseCam;
@@ -77,13 +83,110 @@ void BallDataManager::Awake() {
     for (const auto& zone : QTE_Points) {
         if (!zone)
             continue;
-        zone->BDM = this;
         zone->CheckForQTE = true;
         if (zone->qteType == QTE_Type::DetectButtonsQTE)
             DetectButtonQTE = zone;
     }
+    Listen();
+}
+
+void BallDataManager::Listen() {
+    ListenToBall();
+    ListenToFigures();
+    ListenToZones();
+    ListenToLineup();
+}
+
+void BallDataManager::ListenToBall() {
+    if (!BallRef)
+        return;
+    Subscribe(BallRef->stumpsHit, this, [this] { ShowOut(); });
+    Subscribe(BallRef->boundaryCrossed, this, [this](bool six) { OnBoundary(six); });
+    Subscribe(BallRef->returned, this, [this] { ResetFielders(); });
+}
+
+void BallDataManager::ListenToFigures() {
+    if (BowlerRef)
+        Subscribe(BowlerRef->released, this, [this] { ThrowBall(); });
+    if (BatsmanRef) {
+        Subscribe(BatsmanRef->shotPlayed, this, [this] { ShowButtons(false); });
+        Subscribe(BatsmanRef->strokeStarted, this, [this] { OnStrokeStarted(); });
+        Subscribe(BatsmanRef->contact, this, [this](int runs) { OnContact(runs); });
+    }
+    if (FM) {
+        Subscribe(FM->ballCaught, this, [this](Fielder&) { OnCaught(); });
+        Subscribe(FM->ballGathered, this, [this](Fielder& by) { OnGathered(by); });
+    }
+}
+
+void BallDataManager::ListenToZones() {
+    for (const auto& zone : QTE_Points) {
+        if (zone && zone->qteType == QTE_Type::SlowMotionQTE)
+            Subscribe(zone->slowMotionEvent, this, [this](float scale) { OnSlowMotion(scale); });
+    }
     if (DetectButtonQTE)
-        DetectButtonQTE->detectButtonsEvent.Add(this, [this](bool val) { SetDetectable(val); });
+        Subscribe(DetectButtonQTE->detectButtonsEvent, this,
+                  [this](bool val) { SetDetectable(val); });
+}
+
+void BallDataManager::ListenToLineup() {
+    if (!TeamLineupManagerRef)
+        return;
+    Subscribe(TeamLineupManagerRef->batsmenReady, this, [this] { OnLineupReady(); });
+    Subscribe(TeamLineupManagerRef->closed, this, [this] { ShowHUD(true); });
+    Subscribe(TeamLineupManagerRef->nobodyLeft, this, [this] { AllOut(); });
+}
+
+void BallDataManager::OnLineupReady() {
+    UpdateBatsmanNames();
+    SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
+}
+
+void BallDataManager::OnSlowMotion(float scale) {
+    if (!AutoSimulate_B) {
+        SetMatchTimeScale(scale);
+        ShowButtons(true);
+    }
+    if (CM)
+        CM->SwitchCamera(BowlerAngleCamBatsmanZoom.Get());
+}
+
+void BallDataManager::OnStrokeStarted() {
+    cycle.Move(BallPhase::Stroke);
+    if (!AutoSimulate_B)
+        SetMatchTimeScale(1);
+}
+
+void BallDataManager::OnContact(int runs) {
+    RunsToMake = runs;
+    cycle.Move(BallPhase::Struck);
+    SetRuns(runs);
+}
+
+void BallDataManager::OnBoundary(bool six) {
+    if (!cycle.EndBall(BallEnd::Boundary))
+        return;
+    SetRuns(six ? 6 : 4);
+    ShowScoreCard(ScoreType::Runs);
+}
+
+void BallDataManager::OnCaught() {
+    ShowOut();
+    if (CM)
+        CM->CameraFovSetter(10, 10);
+}
+
+void BallDataManager::OnGathered(Fielder& by) {
+    if (cycle.EndBall(BallEnd::Fielded)) {
+        // A four stopped inside the fieldable range is held to two; one stopped further out
+        // keeps its four, so the ball always ends with a score.
+        float out = engine::Vec3::Distance(by.transform()->position(), {});
+        if (Runs == 4 && out < by.FieldableRange)
+            SetRuns(2);
+        ShowScoreCard(ScoreType::Runs);
+    }
+    if (CM)
+        CM->CameraFovSetter(10, 10);
 }
 
 void BallDataManager::Start() {
@@ -98,11 +201,24 @@ void BallDataManager::Start() {
     }
     if (!BowlingStyleDropdownDebugTool)
         engine::Log::Debug("forgot to assign these debugtools");
-    ScoreToChase = MatchSeason::FetchMatchTarget();
-    SetText(ScoreToChaseText, "Chase: " + std::to_string(ScoreToChase));
-    SetText(MaxOversText, "IN " + std::to_string(MaxOvers) + " OVERS");
+    StartInnings(Innings(MatchSeason::FetchMatchTarget(), laws));
     if (AutoSimulate_B)
         SetMatchTimeScale(static_cast<float>(SceneTimeScale::speedUp));
+}
+
+void BallDataManager::StartInnings(const Innings& from) {
+    innings = from;
+    InningsChanged.Invoke(innings);
+}
+
+void BallDataManager::InningsMoved() {
+    InningsChanged.Invoke(innings);
+    if (innings.Ended())
+        EndMatch();
+}
+
+BatterId BallDataManager::IdOf(const InGamePlayer& player) const {
+    return {TeamLineupManagerRef ? TeamLineupManagerRef->SlotOf(player) : -1, player.Name};
 }
 
 InGamePlayer* BallDataManager::FindPlayer(PlayerBattingStatus status) const {
@@ -122,8 +238,8 @@ void BallDataManager::UpdateBatsmanNames() {
         return;
     }
     OnStrikeP_Cache = striker;
-    SetText(OnStrikeName, striker->Name);
-    SetText(OffStrikeName, other->Name);
+    innings.SetPair(IdOf(*striker), IdOf(*other));
+    InningsMoved();
     ThrowBallPreProcessor();
 }
 
@@ -134,8 +250,11 @@ void BallDataManager::StopBallSequences() {
 }
 
 void BallDataManager::ThrowBallPreProcessor() {
-    if (!CheckMatchWinStatus())
+    if (!CheckMatchWinStatus()) {
+        cycle.Move(BallPhase::Waiting);
         return;
+    }
+    cycle.Move(BallPhase::RunUp);
     SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     StopBallSequences();
     ResetFielders();
@@ -164,13 +283,16 @@ void BallDataManager::SetDeliveryLength(int i) {
         i = engine::Random::Range(0, styles);
     }
     dl = static_cast<DeliveryLength>(std::clamp(i, 0, std::max(styles - 1, 0)));
+    if (BowlerRef)
+        BowlerRef->delivery = dl;
 }
 
 void BallDataManager::ThrowBall() {
     if (matchEnded || !BallRef || !BowlerRef || !BowlerRef->bowlerData)
         return;
+    if (!cycle.Move(BallPhase::Delivery))
+        return;
     BallRef->PlaceAt(BowlerRef->HandPosition());
-    Out = false;
     if (!UsingBowlingStyleDebugTool)
         SetDeliveryLength(RANDOM_DELIVERY);
     else
@@ -186,7 +308,6 @@ void BallDataManager::ThrowBall() {
     for (const auto& zone : QTE_Points) {
         if (!zone)
             continue;
-        zone->BDM = this;
         zone->DetectionState(true);
     }
     BallRef->StartCache(0);
@@ -207,8 +328,8 @@ void BallDataManager::SetDetectable(bool val) {
 engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
     if (BatsmanRef)
         BatsmanRef->hittable = val;
-    Swipable = val;
     if (val) {
+        cycle.Move(BallPhase::ShotWindow);
         if (AutoSimulate_B) {
             ShowButtons(false);
             AutoBat();
@@ -221,8 +342,9 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
     if (!BallRef || BallRef->typeOfRoute != TypeOfRoute::DeliveryRoute)
         co_return;
     ShowButtons(false);
-    if (Out)
+    if (IsOut())
         co_return;
+    cycle.Move(BallPhase::Beaten);
     if (BatsmanRef)
         BatsmanRef->PlayAndMiss();
     co_await engine::WaitForSeconds(delay);
@@ -245,7 +367,7 @@ void BallDataManager::SetResultLabels(const std::string& text) {
 }
 
 void BallDataManager::SetRuns(int run) {
-    if (Out)
+    if (IsOut())
         return;
     Runs = run;
     SetResultLabels(std::to_string(run));
@@ -257,18 +379,25 @@ void BallDataManager::ShowScoreCard(ScoreType scoreType) {
 }
 
 void BallDataManager::ShowOut() {
+    // A wicket off a struck ball is a catch; before the bat touched it, bowled.
+    BallEnd how = cycle.Phase() == BallPhase::Struck ? BallEnd::Caught : BallEnd::Bowled;
+    if (cycle.EndBall(how))
+        WicketFalls();
+}
+
+void BallDataManager::WicketFalls() {
     SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     ShowButtons(false);
-    Swipable = false;
-    Out = true;
     StopBallSequences();
     SetResultLabels("OUT");
-    ++wicketCounter;
-    SetText(WicketCountText, std::to_string(wicketCounter));
+    innings.TakeWicket();
+    InningsMoved();
     ShowScoreCard(ScoreType::Out);
 }
 
 void BallDataManager::ShowMiss() {
+    if (!cycle.EndBall(BallEnd::Missed))
+        return;
     EventProcessor(0, UpdatePlayerState::None);
     SetResultLabels("MISS");
     ShowScoreCard(ScoreType::Miss);
@@ -316,11 +445,12 @@ engine::Routine BallDataManager::ShowScoreProcessor(ScoreType scoreType) {
                            : 1;
         co_await engine::WaitForSeconds(length / speed);
     } else if (scoreType == ScoreType::Runs) {
-        runCounter += Runs;
-        SetText(RunCountText, std::to_string(runCounter) + " -");
+        innings.ScoreRuns(Runs);
+        InningsMoved();
         if (OnStrikeP_Cache)
             OnStrikeP_Cache->TotalRunsMade += Runs;
-        EventProcessor(Runs, Runs == 1 ? UpdatePlayerState::Switch : UpdatePlayerState::None);
+        EventProcessor(Runs, Innings::RunsChangeStrike(Runs) ? UpdatePlayerState::Switch
+                                                             : UpdatePlayerState::None);
         if (Runs > 3) {
             co_await engine::WaitForSeconds(BOUNDARY_PAUSE);
             if (!AutoSimulate_B)
@@ -346,9 +476,12 @@ engine::Routine BallDataManager::FinalCleanUp() {
     }
     co_await engine::WaitForSeconds(length);
     SetActive(TransitionRunsHolder, false);
-    if (!CalculateOverData())
+    if (!CalculateOverData()) {
+        cycle.Move(BallPhase::Waiting);
         co_return;
-    if (Out) {
+    }
+    if (IsOut()) {
+        cycle.Move(BallPhase::Waiting);
         SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
         EventProcessor(OUT_EVENT, UpdatePlayerState::Out);
     } else {
@@ -357,57 +490,32 @@ engine::Routine BallDataManager::FinalCleanUp() {
 }
 
 bool BallDataManager::CalculateOverData() {
-    ++BallCount;
-    int overs = BallCount / BALLS_PER_OVER;
-    int balls = BallCount % BALLS_PER_OVER;
-    SetText(BallCountText, "OVERS " + std::to_string(overs) + "." + std::to_string(balls) + " / " +
-                               std::to_string(MaxOvers));
-    UpdateRunsPerBallOnUI(balls - 1);
-    bool goesOn = true;
-    if (overs >= MaxOvers) {
-        EndMatch(runCounter >= ScoreToChase);
-        goesOn = false;
-    }
+    bool goesOn = innings.CountBall();
+    InningsMoved();
     Runs = 0;
     return goesOn;
 }
 
-void BallDataManager::UpdateRunsPerBallOnUI(int ballNum) {
-    if (BallCount % BALLS_PER_OVER == 0) {
-        for (const auto& label : RunsPerBallList)
-            SetText(label, "-");
-        return;
-    }
-    if (ballNum < 0 || ballNum >= static_cast<int>(RunsPerBallList.size()))
-        return;
-    SetText(RunsPerBallList[ballNum], Out ? "0" : std::to_string(Runs));
-}
-
 bool BallDataManager::CheckMatchWinStatus() {
-    if (runCounter >= ScoreToChase) {
-        EndMatch(true);
-        return false;
-    }
-    if (wicketCounter < WICKETS_IN_AN_INNINGS)
-        return true;
-    EndMatch(false);
-    return false;
+    bool goesOn = innings.PlaysOn();
+    InningsMoved();
+    return goesOn;
 }
 
 void BallDataManager::AllOut() {
     // Ten wickets are an innings; a side short of eleven is out when nobody is left to bat.
-    if (CheckMatchWinStatus())
-        EndMatch(runCounter >= ScoreToChase);
+    innings.AllOut();
+    InningsMoved();
 }
 
-void BallDataManager::EndMatch(bool winStatus) {
+void BallDataManager::EndMatch() {
     // The innings ends once: a later call (the lineup settling after the last wicket) is late.
     if (matchEnded)
         return;
     matchEnded = true;
-    lastWinStatus = winStatus;
+    lastWinStatus = innings.Outcome() == InningsOutcome::Won;
     paused = false;
-    MatchEnd::Announce(*this, winStatus, runCounter);
+    MatchEnd::Announce(*this, lastWinStatus, innings.Runs());
     ShowHUD(false);
 }
 
@@ -426,10 +534,8 @@ void BallDataManager::OnPlayerOut() {
             striker->playedAggressiveOnOutEvent = true;
         striker->playerBattingStatus = PlayerBattingStatus::Out;
     }
-    if (!TeamLineupManagerRef)
-        return;
-    TeamLineupManagerRef->BlockOffStrikePlayer_B = true;
-    TeamLineupManagerRef->UpdateTeamLineup();
+    if (TeamLineupManagerRef)
+        TeamLineupManagerRef->SendInNextBatsman();
 }
 
 void BallDataManager::SwitchOnStrikeOffStrikePlayers() {
@@ -437,16 +543,18 @@ void BallDataManager::SwitchOnStrikeOffStrikePlayers() {
     InGamePlayer* other = FindPlayer(PlayerBattingStatus::OffStrike);
     if (!striker)
         return;
+    // The single's scorer is credited one run more on his copy, as the records always had it.
     striker->TotalRunsMade += 1;
     if (!other) {
-        SetText(OffStrikeName, "-");
+        innings.SetPair(IdOf(*striker), std::nullopt);
+        InningsMoved();
         engine::Log::Warning("DO SOMETHING ABOUT THIS EXCEPTION");
         return;
     }
+    innings.ChangeStrike();
     striker->playerBattingStatus = PlayerBattingStatus::OffStrike;
     other->playerBattingStatus = PlayerBattingStatus::OnStrike;
-    SetText(OnStrikeName, other->Name);
-    SetText(OffStrikeName, striker->Name);
+    InningsMoved();
     OnStrikeP_Cache = other;
 }
 
@@ -630,7 +738,7 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
 }
 
 void BallDataManager::OnSwipeHandler(const std::string& id) {
-    if (!Swipable || AutoSimulate_B || paused)
+    if (!Swipable() || AutoSimulate_B || paused)
         return;
     static const std::map<std::string, Direction> NAMES = {{"Up", Direction::Up},
                                                            {"Down", Direction::Down},
@@ -647,7 +755,9 @@ void BallDataManager::OnSwipeHandler(const std::string& id) {
 }
 
 void BallDataManager::PlayStroke(Direction direction) {
-    Swipable = false;
+    // One stroke a window: a swipe played, even a feint, closes it to swipes.
+    if (cycle.Phase() == BallPhase::ShotWindow)
+        cycle.Move(BallPhase::Stroke);
     StoreHitProcessorData& data = SwipeData(direction);
     if (data.useDefaultBSD) {
         PlayDefaultAnim(data);

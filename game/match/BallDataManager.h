@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/match/BallPhase.h"
 #include "game/match/BattingStyleData.h"
 #include "game/match/MatchTypes.h"
 #include "game/roster/InGamePlayer.h"
@@ -33,15 +34,16 @@ class CameraManager;
 class FielderManager;
 class BallTypes;
 class EventManager;
-class TeamLineupManager;
+class BattingLineup;
+class Fielder;
 class GameSceneManager;
 class QTE_Point;
 
 class BallDataManager : public engine::Component {
+    // First, so that the names below that read it are bound to it.
+    Innings innings;
+
   public:
-    static constexpr int DEFAULT_MAX_OVERS = Innings::DEFAULT_MAX_OVERS;
-    static constexpr int BALLS_PER_OVER = Innings::BALLS_PER_OVER;
-    static constexpr int WICKETS_IN_AN_INNINGS = Innings::WICKETS_IN_AN_INNINGS;
     static constexpr float HUD_SHOWN_Y = 5;
     static constexpr float HUD_HIDDEN_Y = -120;
     static constexpr float HUD_SLIDE_SECONDS = 0.3f;
@@ -64,7 +66,7 @@ class BallDataManager : public engine::Component {
     engine::Ref<FielderManager> FM;
     engine::Ref<::BallTypes> BallTypes;
     engine::Ref<EventManager> EventManagerRef;
-    engine::Ref<TeamLineupManager> TeamLineupManagerRef;
+    engine::Ref<BattingLineup> TeamLineupManagerRef;
     engine::Ref<GameSceneManager> GameSceneManagerRef;
 
     StoreHitProcessorData UpButtonData, DownButtonData, LeftButtonData, RightButtonData,
@@ -75,20 +77,17 @@ class BallDataManager : public engine::Component {
     engine::Ref<engine::Text> RunsMadeOnThisBallTextOverlay;
     engine::Ref<engine::GameObject> TransitionRunsHolder;
     engine::Ref<engine::GameObject> HUDholder;
-    engine::Vec3 intersectionPoint{};
 
-    int BallCount = 0;
-    int MaxOvers = DEFAULT_MAX_OVERS;
-    int runCounter = 0;
-    int wicketCounter = 0;
+    // Balls bowled so far and the target, as the innings has them.
+    const int& BallCount = innings.Balls();
+    const int& ScoreToChase = innings.Target();
+    Innings::Laws laws;
     int Runs = 0;
     int RunsToMake = 0;
-    int ScoreToChase = 0;
     float BoundaryLength = 81;
     SceneTimeScale SceneTimeScaleVar = SceneTimeScale::standard;
     bool ShowEightButtons_B = true;
     bool AutoSimulate_B = false;
-    bool Swipable = false;
 
     engine::Ref<engine::Button> UpButton, DownButton, LeftButton, RightButton, UpLeftButton,
         UpRightButton, DownRightButton, DownLeftButton;
@@ -102,15 +101,8 @@ class BallDataManager : public engine::Component {
     engine::Ref<engine::Toggle> UsingBowlingStyleDebugToolToggle;
     engine::Ref<engine::GameObject> BowlingStyleDropdownDebugTool;
 
-    engine::Ref<engine::Text> BallCountText;
-    engine::Ref<engine::Text> RunCountText;
-    engine::Ref<engine::Text> WicketCountText;
-    engine::Ref<engine::Text> OnStrikeName;
-    engine::Ref<engine::Text> OffStrikeName;
-    engine::Ref<engine::Text> BallerName;
-    engine::Ref<engine::Text> ScoreToChaseText;
-    engine::Ref<engine::Text> MaxOversText;
-    std::vector<engine::Ref<engine::Text>> RunsPerBallList;
+    // Every change of the innings, for whoever shows it.
+    engine::Event<const Innings&> InningsChanged;
     std::vector<engine::Ref<QTE_Point>> QTE_Points;
 
     std::map<Direction, engine::Ref<engine::Button>> BattingStrokeToButtonDictionary;
@@ -126,6 +118,9 @@ class BallDataManager : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // Subscribes to what the pieces it was given tell: the scene's awakening does it; a test
+    // that hands pieces in later calls it again.
+    void Listen();
 
     // The ball's cycle.
     void ThrowBallPreProcessor();
@@ -141,7 +136,6 @@ class BallDataManager : public engine::Component {
     // Nobody is left to bat: the innings ends, also short of ten wickets.
     void AllOut();
     bool CalculateOverData();
-    void UpdateRunsPerBallOnUI(int ballNum);
     void UpdateBatsmanNames();
     void EventProcessor(int matchEvent, UpdatePlayerState change);
     void OnPlayerOut();
@@ -187,7 +181,19 @@ class BallDataManager : public engine::Component {
     // The striker's direction buttons that carry a counter this ball.
     const std::vector<engine::Ref<engine::Button>>& LiveButtons() const { return ButtonsToShow; }
     const std::vector<BattingStyleData*>& Counters() const { return CounterBSDList; }
-    bool IsOut() const { return Out; }
+    // The ball in play: its phase, and how it ended once it has.
+    BallPhase Phase() const { return cycle.Phase(); }
+    BallEnd HowTheBallEnded() const { return cycle.End(); }
+    // The one way the phase moves (see the table of moves); false when the move is refused.
+    bool MoveBall(BallPhase to) { return cycle.Move(to); }
+    // A swipe is accepted now: the shot window is open and no stroke was tried yet.
+    bool Swipable() const { return cycle.Phase() == BallPhase::ShotWindow; }
+    // The ball in play (or the one just counted) ended with a wicket.
+    bool IsOut() const { return IsWicket(cycle.End()); }
+    const Innings& CurrentInnings() const { return innings; }
+    // The innings to play: the scene's start hands in the season's chase; a test may hand in
+    // one already under way.
+    void StartInnings(const Innings& from);
     DeliveryLength CurrentDelivery() const { return dl; }
     // True once the innings has ended and the end of the match was handed over.
     bool MatchEnded() const { return matchEnded; }
@@ -200,7 +206,21 @@ class BallDataManager : public engine::Component {
     engine::Routine FinalCleanUp();
     void StopBallSequences();
     void SetResultLabels(const std::string& text);
-    void EndMatch(bool winStatus);
+    void InningsMoved();
+    void WicketFalls();
+    void OnSlowMotion(float scale);
+    void OnStrokeStarted();
+    void OnContact(int runs);
+    void OnBoundary(bool six);
+    void OnCaught();
+    void OnGathered(Fielder& by);
+    void OnLineupReady();
+    void ListenToBall();
+    void ListenToFigures();
+    void ListenToZones();
+    void ListenToLineup();
+    void EndMatch();
+    BatterId IdOf(const InGamePlayer& player) const;
     void PlayStroke(Direction direction);
     void ReadDirectionKeys();
     InGamePlayer* FindPlayer(PlayerBattingStatus status) const;
@@ -209,7 +229,7 @@ class BallDataManager : public engine::Component {
 
     DeliveryLength dl = DeliveryLength::GoodLength;
     bool UsingBowlingStyleDebugTool = false;
-    bool Out = false;
+    BallCycle cycle;
     std::vector<engine::Ref<engine::Button>> ButtonList;
     std::vector<engine::Ref<engine::Button>> ButtonsToShow;
     std::vector<BattingStrokes> bsList;

@@ -1,7 +1,6 @@
 #include "game/match/BallRouteGenerator2.h"
 
 #include "engine/core/Transform.h"
-#include "game/match/BallDataManager.h"
 #include "game/match/BallTypes.h"
 #include "game/match/Batsman.h"
 #include "game/match/Bowler.h"
@@ -59,9 +58,9 @@ void BallRouteGenerator2::GenerateRoutesPreProcessor(int amtOfRoutes, TypeOfRout
                                                      BattingStrokes bs, int runs, Vec3 FielderPos,
                                                      FielderStratergy fs) {
     Routes.clear();
-    if (!BDM || !BDM->BallRef)
+    if (!BallRef)
         return;
-    BallBezierFollow& ball = *BDM->BallRef;
+    BallBezierFollow& ball = *BallRef;
     ball.GenerateRoutes(amtOfRoutes, ball.maxRouteToGo);
     switch (typeOfRoute) {
         case TypeOfRoute::DeliveryRoute:
@@ -80,16 +79,16 @@ void BallRouteGenerator2::GenerateRoutesPreProcessor(int amtOfRoutes, TypeOfRout
 
 void BallRouteGenerator2::DeliveryFlight(BallBezierFollow& ball, int amtOfRoutes,
                                          DeliveryLength dl) {
-    BallTypes& types = *BDM->BallTypes;
+    ::BallTypes& types = *BallTypes;
     Vec3 bounce = OnGround(types.DeliveryPositionPreProcessor(dl, TypeOfRoute::DeliveryRoute));
     SetSegment(ball.routes[0], ball.transform()->position(), bounce, DELIVERY_ANGLE);
     Vec3 beyond = OnGround(types.DeliveryPositionPreProcessor(dl, TypeOfRoute::BeyondPitchRoute));
     SetSegment(ball.routes[1], bounce, beyond, DELIVERY_ANGLE);
-    if (Batsman* batsman = BDM->BatsmanRef.Get()) {
+    if (Batsman* batsman = BatsmanRef.Get()) {
         float z = batsman->transform()->position().z;
         Vec3 crossing = LineSegmentsIntersection(bounce, beyond, {-CREASE_HALF_WIDTH, 0, z},
                                                  {CREASE_HALF_WIDTH, 0, z});
-        BDM->intersectionPoint = crossing;
+        intersectionPoint = crossing;
         batsman->MoveToPosition(crossing, BATSMAN_SLIDE_SECONDS);
     }
     ContinueBounces(ball, 2, amtOfRoutes, BOUNCE_ANGLE, false);
@@ -98,10 +97,10 @@ void BallRouteGenerator2::DeliveryFlight(BallBezierFollow& ball, int amtOfRoutes
 
 void BallRouteGenerator2::StrokeFlight(BallBezierFollow& ball, int amtOfRoutes, float angle,
                                        BattingStrokes bs, int runs, FielderStratergy fs) {
-    Batsman* batsman = BDM->BatsmanRef.Get();
+    Batsman* batsman = BatsmanRef.Get();
     Vec3 from = batsman ? batsman->transform()->position() : Vec3{};
     float a = 0, da = 0;
-    Vec3 target = OnGround(BDM->BallTypes->BatPositions(bs, from, runs, a, da));
+    Vec3 target = OnGround(BallTypes->BatPositions(bs, from, runs, a, da));
     SetSegment(ball.routes[0], OnGround(from), target, angle);
     ContinueBounces(ball, 1, amtOfRoutes, angle, true);
     ball.maxRouteToGo = amtOfRoutes;
@@ -111,7 +110,7 @@ void BallRouteGenerator2::StrokeFlight(BallBezierFollow& ball, int amtOfRoutes, 
 
 void BallRouteGenerator2::ThrowBackFlight(BallBezierFollow& ball, int amtOfRoutes, float angle,
                                           Vec3 fielderPos) {
-    Vec3 bowlerPos = BDM->BowlerRef ? BDM->BowlerRef->transform()->position() : Vec3{};
+    Vec3 bowlerPos = BowlerRef ? BowlerRef->transform()->position() : Vec3{};
     SetSegment(ball.routes[0], OnGround(fielderPos), OnGround(bowlerPos), angle);
     ball.ResetRoute(amtOfRoutes, 0.2f, TypeOfRoute::FielderRoute, 0.7f);
     ball.StartCache(0);
@@ -119,11 +118,11 @@ void BallRouteGenerator2::ThrowBackFlight(BallBezierFollow& ball, int amtOfRoute
 }
 
 void BallRouteGenerator2::ActivateFielders(int amtOfRoutes, FielderStratergy fs) {
-    if (!BDM || !BDM->FM || !BDM->BallRef || amtOfRoutes < 2)
+    if (!FM || !BallRef || amtOfRoutes < 2)
         return;
-    const auto& routes = BDM->BallRef->routes;
+    const auto& routes = BallRef->routes;
     Vec3 last = routes[amtOfRoutes - 1].controlPoints[2];
     Vec3 first = routes[0].controlPoints[2];
     Vec3 second = routes[1].controlPoints[2];
-    BDM->FM->ActivateChasers(last, first, second, fs);
+    FM->ActivateChasers(last, first, second, fs);
 }

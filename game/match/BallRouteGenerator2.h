@@ -11,7 +11,10 @@
 
 #include <vector>
 
-class BallDataManager;
+class BallTypes;
+class Batsman;
+class Bowler;
+class FielderManager;
 
 class BallRouteGenerator2 : public engine::Component {
   public:
@@ -21,7 +24,14 @@ class BallRouteGenerator2 : public engine::Component {
     static constexpr float CREASE_HALF_WIDTH = 2.2f;
     static constexpr float BATSMAN_SLIDE_SECONDS = 1;
 
-    engine::Ref<BallDataManager> BDM;
+    // The ball whose flights it builds and what they are built from and for.
+    engine::Ref<BallBezierFollow> BallRef;
+    engine::Ref<::BallTypes> BallTypes;
+    engine::Ref<Batsman> BatsmanRef;
+    engine::Ref<Bowler> BowlerRef;
+    engine::Ref<FielderManager> FM;
+    // Where the last delivery crosses the striker's crease.
+    engine::Vec3 intersectionPoint{};
     std::vector<Route2> Routes;
 
     // The apex control point of a segment from sp to ep.

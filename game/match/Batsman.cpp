@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/match/BallBezierFollow.h"
-#include "game/match/BallDataManager.h"
 #include "game/match/BallRouteGenerator2.h"
 #include "game/match/CameraManager.h"
 
@@ -49,12 +48,11 @@ void Batsman::HitFromButtonPreProcessor(BattingStyleData* b, bool runstoCalc) {
     runstoCalcCache = runstoCalc;
     if (hittable && b) {
         hittable = false;
-        if (BDM && BDM->BallRef)
-            BDM->BallRef->StopFlight();
+        if (BallRef)
+            BallRef->StopFlight();
         StartStroke(b);
     }
-    if (BDM)
-        BDM->ShowButtons(false);
+    shotPlayed.Invoke();
 }
 
 void Batsman::HitFromButtonPreProcessor(BattingStyleData* b, bool runstoCalc,
@@ -82,8 +80,7 @@ void Batsman::StepAcross(BattingStrokes stroke) {
 void Batsman::StartStroke(BattingStyleData* b) {
     strokeInPlay = true;
     bs = b->battingStrokes;
-    if (BDM && !BDM->AutoSimulate_B)
-        BDM->SetMatchTimeScale(1);
+    strokeStarted.Invoke();
     if (animHandler)
         animHandler->PlayAnimationByName(b->AnimationClip.name);
     StepAcross(bs);
@@ -108,8 +105,8 @@ void Batsman::OnContactFrame() {
     if (!strokeInPlay || !BSDcache)
         return;  // a feint: the stroke's animation with nothing to hit
     strokeInPlay = false;
-    if (BDM && BDM->CM)
-        BDM->CM->CutToStrokeCamera(bs);
+    if (CM)
+        CM->CutToStrokeCamera(bs);
     if (runstoCalcCache)
         RunDataSetter();
     else
@@ -155,20 +152,18 @@ void Batsman::RunDataSetter(RunsEnum value) {
 }
 
 void Batsman::SendBallOnRoute() {
-    if (!BDM || !BDM->BallRef || !BDM->BRG2)
+    if (!BallRef || !BRG2)
         return;
-    BDM->RunsToMake = runs;
-    BallBezierFollow& ball = *BDM->BallRef;
+    BallBezierFollow& ball = *BallRef;
     ball.ResetRoute(4, 0.5f, TypeOfRoute::BattingStrokeRoute, BallRunsToBallSpeed[runs]);
     if (HardMode) {
         HardMode = false;
         fielderStratergy = FielderStratergy::Catch;
     }
-    BDM->BRG2->GenerateRoutesPreProcessor(6, TypeOfRoute::BattingStrokeRoute, angle,
-                                          DeliveryLength::BouncerLength, bs, runs, {},
-                                          fielderStratergy);
+    BRG2->GenerateRoutesPreProcessor(6, TypeOfRoute::BattingStrokeRoute, angle,
+                                     DeliveryLength::BouncerLength, bs, runs, {}, fielderStratergy);
     ball.StartCache(0);
-    BDM->SetRuns(runs);
+    contact.Invoke(runs);
     engine::Log::Debug(std::string("FS: ") + FielderStratergyName(fielderStratergy));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,9 @@
 #include <string>
 #include <vector>
 
-class BallDataManager;
+class BallBezierFollow;
+class BallRouteGenerator2;
+class CameraManager;
 
 class Batsman : public engine::Component {
   public:
@@ -39,7 +42,15 @@ class Batsman : public engine::Component {
     bool HardMode = false;
     std::map<int, float> BallRunsToBallSpeed;
     std::vector<engine::AnimationClip> DisappointedAnimations;
-    engine::Ref<BallDataManager> BDM;
+    // The ball he strikes, the route builder of its stroke flights and the cameras.
+    engine::Ref<BallBezierFollow> BallRef;
+    engine::Ref<BallRouteGenerator2> BRG2;
+    engine::Ref<CameraManager> CM;
+    // A shot was tried (also one not allowed now), a stroke started, and its contact launched
+    // the ball on a stroke flight worth the runs.
+    engine::Event<> shotPlayed;
+    engine::Event<> strokeStarted;
+    engine::Event<int> contact;
     engine::Ref<AnimationHandler> animHandler;
     engine::Ref<BatsmanAnimationEventRelay> BatsmanAnimationEventRelayRef;
     BattingStrokes bs = BattingStrokes::OnDrive;

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/match/BallBezierFollow.h"
-#include "game/match/BallDataManager.h"
 
 void Bowler::Start() {
     initPos = transform()->position();
@@ -38,17 +37,13 @@ void Bowler::PlayAction(BowlerAnimationEnum action) {
 }
 
 void Bowler::OnRelease() {
-    if (!BDM)
-        return;
-    BDM->ThrowBall();
-    if (BDM->BallRef && BDM->BallRef->IsFlying() &&
-        BDM->BallRef->typeOfRoute == TypeOfRoute::DeliveryRoute)
+    released.Invoke();
+    if (BallRef && BallRef->IsFlying() && BallRef->typeOfRoute == TypeOfRoute::DeliveryRoute)
         PlayAction(SwingAction());
 }
 
 BowlerAnimationEnum Bowler::SwingAction() const {
-    const auto index =
-        static_cast<size_t>(BDM ? BDM->CurrentDelivery() : DeliveryLength::GoodLength);
+    const auto index = static_cast<size_t>(delivery);
     SwingType swing =
         bowlerData && index < bowlerData->BowlingStyles.size() && bowlerData->BowlingStyles[index]
             ? bowlerData->BowlingStyles[index]->swingType
@@ -59,7 +54,7 @@ BowlerAnimationEnum Bowler::SwingAction() const {
         return BowlerAnimationEnum::outSwing;
     // Seen from the bowler, a ball that moves on to his right after pitching comes into a
     // right-handed striker.
-    const BallBezierFollow* ball = BDM ? BDM->BallRef.Get() : nullptr;
+    const BallBezierFollow* ball = BallRef.Get();
     if (!ball || ball->routes.size() < 2)
         return BowlerAnimationEnum::inSwing;
     float bend = ball->routes[1].controlPoints[2].x - ball->routes[1].controlPoints[0].x;

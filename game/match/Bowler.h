@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -14,7 +15,7 @@
 
 #include <vector>
 
-class BallDataManager;
+class BallBezierFollow;
 
 struct BowlerAnimations {
     BowlerAnimationEnum Action = BowlerAnimationEnum::idle;
@@ -27,7 +28,11 @@ class Bowler : public engine::Component {
     static constexpr float RUN_UP_SECONDS = 3;
 
     int runUpCache = 0;
-    engine::Ref<BallDataManager> BDM;
+    engine::Ref<BallBezierFollow> BallRef;
+    // The ball he bowls this time, as the match chose it.
+    DeliveryLength delivery = DeliveryLength::GoodLength;
+    // The release frame of his run clip: the ball leaves his hand.
+    engine::Event<> released;
     BowlerData* bowlerData = nullptr;
     engine::Ref<BowlerAnimationEventRelay> BowlerAnimationEventRelayRef;
     engine::Ref<engine::Animator> anim;

@@ -11,13 +11,10 @@
 #include <map>
 #include <vector>
 
-class BallDataManager;
-
 class CameraManager : public engine::Component {
   public:
     using Camera = engine::Ref<engine::VirtualCamera>;
 
-    engine::Ref<BallDataManager> BDM;
     engine::Ref<engine::CameraRig> rig;
     Camera CacheCamera;
     Camera InSceneActiveCamera;

@@ -6,8 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/match/BallBezierFollow.h"
-#include "game/match/BallDataManager.h"
-#include "game/match/CameraManager.h"
 #include "game/match/FielderManager.h"
 #include "game/match/StadiumHelper.h"
 
@@ -136,7 +134,6 @@ void Fielder::OnTriggerEnter(engine::TriggerVolume& other) {
     if (!other.CompareTag(BallBezierFollow::BALL_TAG) || !BallRef)
         return;
     BallBezierFollow& ball = *BallRef;
-    BallDataManager* bdm = ball.BDM.Get();
     chaseBall = false;
     if (anim)
         anim->SetBool("Run", false);
@@ -147,24 +144,16 @@ void Fielder::OnTriggerEnter(engine::TriggerVolume& other) {
     ball.gameObject()->SetActive(false);
     if (FM_ref)
         FM_ref->StopAllFielders();
-    if (!bdm)
-        return;
     if (ball.routeToGo == 0 && ball.typeOfRoute == TypeOfRoute::BattingStrokeRoute &&
         fs == FielderStratergy::Catch) {
         Vec3 b = ball.transform()->position();
         transform()->LookAt({b.x, transform()->position().y, b.z});
         ShowTake(true, b);
-        bdm->ShowOut();
+        caught.Invoke(*this);
     } else if (ball.typeOfRoute == TypeOfRoute::FielderRoute) {
         return;
     } else {
         ShowTake(false, ball.transform()->position());
-        // A four stopped inside the fieldable range is held to two; one stopped further out
-        // keeps its four, so the ball always ends with a score.
-        if (bdm->Runs == 4 && Vec3::Distance(transform()->position(), {}) < FieldableRange)
-            bdm->SetRuns(2);
-        bdm->ShowScoreCard(ScoreType::Runs);
+        gathered.Invoke(*this);
     }
-    if (bdm->CM)
-        bdm->CM->CameraFovSetter(10, 10);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/TriggerVolume.h"
@@ -37,6 +38,9 @@ class Fielder : public engine::Component {
     engine::Vec3 ballInitPos{};
     engine::Ref<engine::Animator> anim;
     engine::Ref<FielderManager> FM_ref;
+    // He held a ball in the air on its first stroke segment, or stopped one otherwise.
+    engine::Event<Fielder&> caught;
+    engine::Event<Fielder&> gathered;
 
     void Activate(float delay, engine::Vec3 fp, engine::Vec3 ip, FielderStratergy FS);
     void SetGroundReached(bool value, engine::Vec3 posToReach);

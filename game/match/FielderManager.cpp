@@ -54,8 +54,7 @@ void FielderManager::PlaceField() {
             if (!fielder)
                 throw std::runtime_error("no fielder template");
             fielder->gameObject()->SetName(std::string(" ") + FielderPositionName(position));
-            fielder->FM_ref = this;
-            Fielder_GO_List.emplace_back(fielder);
+            Enlist(fielder);
             FileUnderStrokes(position, fielder);
             engine::Log::Debug(std::string("name: ") + fielder->gameObject()->name() +
                                ", pos: " + FielderPositionName(position));
@@ -96,6 +95,13 @@ void FielderManager::ActivateChasers(Vec3 restPoint, Vec3 firstLanding, Vec3 sec
         if (Fielder* f = ref.Get())
             f->Activate(0, finalPoint, firstLanding, fs);
     }
+}
+
+void FielderManager::Enlist(Fielder* fielder) {
+    fielder->FM_ref = this;
+    Fielder_GO_List.emplace_back(fielder);
+    fielder->caught.Add(this, [this](Fielder& f) { ballCaught.Invoke(f); });
+    fielder->gathered.Add(this, [this](Fielder& f) { ballGathered.Invoke(f); });
 }
 
 void FielderManager::StopAllFielders() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/match/BallPositionsScriptableObject.h"
@@ -12,13 +13,10 @@
 #include <map>
 #include <vector>
 
-class BallDataManager;
-
 class FielderManager : public engine::Component {
   public:
     static constexpr int FIELDERS = 10;
 
-    engine::Ref<BallDataManager> BDM;
     // Creates one fielder at a position (the scene data's template).
     std::function<Fielder*(FielderPositions position, engine::Vec3 at)> Fielder_GO;
     std::vector<engine::Ref<Fielder>> Fielder_GO_List;
@@ -26,6 +24,9 @@ class FielderManager : public engine::Component {
     std::vector<FielderPositions> fp_Hash;
     std::map<BattingStrokes, std::vector<engine::Ref<Fielder>>> strokeFielders;
     std::vector<engine::Ref<Fielder>> ActiveFielders;
+    // Any of his fielders caught or gathered the ball.
+    engine::Event<Fielder&> ballCaught;
+    engine::Event<Fielder&> ballGathered;
 
     // Ten distinct positions in the order they were first drawn.
     static std::vector<FielderPositions> DrawPositions();
@@ -35,6 +36,8 @@ class FielderManager : public engine::Component {
     void ActivateChasers(engine::Vec3 restPoint, engine::Vec3 firstLanding,
                          engine::Vec3 secondLanding, FielderStratergy fs);
     void StopAllFielders();
+    // Takes a fielder into the side: his catches and gathers are the side's.
+    void Enlist(Fielder* fielder);
 
     void Start() override;
 

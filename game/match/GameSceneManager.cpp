@@ -1,12 +1,11 @@
 #include "game/match/GameSceneManager.h"
 
 #include "engine/core/GameObject.h"
-#include "game/match/BallDataManager.h"
+#include "game/match/BattingLineup.h"
 #include "game/match/MatchSeason.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
-#include "game/screens/team/TeamLineupManager.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/FlagArt.h"
 
@@ -69,6 +68,6 @@ engine::Routine GameSceneManager::SetUp() {
     TutorialMaster* tutorial = TutorialMaster::Instance();
     if (tutorial && !tutorial->CheckIfInGameTuorialCompleted())
         tutorial->LoadTutorialData(SceneTutorialData::InGameData);
-    if (BDM && BDM->TeamLineupManagerRef)
-        BDM->TeamLineupManagerRef->OnStartSetUp();
+    if (TeamLineupManagerRef)
+        TeamLineupManagerRef->OpenForStart();
 }

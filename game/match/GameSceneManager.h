@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-class BallDataManager;
+class BattingLineup;
 
 class GameSceneManager : public engine::Component {
   public:
@@ -24,7 +24,7 @@ class GameSceneManager : public engine::Component {
     engine::Ref<engine::Image> OpponentNationImage;
     engine::Ref<engine::Text> PlayerNationNameText;
     engine::Ref<engine::Text> OpponentNationNameText;
-    engine::Ref<BallDataManager> BDM;
+    engine::Ref<BattingLineup> TeamLineupManagerRef;
     engine::Ref<TransitionPrototype> TP;
     engine::Ref<engine::GameObject> RandomMoveThroughSceneCamera;
     std::map<Nationality, std::string> NationalityToNameShortForm;

@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/match/BallBezierFollow.h"
-#include "game/match/BallDataManager.h"
 
 void Keeper::Start() {
     initialPos = transform()->position();
@@ -19,7 +18,7 @@ void Keeper::ShowBall(BallBezierFollow& ball, bool shown) {
 }
 
 void Keeper::LateUpdate() {
-    BallBezierFollow* ball = BDM ? BDM->BallRef.Get() : nullptr;
+    BallBezierFollow* ball = BallRef.Get();
     if (!ball)
         return;
     // He stands behind the striker's stumps, so a ball closing on him is still in front; it

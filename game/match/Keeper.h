@@ -9,7 +9,6 @@
 #include "engine/core/Ref.h"
 #include "game/framework/AnimationHandler.h"
 
-class BallDataManager;
 class BallBezierFollow;
 
 class Keeper : public engine::Component {
@@ -19,7 +18,7 @@ class Keeper : public engine::Component {
     static constexpr float TAKE_REACH = 2.6f;
     static constexpr float GLOVES_AHEAD = 0.35f;
 
-    engine::Ref<BallDataManager> BDM;
+    engine::Ref<BallBezierFollow> BallRef;
     engine::Ref<engine::Animator> anim;
     engine::Ref<AnimationHandler> animHandler;
 

@@ -1,8 +1,6 @@
 #include "game/match/QTE_Point.h"
 
 #include "game/match/BallBezierFollow.h"
-#include "game/match/BallDataManager.h"
-#include "game/match/CameraManager.h"
 
 void QTE_Point::Awake() {
     if (auto* trigger = GetComponent<engine::TriggerVolume>()) {
@@ -37,12 +35,7 @@ void QTE_Point::OnEnter(engine::TriggerVolume& other) {
         return;
     CheckForQTE = false;
     if (qteType == QTE_Type::SlowMotionQTE) {
-        if (BDM && !BDM->AutoSimulate_B) {
-            BDM->SetMatchTimeScale(SlowMotionScale());
-            BDM->ShowButtons(true);
-        }
-        if (BDM && BDM->CM)
-            BDM->CM->SwitchCamera(BDM->BowlerAngleCamBatsmanZoom.Get());
+        slowMotionEvent.Invoke(SlowMotionScale());
         return;
     }
     detectButtonsEvent.Invoke(true);

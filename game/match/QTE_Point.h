@@ -10,17 +10,16 @@
 #include "engine/ui/Slider.h"
 #include "game/match/MatchTypes.h"
 
-class BallDataManager;
-
 class QTE_Point : public engine::Component {
   public:
     static constexpr float DEFAULT_SLOW_MOTION = 0.3f;
 
     engine::Ref<engine::Slider> SlowMotionSlider;
     bool CheckForQTE = false;
-    engine::Ref<BallDataManager> BDM;
     QTE_Type qteType = QTE_Type::SlowMotionQTE;
     engine::Event<bool> detectButtonsEvent;
+    // The ball reached the slow-motion zone: time may slow to the scale.
+    engine::Event<float> slowMotionEvent;
     engine::Ref<engine::Image> DetectionImage1;
     engine::Ref<engine::Image> DetectionImage2;
     engine::Color UnDetectedColor{0, 1, 1, 1};

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/match/BallDataManager.h"
 
 #include <string>
 
@@ -76,6 +75,6 @@ void QualityManager::UpdateReadout(float d) {
 }
 
 void QualityManager::ToggleEightButtons(engine::Toggle* toggle) {
-    if (BDMref && toggle)
-        BDMref->ShowEightButtons_B = !toggle->isOn();
+    if (toggle)
+        eightButtonsChanged.Invoke(!toggle->isOn());
 }

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/SceneLight.h"
 
 #include <vector>
-
-class BallDataManager;
 
 class QualityManager : public engine::Component {
   public:
@@ -31,7 +30,8 @@ class QualityManager : public engine::Component {
     engine::Ref<engine::GameObject> PlayerStarButtonsCanvasRef;
     engine::Ref<engine::GameObject> DebugDataCanvasRef;
     engine::Ref<engine::GameObject> SlowMOSliderRef;
-    engine::Ref<BallDataManager> BDMref;
+    // Whether all eight direction buttons are to show, or only the live ones.
+    engine::Event<bool> eightButtonsChanged;
     // The engine draws every level alike; the level is kept for what reads it.
     int qualityLevel = 2;
 

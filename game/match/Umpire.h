@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class BallDataManager;
-
 struct UmpireAnimationClips {
     int Runs = 0;
     std::string AnimationName;
@@ -19,7 +17,6 @@ struct UmpireAnimationClips {
 
 class Umpire : public engine::Component {
   public:
-    engine::Ref<BallDataManager> BDM;
     engine::Ref<AnimationHandler> animHandler;
     std::vector<UmpireAnimationClips> umpireAnimationClips;
 

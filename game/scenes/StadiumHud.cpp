@@ -18,6 +18,7 @@
 #include "game/match/BallDataManager.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/InGameTopBarController.h"
+#include "game/match/InningsHud.h"
 #include "game/match/ShotButtonFace.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"
@@ -74,6 +75,8 @@ void BuildScoreBar(GameObject* canvas, BallDataManager& bdm, GameSceneManager& g
     bar->GetComponent<engine::RectTransform>()->pivot = {0.5f, 1};
     GameObject* h = bar->gameObject();
     bdm.HUDholder = h;
+    auto* hud = h->AddComponent<InningsHud>();
+    hud->Watch(bdm.InningsChanged);
     auto* userFlag = engine::UiFactory::CreatePanel(
         h, {.name = "PlayerNationImage", .rect = RectDef::TopLeft({12, 10}, {42, 42})});
     auto* oppFlag = engine::UiFactory::CreatePanel(
@@ -85,20 +88,20 @@ void BuildScoreBar(GameObject* canvas, BallDataManager& bdm, GameSceneManager& g
     gsm.OpponentNationNameText =
         Label(h, "OpponentNationNameText", RectDef::TopLeft({470, 54}, {50, 20}), "-", 15,
               Theme::TEXT_SOFT, true);
-    bdm.RunCountText = Label(h, Names::RUN_COUNT, RectDef::TopLeft({62, 6}, {110, 40}), "0 -", 32,
-                             Theme::TEXT, true, engine::HAlign::Right);
-    bdm.WicketCountText = Label(h, Names::WICKET_COUNT, RectDef::TopLeft({176, 6}, {50, 40}), "0",
-                                32, Theme::TEXT, true, engine::HAlign::Left);
-    bdm.BallCountText = Label(h, Names::BALL_COUNT, RectDef::TopLeft({62, 48}, {170, 22}),
-                              "OVERS 0.0 / 20", 16, Theme::TEXT_SOFT, false, engine::HAlign::Left);
-    bdm.ScoreToChaseText = Label(h, Names::SCORE_TO_CHASE, RectDef::TopLeft({236, 8}, {130, 26}),
-                                 "Chase: 0", 20, Theme::GOLD, true, engine::HAlign::Left);
-    bdm.MaxOversText = Label(h, Names::MAX_OVERS, RectDef::TopLeft({236, 34}, {130, 20}),
-                             "IN 20 OVERS", 15, Theme::TEXT_SOFT, false, engine::HAlign::Left);
-    bdm.OnStrikeName = Label(h, Names::ON_STRIKE, RectDef::TopLeft({62, 76}, {190, 22}), "-", 17,
-                             Theme::TEXT, true, engine::HAlign::Left);
-    bdm.OffStrikeName = Label(h, Names::OFF_STRIKE, RectDef::TopLeft({268, 76}, {190, 22}), "-", 17,
-                              Theme::TEXT_MUTED, false, engine::HAlign::Left);
+    hud->RunCountText = Label(h, Names::RUN_COUNT, RectDef::TopLeft({62, 6}, {110, 40}), "0 -", 32,
+                              Theme::TEXT, true, engine::HAlign::Right);
+    hud->WicketCountText = Label(h, Names::WICKET_COUNT, RectDef::TopLeft({176, 6}, {50, 40}), "0",
+                                 32, Theme::TEXT, true, engine::HAlign::Left);
+    hud->BallCountText = Label(h, Names::BALL_COUNT, RectDef::TopLeft({62, 48}, {170, 22}),
+                               "OVERS 0.0 / 20", 16, Theme::TEXT_SOFT, false, engine::HAlign::Left);
+    hud->ScoreToChaseText = Label(h, Names::SCORE_TO_CHASE, RectDef::TopLeft({236, 8}, {130, 26}),
+                                  "Chase: 0", 20, Theme::GOLD, true, engine::HAlign::Left);
+    hud->MaxOversText = Label(h, Names::MAX_OVERS, RectDef::TopLeft({236, 34}, {130, 20}),
+                              "IN 20 OVERS", 15, Theme::TEXT_SOFT, false, engine::HAlign::Left);
+    hud->OnStrikeName = Label(h, Names::ON_STRIKE, RectDef::TopLeft({62, 76}, {190, 22}), "-", 17,
+                              Theme::TEXT, true, engine::HAlign::Left);
+    hud->OffStrikeName = Label(h, Names::OFF_STRIKE, RectDef::TopLeft({268, 76}, {190, 22}), "-",
+                               17, Theme::TEXT_MUTED, false, engine::HAlign::Left);
     for (int i = 0; i < 6; ++i) {
         auto* dot = engine::UiFactory::CreatePanel(
             h, {.name = "Ball" + std::to_string(i + 1),
@@ -106,7 +109,7 @@ void BuildScoreBar(GameObject* canvas, BallDataManager& bdm, GameSceneManager& g
                     {368 + static_cast<float>(i % 3) * 34, 8 + static_cast<float>(i / 3) * 32},
                     {28, 28}),
                 .sprite = Theme::Circle(Theme::CARD_INSET)});
-        bdm.RunsPerBallList.emplace_back(
+        hud->RunsPerBallList.emplace_back(
             Label(dot->gameObject(), "Runs", RectDef::Stretch(), "-", 15, Theme::TEXT, true));
     }
 }
@@ -407,11 +410,10 @@ void BuildTreatPanel(GameObject* window, TeamLineupManager& lineup) {
 
 }  // namespace
 
-void BuildLineupWindow(BallDataManager& bdm) {
+TeamLineupManager* BuildLineupWindow(BallDataManager& bdm) {
     GameObject* canvas =
         engine::UiFactory::CreateCanvas("LineupCanvas", Theme::LAYER_SCREENS + 1)->gameObject();
     auto* lineup = canvas->AddComponent<TeamLineupManager>();
-    lineup->BDM = &bdm;
     bdm.TeamLineupManagerRef = lineup;
     GameObject* window =
         engine::UiFactory::CreatePanel(canvas, {.name = Names::LINEUP_WINDOW,
@@ -445,4 +447,5 @@ void BuildLineupWindow(BallDataManager& bdm) {
     BuildBoostPanel(window, *lineup);
     BuildTreatPanel(window, *lineup);
     window->SetActive(false);
+    return lineup;
 }

@@ -5,6 +5,7 @@
 
 class BallDataManager;
 class GameSceneManager;
+class TeamLineupManager;
 
 void BuildStadiumHud(BallDataManager& bdm, GameSceneManager& gsm);
-void BuildLineupWindow(BallDataManager& bdm);
+TeamLineupManager* BuildLineupWindow(BallDataManager& bdm);

@@ -333,7 +333,7 @@ BattingStyleData* DefaultStroke(Direction direction) {
     return nullptr;
 }
 
-Batsman* BuildBatsman(const Meshes& m, BallDataManager& bdm, Color kit) {
+Batsman* BuildBatsman(const Meshes& m, Color kit) {
     // The disappointed clips' lengths pace a missed ball; every stroke settles back slowly into
     // the stance it left, so the follow-through is held while the ball flies.
     std::vector<engine::AnimationClip> clips = {Stance(2.6f), Settling("Disappointed", 1.2f, 0.6f),
@@ -350,7 +350,6 @@ Batsman* BuildBatsman(const Meshes& m, BallDataManager& bdm, Color kit) {
     auto* relay = f.root->AddComponent<BatsmanAnimationEventRelay>();
     relay->eventName = MatchDataLoader::CONTACT_EVENT;
     auto* batsman = f.root->AddComponent<Batsman>();
-    batsman->BDM = &bdm;
     batsman->animHandler = f.handler;
     batsman->BatsmanAnimationEventRelayRef = relay;
     batsman->DisappointedAnimations = {clips[1], clips[2]};
@@ -361,7 +360,7 @@ Batsman* BuildBatsman(const Meshes& m, BallDataManager& bdm, Color kit) {
     return batsman;
 }
 
-Bowler* BuildBowler(const Meshes& m, BallDataManager& bdm, Color kit) {
+Bowler* BuildBowler(const Meshes& m, Color kit) {
     Figure f = BuildFigure(m, "Bowler", BOWLER_AT, kit, BowlerClips(), false);
     f.root->transform()->SetLocalEulerAngles({0, 180, 0});
     GameObject* hand = GameObject::Create("BowlingHand", f.root);
@@ -369,7 +368,6 @@ Bowler* BuildBowler(const Meshes& m, BallDataManager& bdm, Color kit) {
     auto* relay = f.root->AddComponent<BowlerAnimationEventRelay>();
     relay->eventName = "Release";
     auto* bowler = f.root->AddComponent<Bowler>();
-    bowler->BDM = &bdm;
     auto bowlers = engine::AssetDatabase::All<BowlerData>();
     bowler->bowlerData = bowlers.empty() ? nullptr : bowlers.front();
     bowler->BowlerAnimationEventRelayRef = relay;
@@ -384,7 +382,7 @@ Bowler* BuildBowler(const Meshes& m, BallDataManager& bdm, Color kit) {
     return bowler;
 }
 
-BallBezierFollow* BuildBall(const Meshes& m, BallDataManager& bdm) {
+BallBezierFollow* BuildBall(const Meshes& m) {
     GameObject* go = Part(nullptr, "Ball", m.sphere, BOWLER_AT + Vec3{0, 1.9f, 0},
                           {0.22f, 0.22f, 0.22f}, BALL_RED);
     go->tag = BallBezierFollow::BALL_TAG;
@@ -392,7 +390,6 @@ BallBezierFollow* BuildBall(const Meshes& m, BallDataManager& bdm) {
     volume->radius = 0.11f;
     volume->moving = true;
     auto* ball = go->AddComponent<BallBezierFollow>();
-    ball->BDM = &bdm;
     go->SetActive(false);
     return ball;
 }
@@ -408,10 +405,9 @@ QTE_Point* BuildZone(const std::string& name, QTE_Type type, Vec3 at, Vec3 size)
     return zone;
 }
 
-FielderManager* BuildField(const Meshes& m, BallDataManager& bdm, Color kit) {
+FielderManager* BuildField(const Meshes& m, const BallDataManager& bdm, Color kit) {
     GameObject* go = GameObject::Create("FielderManager");
     auto* fm = go->AddComponent<FielderManager>();
-    fm->BDM = &bdm;
     fm->BPSO = bdm.BPSO;
     auto meshes = std::make_shared<Meshes>(m);
     fm->Fielder_GO = [meshes, kit](FielderPositions, Vec3 at) {
@@ -426,6 +422,24 @@ FielderManager* BuildField(const Meshes& m, BallDataManager& bdm, Color kit) {
     return fm;
 }
 
+// The shared pieces each figure and the route builder work with, handed in rather than looked
+// up through the match controller.
+void HandInShared(BallDataManager& bdm, Keeper& keeper) {
+    BallBezierFollow* ball = bdm.BallRef.Get();
+    ball->CM = bdm.CM;
+    bdm.BatsmanRef->BallRef = ball;
+    bdm.BatsmanRef->BRG2 = bdm.BRG2;
+    bdm.BatsmanRef->CM = bdm.CM;
+    bdm.BowlerRef->BallRef = ball;
+    keeper.BallRef = ball;
+    BallRouteGenerator2& routes = *bdm.BRG2;
+    routes.BallRef = ball;
+    routes.BallTypes = bdm.BallTypes;
+    routes.BatsmanRef = bdm.BatsmanRef;
+    routes.BowlerRef = bdm.BowlerRef;
+    routes.FM = bdm.FM;
+}
+
 void BuildWorld(BallDataManager& bdm) {
     Meshes m;
     Color userKit = GameSceneManager::JerseyOf(GameSceneManager::UserNationality());
@@ -433,28 +447,27 @@ void BuildWorld(BallDataManager& bdm) {
     StadiumDressing::Build(ClubBoards(userKit, opponentKit));
     BuildStumps(m, -STUMPS_Z, true);
     BuildStumps(m, STUMPS_Z, false);
-    bdm.BatsmanRef = BuildBatsman(m, bdm, userKit);
+    bdm.BatsmanRef = BuildBatsman(m, userKit);
     BuildFigure(m, "NonStriker", RUNNER_AT, userKit, {Stance(2.8f)}, true);
-    bdm.BowlerRef = BuildBowler(m, bdm, opponentKit);
+    bdm.BowlerRef = BuildBowler(m, opponentKit);
     Figure keeper = BuildFigure(m, "Keeper", KEEPER_AT, opponentKit, KeeperClips(), false);
     keeper.root->transform()->SetLocalEulerAngles({0, 0, 0});
     auto* keeperRole = keeper.root->AddComponent<Keeper>();
-    keeperRole->BDM = &bdm;
     keeperRole->anim = keeper.animator;
     keeperRole->animHandler = keeper.handler;
     Figure umpire = BuildFigure(m, "Umpire", UMPIRE_AT, UMPIRE_COAT, UmpireClips(), false);
     umpire.root->transform()->SetLocalEulerAngles({0, 180, 0});
     auto* ump = umpire.root->AddComponent<Umpire>();
-    ump->BDM = &bdm;
     ump->animHandler = umpire.handler;
     ump->umpireAnimationClips = {
         {0, "Out", UmpireClips()[0]}, {4, "Four", UmpireClips()[1]}, {6, "Six", UmpireClips()[2]}};
     bdm.Umpire = ump;
-    bdm.BallRef = BuildBall(m, bdm);
+    bdm.BallRef = BuildBall(m);
     bdm.QTE_Points = {
         BuildZone("SlowMotionZone", QTE_Type::SlowMotionQTE, {0, 2, -4.2f}, {8, 10, 1.4f}),
         BuildZone("DetectionZone", QTE_Type::DetectButtonsQTE, {0, 2, -8.2f}, {8, 10, 2.4f})};
     bdm.FM = BuildField(m, bdm, opponentKit);
+    HandInShared(bdm, *keeperRole);
 }
 
 void BuildControllers(GameObject* root, BallDataManager*& bdm, GameSceneManager*& gsm) {
@@ -468,11 +481,9 @@ void BuildControllers(GameObject* root, BallDataManager*& bdm, GameSceneManager*
     types->BallPositionsData = bdm->BPSO;
     bdm->BallTypes = types;
     auto* brg = root->AddComponent<BallRouteGenerator2>();
-    brg->BDM = bdm;
     bdm->BRG2 = brg;
     bdm->CM = root->AddComponent<CameraManager>();
     bdm->GameSceneManagerRef = gsm;
-    gsm->BDM = bdm;
 }
 
 }  // namespace
@@ -485,7 +496,8 @@ void BuildStadiumScene(engine::Scene&) {
     BuildWorld(*bdm);
     BuildCameras(*bdm, *bdm->CM, bdm->BallRef->transform());
     BuildStadiumHud(*bdm, *gsm);
-    BuildLineupWindow(*bdm);
+    TeamLineupManager* lineup = BuildLineupWindow(*bdm);
+    gsm->TeamLineupManagerRef = lineup;
     gsm->TP = CurtainBuilder::Build(false);
     StoreHitProcessorData* records[] = {&bdm->UpButtonData,        &bdm->DownButtonData,
                                         &bdm->LeftButtonData,      &bdm->RightButtonData,
@@ -498,12 +510,11 @@ void BuildStadiumScene(engine::Scene&) {
     camera->fieldOfView = 50;
     roaming->AddComponent<RandomMoveThroughScene>();
     gsm->RandomMoveThroughSceneCamera = roaming;
-    if (bdm->TeamLineupManagerRef)
-        bdm->TeamLineupManagerRef->RandomMoveThroughSceneCamera = roaming;
+    lineup->RandomMoveThroughSceneCamera = roaming;
     EventManager* matchEnd = MatchOverScreenBuilder::Build();
     matchEnd->TP = gsm->TP;
     matchEnd->roamingCamera = roaming;
-    matchEnd->TRC_Ref->TeamLineupManager = bdm->TeamLineupManagerRef;
+    matchEnd->TRC_Ref->TeamLineupManager = lineup;
     bdm->EventManagerRef = matchEnd;
     BuildTutorialOverlay({.tutorialNum = StadiumSceneNames::IN_MATCH_TUTORIAL_STEP,
                           .inGameTutorialNum = 1,

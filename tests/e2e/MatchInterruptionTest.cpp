@@ -72,7 +72,7 @@ bool ShotWindowOpen(GameSession& game) {
     return game.driver->RunUntil(
         [] {
             BallDataManager* bdm = Controller();
-            return bdm && bdm->Swipable && !bdm->LiveButtons().empty();
+            return bdm && bdm->Swipable() && !bdm->LiveButtons().empty();
         },
         60);
 }
@@ -99,7 +99,7 @@ TEST_P(PausedMatchTest, AStrokePressedWhilePausedNeitherPlaysNorResumes) {
     // Unpaused, the same ball is still there to be played.
     ASSERT_TRUE(game.driver->Click(StadiumSceneNames::PAUSE_BUTTON));
     EXPECT_GT(engine::Time::timeScale(), 0);
-    EXPECT_TRUE(bdm.Swipable);
+    EXPECT_TRUE(bdm.Swipable());
 }
 
 INSTANTIATE_TEST_SUITE_P(

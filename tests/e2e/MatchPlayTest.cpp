@@ -30,18 +30,20 @@ TEST(MatchPlay, AWholeInningsPlaysThroughTheUi) {
     EXPECT_GT(match.ManualShots(), 0);
     EXPECT_GT(match.SwipedShots(), 0);
     EXPECT_GE(bdm->BallCount, 6);
-    bool innings =
-        bdm->BallCount == 120 || bdm->wicketCounter == 10 || bdm->runCounter >= bdm->ScoreToChase;
-    EXPECT_TRUE(innings) << lines.back();
-    EXPECT_EQ(bdm->LastResult(), bdm->runCounter >= bdm->ScoreToChase);
+    const Innings& innings = bdm->CurrentInnings();
+    bool ended =
+        innings.Balls() == 120 || innings.Wickets() == 10 || innings.Runs() >= innings.Target();
+    EXPECT_TRUE(ended) << lines.back();
+    EXPECT_EQ(bdm->LastResult(), innings.Runs() >= innings.Target());
+    EXPECT_EQ(bdm->LastResult(), innings.Outcome() == InningsOutcome::Won);
 }
 
-struct Innings {
+struct Score {
     int runs = -1, wickets = -1, balls = -1;
-    bool operator==(const Innings&) const = default;
+    bool operator==(const Score&) const = default;
 };
 
-Innings PlayWithSeed(const std::string& folder, unsigned long long seed) {
+Score PlayWithSeed(const std::string& folder, unsigned long long seed) {
     e2e::GameSession session(e2e::GameSession::FreshFolder(folder), seed);
     FirstRunAutoplay firstRun(*session.driver, [](const std::string&) {});
     if (!session.started || !firstRun.Play())
@@ -51,12 +53,13 @@ Innings PlayWithSeed(const std::string& folder, unsigned long long seed) {
     if (!match.Play(0))
         return {};
     BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
-    return {bdm->runCounter, bdm->wicketCounter, bdm->BallCount};
+    const Innings& innings = bdm->CurrentInnings();
+    return {innings.Runs(), innings.Wickets(), innings.Balls()};
 }
 
 TEST(MatchPlay, TheSameSeedPlaysTheSameInnings) {
-    Innings first = PlayWithSeed("match-seed-a", 5);
-    Innings second = PlayWithSeed("match-seed-b", 5);
+    Score first = PlayWithSeed("match-seed-a", 5);
+    Score second = PlayWithSeed("match-seed-b", 5);
     EXPECT_GT(first.balls, 0);
     EXPECT_EQ(first, second);
 }

@@ -232,7 +232,7 @@ bool UmpireSignal(GameSession& game) {
         if (!bdm)
             return false;
         const int before = bdm->BallCount;
-        auto shotOpen = [bdm] { return bdm->Swipable && !bdm->LiveButtons().empty(); };
+        auto shotOpen = [bdm] { return bdm->Swipable() && !bdm->LiveButtons().empty(); };
         if (!game.driver->RunUntil([&] { return signalling() || shotOpen(); }, 120))
             return false;
         if (signalling())
@@ -262,7 +262,9 @@ bool MatchOver(GameSession& game) {
     if (!match.ContinueLineup() || !Controller() || !match.TurnOnAutoSimulation(*Controller()))
         return false;
     BallDataManager* bdm = Controller();
-    bdm->runCounter = bdm->ScoreToChase;
+    Innings won = bdm->CurrentInnings();
+    won.ScoreRuns(won.Target() - won.Runs());
+    bdm->StartInnings(won);
     if (!game.driver->RunUntil(
             [&game] { return game.driver->IsVisible(MatchOverScreenNames::SCREEN); }, 120))
         return false;

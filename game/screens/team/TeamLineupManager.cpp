@@ -6,12 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "game/match/BallDataManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
 #include "game/tutorials/TutorialMaster.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -287,8 +287,7 @@ void TeamLineupManager::AfterOut() {
         SwitchPlaces(PlayerBattingStatus::OnStrike, 0);
     } else {
         engine::Log::Info("All wickets lost");
-        if (BDM)
-            BDM->AllOut();
+        nobodyLeft.Invoke();
         ToggleTeamLineupWindow(false);
     }
 }
@@ -313,15 +312,21 @@ void TeamLineupManager::UpdateTeamLineup() {
 
 void TeamLineupManager::Continue() {
     UpdateTeamLineup();
-    if (BDM)
-        BDM->UpdateBatsmanNames();
-    if (BDM)
-        BDM->SetMatchTimeScale(static_cast<float>(BDM->SceneTimeScaleVar));
+    batsmenReady.Invoke();
     if (RandomMoveThroughSceneCamera)
         RandomMoveThroughSceneCamera->SetActive(false);
     ToggleTeamLineupWindow(false);
-    if (BDM)
-        BDM->ShowHUD(true);
+    closed.Invoke();
+}
+
+int TeamLineupManager::SlotOf(const InGamePlayer& player) const {
+    auto at = std::find(InGamePlayerList.begin(), InGamePlayerList.end(), &player);
+    return at == InGamePlayerList.end() ? -1 : static_cast<int>(at - InGamePlayerList.begin());
+}
+
+void TeamLineupManager::SendInNextBatsman() {
+    BlockOffStrikePlayer_B = true;
+    UpdateTeamLineup();
 }
 
 void TeamLineupManager::OpenBoostConfidencePanel(TeamLineupElement* card) {

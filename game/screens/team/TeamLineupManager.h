@@ -9,6 +9,7 @@
 #include "engine/ui/ReorderableList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/match/BattingLineup.h"
 #include "game/roster/InGamePlayer.h"
 #include "game/roster/RosterTypes.h"
 #include "game/screens/team/TeamLineupElement.h"
@@ -18,9 +19,7 @@
 #include <memory>
 #include <vector>
 
-class BallDataManager;
-
-class TeamLineupManager : public engine::Component {
+class TeamLineupManager : public BattingLineup {
   public:
     static constexpr int PLAYING_XI = 11;
 
@@ -29,7 +28,6 @@ class TeamLineupManager : public engine::Component {
     std::vector<InGamePlayer*> InGamePlayerList;
     engine::Ref<engine::ReorderableList> ReorderableList;
     std::vector<engine::Ref<engine::GameObject>> ListOfElementsInReorderableList;
-    engine::Ref<BallDataManager> BDM;
     engine::Ref<TeamLineupElement> cacheTeamLineupElement;
     engine::Ref<engine::GameObject> TeamLineUpHolder;
     // Creates one card under the list's content (the scene data's template).
@@ -50,7 +48,7 @@ class TeamLineupManager : public engine::Component {
     void SetTeamLineupElements(bool playCardAnimation);
     void ToggleTeamLineupWindow(bool val);
     void UpdateTeamLineup();
-    void Continue();
+    void Continue() override;
     void GetUpdatedList();
     void GetRidOfFakeELEMENT();
     void UpdateInGamePlayerList();
@@ -67,8 +65,11 @@ class TeamLineupManager : public engine::Component {
     void CloseTreatInjuryPanel();
     void SetUpInjuries(TeamLineupElement& card, PlayerInjuryLevel level);
     void TogglePlayerBattingStratergy(TeamLineupElement* card);
-    bool IsOpen() const;
-    InGamePlayer* FindPlayer(PlayerBattingStatus status);
+    bool IsOpen() const override;
+    InGamePlayer* FindPlayer(PlayerBattingStatus status) override;
+    int SlotOf(const InGamePlayer& player) const override;
+    void SendInNextBatsman() override;
+    void OpenForStart() override { OnStartSetUp(); }
 
   private:
     engine::Routine CountUp(engine::Ref<TeamLineupElement> card, int to);

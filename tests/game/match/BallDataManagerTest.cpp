@@ -6,13 +6,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/Batsman.h"
+#include "game/match/Bowler.h"
+#include "game/match/FielderManager.h"
+#include "game/match/InningsHud.h"
 #include "game/screens/team/TeamLineupManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,14 +34,18 @@ class BallDataManagerTest : public ::testing::Test {
         GameObject* root = GameObject::Create("Match");
         bdm = root->AddComponent<BallDataManager>();
         lineup = root->AddComponent<TeamLineupManager>();
-        lineup->BDM = bdm;
         bdm->TeamLineupManagerRef = lineup;
-        bdm->BallCountText = Label("Overs");
-        bdm->RunCountText = Label("Runs");
-        bdm->OnStrikeName = Label("OnStrike");
-        bdm->OffStrikeName = Label("OffStrike");
+        bdm->Listen();
+        hud = root->AddComponent<InningsHud>();
+        hud->BallCountText = Label("Overs");
+        hud->RunCountText = Label("Runs");
+        hud->WicketCountText = Label("Wickets");
+        hud->OnStrikeName = Label("OnStrike");
+        hud->OffStrikeName = Label("OffStrike");
         for (int i = 0; i < 6; ++i)
-            bdm->RunsPerBallList.emplace_back(Label("Ball" + std::to_string(i)));
+            hud->RunsPerBallList.emplace_back(Label("Ball" + std::to_string(i)));
+        hud->Watch(bdm->InningsChanged);
+        bdm->StartInnings(Innings(100, {}));
         for (int i = 0; i < 11; ++i) {
             players.push_back(std::make_unique<InGamePlayer>());
             players.back()->Name = "P" + std::to_string(i + 1);
@@ -48,46 +58,38 @@ class BallDataManagerTest : public ::testing::Test {
     engine::Text* Label(const std::string& name) {
         return GameObject::Create(name)->AddComponent<engine::Text>();
     }
-    // Counts one ball that made `runs`.
-    bool Ball(int runs) {
-        bdm->SetRuns(runs);
-        return bdm->CalculateOverData();
-    }
     std::vector<std::string> Strip() const {
         std::vector<std::string> out;
-        for (const auto& label : bdm->RunsPerBallList)
+        for (const auto& label : hud->RunsPerBallList)
             out.push_back(label->text);
         return out;
     }
+    const Innings& Now() const { return bdm->CurrentInnings(); }
+    // A ball is run up and on its way.
+    void Bowl() {
+        bdm->MoveBall(BallPhase::RunUp);
+        bdm->MoveBall(BallPhase::Delivery);
+    }
 
     BallDataManager* bdm = nullptr;
+    InningsHud* hud = nullptr;
     TeamLineupManager* lineup = nullptr;
     std::vector<std::unique_ptr<InGamePlayer>> players;
 };
 
-TEST_F(BallDataManagerTest, TheOverLabelAndTheStripFollowTheBalls) {
-    for (auto& label : bdm->RunsPerBallList)
-        label->text = "-";
-    struct Step {
-        int runs;
-        std::string overs;
-        std::vector<std::string> strip;
-    };
-    const Step steps[] = {
-        {4, "OVERS 0.1 / 20", {"4", "-", "-", "-", "-", "-"}},
-        {0, "OVERS 0.2 / 20", {"4", "0", "-", "-", "-", "-"}},
-        {6, "OVERS 0.3 / 20", {"4", "0", "6", "-", "-", "-"}},
-        {1, "OVERS 0.4 / 20", {"4", "0", "6", "1", "-", "-"}},
-        {2, "OVERS 0.5 / 20", {"4", "0", "6", "1", "2", "-"}},
-        {1, "OVERS 1.0 / 20", {"-", "-", "-", "-", "-", "-"}},
-        {2, "OVERS 1.1 / 20", {"2", "-", "-", "-", "-", "-"}},
-    };
-    for (const Step& s : steps) {
-        EXPECT_TRUE(Ball(s.runs));
-        EXPECT_EQ(bdm->BallCountText->text, s.overs);
-        EXPECT_EQ(Strip(), s.strip) << s.overs;
-        EXPECT_EQ(bdm->Runs, 0);
-    }
+// The score bar is a view of the controller's innings: a wicket, a counted ball, the pair.
+TEST_F(BallDataManagerTest, TheScoreBarFollowsTheControllersInnings) {
+    bdm->UpdateBatsmanNames();
+    EXPECT_EQ(hud->OnStrikeName->text, "P1");
+    EXPECT_EQ(hud->OffStrikeName->text, "P2");
+    Bowl();
+    bdm->ShowOut();
+    EXPECT_EQ(hud->WicketCountText->text, "1");
+    EXPECT_TRUE(bdm->CalculateOverData());
+    EXPECT_EQ(hud->BallCountText->text, "OVERS 0.1 / 20");
+    EXPECT_EQ(Strip(), (std::vector<std::string>{"0", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(Now().Balls(), 1);
+    EXPECT_EQ(bdm->BallCount, 1);
 }
 
 TEST_F(BallDataManagerTest, TheLastBallOfTheInningsEndsItWonOrLost) {
@@ -97,59 +99,102 @@ TEST_F(BallDataManagerTest, TheLastBallOfTheInningsEndsItWonOrLost) {
         bool won;
     };
     for (Case c : {Case{150, 150, true}, Case{149, 150, false}}) {
-        SetUp();
-        bdm->ScoreToChase = c.target;
-        bdm->runCounter = c.runs;
-        bdm->BallCount = 119;
-        EXPECT_FALSE(bdm->CalculateOverData());
-        EXPECT_EQ(bdm->BallCountText->text, "OVERS 20.0 / 20");
-        EXPECT_TRUE(bdm->MatchEnded());
-        EXPECT_EQ(bdm->LastResult(), c.won);
+        Innings innings(c.target, {});
+        innings.ScoreRuns(c.runs);
+        for (int ball = 0; ball < 119; ++ball)
+            innings.CountBall();
+        auto* match = GameObject::Create("Match")->AddComponent<BallDataManager>();
+        hud->Watch(match->InningsChanged);
+        match->StartInnings(innings);
+        EXPECT_FALSE(match->CalculateOverData());
+        EXPECT_EQ(hud->BallCountText->text, "OVERS 20.0 / 20");
+        EXPECT_TRUE(match->MatchEnded());
+        EXPECT_EQ(match->LastResult(), c.won);
     }
 }
 
 TEST_F(BallDataManagerTest, TheWinTestPlaysOnUntilTheTargetOrTenWickets) {
-    bdm->ScoreToChase = 100;
-    bdm->runCounter = 99;
-    bdm->wicketCounter = 9;
+    Innings innings(100, {});
+    innings.ScoreRuns(99);
+    for (int i = 0; i < 9; ++i)
+        innings.TakeWicket();
+    bdm->StartInnings(innings);
     EXPECT_TRUE(bdm->CheckMatchWinStatus());
     EXPECT_FALSE(bdm->MatchEnded());
-    bdm->wicketCounter = 10;
+    Bowl();
+    bdm->ShowOut();
     EXPECT_FALSE(bdm->CheckMatchWinStatus());
     EXPECT_TRUE(bdm->MatchEnded());
     EXPECT_FALSE(bdm->LastResult());
-    // The innings ends once: a later test changes nothing.
-    bdm->runCounter = 100;
+    // The innings ends once: a run after it changes nothing.
+    Innings late = Now();
+    late.ScoreRuns(1);
+    bdm->StartInnings(late);
     EXPECT_FALSE(bdm->CheckMatchWinStatus());
     EXPECT_FALSE(bdm->LastResult());
+    EXPECT_EQ(Now().Outcome(), InningsOutcome::Lost);
 }
 
 TEST_F(BallDataManagerTest, ASingleChangesTheStrikeAndATwoDoesNot) {
+    bdm->UpdateBatsmanNames();
     bdm->EventProcessor(2, UpdatePlayerState::None);
     EXPECT_EQ(players[0]->playerBattingStatus, PlayerBattingStatus::OnStrike);
     bdm->EventProcessor(1, UpdatePlayerState::Switch);
     EXPECT_EQ(players[0]->playerBattingStatus, PlayerBattingStatus::OffStrike);
     EXPECT_EQ(players[1]->playerBattingStatus, PlayerBattingStatus::OnStrike);
     EXPECT_EQ(players[0]->TotalRunsMade, 1);
-    EXPECT_EQ(bdm->OnStrikeName->text, "P2");
-    EXPECT_EQ(bdm->OffStrikeName->text, "P1");
+    EXPECT_EQ(Now().Striker()->batter.name, "P2");
+    EXPECT_EQ(Now().NonStriker()->batter.name, "P1");
+    EXPECT_EQ(hud->OnStrikeName->text, "P2");
+    EXPECT_EQ(hud->OffStrikeName->text, "P1");
     EXPECT_EQ(bdm->OnStrikeP_Cache, players[1].get());
 }
 
 TEST_F(BallDataManagerTest, AStrikeChangeWithoutANonStrikerKeepsTheStriker) {
+    bdm->UpdateBatsmanNames();
     players[1]->playerBattingStatus = PlayerBattingStatus::Out;
     bdm->SwitchOnStrikeOffStrikePlayers();
     EXPECT_EQ(players[0]->playerBattingStatus, PlayerBattingStatus::OnStrike);
-    EXPECT_EQ(bdm->OffStrikeName->text, "-");
+    EXPECT_EQ(Now().Striker()->batter.name, "P1");
+    EXPECT_EQ(Now().NonStriker(), nullptr);
+    EXPECT_EQ(hud->OffStrikeName->text, "-");
 }
 
 TEST_F(BallDataManagerTest, ResultsOfABallAlreadyOutAreIgnored) {
-    bdm->WicketCountText = Label("Wickets");
+    Bowl();
     bdm->ShowOut();
+    EXPECT_EQ(bdm->HowTheBallEnded(), BallEnd::Bowled);
+    EXPECT_TRUE(bdm->IsOut());
     bdm->SetRuns(4);
     EXPECT_EQ(bdm->Runs, 0);
-    EXPECT_EQ(bdm->wicketCounter, 1);
-    EXPECT_EQ(bdm->WicketCountText->text, "1");
+    EXPECT_EQ(Now().Wickets(), 1);
+    EXPECT_EQ(hud->WicketCountText->text, "1");
+}
+
+// What the ball and the fielders tell after the ball has ended changes nothing: the stumps hit
+// twice are one wicket, and a catch stands when the ball later carries over the rope.
+TEST_F(BallDataManagerTest, ABallEndsOnceWhateverElseItTouches) {
+    auto* ball = GameObject::Create("Ball")->AddComponent<BallBezierFollow>();
+    auto* side = GameObject::Create("Field")->AddComponent<FielderManager>();
+    auto* fielder = GameObject::Create("Fielder")->AddComponent<Fielder>();
+    side->Enlist(fielder);
+    bdm->BallRef = ball;
+    bdm->FM = side;
+    bdm->Listen();
+    Bowl();
+    ball->stumpsHit.Invoke();
+    ball->stumpsHit.Invoke();
+    EXPECT_EQ(Now().Wickets(), 1);
+    EXPECT_EQ(bdm->HowTheBallEnded(), BallEnd::Bowled);
+    for (BallPhase to : {BallPhase::RunUp, BallPhase::Delivery, BallPhase::ShotWindow,
+                         BallPhase::Stroke, BallPhase::Struck})
+        ASSERT_TRUE(bdm->MoveBall(to));
+    fielder->caught.Invoke(*fielder);
+    ball->boundaryCrossed.Invoke(true);
+    fielder->gathered.Invoke(*fielder);
+    EXPECT_EQ(Now().Wickets(), 2);
+    EXPECT_EQ(bdm->Runs, 0);
+    EXPECT_EQ(bdm->HowTheBallEnded(), BallEnd::Caught);
 }
 
 TEST_F(BallDataManagerTest, TheSpeedButtonCyclesThreeFiveOne) {
@@ -173,6 +218,58 @@ TEST_F(BallDataManagerTest, PauseRemembersTheSpeedAndRestoresIt) {
     engine::Time::SetTimeScale(1);
 }
 
+// Whatever sets the match's speed while it is paused (a new ball, AUTO, the lineup's continue)
+// keeps it paused; the resume then plays at the new speed.
+struct SpeedChange {
+    const char* what;
+    std::function<void(BallDataManager&, TeamLineupManager&)> change;
+    float resumed;
+};
+
+class PausedSpeedTest : public BallDataManagerTest,
+                        public ::testing::WithParamInterface<SpeedChange> {
+  protected:
+    void TearDown() override { engine::Time::SetTimeScale(1); }
+};
+
+TEST_P(PausedSpeedTest, ASpeedSetWhilePausedWaitsForTheResume) {
+    engine::Time::SetTimeScale(1);
+    bdm->PauseGame();
+    GetParam().change(*bdm, *lineup);
+    EXPECT_TRUE(bdm->IsPaused());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    bdm->PauseGame();
+    EXPECT_FALSE(bdm->IsPaused());
+    EXPECT_EQ(engine::Time::timeScale(), GetParam().resumed);
+}
+
+const SpeedChange SPEED_CHANGES[] = {
+    {"new_ball",
+     [](BallDataManager& b, TeamLineupManager&) {
+         b.SceneTimeScaleVar = SceneTimeScale::speedUp5;
+         b.ThrowBallPreProcessor();
+     },
+     5},
+    {"auto",
+     [](BallDataManager& b, TeamLineupManager&) {
+         auto* toggle = GameObject::Create("Auto")->AddComponent<engine::Toggle>();
+         toggle->SetIsOnWithoutNotify(true);
+         b.AutoSimulationButton = toggle;
+         b.ToggleAutoSimulationButton();
+         b.ThrowBallPreProcessor();
+     },
+     3},
+    {"lineup_continue",
+     [](BallDataManager& b, TeamLineupManager& lineup) {
+         b.SceneTimeScaleVar = SceneTimeScale::speedUp;
+         lineup.Continue();
+     },
+     3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Match, PausedSpeedTest, ::testing::ValuesIn(SPEED_CHANGES),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // Frames of the engine's loop, so routines and their scaled waits run.
 void RunFor(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 60)
@@ -184,10 +281,10 @@ TEST_F(BallDataManagerTest, PauseFreezesAScoreSequenceUntilResumed) {
     // The scene's start: auto-simulation plays at three times the speed.
     engine::Engine::Frame(1.0 / 60);
     EXPECT_EQ(engine::Time::timeScale(), 3);
-    bdm->ScoreToChase = 100;
+    bdm->StartInnings(Innings(100, {}));
     bdm->SetRuns(4);
     bdm->ShowScoreCard(ScoreType::Runs);
-    EXPECT_EQ(bdm->runCounter, 4);
+    EXPECT_EQ(Now().Runs(), 4);
     bdm->PauseGame();
     RunFor(10);
     EXPECT_EQ(bdm->BallCount, 0);
@@ -199,7 +296,9 @@ TEST_F(BallDataManagerTest, PauseFreezesAScoreSequenceUntilResumed) {
 }
 
 TEST_F(BallDataManagerTest, ABoundaryInManualPlayShowsTheUmpireAndSkipEndsItEarly) {
-    bdm->ScoreToChase = 100;
+    // The scene's start hands in the season's chase; this one is handed in after it.
+    engine::Engine::Frame(1.0 / 60);
+    bdm->StartInnings(Innings(100, {}));
     bdm->SkipButton = engine::UiFactory::CreateButton(nullptr, {.name = "Skip"});
     bdm->SkipButton->gameObject()->SetActive(false);
     bdm->SetRuns(6);
@@ -212,7 +311,7 @@ TEST_F(BallDataManagerTest, ABoundaryInManualPlayShowsTheUmpireAndSkipEndsItEarl
     EXPECT_FALSE(bdm->SkipButton->gameObject()->activeSelf());
     RunFor(1.2f);
     EXPECT_EQ(bdm->BallCount, 1);
-    EXPECT_EQ(bdm->runCounter, 6);
+    EXPECT_EQ(Now().Runs(), 6);
 }
 
 TEST(StarConversion, PerformanceRoundsUpToQuartersOfAHundred) {
@@ -283,14 +382,69 @@ TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
     bdm->SetCountersToButtons(list);
     int shots = 0;
     bdm->myMultiDelegate = [&](BattingStyleData*, bool) { ++shots; };
-    bdm->Swipable = false;
+    Bowl();
+    EXPECT_FALSE(bdm->Swipable());
     bdm->OnSwipeHandler("Up");
-    bdm->Swipable = true;
+    bdm->MoveBall(BallPhase::ShotWindow);
+    EXPECT_TRUE(bdm->Swipable());
     bdm->OnSwipeHandler("Sideways");
     EXPECT_EQ(shots, 0);
     bdm->OnSwipeHandler("Up");
     EXPECT_EQ(shots, 1);
-    EXPECT_FALSE(bdm->Swipable);
+    EXPECT_FALSE(bdm->Swipable());
+    EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
+    bdm->OnSwipeHandler("Up");
+    EXPECT_EQ(shots, 1);
+}
+
+// AUTO under the safe strategy: when the delivery's counters are both safe and risky, the
+// computer plays a safe one, ball after ball.
+TEST_F(CountersTest, AutoOnTheSafeStrategyPlaysOnlySafeStrokes) {
+    const BattingStrokes kinds[] = {BattingStrokes::OnDrive, BattingStrokes::Pull,
+                                    BattingStrokes::SquareCut};
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->battingStrokes = kinds[i];
+    BallDeliveryData delivery;
+    delivery.CounterBattingStylesData = list;
+    BowlerData bowling;
+    bowling.BowlingStyles = {&delivery};
+    auto* bowler = GameObject::Create("Bowler")->AddComponent<Bowler>();
+    bowler->bowlerData = &bowling;
+    bdm->BowlerRef = bowler;
+    bdm->BallRef = GameObject::Create("Ball")->AddComponent<BallBezierFollow>();
+    players[0]->playerBattingStratergy = PlayerBattingStratergy::Safe;
+    players[0]->Performance = 100;
+    Batsman* batsman = bdm->BatsmanRef.Get();
+    auto endBall = [&] {
+        bdm->MoveBall(BallPhase::Beaten);
+        bdm->ShowMiss();
+    };
+    int mixed = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine::Random::InitState(seed);
+        bdm->MoveBall(BallPhase::RunUp);
+        bdm->ThrowBall();
+        ASSERT_TRUE(bdm->MoveBall(BallPhase::ShotWindow));
+        ASSERT_EQ(bdm->Counters().size(), 3u);
+        int safe = 0;
+        for (BattingStyleData* s : list)
+            safe += s->shotSafetyLevel == ShotSafetyLevel::Safe ? 1 : 0;
+        if (safe == 0 || safe == 3) {
+            endBall();
+            continue;
+        }
+        ++mixed;
+        batsman->hittable = true;
+        batsman->bs = BattingStrokes::COUNT;
+        bdm->AutoBat();
+        auto played = std::find_if(list.begin(), list.end(), [&](BattingStyleData* s) {
+            return s->battingStrokes == batsman->bs;
+        });
+        ASSERT_NE(played, list.end()) << seed;
+        EXPECT_EQ((*played)->shotSafetyLevel, ShotSafetyLevel::Safe) << seed;
+        endBall();
+    }
+    EXPECT_GT(mixed, 5);
 }
 
 // On the desktop a direction key presses the shown button of its direction, diagonals on the

@@ -29,11 +29,11 @@ class BatsmanTest : public ::testing::Test {
         types->BallPositionsData = &positions;
         bdm->BallTypes = types;
         auto* routes = root->AddComponent<BallRouteGenerator2>();
-        routes->BDM = bdm;
+        routes->BallTypes = types;
         bdm->BRG2 = routes;
         GameObject* ball = GameObject::Create("Ball");
         bdm->BallRef = ball->AddComponent<BallBezierFollow>();
-        bdm->BallRef->BDM = bdm;
+        routes->BallRef = bdm->BallRef;
         GameObject* figure = GameObject::Create("Batsman");
         animator = figure->AddComponent<engine::Animator>();
         stroke.AnimationClip = {
@@ -47,11 +47,16 @@ class BatsmanTest : public ::testing::Test {
         auto* relay = figure->AddComponent<BatsmanAnimationEventRelay>();
         relay->eventName = MatchDataLoader::CONTACT_EVENT;
         batsman = figure->AddComponent<Batsman>();
-        batsman->BDM = bdm;
+        batsman->BallRef = bdm->BallRef;
+        batsman->BRG2 = routes;
         batsman->animHandler = handler;
         batsman->BatsmanAnimationEventRelayRef = relay;
         bdm->BatsmanRef = batsman;
+        routes->BatsmanRef = batsman;
+        bdm->Listen();
         batsman->Start();
+        for (BallPhase to : {BallPhase::RunUp, BallPhase::Delivery, BallPhase::ShotWindow})
+            bdm->MoveBall(to);
     }
     BallPositionsScriptableObject positions;
     BattingStyleData stroke;
@@ -63,8 +68,10 @@ class BatsmanTest : public ::testing::Test {
 TEST_F(BatsmanTest, AStrokeInsideTheWindowLaunchesTheBallForItsRuns) {
     batsman->hittable = true;
     batsman->HitFromButtonPreProcessor(&stroke, false);
+    EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
     animator->Advance(1);
     EXPECT_EQ(bdm->Runs, 2);
+    EXPECT_EQ(bdm->Phase(), BallPhase::Struck);
     EXPECT_EQ(bdm->BallRef->typeOfRoute, TypeOfRoute::BattingStrokeRoute);
 }
 
@@ -74,6 +81,7 @@ TEST_F(BatsmanTest, AFeintAfterAPressOutsideTheWindowHitsNothing) {
     batsman->PlayFeint(&stroke);
     animator->Advance(1);
     EXPECT_EQ(bdm->Runs, 0);
+    EXPECT_EQ(bdm->Phase(), BallPhase::ShotWindow);
     EXPECT_EQ(bdm->BallRef->typeOfRoute, TypeOfRoute::DeliveryRoute);
 }
 

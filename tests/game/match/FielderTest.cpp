@@ -6,6 +6,7 @@
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/Fielder.h"
+#include "game/match/FielderManager.h"
 #include "game/match/StadiumHelper.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,6 @@ class FielderTest : public ::testing::Test {
         volume->moving = true;
         volume->radius = 0.1f;
         auto* ball = ballObject->AddComponent<BallBezierFollow>();
-        ball->BDM = bdm;
         ball->typeOfRoute = TypeOfRoute::BattingStrokeRoute;
         ball->routeToGo = segment;
         bdm->BallRef = ball;
@@ -40,11 +40,22 @@ class FielderTest : public ::testing::Test {
         fielderObject->AddComponent<engine::TriggerVolume>()->radius = 1;
         fielder = fielderObject->AddComponent<Fielder>();
         fielder->fs = fs;
+        Field(*fielder);
         bdm->SetRuns(pending);
         engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
         ballObject->transform()->SetPosition(fielderAt + Vec3{0, 1, 0});
         engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
-        return bdm->runCounter;
+        return bdm->CurrentInnings().Runs();
+    }
+    // The fielder joins the side the controller listens to, with a ball struck and in the air.
+    void Field(Fielder& f) {
+        auto* side = GameObject::Create("Field")->AddComponent<FielderManager>();
+        side->Enlist(&f);
+        bdm->FM = side;
+        bdm->Listen();
+        for (BallPhase to : {BallPhase::RunUp, BallPhase::Delivery, BallPhase::ShotWindow,
+                             BallPhase::Stroke, BallPhase::Struck})
+            bdm->MoveBall(to);
     }
     BallDataManager* bdm = nullptr;
     Fielder* fielder = nullptr;
@@ -60,18 +71,18 @@ TEST_F(FielderTest, AGatherScoresThePendingRunsAndHoldsANearFourToTwo) {
         {{0, 0, 59}, 4, 2}, {{0, 0, 61}, 4, 4}, {{0, 0, 30}, 1, 1}, {{0, 0, 20}, 2, 2}};
     for (const Case& c : cases) {
         EXPECT_EQ(Gather(c.at, c.pending, 1, FielderStratergy::Catch), c.scored) << c.at.z;
-        EXPECT_EQ(bdm->wicketCounter, 0);
+        EXPECT_EQ(bdm->CurrentInnings().Wickets(), 0);
         EXPECT_FALSE(bdm->BallRef->gameObject()->activeSelf());
     }
 }
 
 TEST_F(FielderTest, ABallStillOnItsFirstSegmentIsCaughtOnlyUnderTheCatchStrategy) {
     Gather({10, 0, 10}, 4, 0, FielderStratergy::Catch);
-    EXPECT_EQ(bdm->wicketCounter, 1);
+    EXPECT_EQ(bdm->CurrentInnings().Wickets(), 1);
     EXPECT_TRUE(bdm->IsOut());
     Gather({10, 0, 10}, 1, 0, FielderStratergy::AvoidOut);
-    EXPECT_EQ(bdm->wicketCounter, 0);
-    EXPECT_EQ(bdm->runCounter, 1);
+    EXPECT_EQ(bdm->CurrentInnings().Wickets(), 0);
+    EXPECT_EQ(bdm->CurrentInnings().Runs(), 1);
 }
 
 // A boundary ends the ball: a fielder the ball reaches after it crossed the rope neither catches
@@ -87,7 +98,6 @@ TEST_F(FielderTest, ABallPastTheBoundaryIsDeadToTheFieldersItTouches) {
     volume->moving = true;
     volume->radius = 0.1f;
     auto* ball = ballObject->AddComponent<BallBezierFollow>();
-    ball->BDM = bdm;
     bdm->BallRef = ball;
     ball->ResetRoute(6, 0.5f, TypeOfRoute::BattingStrokeRoute, 0.7f);
     GameObject* fielderObject = GameObject::Create("Fielder");
@@ -95,14 +105,15 @@ TEST_F(FielderTest, ABallPastTheBoundaryIsDeadToTheFieldersItTouches) {
     fielderObject->AddComponent<engine::TriggerVolume>()->radius = 2;
     fielder = fielderObject->AddComponent<Fielder>();
     fielder->fs = FielderStratergy::Catch;
+    Field(*fielder);
     ball->PlaceAt({8, 1, 75});
     engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
     ASSERT_TRUE(ball->BoundaryScored());
-    ASSERT_EQ(bdm->runCounter, 4);
+    ASSERT_EQ(bdm->CurrentInnings().Runs(), 4);
     ballObject->transform()->SetPosition({0, 1, 71});
     engine::Engine::Frame(engine::Time::FIXED_DELTA_TIME);
-    EXPECT_EQ(bdm->runCounter, 4);
-    EXPECT_EQ(bdm->wicketCounter, 0);
+    EXPECT_EQ(bdm->CurrentInnings().Runs(), 4);
+    EXPECT_EQ(bdm->CurrentInnings().Wickets(), 0);
     EXPECT_FALSE(bdm->IsOut());
     ball->ResetRoute(6, 0.5f, TypeOfRoute::BattingStrokeRoute, 0.7f);
     EXPECT_FALSE(ball->BoundaryScored()) << "the next flight is live again";

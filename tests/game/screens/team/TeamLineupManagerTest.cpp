@@ -21,8 +21,8 @@ class LineupTest : public ::testing::Test {
         auto* root = engine::GameObject::Create("Lineup");
         lineup = root->AddComponent<TeamLineupManager>();
         bdm = root->AddComponent<BallDataManager>();
-        lineup->BDM = bdm;
         bdm->TeamLineupManagerRef = lineup;
+        bdm->Listen();
         for (int i = 0; i < 11; ++i) {
             players.push_back(std::make_unique<InGamePlayer>());
             players.back()->Name = "P" + std::to_string(i + 1);
@@ -30,6 +30,14 @@ class LineupTest : public ::testing::Test {
         }
         players[0]->playerBattingStatus = S::OnStrike;
         players[1]->playerBattingStatus = S::OffStrike;
+    }
+    // The chase so far: a target, runs and wickets.
+    void Chase(int target, int runs, int wickets) {
+        Innings innings(target, {});
+        innings.ScoreRuns(runs);
+        for (int i = 0; i < wickets; ++i)
+            innings.TakeWicket();
+        bdm->StartInnings(innings);
     }
     std::string Order() const {
         std::string out;
@@ -66,8 +74,7 @@ TEST_F(LineupTest, WithNobodyLeftTheWindowClosesAndTheMatchIsSettled) {
     for (auto& p : players)
         p->playerBattingStatus = S::Out;
     players[1]->playerBattingStatus = S::OffStrike;
-    bdm->wicketCounter = 10;
-    bdm->ScoreToChase = 200;
+    Chase(200, 0, 10);
     lineup->BlockOffStrikePlayer_B = true;
     lineup->UpdateTeamLineup();
     EXPECT_FALSE(lineup->IsOpen());
@@ -82,8 +89,7 @@ TEST_F(LineupTest, ASideShortOfElevenIsAllOutWhenNobodyIsLeft) {
     for (int i = 0; i < 4; ++i)
         players[i]->playerBattingStatus = S::Out;
     players[1]->playerBattingStatus = S::OffStrike;
-    bdm->wicketCounter = 3;
-    bdm->ScoreToChase = 200;
+    Chase(200, 0, 3);
     lineup->BlockOffStrikePlayer_B = true;
     lineup->UpdateTeamLineup();
     EXPECT_TRUE(bdm->MatchEnded());
@@ -93,9 +99,7 @@ TEST_F(LineupTest, ASideShortOfElevenIsAllOutWhenNobodyIsLeft) {
 TEST_F(LineupTest, ContinuingWithoutAPairEndsTheInnings) {
     for (auto& p : players)
         p->playerBattingStatus = S::Out;
-    bdm->ScoreToChase = 50;
-    bdm->runCounter = 10;
-    bdm->wicketCounter = 2;
+    Chase(50, 10, 2);
     bdm->UpdateBatsmanNames();
     EXPECT_TRUE(bdm->MatchEnded());
     EXPECT_FALSE(bdm->LastResult());
