@@ -22,14 +22,11 @@ function(crease_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${CREASE_WERROR}>:-Werror>)
 endfunction()
 
-# crease_module(NAME DIR... [EXCLUDE DIR...] [DEPS dep...] [PENDING module...]): an object library
-# of every .cpp under the folders, less those under the excluded folders.
+# crease_module(NAME DIR... [EXCLUDE DIR...] [DEPS dep...]): an object library of every .cpp under
+# the folders, less those under the excluded folders.
 # DEPS named engine_* or game_* are modules below this one; anything else is an external library.
-# PENDING names modules above this one that it still calls while those calls are being moved
-# down: they count for its closure and its link check, but are not linked as usage requirements,
-# since object libraries may not depend on each other in a loop.
 function(crease_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;PENDING" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_UNPARSED_ARGUMENTS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -55,8 +52,7 @@ function(crease_module name)
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${modules} ${externals})
-  set(closure_deps ${modules} ${ARG_PENDING})
-  set_target_properties(${name} PROPERTIES CREASE_MODULE_DEPS "${closure_deps}"
+  set_target_properties(${name} PROPERTIES CREASE_MODULE_DEPS "${modules}"
     CREASE_EXTERNALS "${externals}")
   crease_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY CREASE_MODULES ${name})

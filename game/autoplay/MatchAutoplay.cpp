@@ -54,9 +54,9 @@ bool MatchAutoplay::ContinueLineup() {
 }
 
 bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {
-    int before = bdm.BallCount;
+    int before = bdm.BallCount();
     bool windowOpen = driver.RunUntil(
-        [&] { return bdm.MatchEnded() || bdm.Swipable() || bdm.BallCount != before; },
+        [&] { return bdm.MatchEnded() || bdm.Swipable() || bdm.BallCount() != before; },
         STEP_TIMEOUT_SECONDS);
     if (!windowOpen)
         return Fail("the shot window never opened (ball " + std::to_string(before + 1) + ")");
@@ -79,7 +79,7 @@ bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {
     }
     bool counted = driver.RunUntil(
         [&] {
-            return bdm.MatchEnded() || bdm.BallCount != before ||
+            return bdm.MatchEnded() || bdm.BallCount() != before ||
                    (bdm.TeamLineupManagerRef && bdm.TeamLineupManagerRef->IsOpen());
         },
         STEP_TIMEOUT_SECONDS);
@@ -109,11 +109,11 @@ bool MatchAutoplay::WaitForEnd(BallDataManager& bdm) {
     double waited = 0;
     while (!bdm.MatchEnded()) {
         if (waited > MATCH_TIMEOUT_SECONDS)
-            return Fail("the innings never ended (ball " + std::to_string(bdm.BallCount) + ")");
-        int balls = bdm.BallCount;
+            return Fail("the innings never ended (ball " + std::to_string(bdm.BallCount()) + ")");
+        int balls = bdm.BallCount();
         bool moved = driver.RunUntil(
             [&] {
-                return bdm.MatchEnded() || bdm.BallCount != balls ||
+                return bdm.MatchEnded() || bdm.BallCount() != balls ||
                        (bdm.TeamLineupManagerRef && bdm.TeamLineupManagerRef->IsOpen());
             },
             STEP_TIMEOUT_SECONDS);
@@ -146,8 +146,8 @@ bool MatchAutoplay::Play(int manualBalls) {
         return false;
     const Innings& innings = ref->CurrentInnings();
     report("innings over: " + std::to_string(innings.Runs()) + "/" +
-           std::to_string(innings.Wickets()) + " chasing " + std::to_string(ref->ScoreToChase) +
-           " in " + std::to_string(ref->BallCount) + " balls, " +
+           std::to_string(innings.Wickets()) + " chasing " + std::to_string(ref->ScoreToChase()) +
+           " in " + std::to_string(ref->BallCount()) + " balls, " +
            (ref->LastResult() ? "won" : "lost"));
     return true;
 }

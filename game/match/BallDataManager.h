@@ -78,9 +78,6 @@ class BallDataManager : public engine::Component {
     engine::Ref<engine::GameObject> TransitionRunsHolder;
     engine::Ref<engine::GameObject> HUDholder;
 
-    // Balls bowled so far and the target, as the innings has them.
-    const int& BallCount = innings.Balls();
-    const int& ScoreToChase = innings.Target();
     Innings::Laws laws;
     int Runs = 0;
     int RunsToMake = 0;
@@ -191,6 +188,9 @@ class BallDataManager : public engine::Component {
     // The ball in play (or the one just counted) ended with a wicket.
     bool IsOut() const { return IsWicket(cycle.End()); }
     const Innings& CurrentInnings() const { return innings; }
+    // Balls bowled so far and the target, as the innings has them.
+    int BallCount() const { return innings.Balls(); }
+    int ScoreToChase() const { return innings.Target(); }
     // The innings to play: the scene's start hands in the season's chase; a test may hand in
     // one already under way.
     void StartInnings(const Innings& from);

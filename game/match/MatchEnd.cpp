@@ -16,5 +16,5 @@ void MatchEnd::Announce(BallDataManager& bdm, bool winStatus, int matchScore) {
     engine::Log::Info(std::string("innings over: ") + (winStatus ? "won" : "lost") + " with " +
                       std::to_string(matchScore));
     if (EventManager* manager = bdm.EventManagerRef.Get())
-        manager->OnMatchEnd(winStatus, matchScore, bdm.BallCount, bdm.ScoreToChase);
+        manager->OnMatchEnd(winStatus, matchScore, bdm.BallCount(), bdm.ScoreToChase());
 }

@@ -45,12 +45,6 @@ bool Innings::ChangeStrike() {
     return true;
 }
 
-void Innings::EndOfOver() {
-    thisOver.clear();
-    if (laws.changeEndsEachOver)
-        ChangeStrike();
-}
-
 bool Innings::CountBall() {
     // An innings ends once: nothing after it counts.
     if (Ended())
@@ -60,9 +54,10 @@ bool Innings::CountBall() {
         ++batters[static_cast<size_t>(facing)].ballsFaced;
     thisOver.push_back(ball);
     ball = {};
+    // The batters keep their ends when an over is done: only runs change the strike here.
     bool overDone = BallsOfOver() == 0;
     if (overDone)
-        EndOfOver();
+        thisOver.clear();
     facing = striker;
     if (Overs() >= laws.maxOvers) {
         bool won = runs >= target;

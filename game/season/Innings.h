@@ -37,8 +37,6 @@ class Innings {
 
     struct Laws {
         int maxOvers = DEFAULT_MAX_OVERS;
-        // This game's batters keep their ends when an over is done; a law of the wider game.
-        bool changeEndsEachOver = false;
     };
 
     Innings() = default;
@@ -60,10 +58,9 @@ class Innings {
     // Nobody is left to bat: the innings ends, also short of ten wickets.
     void AllOut();
 
-    // By reference: the match controller shows them under names of its own.
-    const int& Target() const { return target; }
+    int Target() const { return target; }
     int MaxOvers() const { return laws.maxOvers; }
-    const int& Balls() const { return balls; }
+    int Balls() const { return balls; }
     int Overs() const { return balls / BALLS_PER_OVER; }
     int BallsOfOver() const { return balls % BALLS_PER_OVER; }
     int Runs() const { return runs; }
@@ -81,7 +78,6 @@ class Innings {
     int Enter(const BatterId& batter);
     const BatterTally* Tally(int index) const;
     void End(InningsOutcome result, InningsEnd why);
-    void EndOfOver();
 
     int target = 0;
     Laws laws;

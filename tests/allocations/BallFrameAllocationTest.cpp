@@ -63,7 +63,7 @@ class BallFrameAllocationTest : public testing::Test {
 
     static int Ball() {
         BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
-        return bdm ? bdm->BallCount : -1;
+        return bdm ? bdm->BallCount() : -1;
     }
 
     e2e::GameSession game{e2e::GameSession::FreshFolder("ball-frame-allocations"), 3};

@@ -77,7 +77,7 @@ struct Watch {
 
     void Release(BallDataManager& bdm, Keeper* keeper) {
         ++deliveries;
-        const std::string ball = " at ball " + std::to_string(bdm.BallCount + 1);
+        const std::string ball = " at ball " + std::to_string(bdm.BallCount() + 1);
         auto* renderer = bdm.BallRef->GetComponent<engine::MeshRenderer>();
         if (renderer && !renderer->enabled())
             Fault(hiddenAtRelease, "the ball was still hidden" + ball);
@@ -173,12 +173,12 @@ TEST(MatchFigures, TheFiguresActOutEveryBallOfAnInnings) {
         watch.KeeperTake(*bdm, keeper);
         watch.Fielders(*bdm);
         watch.Batsman(*bdm);
-        return bdm->BallCount >= BALLS;
+        return bdm->BallCount() >= BALLS;
     };
     bool over = false;
     for (int wicket = 0; wicket <= 10 && !over; ++wicket) {
         ASSERT_TRUE(driver.RunUntil(watching, 3 * 3600));
-        over = !bdm || bdm->MatchEnded() || bdm->BallCount >= BALLS;
+        over = !bdm || bdm->MatchEnded() || bdm->BallCount() >= BALLS;
         if (!over) {
             ASSERT_TRUE(match.ContinueLineup()) << match.Failure();
         }

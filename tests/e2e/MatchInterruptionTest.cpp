@@ -185,7 +185,7 @@ TEST(MatchInterruption, HudButtonsHammeredAtAnyMomentNeverStallTheInnings) {
                        (ref->TeamLineupManagerRef && ref->TeamLineupManagerRef->IsOpen());
             },
             600))
-            << "the innings stalled at ball " << ref->BallCount;
+            << "the innings stalled at ball " << ref->BallCount();
         if (!ref->MatchEnded()) {
             ASSERT_TRUE(lineup.ContinueLineup()) << lineup.Failure();
         }

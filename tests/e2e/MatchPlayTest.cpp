@@ -29,7 +29,7 @@ TEST(MatchPlay, AWholeInningsPlaysThroughTheUi) {
     EXPECT_TRUE(bdm->MatchEnded());
     EXPECT_GT(match.ManualShots(), 0);
     EXPECT_GT(match.SwipedShots(), 0);
-    EXPECT_GE(bdm->BallCount, 6);
+    EXPECT_GE(bdm->BallCount(), 6);
     const Innings& innings = bdm->CurrentInnings();
     bool ended =
         innings.Balls() == 120 || innings.Wickets() == 10 || innings.Runs() >= innings.Target();

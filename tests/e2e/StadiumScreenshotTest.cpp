@@ -231,7 +231,7 @@ bool UmpireSignal(GameSession& game) {
         BallDataManager* bdm = Controller();
         if (!bdm)
             return false;
-        const int before = bdm->BallCount;
+        const int before = bdm->BallCount();
         auto shotOpen = [bdm] { return bdm->Swipable() && !bdm->LiveButtons().empty(); };
         if (!game.driver->RunUntil([&] { return signalling() || shotOpen(); }, 120))
             return false;
@@ -240,7 +240,7 @@ bool UmpireSignal(GameSession& game) {
         game.driver->Click(bdm->LiveButtons().front()->gameObject()->name());
         bool ended = game.driver->RunUntil(
             [&] {
-                return signalling() || bdm->BallCount != before ||
+                return signalling() || bdm->BallCount() != before ||
                        (bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen());
             },
             120);

@@ -34,25 +34,6 @@ constexpr std::array<GameFloor, 15> GAME_FLOORS = {{
 // that held something of a higher floor had the plain record moved down instead.
 constexpr std::array<NamedPair, 0> BOUND_PAIRS = {};
 
-// Includes up the floors that other branches are moving away right now; the list empties as
-// they merge. Each names who moves it.
-constexpr std::array<NamedPair, 2> NOT_YET_MOVED = {{
-    {"game/match/GameSceneManager.", "game/screens/team/TeamLineupManager.h",
-     "being moved (match helper)"},
-    {"game/match/BallDataManager.", "game/screens/team/TeamLineupManager.h",
-     "being moved (match helper)"},
-}};
-
-std::vector<NamedPair> AllPairs() {
-    std::vector<NamedPair> pairs;
-    for (std::span<const NamedPair> list :
-         {std::span<const NamedPair>(BOUND_PAIRS), std::span<const NamedPair>(NOT_YET_MOVED)}) {
-        for (const NamedPair& pair : list)
-            pairs.push_back(pair);
-    }
-    return pairs;
-}
-
 constexpr std::array<const char*, 5> SDL_AND_GL = {"SDL", "GL/", "GLES", "EGL/", "KHR/"};
 constexpr std::array<const char*, 3> ENGINE_BACKENDS = {
     "engine/platform/sdl/", "engine/render/gles3/", "engine/audio/SdlMixerAudio.h"};
@@ -200,7 +181,7 @@ std::optional<IncludeSite> ParseLine(const std::string& line) {
 }  // namespace
 
 LayerTable IncludeRules::Game() {
-    static const std::vector<NamedPair> pairs = AllPairs();
+    static const std::vector<NamedPair> pairs(BOUND_PAIRS.begin(), BOUND_PAIRS.end());
     return {GAME_FLOORS, pairs};
 }
 

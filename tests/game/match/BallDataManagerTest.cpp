@@ -89,7 +89,7 @@ TEST_F(BallDataManagerTest, TheScoreBarFollowsTheControllersInnings) {
     EXPECT_EQ(hud->BallCountText->text, "OVERS 0.1 / 20");
     EXPECT_EQ(Strip(), (std::vector<std::string>{"0", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(Now().Balls(), 1);
-    EXPECT_EQ(bdm->BallCount, 1);
+    EXPECT_EQ(bdm->BallCount(), 1);
 }
 
 TEST_F(BallDataManagerTest, TheLastBallOfTheInningsEndsItWonOrLost) {
@@ -287,11 +287,11 @@ TEST_F(BallDataManagerTest, PauseFreezesAScoreSequenceUntilResumed) {
     EXPECT_EQ(Now().Runs(), 4);
     bdm->PauseGame();
     RunFor(10);
-    EXPECT_EQ(bdm->BallCount, 0);
+    EXPECT_EQ(bdm->BallCount(), 0);
     bdm->PauseGame();
     EXPECT_EQ(engine::Time::timeScale(), 3);
     RunFor(2);
-    EXPECT_EQ(bdm->BallCount, 1);
+    EXPECT_EQ(bdm->BallCount(), 1);
     engine::Time::SetTimeScale(1);
 }
 
@@ -310,7 +310,7 @@ TEST_F(BallDataManagerTest, ABoundaryInManualPlayShowsTheUmpireAndSkipEndsItEarl
     bdm->SkipButtonAction();
     EXPECT_FALSE(bdm->SkipButton->gameObject()->activeSelf());
     RunFor(1.2f);
-    EXPECT_EQ(bdm->BallCount, 1);
+    EXPECT_EQ(bdm->BallCount(), 1);
     EXPECT_EQ(Now().Runs(), 6);
 }
 

@@ -85,20 +85,16 @@ TEST(Innings, OnlyOddRunsChangeTheStrike) {
     }
 }
 
-TEST(Innings, TheEndOfAnOverChangesEndsOnlyUnderThatLaw) {
-    struct Case {
-        bool changeEnds;
-        int lastBallRuns;
-        std::string striker;
-    };
-    const Case cases[] = {{false, 0, "A"}, {true, 0, "B"}, {true, 1, "A"}, {false, 1, "B"}};
-    for (const Case& c : cases) {
-        Innings innings = Chase(1000, {.changeEndsEachOver = c.changeEnds});
+TEST(Innings, TheEndOfAnOverKeepsTheEnds) {
+    const std::pair<int, const char*> cases[] = {{0, "A"}, {1, "B"}, {2, "A"}, {3, "B"}};
+    for (auto [lastBallRuns, striker] : cases) {
+        Innings innings = Chase(1000);
         for (int i = 0; i < 5; ++i)
             Ball(innings, 0);
         EXPECT_EQ(StrikerOf(innings), "A");
-        Ball(innings, c.lastBallRuns);
-        EXPECT_EQ(StrikerOf(innings), c.striker) << c.changeEnds << " " << c.lastBallRuns;
+        Ball(innings, lastBallRuns);
+        EXPECT_EQ(StrikerOf(innings), striker) << lastBallRuns;
+        EXPECT_EQ(innings.Overs(), 1);
     }
 }
 
