@@ -40,9 +40,6 @@ class GameSceneManager;
 class QTE_Point;
 
 class BallDataManager : public engine::Component {
-    // First, so that the names below that read it are bound to it.
-    Innings innings;
-
   public:
     static constexpr float HUD_SHOWN_Y = 5;
     static constexpr float HUD_HIDDEN_Y = -120;
@@ -239,6 +236,7 @@ class BallDataManager : public engine::Component {
     bool paused = false;
     engine::RoutineHandle SetDetectableProcessor_Cache;
     engine::Ref<QTE_Point> DetectButtonQTE;
+    Innings innings;
     bool matchEnded = false;
     bool lastWinStatus = false;
     int fixedDelivery = -1;
