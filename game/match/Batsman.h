@@ -37,7 +37,8 @@ class Batsman : public engine::Component {
     float angle = 0;
     float directionAngle = 0;
     float BallSpeed1 = 0.5f, BallSpeed4 = 0.5f, BallSpeed6 = 0.5f, BallSpeed2 = 0.5f;
-    bool hittable = true;
+    // Opened by the shot window only: a press before the first window is lost like any other.
+    bool hittable = false;
     bool MissShot = false;
     bool HardMode = false;
     std::map<int, float> BallRunsToBallSpeed;

@@ -328,6 +328,7 @@ class CountersTest : public BallDataManagerTest {
         BallDataManagerTest::SetUp();
         auto* batsman = GameObject::Create("Batsman")->AddComponent<Batsman>();
         bdm->BatsmanRef = batsman;
+        bdm->Listen();
         const char* names[] = {"Up",     "Down",    "Left",      "Right",
                                "UpLeft", "UpRight", "DownRight", "DownLeft"};
         engine::Ref<engine::Button>* slots[] = {
@@ -395,6 +396,20 @@ TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
     EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
     bdm->OnSwipeHandler("Up");
     EXPECT_EQ(shots, 1);
+}
+
+// A press before the shot window opens is lost on every ball, the first of the match included:
+// no stroke starts, the ball flies on and the buttons go.
+TEST_F(CountersTest, APressBeforeTheFirstShotWindowPlaysNothing) {
+    list[0]->battingStrokes = BattingStrokes::Pull;
+    bdm->SetCountersToButtons(list);
+    bdm->ShowButtons(true);
+    Bowl();
+    Batsman* batsman = bdm->BatsmanRef.Get();
+    bdm->PressDirection(Direction::Up);
+    EXPECT_EQ(batsman->bs, BattingStrokes::OnDrive);
+    EXPECT_EQ(bdm->Phase(), BallPhase::Delivery);
+    EXPECT_FALSE(bdm->UpButton->gameObject()->activeSelf());
 }
 
 // AUTO under the safe strategy: when the delivery's counters are both safe and risky, the
