@@ -55,7 +55,6 @@ void BallBezierFollow::ResetRoute(int amtOfRoutes, float newSpeed, TypeOfRoute t
     routeToGo = 0;
     typeOfRoute = type;
     CheckIfBoundaryReached_B = false;
-    boundaryScored = false;
     if (type == TypeOfRoute::BattingStrokeRoute) {
         CheckIfBoundaryReached_B = true;
         checkGroundPointReached = true;
@@ -118,7 +117,6 @@ void BallBezierFollow::Update() {
     if (!stadium || stadium->WithinBoundary(transform()->position()))
         return;
     CheckIfBoundaryReached_B = false;
-    boundaryScored = true;
     engine::Log::Info("HIT BOUNDARY");
     bool six = transform()->position().y >= SIX_HEIGHT && routeToGo < 1;
     boundaryCrossed.Invoke(six);

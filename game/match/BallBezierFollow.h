@@ -56,9 +56,6 @@ class BallBezierFollow : public engine::Component {
     void GenerateRoutes(int routesToGenerate, int newMaxRoutes);
     void SetBoundaryWatch(bool on) { CheckIfBoundaryReached_B = on; }
     bool BoundaryWatch() const { return CheckIfBoundaryReached_B; }
-    // The flight crossed the boundary and its four or six is scored: the ball flies on into the
-    // crowd but is dead, so nothing it touches after scores or takes a wicket.
-    bool BoundaryScored() const { return boundaryScored; }
     // Puts the ball somewhere without sweeping the way there through the triggers.
     void PlaceAt(engine::Vec3 position);
 
@@ -72,5 +69,4 @@ class BallBezierFollow : public engine::Component {
     void OnTriggerEnter(engine::TriggerVolume& other);
     bool flying = false;
     bool CheckIfBoundaryReached_B = false;
-    bool boundaryScored = false;
 };

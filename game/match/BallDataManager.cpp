@@ -109,11 +109,11 @@ void BallDataManager::ListenToFigures() {
     if (BowlerRef)
         Subscribe(BowlerRef->released, this, [this] { ThrowBall(); });
     if (BatsmanRef) {
-        Subscribe(BatsmanRef->shotPlayed, this, [this] { ShowButtons(false); });
-        Subscribe(BatsmanRef->strokeStarted, this, [this] { OnStrokeStarted(); });
+        Subscribe(BatsmanRef->contactFrame, this, [this] { OnContactFrame(); });
         Subscribe(BatsmanRef->contact, this, [this](int runs) { OnContact(runs); });
     }
     if (FM) {
+        Subscribe(FM->ballTouched, this, [this](Fielder& by) { OnBallTouched(by); });
         Subscribe(FM->ballCaught, this, [this](Fielder&) { OnCaught(); });
         Subscribe(FM->ballGathered, this, [this](Fielder& by) { OnGathered(by); });
     }
@@ -151,10 +151,44 @@ void BallDataManager::OnSlowMotion(float scale) {
         CM->SwitchCamera(BowlerAngleCamBatsmanZoom.Get());
 }
 
-void BallDataManager::OnStrokeStarted() {
-    cycle.Move(BallPhase::Stroke);
-    if (!AutoSimulate_B)
+bool BallDataManager::OpenSwing(BallPhase swing) {
+    if (cycle.Phase() != BallPhase::ShotWindow || !cycle.Move(swing))
+        return false;
+    // A stroke ends the slow motion; a swing that hits nothing leaves the ball to fly on in it.
+    if (swing == BallPhase::Stroke && !AutoSimulate_B)
         SetMatchTimeScale(1);
+    return true;
+}
+
+void BallDataManager::PlayShot(BattingStyleData* stroke, bool runstoCalc, bool hard) {
+    if (stroke && BatsmanRef && OpenSwing(BallPhase::Stroke)) {
+        if (hard)
+            BatsmanRef->HitFromButtonPreProcessorHardMode(stroke, runstoCalc);
+        else
+            BatsmanRef->HitFromButtonPreProcessor(stroke, runstoCalc);
+    }
+    ShowButtons(false);
+}
+
+void BallDataManager::PressShot(BattingStyleData* stroke, engine::Button* button) {
+    std::string name = button ? button->gameObject()->name() : std::string();
+    engine::Log::Debug("called: " + name);
+    if (cycle.Phase() != BallPhase::ShotWindow)
+        engine::Log::Debug("METHOD CALLED WHEN NOT HITTABLE " + name);
+    PlayShot(stroke, false, false);
+}
+
+void BallDataManager::OnContactFrame() {
+    // Only a stroke hits the ball; a feint's or a miss's swing goes through empty air.
+    if (cycle.Phase() == BallPhase::Stroke && BatsmanRef)
+        BatsmanRef->MakeContact();
+}
+
+void BallDataManager::OnBallTouched(Fielder& by) {
+    // A ball over the rope is in the crowd, out of every fielder's reach; any other ball a
+    // fielder touches he takes, and how the ball ends decides whether that counts.
+    if (cycle.End() != BallEnd::Boundary)
+        by.TakeBall();
 }
 
 void BallDataManager::OnContact(int runs) {
@@ -326,8 +360,6 @@ void BallDataManager::SetDetectable(bool val) {
 }
 
 engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
-    if (BatsmanRef)
-        BatsmanRef->hittable = val;
     if (val) {
         cycle.Move(BallPhase::ShotWindow);
         if (AutoSimulate_B) {
@@ -339,11 +371,10 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
     if (!AutoSimulate_B)
         ShowButtons(false);
     SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
-    if (!BallRef || BallRef->typeOfRoute != TypeOfRoute::DeliveryRoute)
+    // Past the bat unless it was struck or has already ended.
+    if (cycle.Phase() != BallPhase::Beaten && !CanMove(cycle.Phase(), BallPhase::Beaten))
         co_return;
     ShowButtons(false);
-    if (IsOut())
-        co_return;
     cycle.Move(BallPhase::Beaten);
     if (BatsmanRef)
         BatsmanRef->PlayAndMiss();
@@ -677,6 +708,7 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
         if (batsman)
             batsman->HitFromButtonPreProcessor(b, runstoCalc);
     };
+    engine::Ref<BallDataManager> self(this);
     for (const auto& button : ButtonList) {
         // A button without a counter this ball plays nothing, not an earlier ball's stroke.
         if (button)
@@ -721,10 +753,9 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
             if (auto* face = button->GetComponent<ShotButtonFace>())
                 face->ShowLive(unsafe);
             engine::Ref<engine::Button> pressed = button;
-            engine::Ref<BallDataManager> self(this);
-            button->onClick.AddListener(this, [self, batsman, stroke, pressed] {
-                if (batsman && self && !self->paused)
-                    batsman->HitFromButtonPreProcessor(stroke, false, pressed.Get());
+            button->onClick.AddListener(this, [self, stroke, pressed] {
+                if (self && !self->paused)
+                    self->PressShot(stroke, pressed.Get());
             });
             if (std::find(ButtonsToShow.begin(), ButtonsToShow.end(), button) ==
                 ButtonsToShow.end())
@@ -755,16 +786,16 @@ void BallDataManager::OnSwipeHandler(const std::string& id) {
 }
 
 void BallDataManager::PlayStroke(Direction direction) {
-    // One stroke a window: a swipe played, even a feint, closes it to swipes.
-    if (cycle.Phase() == BallPhase::ShotWindow)
-        cycle.Move(BallPhase::Stroke);
+    // One swing a window: a swipe played, even a feint, closes it.
     StoreHitProcessorData& data = SwipeData(direction);
     if (data.useDefaultBSD) {
-        PlayDefaultAnim(data);
+        if (OpenSwing(BallPhase::MissShot))
+            PlayDefaultAnim(data);
         return;
     }
-    if (myMultiDelegate)
+    if (data.bsd && myMultiDelegate && OpenSwing(BallPhase::Stroke))
         myMultiDelegate(data.bsd, data.runstoCalc);
+    ShowButtons(false);
 }
 
 void BallDataManager::SwipeUp() {
@@ -808,7 +839,7 @@ void BallDataManager::AutoBat() {
     };
     BattingStyleData* x = pick(L);
     if (striker->playerBattingStratergy == PlayerBattingStratergy::Aggressive) {
-        batsman->HitFromButtonPreProcessor(pick(L), false);
+        PlayShot(pick(L), false, false);
         return;
     }
     int s = PlayerPerformanceToStarConversion(striker->Performance);
@@ -824,13 +855,13 @@ void BallDataManager::AutoBat() {
                 safe.push_back(b);
         }
         if (!safe.empty())
-            batsman->HitFromButtonPreProcessor(pick(safe), false);
+            PlayShot(pick(safe), false, false);
         return;
     }
-    if (engine::Random::Range(0, 10) >= 6)
+    if (engine::Random::Range(0, 10) < 6)
+        PlayShot(pick(L), false, true);
+    else if (OpenSwing(BallPhase::MissShot))
         batsman->MissTheShot(x);
-    else
-        batsman->HitFromButtonPreProcessorHardMode(pick(L), false);
 }
 
 void BallDataManager::ReadDirectionKeys() {

@@ -206,7 +206,12 @@ class BallDataManager : public engine::Component {
     void InningsMoved();
     void WicketFalls();
     void OnSlowMotion(float scale);
-    void OnStrokeStarted();
+    // The one door to a swing: open in the shot window only, and closed by the first swing.
+    bool OpenSwing(BallPhase swing);
+    void PlayShot(BattingStyleData* stroke, bool runstoCalc, bool hard);
+    void PressShot(BattingStyleData* stroke, engine::Button* button);
+    void OnContactFrame();
+    void OnBallTouched(Fielder& by);
     void OnContact(int runs);
     void OnBoundary(bool six);
     void OnCaught();

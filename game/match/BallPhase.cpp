@@ -5,8 +5,9 @@
 #include <string>
 
 const char* BallPhaseName(BallPhase phase) {
-    static constexpr const char* NAMES[] = {"Waiting", "RunUp",  "Delivery", "ShotWindow",
-                                            "Stroke",  "Struck", "Beaten",   "Ended"};
+    static constexpr const char* NAMES[] = {"Waiting",    "RunUp",  "Delivery",
+                                            "ShotWindow", "Stroke", "MissShot",
+                                            "Struck",     "Beaten", "Ended"};
     auto i = static_cast<size_t>(phase);
     return i < std::size(NAMES) ? NAMES[i] : "?";
 }

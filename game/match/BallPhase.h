@@ -9,9 +9,12 @@ enum class BallPhase : int32_t {
     Waiting,
     RunUp,
     Delivery,
+    // The ball is in the detection zone: the one stroke of the ball may start now.
     ShotWindow,
-    // A stroke was started; its contact frame has not come yet.
+    // A stroke was started on the stopped ball; its contact frame has not come yet.
     Stroke,
+    // A swing that hits nothing (a feint, a tired batsman's miss): the ball flies on past it.
+    MissShot,
     Struck,
     // The ball went past the bat still on its delivery; the miss follows.
     Beaten,
@@ -29,11 +32,12 @@ struct PhaseMove {
 inline constexpr PhaseMove PHASE_MOVES[] = {
     {BallPhase::Waiting, BallPhase::RunUp},     {BallPhase::Ended, BallPhase::RunUp},
     {BallPhase::RunUp, BallPhase::Delivery},    {BallPhase::Delivery, BallPhase::ShotWindow},
-    {BallPhase::ShotWindow, BallPhase::Stroke}, {BallPhase::ShotWindow, BallPhase::Beaten},
-    {BallPhase::Stroke, BallPhase::Beaten},     {BallPhase::Stroke, BallPhase::Struck},
-    {BallPhase::Delivery, BallPhase::Ended},    {BallPhase::ShotWindow, BallPhase::Ended},
-    {BallPhase::Stroke, BallPhase::Ended},      {BallPhase::Struck, BallPhase::Ended},
-    {BallPhase::Beaten, BallPhase::Ended},      {BallPhase::Ended, BallPhase::Waiting},
+    {BallPhase::ShotWindow, BallPhase::Stroke}, {BallPhase::ShotWindow, BallPhase::MissShot},
+    {BallPhase::ShotWindow, BallPhase::Beaten}, {BallPhase::MissShot, BallPhase::Beaten},
+    {BallPhase::Stroke, BallPhase::Struck},     {BallPhase::Delivery, BallPhase::Ended},
+    {BallPhase::ShotWindow, BallPhase::Ended},  {BallPhase::MissShot, BallPhase::Ended},
+    {BallPhase::Struck, BallPhase::Ended},      {BallPhase::Beaten, BallPhase::Ended},
+    {BallPhase::Ended, BallPhase::Waiting},
 };
 
 // The phases from which a ball may end in each way.
@@ -44,7 +48,7 @@ struct EndFrom {
 
 inline constexpr EndFrom BALL_ENDS[] = {
     {BallEnd::Bowled, BallPhase::Delivery}, {BallEnd::Bowled, BallPhase::ShotWindow},
-    {BallEnd::Bowled, BallPhase::Stroke},   {BallEnd::Bowled, BallPhase::Beaten},
+    {BallEnd::Bowled, BallPhase::MissShot}, {BallEnd::Bowled, BallPhase::Beaten},
     {BallEnd::Missed, BallPhase::Beaten},   {BallEnd::Caught, BallPhase::Struck},
     {BallEnd::Fielded, BallPhase::Struck},  {BallEnd::Boundary, BallPhase::Struck},
 };

@@ -39,29 +39,20 @@ void Batsman::Start() {
         animHandler = GetComponent<AnimationHandler>();
     BallRunsToBallSpeed = {{1, BallSpeed1}, {2, BallSpeed2}, {4, BallSpeed4}, {6, BallSpeed6}};
     if (BatsmanAnimationEventRelayRef) {
-        BatsmanAnimationEventRelayRef->AnimationEventCallDelegate = [this] { OnContactFrame(); };
+        BatsmanAnimationEventRelayRef->AnimationEventCallDelegate = [this] {
+            contactFrame.Invoke();
+        };
     }
 }
 
 void Batsman::HitFromButtonPreProcessor(BattingStyleData* b, bool runstoCalc) {
     BSDcache = b;
     runstoCalcCache = runstoCalc;
-    if (hittable && b) {
-        hittable = false;
-        if (BallRef)
-            BallRef->StopFlight();
-        StartStroke(b);
-    }
-    shotPlayed.Invoke();
-}
-
-void Batsman::HitFromButtonPreProcessor(BattingStyleData* b, bool runstoCalc,
-                                        engine::Button* button) {
-    std::string name = button ? button->gameObject()->name() : std::string();
-    engine::Log::Debug("called: " + name);
-    if (!hittable)
-        engine::Log::Debug("METHOD CALLED WHEN NOT HITTABLE " + name);
-    HitFromButtonPreProcessor(b, runstoCalc);
+    if (!b)
+        return;
+    if (BallRef)
+        BallRef->StopFlight();
+    StartStroke(b);
 }
 
 void Batsman::HitFromButtonPreProcessorHardMode(BattingStyleData* b, bool runstoCalc) {
@@ -78,9 +69,7 @@ void Batsman::StepAcross(BattingStrokes stroke) {
 }
 
 void Batsman::StartStroke(BattingStyleData* b) {
-    strokeInPlay = true;
     bs = b->battingStrokes;
-    strokeStarted.Invoke();
     if (animHandler)
         animHandler->PlayAnimationByName(b->AnimationClip.name);
     StepAcross(bs);
@@ -89,22 +78,15 @@ void Batsman::StartStroke(BattingStyleData* b) {
 void Batsman::MissTheShot(BattingStyleData* b) {
     if (!b)
         return;
-    MissShot = true;
-    strokeInPlay = false;
     bs = b->battingStrokes;
     if (animHandler)
         animHandler->PlayAnimationByName(b->AnimationClip.name);
     StepAcross(bs);
 }
 
-void Batsman::OnContactFrame() {
-    if (MissShot) {
-        MissShot = false;
+void Batsman::MakeContact() {
+    if (!BSDcache)
         return;
-    }
-    if (!strokeInPlay || !BSDcache)
-        return;  // a feint: the stroke's animation with nothing to hit
-    strokeInPlay = false;
     if (CM)
         CM->CutToStrokeCamera(bs);
     if (runstoCalcCache)
@@ -184,7 +166,6 @@ std::string Batsman::ShowDisappointedAnim() {
 }
 
 void Batsman::PlayFeint(BattingStyleData* b) {
-    strokeInPlay = false;
     if (b && animHandler)
         animHandler->PlayAnimationByName(b->AnimationClip.name);
 }

@@ -8,7 +8,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
 #include "game/framework/AnimationHandler.h"
 #include "game/match/AnimationEventRelay.h"
 #include "game/match/BattingStyleData.h"
@@ -37,9 +36,7 @@ class Batsman : public engine::Component {
     float angle = 0;
     float directionAngle = 0;
     float BallSpeed1 = 0.5f, BallSpeed4 = 0.5f, BallSpeed6 = 0.5f, BallSpeed2 = 0.5f;
-    // Opened by the shot window only: a press before the first window is lost like any other.
-    bool hittable = false;
-    bool MissShot = false;
+    // The stroke being started is a hard one: caught if a fielder can reach it.
     bool HardMode = false;
     std::map<int, float> BallRunsToBallSpeed;
     std::vector<engine::AnimationClip> DisappointedAnimations;
@@ -47,10 +44,9 @@ class Batsman : public engine::Component {
     engine::Ref<BallBezierFollow> BallRef;
     engine::Ref<BallRouteGenerator2> BRG2;
     engine::Ref<CameraManager> CM;
-    // A shot was tried (also one not allowed now), a stroke started, and its contact launched
-    // the ball on a stroke flight worth the runs.
-    engine::Event<> shotPlayed;
-    engine::Event<> strokeStarted;
+    // A swing reached its contact frame (whether it was a stroke is not his to know), and a
+    // contact launched the ball on a stroke flight worth the runs.
+    engine::Event<> contactFrame;
     engine::Event<int> contact;
     engine::Ref<AnimationHandler> animHandler;
     engine::Ref<BatsmanAnimationEventRelay> BatsmanAnimationEventRelayRef;
@@ -61,10 +57,13 @@ class Batsman : public engine::Component {
     static RunsEnum RunFromRoll(int star, int roll);
     RunsEnum RandomRunFromRunTable() const;
 
+    // The swings he is told to play; whether one may be played now is the match's to decide.
+    // A stroke stops the ball where it is and hits it at its contact frame (`MakeContact`).
     void HitFromButtonPreProcessor(BattingStyleData* b, bool runstoCalc);
-    void HitFromButtonPreProcessor(BattingStyleData* b, bool runstoCalc, engine::Button* button);
     void HitFromButtonPreProcessorHardMode(BattingStyleData* b, bool runstoCalc);
     void MissTheShot(BattingStyleData* b);
+    // The stroke's contact: the cut to its camera, its run data and the launch.
+    void MakeContact();
     void RunDataSetter();
     void RunDataSetter(RunsEnum value);
     void SendBallOnRoute();
@@ -82,11 +81,8 @@ class Batsman : public engine::Component {
   private:
     void StartStroke(BattingStyleData* b);
     void StepAcross(BattingStrokes stroke);
-    void OnContactFrame();
 
     FielderStratergy fielderStratergy = FielderStratergy::NoCatch;
     BattingStyleData* BSDcache = nullptr;
     bool runstoCalcCache = false;
-    // A stroke was started and its contact frame has not come yet.
-    bool strokeInPlay = false;
 };

@@ -133,13 +133,17 @@ void Fielder::Chase(BallBezierFollow& ball) {
 void Fielder::OnTriggerEnter(engine::TriggerVolume& other) {
     if (!other.CompareTag(BallBezierFollow::BALL_TAG) || !BallRef)
         return;
-    BallBezierFollow& ball = *BallRef;
     chaseBall = false;
     if (anim)
         anim->SetBool("Run", false);
     Play(IDLE_CLIP);
-    if (ball.BoundaryScored())
+    touched.Invoke(*this);
+}
+
+void Fielder::TakeBall() {
+    if (!BallRef)
         return;
+    BallBezierFollow& ball = *BallRef;
     ball.StopFlight();
     ball.gameObject()->SetActive(false);
     if (FM_ref)

@@ -38,7 +38,9 @@ class Fielder : public engine::Component {
     engine::Vec3 ballInitPos{};
     engine::Ref<engine::Animator> anim;
     engine::Ref<FielderManager> FM_ref;
-    // He held a ball in the air on its first stroke segment, or stopped one otherwise.
+    // The ball ran into him; then, when he was told to take it, he held it in the air on its
+    // first stroke segment, or stopped it otherwise.
+    engine::Event<Fielder&> touched;
     engine::Event<Fielder&> caught;
     engine::Event<Fielder&> gathered;
 
@@ -46,6 +48,8 @@ class Fielder : public engine::Component {
     void SetGroundReached(bool value, engine::Vec3 posToReach);
     void Deactivate();
     void ResetPosition();
+    // Takes the ball that touched him: it stops and vanishes into his hands, caught or gathered.
+    void TakeBall();
     bool GroundReachedFlag() const { return GroundReached; }
     int GroundNotices() const { return GroundReached_I; }
 

@@ -100,6 +100,7 @@ void FielderManager::ActivateChasers(Vec3 restPoint, Vec3 firstLanding, Vec3 sec
 void FielderManager::Enlist(Fielder* fielder) {
     fielder->FM_ref = this;
     Fielder_GO_List.emplace_back(fielder);
+    fielder->touched.Add(this, [this](Fielder& f) { ballTouched.Invoke(f); });
     fielder->caught.Add(this, [this](Fielder& f) { ballCaught.Invoke(f); });
     fielder->gathered.Add(this, [this](Fielder& f) { ballGathered.Invoke(f); });
 }

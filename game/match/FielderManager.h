@@ -24,7 +24,8 @@ class FielderManager : public engine::Component {
     std::vector<FielderPositions> fp_Hash;
     std::map<BattingStrokes, std::vector<engine::Ref<Fielder>>> strokeFielders;
     std::vector<engine::Ref<Fielder>> ActiveFielders;
-    // Any of his fielders caught or gathered the ball.
+    // The ball ran into one of his fielders; any of them caught or gathered it.
+    engine::Event<Fielder&> ballTouched;
     engine::Event<Fielder&> ballCaught;
     engine::Event<Fielder&> ballGathered;
 

@@ -314,6 +314,27 @@ TEST_F(BallDataManagerTest, ABoundaryInManualPlayShowsTheUmpireAndSkipEndsItEarl
     EXPECT_EQ(Now().Runs(), 6);
 }
 
+// A ball left alone is beaten and, a second later, missed: once, however often the zone tells
+// that it has gone by, and the ball is counted once.
+TEST_F(BallDataManagerTest, AMissEndsTheBallOnce) {
+    engine::Engine::Frame(1.0 / 60);
+    bdm->StartInnings(Innings(100, {}));
+    Bowl();
+    bdm->SetDetectable(true);
+    bdm->SetDetectable(false);
+    EXPECT_EQ(bdm->Phase(), BallPhase::Beaten);
+    RunFor(0.5f);
+    bdm->SetDetectable(false);
+    RunFor(1.2f);
+    EXPECT_EQ(bdm->HowTheBallEnded(), BallEnd::Missed);
+    bdm->SetDetectable(false);
+    bdm->ShowMiss();
+    RunFor(4);
+    EXPECT_EQ(bdm->BallCount(), 1);
+    EXPECT_EQ(Now().Runs(), 0);
+    EXPECT_EQ(Strip(), (std::vector<std::string>{"0", "-", "-", "-", "-", "-"}));
+}
+
 TEST(StarConversion, PerformanceRoundsUpToQuartersOfAHundred) {
     const std::pair<float, int> cases[] = {{0, 0}, {1, 1}, {25, 1}, {25.5f, 2}, {75, 3}, {100, 4}};
     for (auto [performance, stars] : cases)
@@ -398,19 +419,48 @@ TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
     EXPECT_EQ(shots, 1);
 }
 
-// A press before the shot window opens is lost on every ball, the first of the match included:
-// no stroke starts, the ball flies on and the buttons go.
-TEST_F(CountersTest, APressBeforeTheFirstShotWindowPlaysNothing) {
+// A press outside the shot window is lost, on the first ball of the match as on any other, after
+// the window, after the ball has ended and after the one stroke of the window: no stroke starts,
+// the ball goes on as it was and the buttons go.
+struct OutsideTheWindow {
+    const char* what;
+    std::function<void(BallDataManager&)> reach;
+};
+
+class PressOutsideTheWindowTest : public CountersTest,
+                                  public testing::WithParamInterface<OutsideTheWindow> {};
+
+TEST_P(PressOutsideTheWindowTest, APressOutsideTheShotWindowPlaysNothing) {
     list[0]->battingStrokes = BattingStrokes::Pull;
+    list[1]->battingStrokes = BattingStrokes::CoverDrive;
     bdm->SetCountersToButtons(list);
-    bdm->ShowButtons(true);
     Bowl();
+    GetParam().reach(*bdm);
+    bdm->ShowButtons(true);
     Batsman* batsman = bdm->BatsmanRef.Get();
+    BattingStrokes before = batsman->bs;
+    BallPhase phase = bdm->Phase();
     bdm->PressDirection(Direction::Up);
-    EXPECT_EQ(batsman->bs, BattingStrokes::OnDrive);
-    EXPECT_EQ(bdm->Phase(), BallPhase::Delivery);
+    EXPECT_EQ(batsman->bs, before);
+    EXPECT_NE(batsman->bs, BattingStrokes::Pull);
+    EXPECT_EQ(bdm->Phase(), phase);
     EXPECT_FALSE(bdm->UpButton->gameObject()->activeSelf());
 }
+
+const OutsideTheWindow OUTSIDE_THE_WINDOW[] = {
+    {"first_ball_before_the_window", [](BallDataManager&) {}},
+    {"after_the_window", [](BallDataManager& b) { b.SetDetectable(true), b.SetDetectable(false); }},
+    {"bowled", [](BallDataManager& b) { b.ShowOut(); }},
+    {"second_stroke",
+     [](BallDataManager& b) {
+         b.SetDetectable(true);
+         b.ShowButtons(true);
+         b.PressDirection(Direction::Left);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Match, PressOutsideTheWindowTest, testing::ValuesIn(OUTSIDE_THE_WINDOW),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // AUTO under the safe strategy: when the delivery's counters are both safe and risky, the
 // computer plays a safe one, ball after ball.
@@ -427,10 +477,16 @@ TEST_F(CountersTest, AutoOnTheSafeStrategyPlaysOnlySafeStrokes) {
     bowler->bowlerData = &bowling;
     bdm->BowlerRef = bowler;
     bdm->BallRef = GameObject::Create("Ball")->AddComponent<BallBezierFollow>();
+    bdm->Listen();
     players[0]->playerBattingStratergy = PlayerBattingStratergy::Safe;
     players[0]->Performance = 100;
     Batsman* batsman = bdm->BatsmanRef.Get();
+    // A stroke is sent over the rope; a ball left alone is missed.
     auto endBall = [&] {
+        if (bdm->MoveBall(BallPhase::Struck)) {
+            bdm->BallRef->boundaryCrossed.Invoke(false);
+            return;
+        }
         bdm->MoveBall(BallPhase::Beaten);
         bdm->ShowMiss();
     };
@@ -449,7 +505,8 @@ TEST_F(CountersTest, AutoOnTheSafeStrategyPlaysOnlySafeStrokes) {
             continue;
         }
         ++mixed;
-        batsman->hittable = true;
+        // Fresh every ball, so the struck balls before never tire him.
+        players[0]->TotalRunsMade = 0;
         batsman->bs = BattingStrokes::COUNT;
         bdm->AutoBat();
         auto played = std::find_if(list.begin(), list.end(), [&](BattingStyleData* s) {
@@ -471,8 +528,8 @@ TEST_F(CountersTest, DirectionKeysPressTheLiveButtons) {
     list[0]->ShotDirection = Direction::Up;
     bdm->SetCountersToButtons(list);
     bdm->ShowButtons(true);
-    Batsman* batsman = bdm->BatsmanRef.Get();
-    batsman->hittable = true;
+    for (BallPhase to : {BallPhase::RunUp, BallPhase::Delivery, BallPhase::ShotWindow})
+        bdm->MoveBall(to);
     auto press = [&](engine::Key key) {
         engine::Input::Reset();
         engine::InputEvent event = engine::InputEvent::Of(engine::InputEventType::KeyDown);
@@ -481,9 +538,9 @@ TEST_F(CountersTest, DirectionKeysPressTheLiveButtons) {
         static_cast<engine::Component*>(bdm)->Update();
     };
     press(engine::Key::Numpad7);
-    EXPECT_TRUE(batsman->hittable);
+    EXPECT_EQ(bdm->Phase(), BallPhase::ShotWindow);
     press(engine::Key::Numpad4);
-    EXPECT_FALSE(batsman->hittable);
+    EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
     engine::Input::Reset();
 }
 

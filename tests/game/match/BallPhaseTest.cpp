@@ -33,6 +33,7 @@ TEST(BallPhase, EveryMoveOfTheTableIsMadeAndEndingIsNotAMove) {
                                      {P::RunUp, P::Delivery, P::ShotWindow},
                                      {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke},
                                      {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck},
+                                     {P::RunUp, P::Delivery, P::ShotWindow, P::MissShot},
                                      {P::RunUp, P::Delivery, P::ShotWindow, P::Beaten}};
         for (const auto& path : to) {
             cycle = Walk(path);
@@ -62,10 +63,12 @@ TEST(BallPhase, TheStoriesOfABallAreAllowed) {
     const Story stories[] = {
         {"bowled before the window", {P::RunUp, P::Delivery}, E::Bowled},
         {"bowled in the window", {P::RunUp, P::Delivery, P::ShotWindow}, E::Bowled},
-        {"bowled playing a stroke", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke}, E::Bowled},
+        {"bowled through a swing", {P::RunUp, P::Delivery, P::ShotWindow, P::MissShot}, E::Bowled},
         {"bowled past the bat", {P::RunUp, P::Delivery, P::ShotWindow, P::Beaten}, E::Bowled},
         {"left alone", {P::RunUp, P::Delivery, P::ShotWindow, P::Beaten}, E::Missed},
-        {"a feint", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Beaten}, E::Missed},
+        {"a feint or a miss",
+         {P::RunUp, P::Delivery, P::ShotWindow, P::MissShot, P::Beaten},
+         E::Missed},
         {"caught", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck}, E::Caught},
         {"fielded", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck}, E::Fielded},
         {"boundary", {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck}, E::Boundary},
@@ -93,6 +96,13 @@ TEST(BallPhase, MovesOffTheTableAreRefusedAndChangeNothing) {
         {{P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck}, P::Beaten},
         {{P::RunUp, P::Delivery, P::ShotWindow, P::Beaten}, P::Stroke},
         {{P::RunUp, P::Delivery, P::ShotWindow, P::Beaten}, P::Waiting},
+        // No swing before the window, one swing in it, and a stroke stops the ball at the bat.
+        {{P::RunUp, P::Delivery}, P::Stroke},
+        {{P::RunUp, P::Delivery}, P::MissShot},
+        {{P::RunUp, P::Delivery, P::ShotWindow, P::MissShot}, P::Stroke},
+        {{P::RunUp, P::Delivery, P::ShotWindow, P::Stroke}, P::MissShot},
+        {{P::RunUp, P::Delivery, P::ShotWindow, P::Stroke}, P::Beaten},
+        {{P::RunUp, P::Delivery, P::ShotWindow, P::MissShot}, P::Struck},
     };
     for (const Case& c : cases) {
         BallCycle cycle = Walk(c.path);
@@ -109,6 +119,8 @@ TEST(BallPhase, EachWayOfEndingComesFromItsPhases) {
     const std::vector<P> delivery = {P::RunUp, P::Delivery};
     const std::vector<P> window = {P::RunUp, P::Delivery, P::ShotWindow};
     const std::vector<P> beaten = {P::RunUp, P::Delivery, P::ShotWindow, P::Beaten};
+    const std::vector<P> swung = {P::RunUp, P::Delivery, P::ShotWindow, P::MissShot};
+    const std::vector<P> stroke = {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke};
     const std::vector<P> struck = {P::RunUp, P::Delivery, P::ShotWindow, P::Stroke, P::Struck};
     struct Case {
         const std::vector<P>* path;
@@ -120,7 +132,9 @@ TEST(BallPhase, EachWayOfEndingComesFromItsPhases) {
         {&beaten, E::Missed, true},    {&struck, E::Caught, true},    {&struck, E::Fielded, true},
         {&struck, E::Boundary, true},  {&struck, E::Bowled, false},   {&struck, E::Missed, false},
         {&window, E::Missed, false},   {&delivery, E::Caught, false}, {&beaten, E::Fielded, false},
-        {&window, E::Boundary, false},
+        {&window, E::Boundary, false}, {&swung, E::Bowled, true},     {&swung, E::Missed, false},
+        {&swung, E::Fielded, false},   {&stroke, E::Bowled, false},   {&stroke, E::Missed, false},
+        {&stroke, E::Caught, false},
     };
     for (const Case& c : cases) {
         BallCycle cycle = Walk(*c.path);
@@ -141,6 +155,8 @@ TEST(BallPhase, ABallEndsOnceAndTheNextRunUpStartsAfresh) {
             cycle = Walk({P::RunUp, P::Delivery});
         else if (way.from == P::Beaten)
             cycle.Move(P::Beaten);
+        else if (way.from == P::MissShot)
+            cycle.Move(P::MissShot);
         else if (way.from == P::Stroke || way.from == P::Struck)
             cycle.Move(P::Stroke);
         if (way.from == P::Struck)

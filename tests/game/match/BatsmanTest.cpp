@@ -16,8 +16,8 @@ namespace {
 
 using engine::GameObject;
 
-// The contact frame launches the ball only for a stroke that was started: not for a feint, nor
-// for a press that came outside the shot window.
+// The contact frame launches the ball only for a stroke the shot window let start: not for a
+// feint, nor for a miss.
 class BatsmanTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -55,6 +55,12 @@ class BatsmanTest : public ::testing::Test {
         routes->BatsmanRef = batsman;
         bdm->Listen();
         batsman->Start();
+        // Up carries the stroke as its counter; Down has none and feints with it.
+        stroke.ShotDirection = Direction::Up;
+        bdm->Start();
+        bdm->SetCountersToButtons({&stroke});
+        stroke.runsToMake = RunsEnum::Two;
+        bdm->DownButtonData.defaultBSD = &stroke;
         for (BallPhase to : {BallPhase::RunUp, BallPhase::Delivery, BallPhase::ShotWindow})
             bdm->MoveBall(to);
     }
@@ -66,8 +72,7 @@ class BatsmanTest : public ::testing::Test {
 };
 
 TEST_F(BatsmanTest, AStrokeInsideTheWindowLaunchesTheBallForItsRuns) {
-    batsman->hittable = true;
-    batsman->HitFromButtonPreProcessor(&stroke, false);
+    bdm->SwipeUp();
     EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
     animator->Advance(1);
     EXPECT_EQ(bdm->Runs, 2);
@@ -75,21 +80,34 @@ TEST_F(BatsmanTest, AStrokeInsideTheWindowLaunchesTheBallForItsRuns) {
     EXPECT_EQ(bdm->BallRef->typeOfRoute, TypeOfRoute::BattingStrokeRoute);
 }
 
-TEST_F(BatsmanTest, AFeintAfterAPressOutsideTheWindowHitsNothing) {
-    batsman->hittable = false;
-    batsman->HitFromButtonPreProcessor(&stroke, false);
-    batsman->PlayFeint(&stroke);
+// A swipe with no counter is a feint: its swing hits nothing, and it was the one swing of the
+// window, so a counter swiped after it plays nothing either.
+TEST_F(BatsmanTest, AFeintHitsNothingAndClosesTheWindow) {
+    bdm->SwipeDown();
+    EXPECT_EQ(bdm->Phase(), BallPhase::MissShot);
+    bdm->SwipeUp();
     animator->Advance(1);
     EXPECT_EQ(bdm->Runs, 0);
-    EXPECT_EQ(bdm->Phase(), BallPhase::ShotWindow);
+    EXPECT_EQ(bdm->Phase(), BallPhase::MissShot);
     EXPECT_EQ(bdm->BallRef->typeOfRoute, TypeOfRoute::DeliveryRoute);
 }
 
+// A tired batsman's miss on the ball after a stroke: its contact frame hits nothing, not even
+// with the last ball's stroke still in his hands.
 TEST_F(BatsmanTest, AMissPlaysTheStrokeAndLeavesTheBallFlying) {
+    int launches = 0;
+    batsman->contact.Add(this, [&](int) { ++launches; });
+    bdm->SwipeUp();
+    animator->Advance(1);
+    ASSERT_EQ(launches, 1);
+    bdm->ShowOut();
+    for (BallPhase to :
+         {BallPhase::RunUp, BallPhase::Delivery, BallPhase::ShotWindow, BallPhase::MissShot})
+        ASSERT_TRUE(bdm->MoveBall(to));
     batsman->MissTheShot(&stroke);
     animator->Advance(1);
-    EXPECT_EQ(bdm->Runs, 0);
-    EXPECT_FALSE(batsman->MissShot);
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(bdm->Phase(), BallPhase::MissShot);
 }
 
 // A ball that has gone past the bat: from his stance the batsman pokes at it and is beaten; a
