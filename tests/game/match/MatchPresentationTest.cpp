@@ -1,6 +1,7 @@
 // The match's presentation pieces: the camera list and stroke-camera table, switching and the
 // cache camera, field-of-view easing, clip lengths, the top bar's money animation and the
 // opponent of the season's first match.
+#include "tests/support/FreshEngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -123,8 +124,9 @@ TEST_F(CameraManagerTest, ASecondEasingReplacesTheFirstFromTheCurrentValue) {
     EXPECT_NEAR(cm->BowlerAngleCam->fieldOfView, 60, 1e-3f);
 }
 
-TEST(AnimationHandlerTest, LengthsAreTheClipsOrOneSecondWhenMissing) {
-    engine::Engine::Reset();
+class AnimationHandlerTest : public test_support::FreshEngineTest {};
+
+TEST_F(AnimationHandlerTest, LengthsAreTheClipsOrOneSecondWhenMissing) {
     GameObject* figure = GameObject::Create("Umpire");
     auto* animator = figure->AddComponent<engine::Animator>();
     animator->clips = {{.name = "Out", .length = 1.6f}, {.name = "Six", .length = 1.8f}};
@@ -147,8 +149,9 @@ TEST(AnimationHandlerTest, LengthsAreTheClipsOrOneSecondWhenMissing) {
     EXPECT_EQ(animator->CurrentClipName(), "Six");
 }
 
-TEST(InGameTopBarTest, ASecondMoneyChangeDuringTheAnimationDoesNotStartAnother) {
-    engine::Engine::Reset();
+class InGameTopBarTest : public test_support::FreshEngineTest {};
+
+TEST_F(InGameTopBarTest, ASecondMoneyChangeDuringTheAnimationDoesNotStartAnother) {
     GameObject* bar = GameObject::Create("TopBar");
     auto* top = bar->AddComponent<InGameTopBarController>();
     top->moneyTextField = GameObject::Create("Money", bar)->AddComponent<engine::Text>();
@@ -170,27 +173,33 @@ TEST(InGameTopBarTest, ASecondMoneyChangeDuringTheAnimationDoesNotStartAnother) 
     EXPECT_TRUE(top->Animating());
 }
 
-TEST(GameSceneManagerTest, TheOpponentIsTheFixtureOfTheCurrentMatch) {
+struct Fixture {
+    int matchNo;
+    Nationality opponent;
+};
+
+class GameSceneManagerTest : public test_support::FreshEngineTest,
+                             public testing::WithParamInterface<Fixture> {};
+
+TEST_P(GameSceneManagerTest, TheOpponentIsTheFixtureOfTheCurrentMatch) {
     test_support::TempFolder folder;
     engine::PlayerPrefs::Open(folder.Path());
-    struct Case {
-        int matchNo;
-        Nationality opponent;
-    };
-    for (Case c : {Case{1, Nationality::Australia}, Case{2, Nationality::England},
-                   Case{0, Nationality::None}, Case{9, Nationality::None}}) {
-        MatchProgressionSaveStructure season;
-        season.MatchNo = c.matchNo;
-        season.MatchNationPool = {"Australia", "England"};
-        season.MatchTargetList = {120, 140};
-        season.PlayerMatchScoreList = {0, 0};
-        season.WinStatusList = {false, false};
-        SeasonPreferences::Write(season);
-        engine::Engine::Reset();
-        auto* gsm = GameObject::Create("Scene")->AddComponent<GameSceneManager>();
-        EXPECT_EQ(gsm->OpponentNationNationality, c.opponent) << c.matchNo;
-        EXPECT_EQ(gsm->ShortForm(Nationality::WestIndies), "WI");
-    }
+    MatchProgressionSaveStructure season;
+    season.MatchNo = GetParam().matchNo;
+    season.MatchNationPool = {"Australia", "England"};
+    season.MatchTargetList = {120, 140};
+    season.PlayerMatchScoreList = {0, 0};
+    season.WinStatusList = {false, false};
+    SeasonPreferences::Write(season);
+    auto* gsm = GameObject::Create("Scene")->AddComponent<GameSceneManager>();
+    EXPECT_EQ(gsm->OpponentNationNationality, GetParam().opponent);
+    EXPECT_EQ(gsm->ShortForm(Nationality::WestIndies), "WI");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Match, GameSceneManagerTest,
+    testing::Values(Fixture{1, Nationality::Australia}, Fixture{2, Nationality::England},
+                    Fixture{0, Nationality::None}, Fixture{9, Nationality::None}),
+    [](const auto& info) { return "match_" + std::to_string(info.param.matchNo); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The match's screen controls as the stadium builds them: the auto-play switch keeps a face that
 // says whether it is on.
+#include "tests/support/FreshEngineTest.h"
 #include "tests/support/TempFolder.h"
 
 #include "engine/core/Engine.h"
@@ -29,8 +30,9 @@ std::vector<Color> DrawnFaces(const engine::Toggle& toggle) {
     return fills;
 }
 
-TEST(StadiumHudTest, TheAutoSwitchShowsAFaceOffAndAGreenFaceOn) {
-    engine::Engine::Reset();
+class StadiumHudTest : public test_support::FreshEngineTest {};
+
+TEST_F(StadiumHudTest, TheAutoSwitchShowsAFaceOffAndAGreenFaceOn) {
     test_support::TempFolder folder;
     engine::PlayerPrefs::Open(folder.Path());
     engine::GameObject* root = engine::GameObject::Create("Match");

@@ -1,5 +1,7 @@
 // The ground's moving parts: the crowd's flipbook, bails knocked off by a delivery, effects that
 // remove themselves.
+#include "tests/support/FreshEngineTest.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -61,16 +63,21 @@ TEST_F(CrowdTest, StepsThroughEachCellRowByRowAndStartsAgain) {
     }
 }
 
-TEST_F(CrowdTest, ASheetWithNoRowsOrColumnsStaysStillAndNeverHangs) {
-    for (Vec2 matrix : {Vec2{4, 0}, Vec2{0, 3}, Vec2{0, 0}}) {
-        SetUp();
-        crowd->textureMatrix = matrix;
-        std::vector<Vec2> shown = Watch(2);
-        EXPECT_EQ(shown.size(), 1u) << matrix.x << "x" << matrix.y;
-        EXPECT_FLOAT_EQ(renderer->textureOffset.x, 0);
-        EXPECT_FLOAT_EQ(renderer->textureOffset.y, 0);
-    }
+class EmptySheetTest : public CrowdTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(EmptySheetTest, ASheetWithNoRowsOrColumnsStaysStillAndNeverHangs) {
+    crowd->textureMatrix = GetParam();
+    std::vector<Vec2> shown = Watch(2);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FLOAT_EQ(renderer->textureOffset.x, 0);
+    EXPECT_FLOAT_EQ(renderer->textureOffset.y, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Crowd, EmptySheetTest, testing::Values(Vec2{4, 0}, Vec2{0, 3}, Vec2{0, 0}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
 TEST_F(CrowdTest, ClearingTheFlagStopsTheFlipbookAndSettingItStartsOneAgain) {
     crowd->textureMatrix = {4, 1};
@@ -86,8 +93,9 @@ TEST_F(CrowdTest, ClearingTheFlagStopsTheFlipbookAndSettingItStartsOneAgain) {
     EXPECT_TRUE(crowd->animate);
 }
 
-TEST(AutoDestructionTest, TheObjectGoesAfterItsDuration) {
-    engine::Engine::Reset();
+class AutoDestructionTest : public test_support::FreshEngineTest {};
+
+TEST_F(AutoDestructionTest, TheObjectGoesAfterItsDuration) {
     GameObject* effect = GameObject::Create("Dust");
     effect->AddComponent<AutoDestruction>()->Duration = 1.5f;
     Play(1.4);
@@ -131,19 +139,26 @@ class BailsTest : public ::testing::Test {
     BallBezierFollow* ball = nullptr;
 };
 
-TEST_F(BailsTest, OnlyADeliveryKnocksTheBailsOff) {
-    struct Case {
-        TypeOfRoute route;
-        bool knocked;
-    };
-    for (Case c : {Case{TypeOfRoute::DeliveryRoute, true}, Case{TypeOfRoute::FielderRoute, false},
-                   Case{TypeOfRoute::BattingStrokeRoute, false}}) {
-        SetUp();
-        Fly(c.route);
-        EXPECT_EQ(flying->Flying(), c.knocked) << static_cast<int>(c.route);
-        EXPECT_EQ(bails->localPosition().z < -0.1f, c.knocked) << static_cast<int>(c.route);
-    }
+struct Knock {
+    TypeOfRoute route;
+    bool knocked;
+};
+
+class KnockTest : public BailsTest, public testing::WithParamInterface<Knock> {};
+
+TEST_P(KnockTest, OnlyADeliveryKnocksTheBailsOff) {
+    Fly(GetParam().route);
+    EXPECT_EQ(flying->Flying(), GetParam().knocked);
+    EXPECT_EQ(bails->localPosition().z < -0.1f, GetParam().knocked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bails, KnockTest,
+                         testing::Values(Knock{TypeOfRoute::DeliveryRoute, true},
+                                         Knock{TypeOfRoute::FielderRoute, false},
+                                         Knock{TypeOfRoute::BattingStrokeRoute, false}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.route));
+                         });
 
 TEST_F(BailsTest, KnockedBailsFlyFallAndAreBackForTheNextBall) {
     flying->Knock();
