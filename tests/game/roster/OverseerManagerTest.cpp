@@ -2,6 +2,8 @@
 #include "RosterWorld.h"
 #include "tests/support/TempFolder.h"
 
+#include "engine/core/Transform.h"
+
 #include <filesystem>
 
 namespace roster_test {
@@ -57,7 +59,9 @@ TEST_F(OverseerManagerTest, EverySaveableLeavesTheRegistryWhenItsObjectIsGone) {
     EXPECT_TRUE(SaveSystem::AddToRegistry.Contains(world.managers.overseers));
     EXPECT_TRUE(SaveSystem::AddToRegistry.Contains(world.managers.teams));
     EXPECT_TRUE(SaveSystem::AddToRegistry.Contains(world.managers.playerPool));
-    engine::Engine::Reset();
+    // The boot root holds every manager and the dispatcher that forwards to the data assets.
+    engine::Destroy(world.managers.saveSystem->transform()->parent()->gameObject());
+    engine::Engine::Frame(1.0 / 60);
     EXPECT_TRUE(SaveSystem::AddToRegistry.Empty());
     EXPECT_TRUE(PlayerPoolManager::AddToRegistry.Empty());
     EXPECT_TRUE(TeamsManager::AddToRegistry.Empty());
