@@ -128,7 +128,7 @@ void EventManager::OnMatchEnd(bool winStatus, int matchScore, int ballCount, int
 std::string EventManager::ScoreLine(int target, int score, int ballCount) {
     const int overs = ballCount / Innings::BALLS_PER_OVER;
     const int balls = ballCount - Innings::BALLS_PER_OVER * overs;
-    return "TARGET:" + std::to_string(target) + "\n<size=-5>YOU MADE:<size=+10> " +
+    return "TARGET: " + std::to_string(target) + "\n<size=-5>YOU MADE:<size=+10> " +
            std::to_string(score) + " <size=-10>IN <size=+10>" + std::to_string(overs) + "." +
            std::to_string(balls) + " <size=-10>OVERS";
 }

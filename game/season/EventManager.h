@@ -98,7 +98,7 @@ class EventManager : public engine::Component {
     void MatchProgressionRelatedStuff();
     void SetUpMerchandiseElements(Merchandise& merchandise, int i);
 
-    // "TARGET:{0}\n... {1} ... {2}.{3} ..." with the target, the score and the overs bowled.
+    // "TARGET: {0}\n... {1} ... {2}.{3} ..." with the target, the score and the overs bowled.
     static std::string ScoreLine(int target, int score, int ballCount);
     // What OnMatchEnd was told, with the curtain.
     MatchReading ReadMatch() const;

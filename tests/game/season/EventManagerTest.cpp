@@ -27,7 +27,7 @@ using Keys = PreferenceKeyStrings;
 
 TEST(EventManagerScoreLineTest, OversAreWholeOversAndBalls) {
     EXPECT_EQ(EventManager::ScoreLine(45, 38, 35),
-              "TARGET:45\n<size=-5>YOU MADE:<size=+10> 38 <size=-10>IN <size=+10>5.5 "
+              "TARGET: 45\n<size=-5>YOU MADE:<size=+10> 38 <size=-10>IN <size=+10>5.5 "
               "<size=-10>OVERS");
     EXPECT_NE(EventManager::ScoreLine(45, 38, 36).find("6.0"), std::string::npos);
     EXPECT_NE(EventManager::ScoreLine(20, 0, 0).find("0.0"), std::string::npos);
