@@ -100,6 +100,8 @@ class EventManager : public engine::Component {
 
     // "TARGET: {0}\n... {1} ... {2}.{3} ..." with the target, the score and the overs bowled.
     static std::string ScoreLine(int target, int score, int ballCount);
+    // The dialog's figure once the prize is doubled: what the prize added in all.
+    static std::string DoubledText(const BrevaneUtils::Boilerplates::Economy& prize);
     // What OnMatchEnd was told, with the curtain.
     MatchReading ReadMatch() const;
     bool HasMatchEnded() const { return matchEnded; }
