@@ -12,6 +12,7 @@
 #include "game/season/MatchProgressionRelay.h"
 #include "game/services/AnalyticsHelper.h"
 
+#include <ostream>
 #include <string>
 
 namespace shell_test {
@@ -150,6 +151,10 @@ struct LeaveCase {
     double seconds;
     bool paid;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MatchRewardAdLeaveTest : public MatchRewardAdTest,
                                public testing::WithParamInterface<LeaveCase> {};
