@@ -1,6 +1,8 @@
 // The house ad's full-screen card, above every other layer and kept across scene loads.
 #pragma once
 
+#include "game/scenes/CurtainBuilder.h"
+
 class HouseAdOverlay;
 
 class HouseAdOverlayBuilder {
@@ -12,8 +14,9 @@ class HouseAdOverlayBuilder {
     static constexpr const char* COUNTDOWN = "HouseAdCountdown";
     static constexpr const char* SKIP_BUTTON = "HouseAdSkip";
     static constexpr const char* CLOSE_BUTTON = "HouseAdClose";
-    // Above the popups and the particles.
-    static constexpr int LAYER = 40;
+    // Above every layer the game draws, the match-over screens and the curtain too: an ad covers
+    // the whole game, whichever dialog asked for it.
+    static constexpr int LAYER = CurtainBuilder::SORT_ORDER + 1;
 
     static HouseAdOverlay* Build();
 };

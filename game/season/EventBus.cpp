@@ -36,6 +36,10 @@ void EventBus::MatchOverDataProcessor(bool winStatus, EventManager* eventManager
     if (processed)
         return;
     processed = true;
+    if (const MatchProgressionRelay* relay = MatchProgressionRelay::Instance()) {
+        playedMatchNo = relay->MatchNo;
+        playedSeasonNo = relay->SeasonNo;
+    }
     DivideEventBusPerOver();
     ProcessEventMilestoneCounters();
     MatchOverFollowerGained(winStatus, eventManager);
@@ -72,9 +76,8 @@ void EventBus::MatchOverFollowerGained(bool winStatus, EventManager* eventManage
 void EventBus::CalculateMoneyAndFollowersEarnedForMatch() {
     totalFollowersAcquired.SetToZero();
     totalFollowersAcquired.AddToEconomy(TotalFollowers());
-    if (const MatchProgressionRelay* relay = MatchProgressionRelay::Instance())
-        totalFollowersAcquired.MultiplyEconomy(
-            MatchMilestones::SeasonFactor(relay->MatchNo, relay->SeasonNo));
+    totalFollowersAcquired.MultiplyEconomy(
+        MatchMilestones::SeasonFactor(playedMatchNo, playedSeasonNo));
     totalFollowersAcquired.ConvertToHumanScale();
     totalMoneyEarnedFromMerchandises.SetToZero();
     if (const Overseer* user = OverseerManager::UserOverseer())

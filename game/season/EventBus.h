@@ -40,8 +40,8 @@ class EventBus : public engine::Component {
 
     float CalculateCumulativePerformanceOfTeam() const;
     int FetchHighestPerformingPlayerFromTeam() const;
-    // The match's followers (times the match number, and ten per season after the first) and the
-    // merchandise revenue of the match.
+    // The match's followers (times the number of the match played, and ten per season after the
+    // first) and the merchandise revenue of the match.
     void CalculateMoneyAndFollowersEarnedForMatch();
     void CollectFollowers();
     void CollectReward();
@@ -53,6 +53,10 @@ class EventBus : public engine::Component {
     // Signed and wide, so deductions below zero are kept as a deficit until the end.
     int64_t totalFollowers = 0;
     bool processed = false;
+    // The fixture the match was played for, read as it ends: by the time the followers are
+    // counted the season has moved on to the next match. Without a season the factor is one.
+    int playedMatchNo = 1;
+    int playedSeasonNo = 1;
 
     int64_t TeamMultiplier() const;
 };

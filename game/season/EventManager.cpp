@@ -128,7 +128,7 @@ void EventManager::OnMatchEnd(bool winStatus, int matchScore, int ballCount, int
 std::string EventManager::ScoreLine(int target, int score, int ballCount) {
     const int overs = ballCount / Innings::BALLS_PER_OVER;
     const int balls = ballCount - Innings::BALLS_PER_OVER * overs;
-    return "TARGET:" + std::to_string(target) + "\n<size=-5>YOU MADE:<size=+10> " +
+    return "TARGET: " + std::to_string(target) + "\n<size=-5>YOU MADE:<size=+10> " +
            std::to_string(score) + " <size=-10>IN <size=+10>" + std::to_string(overs) + "." +
            std::to_string(balls) + " <size=-10>OVERS";
 }
@@ -348,7 +348,8 @@ void EventManager::OpenCollectRevenueAndFollowers() {
 }
 
 // The doubling is offered only while an advertisement can be shown, and only once; reopening
-// the pop-up replaces the request rather than adding a second one.
+// the pop-up replaces the request rather than adding a second one. Each showing of the offer is
+// reported, whether or not it is taken.
 void EventManager::ShowTwoTimesReward() {
     if (!TwoTimesRewardButton)
         return;
@@ -364,9 +365,9 @@ void EventManager::ShowTwoTimesReward() {
             return;
         ads->ShowRewardedAd(AdRewards::BothDoubleFollowersAndDoubleMoney, &self->PrizeMoney,
                             &self->FollowersCollected);
-        if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
-            analytics->RegisterRewardedAd_DoubleMoneyAndFans_Info("Initiated");
     });
+    if (AnalyticsHelper* analytics = AnalyticsHelper::Instance())
+        analytics->RegisterRewardedAd_DoubleMoneyAndFans_Info(AnalyticsHelper::INITIATED);
 }
 
 void EventManager::UpdateRevenueAndFollowers() {
@@ -377,10 +378,17 @@ void EventManager::UpdateRevenueAndFollowers() {
     if (TwoTimesRewardButton)
         TwoTimesRewardButton->gameObject()->SetActive(false);
     AddPrizeToUser();
-    SetText(totalFollowersAcquiredText,
-            FollowersCollected.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED);
-    SetText(totalMoneyEarnedFromMerchandisesText,
-            PrizeMoney.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED);
+    SetText(totalFollowersAcquiredText, DoubledText(FollowersCollected));
+    SetText(totalMoneyEarnedFromMerchandisesText, DoubledText(PrizeMoney));
+}
+
+// What the prize added in all once doubled: the amount twice, marked as doubled.
+std::string EventManager::DoubledText(const BrevaneUtils::Boilerplates::Economy& prize) {
+    Money twice;
+    prize.DeepCopyTo(twice);
+    twice.MultiplyEconomy(static_cast<uint32_t>(2));
+    twice.ConvertToHumanScale();
+    return "+" + twice.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED;
 }
 
 void EventManager::PsuedoRewardCollectionButton() {

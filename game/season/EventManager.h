@@ -98,8 +98,10 @@ class EventManager : public engine::Component {
     void MatchProgressionRelatedStuff();
     void SetUpMerchandiseElements(Merchandise& merchandise, int i);
 
-    // "TARGET:{0}\n... {1} ... {2}.{3} ..." with the target, the score and the overs bowled.
+    // "TARGET: {0}\n... {1} ... {2}.{3} ..." with the target, the score and the overs bowled.
     static std::string ScoreLine(int target, int score, int ballCount);
+    // The dialog's figure once the prize is doubled: what the prize added in all.
+    static std::string DoubledText(const BrevaneUtils::Boilerplates::Economy& prize);
     // What OnMatchEnd was told, with the curtain.
     MatchReading ReadMatch() const;
     bool HasMatchEnded() const { return matchEnded; }

@@ -48,15 +48,6 @@ Team* UserTeam() {
     return user ? user->assignedTeam : nullptr;
 }
 
-// The nation as the code names it ("WestIndies"), as the next-match line shows it.
-std::string IdentifierOf(Nationality nation) {
-    static constexpr const char* IDENTIFIERS[] = {"India",      "Pakistan",    "Australia",
-                                                  "WestIndies", "England",     "SouthAfrica",
-                                                  "NewZealand", "Afghanistan", "None"};
-    const auto index = static_cast<size_t>(nation);
-    return index < std::size(IDENTIFIERS) ? IDENTIFIERS[index] : "None";
-}
-
 void DestroyChildren(engine::GameObject& parent) {
     for (const auto& child : parent.children())
         engine::Destroy(child.get());
@@ -230,8 +221,8 @@ std::string MatchProgression::NextSeasonBoxText(int seasonNo) {
 }
 
 std::string MatchProgression::NextMatchLine(int matchNo, Nationality user, Nationality opponent) {
-    return "MATCH " + TwoDigits(matchNo, 10) + ": " + IdentifierOf(user) + " vs " +
-           IdentifierOf(opponent);
+    return "MATCH " + TwoDigits(matchNo, 10) + ": " + NationalityHelper::NationalityToString(user) +
+           " vs " + NationalityHelper::NationalityToString(opponent);
 }
 
 std::string MatchProgression::CardResultText(const Match& match) {

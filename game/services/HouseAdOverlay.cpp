@@ -1,6 +1,7 @@
 // The house ad's countdown, its two ways out and the reward at the end.
 #include "game/services/HouseAdOverlay.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -100,6 +101,23 @@ void HouseAdOverlay::Finish() {
 void HouseAdOverlay::Awake() {
     if (panel)
         panel->SetActive(false);
+}
+
+void HouseAdOverlay::OnEnable() {
+    engine::Engine::Scenes().sceneLoaded.Add(this, [this](engine::Scene&) { CloseWithItsScene(); });
+}
+
+void HouseAdOverlay::OnDisable() {
+    engine::Engine::Scenes().sceneLoaded.Remove(this);
+}
+
+// A card that has run out has paid already; one still counting down pays nothing.
+void HouseAdOverlay::CloseWithItsScene() {
+    if (!showing)
+        return;
+    if (!earned)
+        engine::Log::Info("House ad closed with its scene; no reward");
+    Finish();
 }
 
 void HouseAdOverlay::OnApplicationPause(bool pausedNow) {

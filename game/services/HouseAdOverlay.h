@@ -1,7 +1,9 @@
 // The desktop's own rewarded ad: a full-screen card showing one of the game's tips, a countdown,
 // a skip button while it runs and a close button once it has run out. Only a card watched to
-// the end earns its reward; skipping, quitting or a second show earn nothing. The countdown
-// runs on real time and waits while the application is paused.
+// the end earns its reward; skipping, quitting or a second show earn nothing. A card never
+// follows the player into another scene: it closes when its scene goes, with the reward only if
+// it had run out by then. The countdown runs on real time and waits while the application is
+// paused.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -53,6 +55,8 @@ class HouseAdOverlay : public engine::Component {
     void Close();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -61,6 +65,7 @@ class HouseAdOverlay : public engine::Component {
     void PickCard();
     void ShowCountdown();
     void RunOut();
+    void CloseWithItsScene();
     void Finish();
 
     Callbacks pending;

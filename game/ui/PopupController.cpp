@@ -299,8 +299,13 @@ void PopupController::PayDoubleReward(BrevaneUtils::Boilerplates::Money& reward)
         engine::Log::Warning("The welcome-back dialog is gone; the double money is not paid");
         return;
     }
+    BrevaneUtils::Boilerplates::Money paid;
+    reward.DeepCopyTo(paid);
+    paid.MultiplyEconomy(static_cast<uint32_t>(2));
+    paid.ConvertToHumanScale();
+    // What the offer added in all, whichever way its first half was paid.
     const std::string message =
-        "You earned 2X:\n\n $<size=+10>" + reward.GetFormattedStringLongForm(0) + "!";
+        "You earned 2X:\n\n $<size=+10>" + paid.GetFormattedStringLongForm(0) + "!";
     if (paidWhileAdRuns) {
         user->AddToOverseerMoney(reward);
         user->money.ConvertToHumanScale();
@@ -310,9 +315,6 @@ void PopupController::PayDoubleReward(BrevaneUtils::Boilerplates::Money& reward)
         if (!IsDialogShowing())
             DisplayDialogMessage(message, false, DOUBLE_MONEY_HEADER, 0, false, true, false);
     } else {
-        BrevaneUtils::Boilerplates::Money paid;
-        reward.DeepCopyTo(paid);
-        paid.MultiplyEconomy(static_cast<uint32_t>(2));
         DisplayDialogMessage(message, false, DOUBLE_MONEY_HEADER, 0, false, true, false);
         GiveOfflineEarning(paid);
     }

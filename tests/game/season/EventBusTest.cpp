@@ -117,20 +117,25 @@ TEST_F(EventBusTest, ALostMatchAddsNoBonus) {
     EXPECT_EQ(bus->TotalFollowers(), 620u);
 }
 
+// The fixture is the one being played when the match ends; moving the season on afterwards, as
+// the end of the match does, changes nothing.
 TEST_F(EventBusTest, TheMatchsFollowersGrowWithTheMatchAndTheSeason) {
     auto* relay = engine::GameObject::Create("Relay")->AddComponent<MatchProgressionRelay>();
     const struct {
         int season, match;
         uint32_t factor;
     } cases[] = {{1, 3, 3}, {2, 3, 23}, {4, 7, 47}};
-    Raise("4");
-    bus->MatchOverDataProcessor(false);
     for (const auto& c : cases) {
+        auto* played = engine::GameObject::Create("Played")->AddComponent<EventBus>();
         relay->SeasonNo = c.season;
         relay->MatchNo = c.match;
-        bus->CalculateMoneyAndFollowersEarnedForMatch();
-        EXPECT_EQ(bus->totalFollowersAcquired.InternalNumber(), 620 * c.factor)
+        MatchEventHandler::Raise({MatchEvent::FourRun, &batsman});
+        played->MatchOverDataProcessor(false);
+        relay->MatchNo += 1;
+        played->CalculateMoneyAndFollowersEarnedForMatch();
+        EXPECT_EQ(played->totalFollowersAcquired.InternalNumber(), 620 * c.factor)
             << "season " << c.season << " match " << c.match;
+        engine::Destroy(played->gameObject());
     }
 }
 

@@ -27,7 +27,7 @@ using Keys = PreferenceKeyStrings;
 
 TEST(EventManagerScoreLineTest, OversAreWholeOversAndBalls) {
     EXPECT_EQ(EventManager::ScoreLine(45, 38, 35),
-              "TARGET:45\n<size=-5>YOU MADE:<size=+10> 38 <size=-10>IN <size=+10>5.5 "
+              "TARGET: 45\n<size=-5>YOU MADE:<size=+10> 38 <size=-10>IN <size=+10>5.5 "
               "<size=-10>OVERS");
     EXPECT_NE(EventManager::ScoreLine(45, 38, 36).find("6.0"), std::string::npos);
     EXPECT_NE(EventManager::ScoreLine(20, 0, 0).find("0.0"), std::string::npos);
@@ -130,18 +130,29 @@ TEST_F(EventManagerTest, AnEndedSeasonRecordsNothingAndPaysNothing) {
     EXPECT_EQ(user.money.InternalNumber(), 0);
 }
 
-TEST_F(EventManagerTest, TheBreakdownPaysTheEventFollowersTimesTheMatchNumber) {
-    AtMatch(1, 3);
+// The multiplier is the match just played, though the season has moved on to the next by then:
+// the match number in the first season, plus ten times the season after it.
+TEST_F(EventManagerTest, TheBreakdownPaysTheEventFollowersTimesTheMatchJustPlayed) {
+    const struct {
+        int season, match;
+        uint32_t factor;
+    } cases[] = {{1, 3, 3}, {2, 3, 23}, {2, 7, 27}};
     InGamePlayer batsman;
     batsman.Performance = 40;
-    MatchEventHandler::Raise({MatchEvent::FourRun, &batsman});
-    manager->OnMatchEnd(false, 4, 30, relay->FetchMatchTarget());
-    Run(2.5);
-    const mpz_class before = user.fanFollowers.InternalNumber();
-    manager->ShowEarningsBreakdown();
-    manager->eventBus->CollectReward();
-    EXPECT_EQ(user.fanFollowers.InternalNumber() - before, 400 * 4)
-        << "read after the season moved on to match 4";
+    for (const auto& c : cases) {
+        AtMatch(c.season, c.match);
+        EventManager* end = MatchOverScreenBuilder::Build();
+        Run(0.01);
+        MatchEventHandler::Raise({MatchEvent::FourRun, &batsman});
+        end->OnMatchEnd(false, 4, 30, relay->FetchMatchTarget());
+        Run(2.5);
+        ASSERT_EQ(relay->MatchNo, c.match + 1);
+        const mpz_class before = user.fanFollowers.InternalNumber();
+        end->ShowEarningsBreakdown();
+        end->eventBus->CollectReward();
+        EXPECT_EQ(user.fanFollowers.InternalNumber() - before, 400 * c.factor)
+            << "season " << c.season << " match " << c.match;
+    }
 }
 
 TEST_F(EventManagerTest, TheBreakdownSaysSoWhenNothingWasSold) {

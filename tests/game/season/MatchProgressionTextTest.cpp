@@ -23,12 +23,37 @@ TEST(MatchProgressionTextTest, TheProgressBoxesPadSingleDigits) {
 
 TEST(MatchProgressionTextTest, HeaderAndNextMatchLines) {
     EXPECT_EQ(MatchProgression::SeasonHeaderText(3), "SEASON <size=+15>3");
-    EXPECT_EQ(MatchProgression::NextMatchLine(7, Nationality::India, Nationality::WestIndies),
-              "MATCH 07: India vs WestIndies");
-    EXPECT_EQ(MatchProgression::NextMatchLine(10, Nationality::SouthAfrica, Nationality::England),
-              "MATCH 10: SouthAfrica vs England");
+    EXPECT_EQ(MatchProgression::NextMatchLine(7, Nationality::India, Nationality::Pakistan),
+              "MATCH 07: India vs Pakistan");
+    EXPECT_EQ(MatchProgression::NextMatchLine(10, Nationality::Australia, Nationality::England),
+              "MATCH 10: Australia vs England");
+}
+
+struct NationCase {
+    Nationality nation;
+    const char* shown;
+};
+
+// Every nation by its display name, on either side of the line.
+TEST(MatchProgressionTextTest, TheNextMatchLineKeepsTheNationsSpaces) {
+    const NationCase cases[] = {
+        {Nationality::India, "India"},
+        {Nationality::Pakistan, "Pakistan"},
+        {Nationality::Australia, "Australia"},
+        {Nationality::WestIndies, "West Indies"},
+        {Nationality::England, "England"},
+        {Nationality::SouthAfrica, "South Africa"},
+        {Nationality::NewZealand, "New Zealand"},
+        {Nationality::Afghanistan, "Afghanistan"},
+    };
+    for (const NationCase& c : cases) {
+        EXPECT_EQ(MatchProgression::NextMatchLine(1, c.nation, Nationality::India),
+                  std::string("MATCH 01: ") + c.shown + " vs India");
+        EXPECT_EQ(MatchProgression::NextMatchLine(2, Nationality::India, c.nation),
+                  std::string("MATCH 02: India vs ") + c.shown);
+    }
     EXPECT_EQ(MatchProgression::NextMatchLine(8, Nationality::NewZealand, Nationality::None),
-              "MATCH 08: NewZealand vs None")
+              "MATCH 08: New Zealand vs ")
         << "an ended season names no opponent";
 }
 

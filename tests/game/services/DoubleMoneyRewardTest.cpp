@@ -36,9 +36,11 @@ TEST_F(DoubleMoneyRewardTest, WatchingPaysTwiceTheEarningsOnceAndTheCloseButtonN
     EXPECT_EQ(campaigns->OfflineEarnings.InternalNumber(), 0) << "the holder was told it was paid";
     EXPECT_EQ(popup->DisplayDBHeaderMessageText->text, "WELCOME BACK!");
     BrevaneUtils::Boilerplates::Money shown;
-    SetMoney(shown, 500);
+    SetMoney(shown, 1000);
+    shown.ConvertToHumanScale();
     EXPECT_EQ(popup->dialogMessage->text,
-              "You earned 2X:\n\n $<size=+10>" + shown.GetFormattedStringLongForm(0) + "!");
+              "You earned 2X:\n\n $<size=+10>" + shown.GetFormattedStringLongForm(0) + "!")
+        << "what the offer added in all";
     popup->WatchAdsCloseDialogBoxButton->onClick.Invoke();
     popup->GeneralCloseDialogBoxButton->onClick.Invoke();
     ads->AdEarnRewards();
