@@ -382,9 +382,9 @@ TEST_F(CountersTest, ASafeBatsmanGetsASingleAfterARiskyFirstButton) {
         for (BattingStyleData* s : list) {
             bool red = s->runsToMake == RunsEnum::Out || s->runsToMake == RunsEnum::Four;
             EXPECT_EQ(s->shotSafetyLevel, red ? ShotSafetyLevel::Unsafe : ShotSafetyLevel::Safe);
-            auto button = bdm->BattingStrokeToButtonDictionary[s->ShotDirection];
+            auto button = bdm->Shots().ButtonFor(s->ShotDirection);
             EXPECT_EQ(button->targetGraphic->color,
-                      red ? BallDataManager::LIVE_RISKY : BallDataManager::LIVE_SAFE);
+                      red ? ShotControls::LIVE_RISKY : ShotControls::LIVE_SAFE);
         }
         EXPECT_EQ(bdm->LiveButtons().size(), 3u);
     }
