@@ -65,8 +65,8 @@ bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {
         bool played = false;
         if (bySwipe) {
             for (BattingStyleData* stroke : bdm.Counters()) {
-                if (stroke && bdm.LiveButtons().front() ==
-                                  bdm.BattingStrokeToButtonDictionary[stroke->ShotDirection])
+                if (stroke &&
+                    bdm.LiveButtons().front() == bdm.Shots().ButtonFor(stroke->ShotDirection))
                     played = driver.Swipe(DirectionName(stroke->ShotDirection));
             }
             swipedShots += played ? 1 : 0;

@@ -1,6 +1,5 @@
 #include "game/match/BallDataManager.h"
 
-#include "engine/app/Input.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,10 +18,10 @@
 #include "game/match/MatchEnd.h"
 #include "game/match/MatchSeason.h"
 #include "game/match/QTE_Point.h"
-#include "game/match/ShotButtonFace.h"
 #include "game/match/Umpire.h"
 
 #include <cmath>
+#include <optional>
 
 using engine::Time;
 
@@ -52,6 +51,19 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
         label->text = text;
 }
 
+BattingStyleData* Pick(const std::vector<BattingStyleData*>& from) {
+    return from[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(from.size())))];
+}
+
+std::vector<BattingStyleData*> SafeStrokes(const std::vector<BattingStyleData*>& from) {
+    std::vector<BattingStyleData*> safe;
+    for (BattingStyleData* b : from) {
+        if (b->shotSafetyLevel == ShotSafetyLevel::Safe)
+            safe.push_back(b);
+    }
+    return safe;
+}
+
 // Listens under the controller's key, once however often it is asked.
 template <typename... A, typename F>
 void Subscribe(engine::Event<A...>& event, const void* key, F&& callback) {
@@ -61,13 +73,13 @@ void Subscribe(engine::Event<A...>& event, const void* key, F&& callback) {
 
 }  // namespace
 
-BallDataManager::BallDataManager() {
-    SwipeDataList = {&UpButtonData,        &DownButtonData,    &LeftButtonData,
-                     &RightButtonData,     &UpLeftButtonData,  &UpRightButtonData,
-                     &DownRightButtonData, &DownLeftButtonData};
+void BallDataManager::Awake() {
+    HandCamerasToManager();
+    FindZones();
+    Listen();
 }
 
-void BallDataManager::Awake() {
+void BallDataManager::HandCamerasToManager() {
     if (CM) {
         CM->BallTracker = BallTracker;
         CM->BaseCamera = BaseCamera;
@@ -80,6 +92,9 @@ void BallDataManager::Awake() {
         CM->BowlerAngleCamBatsmanZoom = BowlerAngleCamBatsmanZoom;
         CM->Setup();
     }
+}
+
+void BallDataManager::FindZones() {
     for (const auto& zone : QTE_Points) {
         if (!zone)
             continue;
@@ -87,7 +102,6 @@ void BallDataManager::Awake() {
         if (zone->qteType == QTE_Type::DetectButtonsQTE)
             DetectButtonQTE = zone;
     }
-    Listen();
 }
 
 void BallDataManager::Listen() {
@@ -224,20 +238,19 @@ void BallDataManager::OnGathered(Fielder& by) {
 }
 
 void BallDataManager::Start() {
-    engine::Ref<engine::Button> buttons[] = {UpButton,        DownButton,    LeftButton,
-                                             RightButton,     UpLeftButton,  UpRightButton,
-                                             DownRightButton, DownLeftButton};
-    ButtonList.clear();
-    for (size_t i = 0; i < 8; ++i) {
-        BattingStrokeToButtonDictionary[BUTTON_ORDER[i]] = buttons[i];
-        BattingStrokeToSwipeDataDictionary[BUTTON_ORDER[i]] = SwipeDataList[i];
-        ButtonList.push_back(buttons[i]);
-    }
+    BindShotControls();
     if (!BowlingStyleDropdownDebugTool)
         engine::Log::Debug("forgot to assign these debugtools");
     StartInnings(Innings(MatchSeason::FetchMatchTarget(), laws));
     if (AutoSimulate_B)
         SetMatchTimeScale(static_cast<float>(SceneTimeScale::speedUp));
+}
+
+void BallDataManager::BindShotControls() {
+    shots.Bind({UpButton, DownButton, LeftButton, RightButton, UpLeftButton, UpRightButton,
+                DownRightButton, DownLeftButton},
+               {&UpButtonData, &DownButtonData, &LeftButtonData, &RightButtonData,
+                &UpLeftButtonData, &UpRightButtonData, &DownRightButtonData, &DownLeftButtonData});
 }
 
 void BallDataManager::StartInnings(const Innings& from) {
@@ -257,10 +270,6 @@ BatterId BallDataManager::IdOf(const InGamePlayer& player) const {
 
 InGamePlayer* BallDataManager::FindPlayer(PlayerBattingStatus status) const {
     return TeamLineupManagerRef ? TeamLineupManagerRef->FindPlayer(status) : nullptr;
-}
-
-StoreHitProcessorData& BallDataManager::SwipeData(Direction direction) {
-    return *BattingStrokeToSwipeDataDictionary.at(direction);
 }
 
 void BallDataManager::UpdateBatsmanNames() {
@@ -298,14 +307,18 @@ void BallDataManager::ThrowBallPreProcessor() {
         if (BowlerRef)
             BallRef->PlaceAt(BowlerRef->HandPosition());
     }
-    SetActive(engine::Ref<engine::GameObject>(UmpireCam ? UmpireCam->gameObject() : nullptr),
-              false);
+    HideUmpireCam();
     if (CM) {
         CM->SwitchCamera(BowlerAngleCam.Get());
         CM->CameraFovSetter(20, 3);
     }
     if (BowlerRef)
         BowlerRef->StartRunUp();
+}
+
+void BallDataManager::HideUmpireCam() {
+    if (UmpireCam)
+        UmpireCam->gameObject()->SetActive(false);
 }
 
 void BallDataManager::SetDeliveryLength(int i) {
@@ -326,13 +339,7 @@ void BallDataManager::ThrowBall() {
         return;
     if (!cycle.Move(BallPhase::Delivery))
         return;
-    BallRef->PlaceAt(BowlerRef->HandPosition());
-    if (!UsingBowlingStyleDebugTool)
-        SetDeliveryLength(RANDOM_DELIVERY);
-    else
-        SetDeliveryLength(fixedDelivery);
-    BallRef->gameObject()->SetActive(true);
-    BallRef->PlaceAt(BowlerRef->HandPosition());
+    PlaceBallInHand();
     if (BRG2)
         BRG2->GenerateRoutesPreProcessor(5, TypeOfRoute::DeliveryRoute, 10, dl,
                                          BattingStrokes::OnDrive, 6, {}, FielderStratergy::NoCatch);
@@ -344,9 +351,19 @@ void BallDataManager::ThrowBall() {
             continue;
         zone->DetectionState(true);
     }
+    LaunchDelivery();
+}
+
+void BallDataManager::PlaceBallInHand() {
+    BallRef->PlaceAt(BowlerRef->HandPosition());
+    SetDeliveryLength(UsingBowlingStyleDebugTool ? fixedDelivery : RANDOM_DELIVERY);
+    BallRef->gameObject()->SetActive(true);
+    BallRef->PlaceAt(BowlerRef->HandPosition());
+}
+
+void BallDataManager::LaunchDelivery() {
     BallRef->StartCache(0);
-    SetActive(engine::Ref<engine::GameObject>(UmpireCam ? UmpireCam->gameObject() : nullptr),
-              false);
+    HideUmpireCam();
     if (CM)
         CM->SwitchCamera(BowlerAngleCam.Get());
     BallRef->afterRouteEndAction = AfterRouteEndAction::none;
@@ -383,12 +400,7 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
 }
 
 void BallDataManager::ShowButtons(bool state) {
-    if (ShowEightButtons_B) {
-        for (const auto& button : ButtonList)
-            SetActive(button, state);
-    }
-    for (const auto& button : ButtonsToShow)
-        SetActive(button, state);
+    shots.Show(state, ShowEightButtons_B);
     SetActive(PlayingInstructionText, state);
 }
 
@@ -462,33 +474,44 @@ engine::Routine BallDataManager::UmpireSignal(int runs, float extraWait) {
 }
 
 engine::Routine BallDataManager::ShowScoreProcessor(ScoreType scoreType) {
-    float speed = std::max(static_cast<float>(SceneTimeScaleVar), 1.0f);
-    if (scoreType == ScoreType::Out) {
-        co_await engine::WaitForSeconds(WICKET_PAUSE);
-        if (BatsmanRef)
-            BatsmanRef->ShowDisappointedAnim();
-        if (!AutoSimulate_B)
-            co_await UmpireSignal(0, 0);
-    } else if (scoreType == ScoreType::Miss) {
-        std::string clip = BatsmanRef ? BatsmanRef->ShowDisappointedAnim() : std::string();
-        float length = BatsmanRef && BatsmanRef->animHandler
-                           ? BatsmanRef->animHandler->GetAnimationLength(clip)
-                           : 1;
-        co_await engine::WaitForSeconds(length / speed);
-    } else if (scoreType == ScoreType::Runs) {
-        innings.ScoreRuns(Runs);
-        InningsMoved();
-        if (OnStrikeP_Cache)
-            OnStrikeP_Cache->TotalRunsMade += Runs;
-        EventProcessor(Runs, Innings::RunsChangeStrike(Runs) ? UpdatePlayerState::Switch
-                                                             : UpdatePlayerState::None);
-        if (Runs > 3) {
-            co_await engine::WaitForSeconds(BOUNDARY_PAUSE);
-            if (!AutoSimulate_B)
-                co_await UmpireSignal(Runs, 1);
-        }
-    }
+    if (scoreType == ScoreType::Out)
+        co_await WicketSequence();
+    else if (scoreType == ScoreType::Miss)
+        co_await MissSequence();
+    else if (scoreType == ScoreType::Runs)
+        co_await RunsSequence();
     FinalCleanUpPreProcessor();
+}
+
+engine::Routine BallDataManager::WicketSequence() {
+    co_await engine::WaitForSeconds(WICKET_PAUSE);
+    if (BatsmanRef)
+        BatsmanRef->ShowDisappointedAnim();
+    if (!AutoSimulate_B)
+        co_await UmpireSignal(0, 0);
+}
+
+engine::Routine BallDataManager::MissSequence() {
+    float speed = std::max(static_cast<float>(SceneTimeScaleVar), 1.0f);
+    std::string clip = BatsmanRef ? BatsmanRef->ShowDisappointedAnim() : std::string();
+    float length = BatsmanRef && BatsmanRef->animHandler
+                       ? BatsmanRef->animHandler->GetAnimationLength(clip)
+                       : 1;
+    co_await engine::WaitForSeconds(length / speed);
+}
+
+engine::Routine BallDataManager::RunsSequence() {
+    innings.ScoreRuns(Runs);
+    InningsMoved();
+    if (OnStrikeP_Cache)
+        OnStrikeP_Cache->TotalRunsMade += Runs;
+    EventProcessor(Runs, Innings::RunsChangeStrike(Runs) ? UpdatePlayerState::Switch
+                                                         : UpdatePlayerState::None);
+    if (Runs > 3) {
+        co_await engine::WaitForSeconds(BOUNDARY_PAUSE);
+        if (!AutoSimulate_B)
+            co_await UmpireSignal(Runs, 1);
+    }
 }
 
 void BallDataManager::FinalCleanUpPreProcessor() {
@@ -545,7 +568,7 @@ void BallDataManager::EndMatch() {
         return;
     matchEnded = true;
     lastWinStatus = innings.Outcome() == InningsOutcome::Won;
-    paused = false;
+    clock.Release();
     MatchEnd::Announce(*this, lastWinStatus, innings.Runs());
     ShowHUD(false);
 }
@@ -613,39 +636,34 @@ void BallDataManager::ShowHUD(bool show) {
 }
 
 void BallDataManager::ToggleSceneTimeScaleViaButton() {
-    switch (SceneTimeScaleVar) {
-        case SceneTimeScale::speedUp:
-            SceneTimeScaleVar = SceneTimeScale::speedUp5;
-            break;
-        case SceneTimeScale::speedUp5:
-            SceneTimeScaleVar = SceneTimeScale::standard;
-            break;
-        default:
-            SceneTimeScaleVar = SceneTimeScale::speedUp;
-            break;
-    }
-    if (SpeedChangeButton)
-        if (auto* label =
-                SpeedChangeButton->gameObject()->GetComponentInChildren<engine::Text>(true))
-            label->text = "X" + std::to_string(static_cast<int>(SceneTimeScaleVar));
+    SceneTimeScaleVar = MatchClock::NextSpeed(SceneTimeScaleVar);
+    ShowSpeedLabel();
 }
 
 void BallDataManager::ToggleAutoSimulationButton() {
     bool on = AutoSimulationButton && AutoSimulationButton->isOn();
     AutoSimulate_B = on;
-    SceneTimeScaleVar = on ? SceneTimeScale::speedUp : SceneTimeScale::standard;
+    SceneTimeScaleVar = MatchClock::SpeedFor(on);
+    ShowAutoSimulation(on);
+}
+
+void BallDataManager::ShowAutoSimulation(bool on) {
     SetActive(SpeedChangeButton, on);
-    if (SpeedChangeButton)
-        if (auto* label =
-                SpeedChangeButton->gameObject()->GetComponentInChildren<engine::Text>(true))
-            label->text = "X" + std::to_string(static_cast<int>(SceneTimeScaleVar));
+    ShowSpeedLabel();
     SetActive(AutoSimulationButtonDisabledGO, !on);
     SetActive(AutoSimulationButtonEnabledGO, on);
 }
 
+void BallDataManager::ShowSpeedLabel() {
+    if (!SpeedChangeButton)
+        return;
+    if (auto* label = SpeedChangeButton->gameObject()->GetComponentInChildren<engine::Text>(true))
+        label->text = MatchClock::SpeedLabel(SceneTimeScaleVar);
+}
+
 void BallDataManager::ToggleAutoSimulation(engine::Toggle* toggle) {
     AutoSimulate_B = toggle && toggle->isOn();
-    SceneTimeScaleVar = AutoSimulate_B ? SceneTimeScale::speedUp : SceneTimeScale::standard;
+    SceneTimeScaleVar = MatchClock::SpeedFor(AutoSimulate_B);
 }
 
 void BallDataManager::PauseGame() {
@@ -653,29 +671,17 @@ void BallDataManager::PauseGame() {
     // would hold it behind the closed curtain, out of reach of the button.
     if (matchEnded)
         return;
-    if (!paused) {
-        refTimeScale = Time::timeScale();
-        paused = true;
-        Time::SetTimeScale(0);
-    } else {
-        paused = false;
-        Time::SetTimeScale(refTimeScale);
-    }
+    clock.TogglePause();
 }
 
 void BallDataManager::SetMatchTimeScale(float scale) {
-    if (paused) {
-        refTimeScale = scale;
-        return;
-    }
-    Time::SetTimeScale(scale);
+    clock.SetTimeScale(scale);
 }
 
 void BallDataManager::SkipButtonAction() {
     SetActive(SkipButton, false);
     StopCoroutine(ShowScoreProcessorCache);
-    if (UmpireCam)
-        UmpireCam->gameObject()->SetActive(false);
+    HideUmpireCam();
     FinalCleanUpPreProcessor();
 }
 
@@ -701,7 +707,6 @@ void BallDataManager::GetCounters(const std::vector<BattingStyleData*>& list) {
 }
 
 void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>& list) {
-    ButtonsToShow.clear();
     bsList.clear();
     engine::Ref<Batsman> batsman = BatsmanRef;
     myMultiDelegate = [batsman](BattingStyleData* b, bool runstoCalc) {
@@ -709,85 +714,27 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
             batsman->HitFromButtonPreProcessor(b, runstoCalc);
     };
     engine::Ref<BallDataManager> self(this);
-    for (const auto& button : ButtonList) {
-        // A button without a counter this ball plays nothing, not an earlier ball's stroke.
-        if (button)
-            button->onClick.RemoveAllListeners();
-        SetActive(button, false);
-        if (button && button->targetGraphic)
-            button->targetGraphic->color = engine::Color{1, 1, 1, 1};
-        if (auto* face = button ? button->GetComponent<ShotButtonFace>() : nullptr)
-            face->ShowDead();
-    }
-    for (StoreHitProcessorData* data : SwipeDataList)
-        data->useDefaultBSD = true;
     PlayerBattingStratergy strategy =
         OnStrikeP_Cache ? OnStrikeP_Cache->playerBattingStratergy : PlayerBattingStratergy::Safe;
-    RunsEnum first = RunsEnum::One;
-    Direction firstDirection = Direction::COUNT;
-    for (size_t i = 0; i < list.size(); ++i) {
-        BattingStyleData* stroke = list[i];
-        if (!stroke)
-            continue;
-        bool risky = first == RunsEnum::Out || first == RunsEnum::Four;
-        if (i == 0) {
-            stroke->runsToMake = BatsmanRef ? BatsmanRef->RandomRunFromRunTable() : RunsEnum::One;
-            first = stroke->runsToMake;
-            firstDirection = stroke->ShotDirection;
-        } else if (i == 1 && strategy == PlayerBattingStratergy::Safe) {
-            if (stroke->ShotDirection == firstDirection)
-                stroke->runsToMake = risky ? RunsEnum::One : first;
-            else
-                stroke->runsToMake = risky        ? RunsEnum::One
-                                     : BatsmanRef ? BatsmanRef->RandomRunFromRunTable()
-                                                  : RunsEnum::One;
-        } else {
-            stroke->runsToMake = BatsmanRef ? BatsmanRef->RandomRunFromRunTable() : RunsEnum::One;
-        }
-        bool unsafe = stroke->runsToMake == RunsEnum::Out || stroke->runsToMake == RunsEnum::Four;
-        stroke->shotSafetyLevel = unsafe ? ShotSafetyLevel::Unsafe : ShotSafetyLevel::Safe;
-        engine::Ref<engine::Button> button = BattingStrokeToButtonDictionary[stroke->ShotDirection];
-        if (button) {
-            if (button->targetGraphic)
-                button->targetGraphic->color = unsafe ? LIVE_RISKY : LIVE_SAFE;
-            if (auto* face = button->GetComponent<ShotButtonFace>())
-                face->ShowLive(unsafe);
-            engine::Ref<engine::Button> pressed = button;
-            button->onClick.AddListener(this, [self, stroke, pressed] {
-                if (self && !self->paused)
-                    self->PressShot(stroke, pressed.Get());
-            });
-            if (std::find(ButtonsToShow.begin(), ButtonsToShow.end(), button) ==
-                ButtonsToShow.end())
-                ButtonsToShow.push_back(button);
-        }
-        StoreHitProcessorData& swipe = SwipeData(stroke->ShotDirection);
-        swipe.bsd = stroke;
-        swipe.runstoCalc = false;
-        swipe.useDefaultBSD = false;
-    }
+    shots.Deal(
+        list, strategy,
+        [batsman] { return batsman ? batsman->RandomRunFromRunTable() : RunsEnum::One; },
+        [self](BattingStyleData* stroke, engine::Button* button) {
+            if (self && !self->IsPaused())
+                self->PressShot(stroke, button);
+        });
 }
 
 void BallDataManager::OnSwipeHandler(const std::string& id) {
-    if (!Swipable() || AutoSimulate_B || paused)
+    if (!Swipable() || AutoSimulate_B || IsPaused())
         return;
-    static const std::map<std::string, Direction> NAMES = {{"Up", Direction::Up},
-                                                           {"Down", Direction::Down},
-                                                           {"Left", Direction::Left},
-                                                           {"Right", Direction::Right},
-                                                           {"UpLeft", Direction::UpLeft},
-                                                           {"UpRight", Direction::UpRight},
-                                                           {"DownLeft", Direction::DownLeft},
-                                                           {"DownRight", Direction::DownRight}};
-    auto it = NAMES.find(id);
-    if (it == NAMES.end())
-        return;
-    PlayStroke(it->second);
+    if (std::optional<Direction> direction = ShotControls::SwipeDirection(id))
+        PlayStroke(*direction);
 }
 
 void BallDataManager::PlayStroke(Direction direction) {
     // One swing a window: a swipe played, even a feint, closes it.
-    StoreHitProcessorData& data = SwipeData(direction);
+    StoreHitProcessorData& data = shots.RecordFor(direction);
     if (data.useDefaultBSD) {
         if (OpenSwing(BallPhase::MissShot))
             PlayDefaultAnim(data);
@@ -834,70 +781,38 @@ void BallDataManager::AutoBat() {
     const auto& L = CounterBSDList;
     if (!batsman || !striker || L.empty())
         return;
-    auto pick = [](const std::vector<BattingStyleData*>& from) {
-        return from[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(from.size())))];
-    };
-    BattingStyleData* x = pick(L);
+    BattingStyleData* x = Pick(L);
     if (striker->playerBattingStratergy == PlayerBattingStratergy::Aggressive) {
-        PlayShot(pick(L), false, false);
+        PlayShot(Pick(L), false, false);
         return;
     }
-    int s = PlayerPerformanceToStarConversion(striker->Performance);
-    int r = striker->TotalRunsMade;
-    bool tired = (s == 1 && r > engine::Random::Range(8, 12)) ||
-                 (s == 2 && r > engine::Random::Range(14, 20)) ||
-                 (s == 3 && r > engine::Random::Range(60, 90)) ||
-                 (s == 4 && r > engine::Random::Range(120, 150));
-    if (!tired) {
-        std::vector<BattingStyleData*> safe;
-        for (BattingStyleData* b : L) {
-            if (b->shotSafetyLevel == ShotSafetyLevel::Safe)
-                safe.push_back(b);
-        }
+    if (!StrikerIsTired(*striker)) {
+        std::vector<BattingStyleData*> safe = SafeStrokes(L);
         if (!safe.empty())
-            PlayShot(pick(safe), false, false);
+            PlayShot(Pick(safe), false, false);
         return;
     }
     if (engine::Random::Range(0, 10) < 6)
-        PlayShot(pick(L), false, true);
+        PlayShot(Pick(L), false, true);
     else if (OpenSwing(BallPhase::MissShot))
         batsman->MissTheShot(x);
 }
 
-void BallDataManager::ReadDirectionKeys() {
-    using engine::Input;
-    using engine::Key;
-    struct Binding {
-        Key key;
-        Direction direction;
-    };
-    static constexpr Binding KEYS[] = {{Key::Up, Direction::Up},
-                                       {Key::Down, Direction::Down},
-                                       {Key::Left, Direction::Left},
-                                       {Key::Right, Direction::Right},
-                                       {Key::Numpad8, Direction::Up},
-                                       {Key::Numpad2, Direction::Down},
-                                       {Key::Numpad4, Direction::Left},
-                                       {Key::Numpad6, Direction::Right},
-                                       {Key::Numpad7, Direction::UpLeft},
-                                       {Key::Numpad9, Direction::UpRight},
-                                       {Key::Numpad1, Direction::DownLeft},
-                                       {Key::Numpad3, Direction::DownRight}};
-    for (const Binding& b : KEYS) {
-        if (!Input::GetKeyDown(b.key))
-            continue;
-        PressDirection(b.direction);
-        return;
-    }
+bool BallDataManager::StrikerIsTired(const InGamePlayer& striker) const {
+    // Each star has its own limit of runs, rolled afresh each ball.
+    int s = PlayerPerformanceToStarConversion(striker.Performance);
+    int r = striker.TotalRunsMade;
+    return (s == 1 && r > engine::Random::Range(8, 12)) ||
+           (s == 2 && r > engine::Random::Range(14, 20)) ||
+           (s == 3 && r > engine::Random::Range(60, 90)) ||
+           (s == 4 && r > engine::Random::Range(120, 150));
 }
 
 void BallDataManager::PressDirection(Direction direction) {
-    engine::Ref<engine::Button> button = BattingStrokeToButtonDictionary[direction];
-    if (button && button->gameObject()->activeInHierarchy() && button->IsInteractable())
-        button->onClick.Invoke();
+    shots.PressDirection(direction);
 }
 
 void BallDataManager::Update() {
-    if (!AutoSimulate_B && !matchEnded && !paused)
-        ReadDirectionKeys();
+    if (!AutoSimulate_B && !matchEnded && !IsPaused())
+        shots.ReadDirectionKeys();
 }

@@ -14,7 +14,9 @@
 #include "engine/ui/Toggle.h"
 #include "game/match/BallPhase.h"
 #include "game/match/BattingStyleData.h"
+#include "game/match/MatchClock.h"
 #include "game/match/MatchTypes.h"
+#include "game/match/ShotControls.h"
 #include "game/roster/InGamePlayer.h"
 #include "game/season/Innings.h"
 
@@ -45,13 +47,8 @@ class BallDataManager : public engine::Component {
     static constexpr float HUD_HIDDEN_Y = -120;
     static constexpr float HUD_SLIDE_SECONDS = 0.3f;
     static constexpr const char* TRANSITION_CLIP = "TestANIMATION";
-    // The pictures of live direction buttons: a safe and a risky stroke. Dead ones are white.
-    static constexpr engine::Color LIVE_SAFE{0.2f, 0.77f, 0.42f, 1};
-    static constexpr engine::Color LIVE_RISKY{0.94f, 0.32f, 0.31f, 1};
 
     using ShotCallback = std::function<void(BattingStyleData* b, bool runstoCalc)>;
-
-    BallDataManager();
 
     engine::Ref<Batsman> BatsmanRef;
     engine::Ref<Bowler> BowlerRef;
@@ -99,9 +96,6 @@ class BallDataManager : public engine::Component {
     engine::Event<const Innings&> InningsChanged;
     std::vector<engine::Ref<QTE_Point>> QTE_Points;
 
-    std::map<Direction, engine::Ref<engine::Button>> BattingStrokeToButtonDictionary;
-    std::map<Direction, StoreHitProcessorData*> BattingStrokeToSwipeDataDictionary;
-
     engine::Ref<engine::VirtualCamera> BallTracker, BaseCamera, PauseCam, BallTrackerCamLeft,
         BallTrackerCamRight, BowlerAngleCam, BowlerAngleCamZoom1, BatterAngleCamZoom1,
         BowlerAngleCamBatsmanZoom, UmpireCam;
@@ -146,7 +140,7 @@ class BallDataManager : public engine::Component {
     // Every change of the match's speed goes through here: while paused it is kept for the
     // moment play goes on, so nothing but the pause button ends a pause.
     void SetMatchTimeScale(float scale);
-    bool IsPaused() const { return paused; }
+    bool IsPaused() const { return clock.IsPaused(); }
     void SkipButtonAction();
 
     // Developer controls.
@@ -173,7 +167,10 @@ class BallDataManager : public engine::Component {
     void PressDirection(Direction direction);
 
     // The striker's direction buttons that carry a counter this ball.
-    const std::vector<engine::Ref<engine::Button>>& LiveButtons() const { return ButtonsToShow; }
+    const std::vector<engine::Ref<engine::Button>>& LiveButtons() const {
+        return shots.LiveButtons();
+    }
+    const ShotControls& Shots() const { return shots; }
     const std::vector<BattingStyleData*>& Counters() const { return CounterBSDList; }
     // The ball in play: its phase, and how it ended once it has.
     BallPhase Phase() const { return cycle.Phase(); }
@@ -199,6 +196,9 @@ class BallDataManager : public engine::Component {
   private:
     engine::Routine SetDetectableProcessor(bool val, float delay);
     engine::Routine ShowScoreProcessor(ScoreType scoreType);
+    engine::Routine WicketSequence();
+    engine::Routine MissSequence();
+    engine::Routine RunsSequence();
     engine::Routine UmpireSignal(int runs, float extraWait);
     engine::Routine FinalCleanUp();
     void StopBallSequences();
@@ -222,23 +222,27 @@ class BallDataManager : public engine::Component {
     void ListenToZones();
     void ListenToLineup();
     void EndMatch();
+    void HandCamerasToManager();
+    void FindZones();
+    void BindShotControls();
+    void PlaceBallInHand();
+    void LaunchDelivery();
+    void HideUmpireCam();
+    void ShowSpeedLabel();
+    void ShowAutoSimulation(bool on);
+    bool StrikerIsTired(const InGamePlayer& striker) const;
     BatterId IdOf(const InGamePlayer& player) const;
     void PlayStroke(Direction direction);
-    void ReadDirectionKeys();
     InGamePlayer* FindPlayer(PlayerBattingStatus status) const;
-    StoreHitProcessorData& SwipeData(Direction direction);
     void Update() override;
 
     DeliveryLength dl = DeliveryLength::GoodLength;
     bool UsingBowlingStyleDebugTool = false;
     BallCycle cycle;
-    std::vector<engine::Ref<engine::Button>> ButtonList;
-    std::vector<engine::Ref<engine::Button>> ButtonsToShow;
+    ShotControls shots;
+    MatchClock clock;
     std::vector<BattingStrokes> bsList;
-    std::vector<StoreHitProcessorData*> SwipeDataList;
     std::vector<BattingStyleData*> CounterBSDList;
-    float refTimeScale = 1;
-    bool paused = false;
     engine::RoutineHandle SetDetectableProcessor_Cache;
     engine::Ref<QTE_Point> DetectButtonQTE;
     Innings innings;

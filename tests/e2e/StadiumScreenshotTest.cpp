@@ -280,41 +280,57 @@ std::string PlayFirstRun(const std::string& folder) {
     return firstRun.Play() ? "" : firstRun.Failure();
 }
 
-class StadiumScreenshotTest : public testing::TestWithParam<Moment> {};
+// Each moment is drawn in a window opened on a fresh engine over the club of a first run.
+class StadiumScreenshotTest : public testing::TestWithParam<Moment> {
+  protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+            GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
+        const std::string folder =
+            GameSession::FreshFolder(std::string("stadium-shot-") + GetParam().name);
+        ASSERT_EQ(PlayFirstRun(folder), "");
+        FreshEngine();
+        engine::LaunchOptions options;
+        options.dataDir = folder;
+        options.seed = 3;
+        options.logLevel = "warning";
+        options.screenshotFile = (std::filesystem::path(folder) / "shot.png").string();
+        options.screenshotAt = 1e9;
+        shotFile = options.screenshotFile;
+        auto app = std::make_unique<engine::Application>(options);
+        bool initialised = app->Initialise();
+        if (!initialised && app->failure() == engine::Application::StartFailure::Screenshot)
+            GTEST_SKIP() << "no window could be opened";
+        ASSERT_TRUE(initialised);
+        std::string error;
+        ASSERT_TRUE(Game::Start(*app, error)) << error;
+        game = std::make_unique<GameSession>(std::move(app));
+    }
+    void TearDown() override {
+        game.reset();
+        FreshEngine();
+    }
+    static void FreshEngine() {
+        engine::Engine::Reset();
+        engine::AssetDatabase::Clear();
+        engine::UiSystem::Instance().Reset();
+    }
+
+    std::string shotFile;
+    std::unique_ptr<GameSession> game;
+};
 
 TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
     const Moment& moment = GetParam();
-    const std::string folder = GameSession::FreshFolder(std::string("stadium-shot-") + moment.name);
-    ASSERT_EQ(PlayFirstRun(folder), "");
-    engine::Engine::Reset();
-    engine::AssetDatabase::Clear();
-    engine::UiSystem::Instance().Reset();
-    engine::LaunchOptions options;
-    options.dataDir = folder;
-    options.seed = 3;
-    options.logLevel = "warning";
-    options.screenshotFile = (std::filesystem::path(folder) / "shot.png").string();
-    options.screenshotAt = 1e9;
-    auto app = std::make_unique<engine::Application>(options);
-    bool initialised = app->Initialise();
-    if (!initialised && app->failure() == engine::Application::StartFailure::Screenshot)
-        GTEST_SKIP() << "no window could be opened";
-    ASSERT_TRUE(initialised);
-    std::string error;
-    ASSERT_TRUE(Game::Start(*app, error)) << error;
-    GameSession game(std::move(app));
-    game.driver->RunSeconds(1);
+    game->driver->RunSeconds(1);
     ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
-    ASSERT_TRUE(moment.reach(game)) << moment.name << " never came";
-    game.app->ScreenshotNow();
-    game.driver->Step();
+    ASSERT_TRUE(moment.reach(*game)) << moment.name << " never came";
+    game->app->ScreenshotNow();
+    game->driver->Step();
     int width = 0, height = 0, channels = 0;
-    unsigned char* pixels =
-        stbi_load(options.screenshotFile.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr) << "no PNG at " << options.screenshotFile;
+    unsigned char* pixels = stbi_load(shotFile.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << "no PNG at " << shotFile;
     Picture look = Look(pixels, width, height);
     stbi_image_free(pixels);
     EXPECT_GT(look.grass, moment.grass) << "too little of the ground is on screen";

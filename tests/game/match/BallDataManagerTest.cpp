@@ -92,26 +92,34 @@ TEST_F(BallDataManagerTest, TheScoreBarFollowsTheControllersInnings) {
     EXPECT_EQ(bdm->BallCount(), 1);
 }
 
-TEST_F(BallDataManagerTest, TheLastBallOfTheInningsEndsItWonOrLost) {
-    struct Case {
-        int runs;
-        int target;
-        bool won;
-    };
-    for (Case c : {Case{150, 150, true}, Case{149, 150, false}}) {
-        Innings innings(c.target, {});
-        innings.ScoreRuns(c.runs);
-        for (int ball = 0; ball < 119; ++ball)
-            innings.CountBall();
-        auto* match = GameObject::Create("Match")->AddComponent<BallDataManager>();
-        hud->Watch(match->InningsChanged);
-        match->StartInnings(innings);
-        EXPECT_FALSE(match->CalculateOverData());
-        EXPECT_EQ(hud->BallCountText->text, "OVERS 20.0 / 20");
-        EXPECT_TRUE(match->MatchEnded());
-        EXPECT_EQ(match->LastResult(), c.won);
-    }
+// The last ball of the innings ends it, won when the target is reached and lost one run short.
+struct LastBall {
+    const char* what;
+    int runs;
+    int target;
+    bool won;
+};
+
+class LastBallTest : public BallDataManagerTest, public testing::WithParamInterface<LastBall> {};
+
+TEST_P(LastBallTest, TheLastBallOfTheInningsEndsItWonOrLost) {
+    const LastBall& c = GetParam();
+    Innings innings(c.target, {});
+    innings.ScoreRuns(c.runs);
+    for (int ball = 0; ball < 119; ++ball)
+        innings.CountBall();
+    bdm->StartInnings(innings);
+    EXPECT_FALSE(bdm->CalculateOverData());
+    EXPECT_EQ(hud->BallCountText->text, "OVERS 20.0 / 20");
+    EXPECT_TRUE(bdm->MatchEnded());
+    EXPECT_EQ(bdm->LastResult(), c.won);
 }
+
+const LastBall LAST_BALLS[] = {{"target_reached", 150, 150, true},
+                               {"one_run_short", 149, 150, false}};
+
+INSTANTIATE_TEST_SUITE_P(Match, LastBallTest, testing::ValuesIn(LAST_BALLS),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(BallDataManagerTest, TheWinTestPlaysOnUntilTheTargetOrTenWickets) {
     Innings innings(100, {});
@@ -382,9 +390,9 @@ TEST_F(CountersTest, ASafeBatsmanGetsASingleAfterARiskyFirstButton) {
         for (BattingStyleData* s : list) {
             bool red = s->runsToMake == RunsEnum::Out || s->runsToMake == RunsEnum::Four;
             EXPECT_EQ(s->shotSafetyLevel, red ? ShotSafetyLevel::Unsafe : ShotSafetyLevel::Safe);
-            auto button = bdm->BattingStrokeToButtonDictionary[s->ShotDirection];
+            auto button = bdm->Shots().ButtonFor(s->ShotDirection);
             EXPECT_EQ(button->targetGraphic->color,
-                      red ? BallDataManager::LIVE_RISKY : BallDataManager::LIVE_SAFE);
+                      red ? ShotControls::LIVE_RISKY : ShotControls::LIVE_SAFE);
         }
         EXPECT_EQ(bdm->LiveButtons().size(), 3u);
     }
