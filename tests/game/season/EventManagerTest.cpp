@@ -1,12 +1,12 @@
 // The end of a match: the prize, the score line, the season advanced, the match-over screens
 // and the team report's changes reaching the saved players.
 #include "../roster/ClubFixture.h"
+#include "tests/game/season/SeasonAt.h"
 #include "tests/support/TempFolder.h"
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/PreferenceKeyStrings.h"
-#include "game/persistence/records/MatchProgressionSaveStructure.h"
 #include "game/roster/MerchandiseKinds.h"
 #include "game/roster/MerchandiseManager.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
@@ -50,21 +50,7 @@ class EventManagerTest : public roster_test::ClubFixture {
         engine::Engine::Frame(0.01f);
     }
 
-    void AtMatch(int season, int match) {
-        MatchProgressionSaveStructure stored;
-        stored.SeasonNo = season;
-        stored.MatchNo = match;
-        for (const char* nation : {"Pakistan", "Australia", "West Indies", "England",
-                                   "South Africa", "New Zealand", "Afghanistan"}) {
-            stored.MatchNationPool.push_back(nation);
-            stored.MatchTargetList.push_back(0);
-            stored.PlayerMatchScoreList.push_back(0);
-            stored.WinStatusList.push_back(false);
-        }
-        relay->FromSaveStructure(stored);
-        for (size_t i = 0; i < relay->MatchList.size(); ++i)
-            relay->MatchList[i].MatchTarget = relay->TargetOf(static_cast<int>(i) + 1);
-    }
+    void AtMatch(int season, int match) { season_test::PutSeasonAt(*relay, season, match, true); }
 
     static void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.01); ++i)

@@ -1,5 +1,6 @@
 // A result moves the season on by one match, won or lost, and the seventh ends it: the launch
 // flags then send the club to the sponsor choice.
+#include "tests/game/season/SeasonAt.h"
 #include "tests/support/TempFolder.h"
 
 #include "engine/core/Engine.h"
@@ -7,7 +8,6 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/PreferenceKeyStrings.h"
-#include "game/persistence/records/MatchProgressionSaveStructure.h"
 #include "game/season/MatchProgressionRelay.h"
 #include "game/season/SeasonAdvance.h"
 
@@ -42,19 +42,7 @@ class SeasonAdvanceTest : public testing::Test {
     }
     void TearDown() override { engine::Engine::Reset(); }
 
-    void AtMatch(int matchNo) {
-        MatchProgressionSaveStructure stored;
-        stored.SeasonNo = 2;
-        stored.MatchNo = matchNo;
-        for (const char* nation : {"Pakistan", "Australia", "West Indies", "England",
-                                   "South Africa", "New Zealand", "Afghanistan"}) {
-            stored.MatchNationPool.push_back(nation);
-            stored.MatchTargetList.push_back(0);
-            stored.PlayerMatchScoreList.push_back(0);
-            stored.WinStatusList.push_back(false);
-        }
-        relay->FromSaveStructure(stored);
-    }
+    void AtMatch(int matchNo) { season_test::PutSeasonAt(*relay, 2, matchNo, false); }
 
     test_support::TempFolder folder;
     MatchProgressionRelay* relay = nullptr;

@@ -1,11 +1,11 @@
 // The match's reward dialog and its double-reward ad, played through the screen: the ad covers
 // the dialog that asked for it and its skip answers, the doubled figures are the doubled prize,
 // the offer is reported when it is made, and the ad never outlives its scene.
+#include "tests/game/season/SeasonAt.h"
 #include "tests/game/services/AdsFixture.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/test/UiDriver.h"
-#include "game/persistence/records/MatchProgressionSaveStructure.h"
 #include "game/scenes/HouseAdOverlayBuilder.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/season/EventManager.h"
@@ -40,21 +40,7 @@ class MatchRewardAdTest : public AdsFixture {
         driver.Step();
     }
 
-    void AtSeasonOneMatchTwo() {
-        MatchProgressionSaveStructure stored;
-        stored.SeasonNo = 1;
-        stored.MatchNo = 2;
-        for (const char* nation : {"Pakistan", "Australia", "West Indies", "England",
-                                   "South Africa", "New Zealand", "Afghanistan"}) {
-            stored.MatchNationPool.push_back(nation);
-            stored.MatchTargetList.push_back(0);
-            stored.PlayerMatchScoreList.push_back(0);
-            stored.WinStatusList.push_back(false);
-        }
-        relay->FromSaveStructure(stored);
-        for (size_t i = 0; i < relay->MatchList.size(); ++i)
-            relay->MatchList[i].MatchTarget = relay->TargetOf(static_cast<int>(i) + 1);
-    }
+    void AtSeasonOneMatchTwo() { season_test::PutSeasonAt(*relay, 1, 2, true); }
 
     // Wins the match and presses through to the reward dialog, as a player does.
     void ToTheRewardDialog() {
