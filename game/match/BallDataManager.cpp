@@ -339,6 +339,9 @@ void BallDataManager::ThrowBall() {
         return;
     if (!cycle.Move(BallPhase::Delivery))
         return;
+    // The striker at the release faces the ball, whatever it becomes.
+    if (InGamePlayer* striker = FindPlayer(PlayerBattingStatus::OnStrike))
+        ++striker->BallsPlayed;
     PlaceBallInHand();
     if (BRG2)
         BRG2->GenerateRoutesPreProcessor(5, TypeOfRoute::DeliveryRoute, 10, dl,
@@ -532,6 +535,9 @@ engine::Routine BallDataManager::FinalCleanUp() {
     SetActive(TransitionRunsHolder, false);
     if (!CalculateOverData()) {
         cycle.Move(BallPhase::Waiting);
+        // A wicket with the innings' last ball still counts; nobody comes in after it.
+        if (IsOut())
+            EventProcessor(OUT_EVENT, UpdatePlayerState::None);
         co_return;
     }
     if (IsOut()) {
@@ -597,8 +603,6 @@ void BallDataManager::SwitchOnStrikeOffStrikePlayers() {
     InGamePlayer* other = FindPlayer(PlayerBattingStatus::OffStrike);
     if (!striker)
         return;
-    // The single's scorer is credited one run more on his copy, as the records always had it.
-    striker->TotalRunsMade += 1;
     if (!other) {
         innings.SetPair(IdOf(*striker), std::nullopt);
         InningsMoved();

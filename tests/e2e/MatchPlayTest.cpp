@@ -7,6 +7,7 @@
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
+#include "game/screens/team/TeamLineupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,20 @@ TEST(MatchPlay, AWholeInningsPlaysThroughTheUi) {
     EXPECT_TRUE(ended) << lines.back();
     EXPECT_EQ(bdm->LastResult(), innings.Runs() >= innings.Target());
     EXPECT_EQ(bdm->LastResult(), innings.Outcome() == InningsOutcome::Won);
+    // Each batter's copy, which the team report reads, keeps what the innings counted for him.
+    auto* lineup = engine::FindObjectOfType<TeamLineupManager>();
+    ASSERT_NE(lineup, nullptr);
+    int faced = 0;
+    for (const InGamePlayer* player : lineup->InGamePlayerList) {
+        faced += player->BallsPlayed;
+        for (const BatterTally& tally : innings.Batters()) {
+            if (tally.batter.name != player->Name)
+                continue;
+            EXPECT_EQ(player->BallsPlayed, tally.ballsFaced) << player->Name;
+            EXPECT_EQ(player->TotalRunsMade, tally.runs) << player->Name;
+        }
+    }
+    EXPECT_EQ(faced, innings.Balls());
 }
 
 struct Score {

@@ -15,6 +15,7 @@
 #include "game/match/FielderManager.h"
 #include "game/match/InningsHud.h"
 #include "game/screens/team/TeamLineupManager.h"
+#include "game/season/MatchEventHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,46 @@ TEST_F(BallDataManagerTest, TheScoreBarFollowsTheControllersInnings) {
     EXPECT_EQ(bdm->BallCount(), 1);
 }
 
+// What a scored ball gives its batter: the runs it made, a single no more than one.
+TEST_F(BallDataManagerTest, EachScoredBallCreditsItsBatterWithItsRuns) {
+    const std::pair<int, int> balls[] = {{1, 1}, {2, 2}, {4, 4}};
+    int expected = 0;
+    for (auto [runs, credited] : balls) {
+        players[0]->playerBattingStatus = PlayerBattingStatus::OnStrike;
+        players[1]->playerBattingStatus = PlayerBattingStatus::OffStrike;
+        bdm->OnStrikeP_Cache = players[0].get();
+        bdm->SetRuns(runs);
+        bdm->ShowScoreCard(ScoreType::Runs);
+        expected += credited;
+        EXPECT_EQ(players[0]->TotalRunsMade, expected) << runs << " runs";
+    }
+    EXPECT_EQ(Now().Runs(), 7);
+}
+
+// A wicket with the innings' last ball is still a wicket to the match's events.
+TEST_F(BallDataManagerTest, AWicketWithTheLastBallIsAnnounced) {
+    bdm->AutoSimulate_B = true;
+    // The scene's start hands in the season's chase; this one is handed in after it.
+    engine::Engine::Frame(1.0 / 60);
+    Innings innings(100, {});
+    innings.SetPair({0, "P1"}, BatterId{1, "P2"});
+    for (int ball = 0; ball < 119; ++ball)
+        innings.CountBall();
+    bdm->StartInnings(innings);
+    int outs = 0;
+    MatchEventHandler::MatchEvent.Add(
+        this, [&](const MatchEventToPlayer& e) { outs += e.Event == MatchEvent::Out ? 1 : 0; });
+    Bowl();
+    bdm->ShowOut();
+    for (int frame = 0; frame < 600 && !bdm->MatchEnded(); ++frame)
+        engine::Engine::Frame(1.0 / 60);
+    MatchEventHandler::MatchEvent.Remove(this);
+    engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(bdm->MatchEnded());
+    EXPECT_EQ(Now().Wickets(), 1);
+    EXPECT_EQ(outs, 1);
+}
+
 // The last ball of the innings ends it, won when the target is reached and lost one run short.
 struct LastBall {
     const char* what;
@@ -150,7 +191,7 @@ TEST_F(BallDataManagerTest, ASingleChangesTheStrikeAndATwoDoesNot) {
     bdm->EventProcessor(1, UpdatePlayerState::Switch);
     EXPECT_EQ(players[0]->playerBattingStatus, PlayerBattingStatus::OffStrike);
     EXPECT_EQ(players[1]->playerBattingStatus, PlayerBattingStatus::OnStrike);
-    EXPECT_EQ(players[0]->TotalRunsMade, 1);
+    EXPECT_EQ(players[0]->TotalRunsMade, 0) << "the change of strike scores nothing of its own";
     EXPECT_EQ(Now().Striker()->batter.name, "P2");
     EXPECT_EQ(Now().NonStriker()->batter.name, "P1");
     EXPECT_EQ(hud->OnStrikeName->text, "P2");
