@@ -37,12 +37,11 @@ void InningsHud::ShowPair(const Innings& innings) {
 }
 
 void InningsHud::ShowOver(const Innings& innings) {
-    // A wicket shows as a dot ball.
     const auto& balls = innings.ThisOver();
     for (size_t i = 0; i < RunsPerBallList.size(); ++i) {
         std::string mark = "-";
         if (i < balls.size())
-            mark = balls[i].wicket ? "0" : std::to_string(balls[i].runs);
+            mark = balls[i].wicket ? "W" : std::to_string(balls[i].runs);
         SetText(RunsPerBallList[i], mark);
     }
 }

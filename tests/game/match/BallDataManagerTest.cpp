@@ -88,7 +88,7 @@ TEST_F(BallDataManagerTest, TheScoreBarFollowsTheControllersInnings) {
     EXPECT_EQ(hud->WicketCountText->text, "1");
     EXPECT_TRUE(bdm->CalculateOverData());
     EXPECT_EQ(hud->BallCountText->text, "OVERS 0.1 / 20");
-    EXPECT_EQ(Strip(), (std::vector<std::string>{"0", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(Strip(), (std::vector<std::string>{"W", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(Now().Balls(), 1);
     EXPECT_EQ(bdm->BallCount(), 1);
 }
