@@ -22,6 +22,7 @@
 #include "game/match/ShotButtonFace.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"
+#include "game/ui/IconFactory.h"
 #include "game/ui/ShellWidgets.h"
 #include "game/ui/SoundManager.h"
 
@@ -241,27 +242,19 @@ void BuildTopBar(GameObject* canvas) {
                  .raycastTarget = false});
     GameObject* b = bar->gameObject();
     auto* top = b->AddComponent<InGameTopBarController>();
+    // The menu's own coin, banknote and fans icons, so the two bars read as one.
+    GameObject* holder =
+        engine::UiFactory::CreateUiObject(b, "MoneyIcon", RectDef::TopLeft({10, 4}, {48, 48}));
     top->MoneyBaseStack =
-        engine::UiFactory::CreatePanel(b, {.name = "MoneyBaseStack",
-                                           .rect = RectDef::TopLeft({14, 12}, {40, 32}),
-                                           .sprite = {.fill = Theme::NOTE_GREEN,
-                                                      .bottomFill = Theme::NOTE_GREEN_DARK,
-                                                      .cornerRadius = 6},
-                                           .raycastTarget = false});
-    GameObject* falling =
-        engine::UiFactory::CreatePanel(b, {.name = "MoneyFallingStack",
-                                           .rect = RectDef::TopLeft({14, 12}, {40, 14}),
-                                           .sprite = {.fill = Theme::NOTE_GREEN, .cornerRadius = 4},
-                                           .raycastTarget = false})
-            ->gameObject();
-    top->MoneyFallingStack = falling->AddComponent<engine::CanvasGroup>();
-    falling->SetActive(false);
+        IconFactory::Coin(holder, "MoneyBaseStack", RectDef::Centre({0, 0}, {0, 0}), 44);
+    engine::Image* note =
+        IconFactory::Banknote(holder, "MoneyFallingStack", RectDef::Centre({0, 0}, {0, 0}), 36);
+    top->MoneyFallingStack = note->gameObject()->AddComponent<engine::CanvasGroup>();
+    top->MoneyFallingStack->blocksRaycasts = false;
+    note->gameObject()->SetActive(false);
     top->moneyTextField = Label(b, "MoneyText", RectDef::TopLeft({62, 8}, {200, 40}), "$0", 24,
                                 Theme::TEXT, true, engine::HAlign::Left);
-    engine::UiFactory::CreatePanel(b, {.name = "FansIcon",
-                                       .rect = RectDef::TopLeft({290, 14}, {28, 28}),
-                                       .sprite = Theme::Circle(Theme::BLUE),
-                                       .raycastTarget = false});
+    IconFactory::Fans(b, "FansIcon", RectDef::TopLeft({282, 6}, {44, 44}), 44);
     top->fansTextField = Label(b, "FansText", RectDef::TopLeft({326, 8}, {190, 40}), "0", 24,
                                Theme::TEXT, true, engine::HAlign::Left);
 }
