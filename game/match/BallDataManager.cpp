@@ -574,7 +574,10 @@ void BallDataManager::EndMatch() {
         return;
     matchEnded = true;
     lastWinStatus = innings.Outcome() == InningsOutcome::Won;
-    clock.Release();
+    if (clock.IsPaused()) {
+        clock.Release();
+        PauseChanged.Invoke(false);
+    }
     MatchEnd::Announce(*this, lastWinStatus, innings.Runs());
     ShowHUD(false);
 }
@@ -676,6 +679,7 @@ void BallDataManager::PauseGame() {
     if (matchEnded)
         return;
     clock.TogglePause();
+    PauseChanged.Invoke(clock.IsPaused());
 }
 
 void BallDataManager::SetMatchTimeScale(float scale) {

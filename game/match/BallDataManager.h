@@ -94,6 +94,8 @@ class BallDataManager : public engine::Component {
 
     // Every change of the innings, for whoever shows it.
     engine::Event<const Innings&> InningsChanged;
+    // Every pause (true) and resume (false) of the match.
+    engine::Event<bool> PauseChanged;
     std::vector<engine::Ref<QTE_Point>> QTE_Points;
 
     engine::Ref<engine::VirtualCamera> BallTracker, BaseCamera, PauseCam, BallTrackerCamLeft,

@@ -19,6 +19,7 @@
 #include "game/match/GameSceneManager.h"
 #include "game/match/InGameTopBarController.h"
 #include "game/match/InningsHud.h"
+#include "game/match/PausePanel.h"
 #include "game/match/ShotButtonFace.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"
@@ -143,18 +144,48 @@ engine::Button* SmallButton(GameObject* canvas, const std::string& name, RectDef
                                              .onClick = std::move(click)});
 }
 
+void ToggleSound() {
+    if (auto* sound = SoundManager::Instance())
+        sound->ChangeSFX();
+}
+
+// A paused match waits behind a panel that says so, with the way back and the sound switch;
+// the pause button beside it shows the same state.
+void BuildPausePanel(GameObject* canvas, BallDataManager& bdm, engine::Button& pauseButton) {
+    engine::Image* dim = engine::UiFactory::CreatePanel(
+        canvas, {.name = Names::PAUSE_PANEL,
+                 .rect = RectDef::Stretch(),
+                 .sprite = {.fill = Theme::BACKGROUND_BOTTOM.WithAlpha(0.78f)}});
+    GameObject* panel = dim->gameObject();
+    Label(panel, "Title", RectDef::At({0.5f, 0.5f}, {0, -120}, {400, 80}), "PAUSED", 56,
+          Theme::GOLD, true);
+    ShellWidgets::PillButton(panel,
+                             {.name = Names::RESUME_BUTTON,
+                              .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {300, 76}),
+                              .label = "RESUME",
+                              .onClick = On(bdm, [](BallDataManager& b) { b.PauseGame(); })});
+    SmallButton(panel, "SoundButton", RectDef::At({0.5f, 0.5f}, {0, 100}, {160, 52}), "SOUND",
+                ToggleSound);
+    panel->SetActive(false);
+    auto* view = canvas->AddComponent<PausePanel>();
+    view->panel = panel;
+    view->pauseButton = pauseButton.gameObject();
+    view->pauseButtonLabel = pauseButton.gameObject()->GetComponentInChildren<engine::Text>();
+    view->Watch(bdm.PauseChanged);
+}
+
 void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     bdm.SpeedChangeButton =
         SmallButton(canvas, Names::SPEED_BUTTON, RectDef::At({1, 0}, {-50, 160}, {84, 44}), "X1",
                     On(bdm, [](BallDataManager& b) { b.ToggleSceneTimeScaleViaButton(); }));
     bdm.SpeedChangeButton->gameObject()->SetActive(false);
-    SmallButton(canvas, Names::PAUSE_BUTTON, RectDef::At({0, 0}, {50, 160}, {84, 44}), "II",
-                On(bdm, [](BallDataManager& b) { b.PauseGame(); }));
-    bdm.SoundChangeButton = SmallButton(canvas, "SoundChangeButton",
-                                        RectDef::At({0, 0}, {50, 212}, {84, 44}), "SOUND", [] {
-                                            if (auto* sound = SoundManager::Instance())
-                                                sound->ChangeSFX();
-                                        });
+    engine::Button* pause =
+        SmallButton(canvas, Names::PAUSE_BUTTON, RectDef::At({0, 0}, {50, 160}, {84, 44}),
+                    PausePanel::PAUSE_LABEL, On(bdm, [](BallDataManager& b) { b.PauseGame(); }));
+    BuildPausePanel(canvas, bdm, *pause);
+    bdm.SoundChangeButton =
+        SmallButton(canvas, "SoundChangeButton", RectDef::At({0, 0}, {50, 212}, {84, 44}), "SOUND",
+                    ToggleSound);
     engine::Toggle* toggle =
         engine::UiFactory::CreateToggle(canvas, {.name = Names::AUTO_TOGGLE,
                                                  .rect = RectDef::At({1, 0}, {-50, 212}, {84, 44}),
