@@ -21,7 +21,9 @@
 #include "game/match/InningsHud.h"
 #include "game/match/ShotButtonFace.h"
 #include "game/scenes/StadiumScene.h"
+#include "game/screens/team/BattingOrderMemory.h"
 #include "game/screens/team/TeamLineupManager.h"
+#include "game/season/MatchProgressionRelay.h"
 #include "game/ui/ShellWidgets.h"
 #include "game/ui/SoundManager.h"
 
@@ -41,6 +43,14 @@ constexpr float SHOT_RING_RADIUS = 106;
 constexpr float SHOT_BUTTON = 78;
 constexpr float HUD_HEIGHT = 112;
 constexpr float CARD_HEIGHT = 58;
+constexpr float CARD_WIDTH = 500;
+// The lineup window's body sits below the top bar (its foot at 64) and above the shown score bar
+// (its top at 843), with the list between the heading and the continue button.
+constexpr float BODY_TOP = 72;
+constexpr float BODY_WIDTH = 530;
+constexpr float BODY_HEIGHT = 764;
+constexpr float LIST_TOP = 66;
+constexpr float LIST_HEIGHT = 600;
 
 engine::Text* Label(GameObject* parent, const std::string& name, RectDef rect,
                     const std::string& text, float size, Color color, bool bold = false,
@@ -280,14 +290,55 @@ void BuildStadiumHud(BallDataManager& bdm, GameSceneManager& gsm) {
 
 namespace {
 
-TeamLineupElement* BuildCard(GameObject* content, int index, TeamLineupManager& lineup) {
-    (void)lineup;
+engine::Button* CardButton(GameObject* parent, const std::string& name, RectDef rect,
+                           const std::string& label) {
+    return ShellWidgets::PillButton(parent, {.name = name,
+                                             .rect = rect,
+                                             .label = label,
+                                             .style = ButtonStyle::Secondary,
+                                             .labelSize = 14});
+}
+
+void BuildInjuryMarks(GameObject* b, TeamLineupElement& element) {
+    engine::Ref<GameObject>* marks[] = {&element.levelOneInjury, &element.levelTwoInjury,
+                                        &element.levelThreeInjury};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* mark =
+            engine::UiFactory::CreatePanel(
+                b, {.name = "Injury" + std::to_string(i + 1),
+                    .rect = RectDef::TopLeft({10 + static_cast<float>(i) * 12, 47}, {9, 6}),
+                    .sprite = {.fill = Theme::RED, .cornerRadius = 2}})
+                ->gameObject();
+        mark->SetActive(false);
+        *marks[i] = mark;
+    }
+}
+
+void BuildCardActions(GameObject* b, TeamLineupElement& element) {
+    element.ConfidenceBoostButton =
+        CardButton(b, "BoostButton", RectDef::TopLeft({292, 9}, {62, 40}), "BOOST");
+    element.TreatInjuryButton =
+        CardButton(b, "TreatButton", RectDef::TopLeft({358, 9}, {62, 40}), "TREAT");
+    element.SafeModeStrategy = Theme::Rounded(Theme::GREEN_DARK, 10);
+    element.AggressiveModeStrategy = Theme::Rounded(Theme::RED, 10);
+    element.TogglePlayerBattingStratergyButton =
+        engine::UiFactory::CreateButton(b, {.name = "StrategyButton",
+                                            .rect = RectDef::TopLeft({426, 9}, {66, 40}),
+                                            .sprite = element.SafeModeStrategy});
+    element.StrategyImage =
+        element.TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
+    element.PlayerBattingStratergyText =
+        Label(element.TogglePlayerBattingStratergyButton->gameObject(), "Label", RectDef::Stretch(),
+              TeamLineupManager::StrategyWord(PlayerBattingStratergy::Safe), 14, Theme::TEXT, true);
+}
+
+TeamLineupElement* BuildCard(GameObject* content, int index) {
     GameObject* card = engine::UiFactory::CreateUiObject(
         content, std::string(Names::LINEUP_CARD) + std::to_string(index),
-        RectDef::At({0.5f, 0}, {0, 0}, {500, CARD_HEIGHT}));
+        RectDef::At({0.5f, 0}, {0, 0}, {CARD_WIDTH, CARD_HEIGHT}));
     auto* layout = card->AddComponent<engine::LayoutElement>();
     layout->preferredHeight = CARD_HEIGHT;
-    layout->preferredWidth = 500;
+    layout->preferredWidth = CARD_WIDTH;
     auto* element = card->AddComponent<TeamLineupElement>();
     element->DefaultBackdrop = {
         .fill = Theme::CARD_TOP, .bottomFill = Theme::CARD_BOTTOM, .cornerRadius = 12};
@@ -297,49 +348,25 @@ TeamLineupElement* BuildCard(GameObject* content, int index, TeamLineupManager& 
                                               .rect = RectDef::Stretch({0, 2, 0, 2}),
                                               .sprite = element->DefaultBackdrop});
     GameObject* b = element->BackDrop->gameObject();
-    element->PlayerNameText = Label(b, "Name", RectDef::TopLeft({10, 4}, {190, 24}), "-", 18,
+    element->PlayerNameText = Label(b, "Name", RectDef::TopLeft({10, 4}, {160, 24}), "-", 17,
                                     Theme::TEXT, true, engine::HAlign::Left);
     element->StarRatingText =
-        Label(b, "Stars", RectDef::TopLeft({200, 4}, {30, 24}), "0", 18, Theme::GOLD, true);
-    element->PlayerStatusText =
-        Label(b, "Status", RectDef::TopLeft({232, 4}, {100, 24}), "", 14, Theme::TEXT_SOFT, true);
-    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({232, 28}, {100, 22}),
-                                     "NoInjury", 13, Theme::TEXT_MUTED);
+        Label(b, "Stars", RectDef::TopLeft({170, 4}, {26, 24}), "0", 17, Theme::GOLD, true);
+    element->PlayerStatusText = Label(b, "Status", RectDef::TopLeft({198, 4}, {92, 24}), "", 14,
+                                      Theme::TEXT_SOFT, true, engine::HAlign::Left);
+    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({198, 30}, {92, 22}),
+                                     TeamLineupManager::InjuryWord(PlayerInjuryLevel::NoInjury), 13,
+                                     Theme::TEXT_MUTED, false, engine::HAlign::Left);
     element->ConfidenceSlider =
         engine::UiFactory::CreateSlider(b, {.name = "Confidence",
-                                            .rect = RectDef::At({0, 0}, {10, 34}, {150, 12}),
+                                            .rect = RectDef::At({0, 0}, {10, 34}, {120, 12}),
                                             .interactable = false});
-    element->ConfidenceSliderDefPos = {85, 40};
-    element->ConfidenceSliderWhenInjuredPos = {85, 44};
+    element->ConfidenceSliderDefPos = {70, 40};
+    element->ConfidenceSliderWhenInjuredPos = {70, 36};
     element->ConfidenceSliderValText =
-        Label(b, "ConfidenceText", RectDef::TopLeft({164, 28}, {66, 22}), "0/0", 14, Theme::TEXT);
-    for (int i = 0; i < 3; ++i) {
-        GameObject* mark =
-            engine::UiFactory::CreatePanel(
-                b, {.name = "Injury" + std::to_string(i + 1),
-                    .rect = RectDef::TopLeft({10 + static_cast<float>(i) * 12, 48}, {9, 6}),
-                    .sprite = {.fill = Theme::RED, .cornerRadius = 2}})
-                ->gameObject();
-        mark->SetActive(false);
-        (i == 0   ? element->levelOneInjury
-         : i == 1 ? element->levelTwoInjury
-                  : element->levelThreeInjury) = mark;
-    }
-    element->ConfidenceBoostButton =
-        SmallButton(b, "BoostButton", RectDef::TopLeft({336, 8}, {50, 40}), "+", nullptr);
-    element->TreatInjuryButton =
-        SmallButton(b, "TreatButton", RectDef::TopLeft({390, 8}, {46, 40}), "\u271A", nullptr);
-    element->SafeModeStrategy = Theme::Rounded(Theme::GREEN_DARK, 10);
-    element->AggressiveModeStrategy = Theme::Rounded(Theme::RED, 10);
-    element->TogglePlayerBattingStratergyButton =
-        engine::UiFactory::CreateButton(b, {.name = "StrategyButton",
-                                            .rect = RectDef::TopLeft({440, 8}, {56, 40}),
-                                            .sprite = element->SafeModeStrategy});
-    element->StrategyImage =
-        element->TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
-    element->PlayerBattingStratergyText =
-        Label(element->TogglePlayerBattingStratergyButton->gameObject(), "Label",
-              RectDef::Stretch(), "Safe", 12, Theme::TEXT, true);
+        Label(b, "ConfidenceText", RectDef::TopLeft({134, 28}, {62, 22}), "0/0", 14, Theme::TEXT);
+    BuildInjuryMarks(b, *element);
+    BuildCardActions(b, *element);
     return element;
 }
 
@@ -415,35 +442,44 @@ TeamLineupManager* BuildLineupWindow(BallDataManager& bdm) {
         engine::UiFactory::CreateCanvas("LineupCanvas", Theme::LAYER_SCREENS + 1)->gameObject();
     auto* lineup = canvas->AddComponent<TeamLineupManager>();
     bdm.TeamLineupManagerRef = lineup;
+    if (auto* season = MatchProgressionRelay::Instance())
+        lineup->memory = BattingOrderMemory::On(*season->gameObject());
     GameObject* window =
         engine::UiFactory::CreatePanel(canvas, {.name = Names::LINEUP_WINDOW,
                                                 .rect = RectDef::Stretch(),
                                                 .sprite = {.fill = Theme::BLOCKER}})
             ->gameObject();
     lineup->TeamLineUpHolder = window;
-    Label(window, "Title", RectDef::At({0.5f, 0}, {0, 40}, {500, 40}), "BATTING ORDER", 30,
-          Theme::GOLD, true);
-    Label(window, "Hint", RectDef::At({0.5f, 0}, {0, 76}, {500, 24}),
+    // Between the top bar and the score bar, so neither is covered.
+    GameObject* body = engine::UiFactory::CreateUiObject(
+        window, "LineupBody", RectDef::TopCentre({0, BODY_TOP}, {BODY_WIDTH, BODY_HEIGHT}));
+    lineup->WindowBody = body;
+    Label(body, "Title", RectDef::TopLeft({15, 4}, {500, 36}), "BATTING ORDER", 28, Theme::GOLD,
+          true);
+    Label(body, "Hint", RectDef::TopLeft({15, 40}, {500, 22}),
           "Drag a card to change who bats next", 16, Theme::TEXT_SOFT);
     engine::ReorderableList* list = engine::UiFactory::CreateReorderableList(
-        window, {.name = "LineupList",
-                 .rect = RectDef::At({0.5f, 0}, {0, 100 + 11 * (CARD_HEIGHT + 4) / 2},
-                                     {510, 11 * (CARD_HEIGHT + 4)}),
-                 .spacing = 4});
+        body, {.name = "LineupList",
+               .rect = RectDef::TopLeft({10, LIST_TOP}, {510, LIST_HEIGHT}),
+               .spacing = 4});
     lineup->ReorderableList = list;
     engine::Ref<TeamLineupManager> ref(lineup);
     GameObject* content = list->gameObject();
     lineup->TeamLineupElementPrefab = [content, ref](int index) -> TeamLineupElement* {
-        return ref ? BuildCard(content, index, *ref) : nullptr;
+        return ref ? BuildCard(content, index) : nullptr;
     };
-    ShellWidgets::PillButton(window, {.name = Names::LINEUP_CONTINUE,
-                                      .rect = RectDef::At({0.5f, 1}, {0, -60}, {300, 64}),
-                                      .label = "CONTINUE",
-                                      .style = ButtonStyle::Primary,
-                                      .onClick = [ref] {
-                                          if (ref)
-                                              ref->Continue();
-                                      }});
+    lineup->CountdownText =
+        Label(body, "CountdownText", RectDef::TopLeft({15, LIST_TOP + LIST_HEIGHT + 4}, {500, 24}),
+              "", 18, Theme::TEXT, true);
+    lineup->CountdownText->gameObject()->SetActive(false);
+    ShellWidgets::PillButton(body, {.name = Names::LINEUP_CONTINUE,
+                                    .rect = RectDef::TopLeft({115, BODY_HEIGHT - 62}, {300, 58}),
+                                    .label = "CONTINUE",
+                                    .style = ButtonStyle::Primary,
+                                    .onClick = [ref] {
+                                        if (ref)
+                                            ref->Continue();
+                                    }});
     BuildBoostPanel(window, *lineup);
     BuildTreatPanel(window, *lineup);
     window->SetActive(false);
