@@ -43,14 +43,16 @@ constexpr float SHOT_RING_RADIUS = 106;
 constexpr float SHOT_BUTTON = 78;
 constexpr float HUD_HEIGHT = 112;
 constexpr float CARD_HEIGHT = 58;
-constexpr float CARD_WIDTH = 500;
-// The lineup window's body sits below the top bar (its foot at 64) and above the shown score bar
+constexpr float CARD_WIDTH = 466;
+// The strip at the list's right edge holds no card, so a drag there scrolls the list.
+constexpr float SCROLL_STRIP = 44;
+// The lineup window's body sits below the top bar (its foot at 92) and above the shown score bar
 // (its top at 843), with the list between the heading and the continue button.
-constexpr float BODY_TOP = 72;
+constexpr float BODY_TOP = 96;
 constexpr float BODY_WIDTH = 530;
-constexpr float BODY_HEIGHT = 764;
+constexpr float BODY_HEIGHT = 744;
 constexpr float LIST_TOP = 66;
-constexpr float LIST_HEIGHT = 600;
+constexpr float LIST_HEIGHT = 584;
 
 engine::Text* Label(GameObject* parent, const std::string& name, RectDef rect,
                     const std::string& text, float size, Color color, bool bold = false,
@@ -306,7 +308,7 @@ void BuildInjuryMarks(GameObject* b, TeamLineupElement& element) {
         GameObject* mark =
             engine::UiFactory::CreatePanel(
                 b, {.name = "Injury" + std::to_string(i + 1),
-                    .rect = RectDef::TopLeft({10 + static_cast<float>(i) * 12, 47}, {9, 6}),
+                    .rect = RectDef::TopLeft({8 + static_cast<float>(i) * 12, 47}, {9, 6}),
                     .sprite = {.fill = Theme::RED, .cornerRadius = 2}})
                 ->gameObject();
         mark->SetActive(false);
@@ -316,20 +318,35 @@ void BuildInjuryMarks(GameObject* b, TeamLineupElement& element) {
 
 void BuildCardActions(GameObject* b, TeamLineupElement& element) {
     element.ConfidenceBoostButton =
-        CardButton(b, "BoostButton", RectDef::TopLeft({292, 9}, {62, 40}), "BOOST");
+        CardButton(b, "BoostButton", RectDef::TopLeft({246, 9}, {60, 40}), "BOOST");
     element.TreatInjuryButton =
-        CardButton(b, "TreatButton", RectDef::TopLeft({358, 9}, {62, 40}), "TREAT");
+        CardButton(b, "TreatButton", RectDef::TopLeft({310, 9}, {60, 40}), "TREAT");
     element.SafeModeStrategy = Theme::Rounded(Theme::GREEN_DARK, 10);
     element.AggressiveModeStrategy = Theme::Rounded(Theme::RED, 10);
     element.TogglePlayerBattingStratergyButton =
         engine::UiFactory::CreateButton(b, {.name = "StrategyButton",
-                                            .rect = RectDef::TopLeft({426, 9}, {66, 40}),
+                                            .rect = RectDef::TopLeft({374, 9}, {84, 40}),
                                             .sprite = element.SafeModeStrategy});
     element.StrategyImage =
         element.TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
     element.PlayerBattingStratergyText =
         Label(element.TogglePlayerBattingStratergyButton->gameObject(), "Label", RectDef::Stretch(),
               TeamLineupManager::StrategyWord(PlayerBattingStratergy::Safe), 14, Theme::TEXT, true);
+}
+
+void BuildScrollStrip(GameObject* list) {
+    GameObject* strip =
+        engine::UiFactory::CreatePanel(
+            list,
+            {.name = "ScrollStrip",
+             .rect = RectDef::TopLeft({CARD_WIDTH + 6, 4}, {SCROLL_STRIP - 12, LIST_HEIGHT - 8}),
+             .sprite = Theme::Rounded(Theme::CARD_INSET.WithAlpha(0.6f), 12),
+             .raycastTarget = false})
+            ->gameObject();
+    Label(strip, "Up", RectDef::TopLeft({0, 6}, {SCROLL_STRIP - 12, 24}), "\u25B2", 16,
+          Theme::TEXT_SOFT);
+    Label(strip, "Down", RectDef::TopLeft({0, LIST_HEIGHT - 38}, {SCROLL_STRIP - 12, 24}), "\u25BC",
+          16, Theme::TEXT_SOFT);
 }
 
 TeamLineupElement* BuildCard(GameObject* content, int index) {
@@ -348,23 +365,23 @@ TeamLineupElement* BuildCard(GameObject* content, int index) {
                                               .rect = RectDef::Stretch({0, 2, 0, 2}),
                                               .sprite = element->DefaultBackdrop});
     GameObject* b = element->BackDrop->gameObject();
-    element->PlayerNameText = Label(b, "Name", RectDef::TopLeft({10, 4}, {160, 24}), "-", 17,
+    element->PlayerNameText = Label(b, "Name", RectDef::TopLeft({8, 4}, {130, 24}), "-", 16,
                                     Theme::TEXT, true, engine::HAlign::Left);
     element->StarRatingText =
-        Label(b, "Stars", RectDef::TopLeft({170, 4}, {26, 24}), "0", 17, Theme::GOLD, true);
-    element->PlayerStatusText = Label(b, "Status", RectDef::TopLeft({198, 4}, {92, 24}), "", 14,
+        Label(b, "Stars", RectDef::TopLeft({138, 4}, {22, 24}), "0", 16, Theme::GOLD, true);
+    element->PlayerStatusText = Label(b, "Status", RectDef::TopLeft({162, 4}, {80, 24}), "", 13,
                                       Theme::TEXT_SOFT, true, engine::HAlign::Left);
-    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({198, 30}, {92, 22}),
-                                     TeamLineupManager::InjuryWord(PlayerInjuryLevel::NoInjury), 13,
+    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({162, 30}, {80, 22}),
+                                     TeamLineupManager::InjuryWord(PlayerInjuryLevel::NoInjury), 12,
                                      Theme::TEXT_MUTED, false, engine::HAlign::Left);
     element->ConfidenceSlider =
         engine::UiFactory::CreateSlider(b, {.name = "Confidence",
-                                            .rect = RectDef::At({0, 0}, {10, 34}, {120, 12}),
+                                            .rect = RectDef::At({0, 0}, {8, 34}, {110, 12}),
                                             .interactable = false});
-    element->ConfidenceSliderDefPos = {70, 40};
-    element->ConfidenceSliderWhenInjuredPos = {70, 36};
+    element->ConfidenceSliderDefPos = {8, 34};
+    element->ConfidenceSliderWhenInjuredPos = {8, 31};
     element->ConfidenceSliderValText =
-        Label(b, "ConfidenceText", RectDef::TopLeft({134, 28}, {62, 22}), "0/0", 14, Theme::TEXT);
+        Label(b, "ConfidenceText", RectDef::TopLeft({118, 28}, {42, 22}), "0/0", 12, Theme::TEXT);
     BuildInjuryMarks(b, *element);
     BuildCardActions(b, *element);
     return element;
@@ -460,9 +477,11 @@ TeamLineupManager* BuildLineupWindow(BallDataManager& bdm) {
           "Drag a card to change who bats next", 16, Theme::TEXT_SOFT);
     engine::ReorderableList* list = engine::UiFactory::CreateReorderableList(
         body, {.name = "LineupList",
-               .rect = RectDef::TopLeft({10, LIST_TOP}, {510, LIST_HEIGHT}),
+               .rect = RectDef::TopLeft({10, LIST_TOP}, {CARD_WIDTH + SCROLL_STRIP, LIST_HEIGHT}),
+               .padding = {.right = SCROLL_STRIP},
                .spacing = 4});
     lineup->ReorderableList = list;
+    BuildScrollStrip(list->dropArea->gameObject());
     engine::Ref<TeamLineupManager> ref(lineup);
     GameObject* content = list->gameObject();
     lineup->TeamLineupElementPrefab = [content, ref](int index) -> TeamLineupElement* {
