@@ -254,16 +254,18 @@ TEST_F(TeamLineupWindowTest, CardsSayTheStateInjuryAndWhatTheirButtonsDo) {
     EXPECT_FALSE(treated->TreatInjuryButton->interactable());
 }
 
-TEST_F(TeamLineupWindowTest, TheStrategyStaysWithItsPlayerWhenHisCardIsDragged) {
-    TeamLineupElement* first = CardOf("P1");
-    first->TogglePlayerBattingStratergyButton->onClick.Invoke();
-    ASSERT_EQ(first->PlayerBattingStratergyText->text, "RISK");
-    ASSERT_TRUE(driver->DragWidget(Card(0)->name(), Centre(Card(3)->name().c_str())));
-    lineup->UpdateTeamLineup();
-    ASSERT_EQ(Order(), "P2 P3 P4 P1 P5 P6 P7 P8 P9 P10 P11 ");
-    for (int slot = 0; slot < 5; ++slot) {
+// A wicket moves the players between the cards; the strategy goes with the player, not the card.
+TEST_F(TeamLineupWindowTest, TheStrategyStaysWithItsPlayerWhenTheCardsMove) {
+    const Rect top = Bounds(*Card(0));
+    ASSERT_TRUE(driver->DragWidget(Card(3)->name(), {top.Center().x, top.y + 4}));
+    CardOf("P4")->TogglePlayerBattingStratergyButton->onClick.Invoke();
+    ASSERT_TRUE(driver->Click(StadiumSceneNames::LINEUP_CONTINUE));
+    lineup->FindPlayer(S::OnStrike)->playerBattingStatus = S::Out;
+    lineup->SendInNextBatsman();
+    ASSERT_EQ(Order(), "P2 P1 P4 P3 P5 P6 P7 P8 P9 P10 P11 ");
+    for (int slot = 0; slot < TeamLineupManager::PLAYING_XI; ++slot) {
         auto* card = Card(slot)->GetComponent<TeamLineupElement>();
-        const bool risky = card->data->Name == "P1";
+        const bool risky = card->data->Name == "P4";
         EXPECT_EQ(card->PlayerBattingStratergyText->text, risky ? "RISK" : "SAFE") << slot;
         EXPECT_EQ(card->StrategyImage->sprite,
                   risky ? card->AggressiveModeStrategy : card->SafeModeStrategy)
