@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -257,8 +258,14 @@ void TeamLineupManager::ToggleTeamLineupWindow(bool val) {
         return;
     bool opening = val && !TeamLineUpHolder->activeSelf();
     TeamLineUpHolder->SetActive(val);
-    if (opening && WindowBody)
+    if (!opening)
+        return;
+    if (WindowBody)
         ScaleIn(WindowBody.Get());
+    // The batting pair is at the top of the list: it opens there.
+    if (ReorderableList && ReorderableList->dropArea)
+        if (auto* scroll = ReorderableList->dropArea->GetComponent<engine::ScrollRect>())
+            scroll->SetVerticalNormalizedPosition(0);
 }
 
 void TeamLineupManager::GetUpdatedList() {

@@ -212,6 +212,18 @@ TEST_F(TeamLineupWindowTest, TheWheelAndADragOnTheStripReachTheLastPlayersAndBac
     EXPECT_EQ(Order(), "P1 P2 P3 P4 P5 P6 P7 P8 P9 P10 P11 ");
 }
 
+// After a wicket the window opens at the top of the list, where the new pair is.
+TEST_F(TeamLineupWindowTest, TheWindowOpensAtTheTopAfterAWicket) {
+    for (int step = 0; step < 10; ++step)
+        driver->Scroll(Centre("LineupList"), {0, -1});
+    ASSERT_TRUE(driver->Click(StadiumSceneNames::LINEUP_CONTINUE));
+    lineup->FindPlayer(S::OnStrike)->playerBattingStatus = S::Out;
+    lineup->SendInNextBatsman();
+    driver->Step(30);
+    EXPECT_TRUE(driver->IsReachable(*Card(0)));
+    EXPECT_FALSE(driver->IsReachable(*Card(TeamLineupManager::PLAYING_XI - 1)));
+}
+
 TEST_F(TeamLineupWindowTest, CardsSayTheStateInjuryAndWhatTheirButtonsDo) {
     struct Case {
         S status;
