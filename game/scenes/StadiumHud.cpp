@@ -487,18 +487,22 @@ TeamLineupManager* BuildLineupWindow(BallDataManager& bdm) {
     lineup->TeamLineupElementPrefab = [content, ref](int index) -> TeamLineupElement* {
         return ref ? BuildCard(content, index) : nullptr;
     };
+    // The countdown and the continue button stay still while the body pops in, so a press
+    // as the window opens lands where it was aimed.
     lineup->CountdownText =
-        Label(body, "CountdownText", RectDef::TopLeft({15, LIST_TOP + LIST_HEIGHT + 4}, {500, 24}),
-              "", 18, Theme::TEXT, true);
+        Label(window, "CountdownText",
+              RectDef::TopCentre({0, BODY_TOP + LIST_TOP + LIST_HEIGHT + 4}, {500, 24}), "", 18,
+              Theme::TEXT, true);
     lineup->CountdownText->gameObject()->SetActive(false);
-    ShellWidgets::PillButton(body, {.name = Names::LINEUP_CONTINUE,
-                                    .rect = RectDef::TopLeft({115, BODY_HEIGHT - 62}, {300, 58}),
-                                    .label = "CONTINUE",
-                                    .style = ButtonStyle::Primary,
-                                    .onClick = [ref] {
-                                        if (ref)
-                                            ref->Continue();
-                                    }});
+    ShellWidgets::PillButton(
+        window, {.name = Names::LINEUP_CONTINUE,
+                 .rect = RectDef::TopCentre({0, BODY_TOP + BODY_HEIGHT - 62}, {300, 58}),
+                 .label = "CONTINUE",
+                 .style = ButtonStyle::Primary,
+                 .onClick = [ref] {
+                     if (ref)
+                         ref->Continue();
+                 }});
     BuildBoostPanel(window, *lineup);
     BuildTreatPanel(window, *lineup);
     window->SetActive(false);
