@@ -591,6 +591,8 @@ void BallDataManager::EventProcessor(int matchEvent, UpdatePlayerState change) {
 }
 
 void BallDataManager::OnPlayerOut() {
+    if (TeamLineupManagerRef)
+        TeamLineupManagerRef->autoContinue = AutoSimulate_B;
     InGamePlayer* striker = FindPlayer(PlayerBattingStatus::OnStrike);
     if (striker) {
         if (striker->playerBattingStratergy == PlayerBattingStratergy::Aggressive)

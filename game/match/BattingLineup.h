@@ -15,6 +15,8 @@ class BattingLineup : public engine::Component {
     engine::Event<> closed;
     // A wicket fell and nobody is left to bat.
     engine::Event<> nobodyLeft;
+    // Under auto-play the window opened after a wicket goes on by itself after a countdown.
+    bool autoContinue = false;
 
     virtual InGamePlayer* FindPlayer(PlayerBattingStatus status) = 0;
     // The player's place in the batting order, -1 when he is not in it.

@@ -22,7 +22,9 @@
 #include "game/match/PausePanel.h"
 #include "game/match/ShotButtonFace.h"
 #include "game/scenes/StadiumScene.h"
+#include "game/screens/team/BattingOrderMemory.h"
 #include "game/screens/team/TeamLineupManager.h"
+#include "game/season/MatchProgressionRelay.h"
 #include "game/ui/IconFactory.h"
 #include "game/ui/ShellWidgets.h"
 #include "game/ui/SoundManager.h"
@@ -43,6 +45,16 @@ constexpr float SHOT_RING_RADIUS = 106;
 constexpr float SHOT_BUTTON = 78;
 constexpr float HUD_HEIGHT = 112;
 constexpr float CARD_HEIGHT = 58;
+constexpr float CARD_WIDTH = 466;
+// The strip at the list's right edge holds no card, so a drag there scrolls the list.
+constexpr float SCROLL_STRIP = 44;
+// The lineup window's body sits below the top bar (its foot at 92) and above the shown score bar
+// (its top at 843), with the list between the heading and the continue button.
+constexpr float BODY_TOP = 96;
+constexpr float BODY_WIDTH = 530;
+constexpr float BODY_HEIGHT = 744;
+constexpr float LIST_TOP = 66;
+constexpr float LIST_HEIGHT = 584;
 
 engine::Text* Label(GameObject* parent, const std::string& name, RectDef rect,
                     const std::string& text, float size, Color color, bool bold = false,
@@ -304,14 +316,70 @@ void BuildStadiumHud(BallDataManager& bdm, GameSceneManager& gsm) {
 
 namespace {
 
-TeamLineupElement* BuildCard(GameObject* content, int index, TeamLineupManager& lineup) {
-    (void)lineup;
+engine::Button* CardButton(GameObject* parent, const std::string& name, RectDef rect,
+                           const std::string& label) {
+    return ShellWidgets::PillButton(parent, {.name = name,
+                                             .rect = rect,
+                                             .label = label,
+                                             .style = ButtonStyle::Secondary,
+                                             .labelSize = 14});
+}
+
+void BuildInjuryMarks(GameObject* b, TeamLineupElement& element) {
+    engine::Ref<GameObject>* marks[] = {&element.levelOneInjury, &element.levelTwoInjury,
+                                        &element.levelThreeInjury};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* mark =
+            engine::UiFactory::CreatePanel(
+                b, {.name = "Injury" + std::to_string(i + 1),
+                    .rect = RectDef::TopLeft({8 + static_cast<float>(i) * 12, 47}, {9, 6}),
+                    .sprite = {.fill = Theme::RED, .cornerRadius = 2}})
+                ->gameObject();
+        mark->SetActive(false);
+        *marks[i] = mark;
+    }
+}
+
+void BuildCardActions(GameObject* b, TeamLineupElement& element) {
+    element.ConfidenceBoostButton =
+        CardButton(b, "BoostButton", RectDef::TopLeft({246, 9}, {60, 40}), "BOOST");
+    element.TreatInjuryButton =
+        CardButton(b, "TreatButton", RectDef::TopLeft({310, 9}, {60, 40}), "TREAT");
+    element.SafeModeStrategy = Theme::Rounded(Theme::GREEN_DARK, 10);
+    element.AggressiveModeStrategy = Theme::Rounded(Theme::RED, 10);
+    element.TogglePlayerBattingStratergyButton =
+        engine::UiFactory::CreateButton(b, {.name = "StrategyButton",
+                                            .rect = RectDef::TopLeft({374, 9}, {84, 40}),
+                                            .sprite = element.SafeModeStrategy});
+    element.StrategyImage =
+        element.TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
+    element.PlayerBattingStratergyText =
+        Label(element.TogglePlayerBattingStratergyButton->gameObject(), "Label", RectDef::Stretch(),
+              TeamLineupManager::StrategyWord(PlayerBattingStratergy::Safe), 14, Theme::TEXT, true);
+}
+
+void BuildScrollStrip(GameObject* list) {
+    GameObject* strip =
+        engine::UiFactory::CreatePanel(
+            list,
+            {.name = "ScrollStrip",
+             .rect = RectDef::TopLeft({CARD_WIDTH + 6, 4}, {SCROLL_STRIP - 12, LIST_HEIGHT - 8}),
+             .sprite = Theme::Rounded(Theme::CARD_INSET.WithAlpha(0.6f), 12),
+             .raycastTarget = false})
+            ->gameObject();
+    Label(strip, "Up", RectDef::TopLeft({0, 6}, {SCROLL_STRIP - 12, 24}), "\u25B2", 16,
+          Theme::TEXT_SOFT);
+    Label(strip, "Down", RectDef::TopLeft({0, LIST_HEIGHT - 38}, {SCROLL_STRIP - 12, 24}), "\u25BC",
+          16, Theme::TEXT_SOFT);
+}
+
+TeamLineupElement* BuildCard(GameObject* content, int index) {
     GameObject* card = engine::UiFactory::CreateUiObject(
         content, std::string(Names::LINEUP_CARD) + std::to_string(index),
-        RectDef::At({0.5f, 0}, {0, 0}, {500, CARD_HEIGHT}));
+        RectDef::At({0.5f, 0}, {0, 0}, {CARD_WIDTH, CARD_HEIGHT}));
     auto* layout = card->AddComponent<engine::LayoutElement>();
     layout->preferredHeight = CARD_HEIGHT;
-    layout->preferredWidth = 500;
+    layout->preferredWidth = CARD_WIDTH;
     auto* element = card->AddComponent<TeamLineupElement>();
     element->DefaultBackdrop = {
         .fill = Theme::CARD_TOP, .bottomFill = Theme::CARD_BOTTOM, .cornerRadius = 12};
@@ -321,49 +389,25 @@ TeamLineupElement* BuildCard(GameObject* content, int index, TeamLineupManager& 
                                               .rect = RectDef::Stretch({0, 2, 0, 2}),
                                               .sprite = element->DefaultBackdrop});
     GameObject* b = element->BackDrop->gameObject();
-    element->PlayerNameText = Label(b, "Name", RectDef::TopLeft({10, 4}, {190, 24}), "-", 18,
+    element->PlayerNameText = Label(b, "Name", RectDef::TopLeft({8, 4}, {130, 24}), "-", 16,
                                     Theme::TEXT, true, engine::HAlign::Left);
     element->StarRatingText =
-        Label(b, "Stars", RectDef::TopLeft({200, 4}, {30, 24}), "0", 18, Theme::GOLD, true);
-    element->PlayerStatusText =
-        Label(b, "Status", RectDef::TopLeft({232, 4}, {100, 24}), "", 14, Theme::TEXT_SOFT, true);
-    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({232, 28}, {100, 22}),
-                                     "NoInjury", 13, Theme::TEXT_MUTED);
+        Label(b, "Stars", RectDef::TopLeft({138, 4}, {22, 24}), "0", 16, Theme::GOLD, true);
+    element->PlayerStatusText = Label(b, "Status", RectDef::TopLeft({162, 4}, {80, 24}), "", 13,
+                                      Theme::TEXT_SOFT, true, engine::HAlign::Left);
+    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({162, 30}, {80, 22}),
+                                     TeamLineupManager::InjuryWord(PlayerInjuryLevel::NoInjury), 12,
+                                     Theme::TEXT_MUTED, false, engine::HAlign::Left);
     element->ConfidenceSlider =
         engine::UiFactory::CreateSlider(b, {.name = "Confidence",
-                                            .rect = RectDef::At({0, 0}, {10, 34}, {150, 12}),
+                                            .rect = RectDef::At({0, 0}, {8, 34}, {110, 12}),
                                             .interactable = false});
-    element->ConfidenceSliderDefPos = {85, 40};
-    element->ConfidenceSliderWhenInjuredPos = {85, 44};
+    element->ConfidenceSliderDefPos = {8, 34};
+    element->ConfidenceSliderWhenInjuredPos = {8, 31};
     element->ConfidenceSliderValText =
-        Label(b, "ConfidenceText", RectDef::TopLeft({164, 28}, {66, 22}), "0/0", 14, Theme::TEXT);
-    for (int i = 0; i < 3; ++i) {
-        GameObject* mark =
-            engine::UiFactory::CreatePanel(
-                b, {.name = "Injury" + std::to_string(i + 1),
-                    .rect = RectDef::TopLeft({10 + static_cast<float>(i) * 12, 48}, {9, 6}),
-                    .sprite = {.fill = Theme::RED, .cornerRadius = 2}})
-                ->gameObject();
-        mark->SetActive(false);
-        (i == 0   ? element->levelOneInjury
-         : i == 1 ? element->levelTwoInjury
-                  : element->levelThreeInjury) = mark;
-    }
-    element->ConfidenceBoostButton =
-        SmallButton(b, "BoostButton", RectDef::TopLeft({336, 8}, {50, 40}), "+", nullptr);
-    element->TreatInjuryButton =
-        SmallButton(b, "TreatButton", RectDef::TopLeft({390, 8}, {46, 40}), "\u271A", nullptr);
-    element->SafeModeStrategy = Theme::Rounded(Theme::GREEN_DARK, 10);
-    element->AggressiveModeStrategy = Theme::Rounded(Theme::RED, 10);
-    element->TogglePlayerBattingStratergyButton =
-        engine::UiFactory::CreateButton(b, {.name = "StrategyButton",
-                                            .rect = RectDef::TopLeft({440, 8}, {56, 40}),
-                                            .sprite = element->SafeModeStrategy});
-    element->StrategyImage =
-        element->TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
-    element->PlayerBattingStratergyText =
-        Label(element->TogglePlayerBattingStratergyButton->gameObject(), "Label",
-              RectDef::Stretch(), "Safe", 12, Theme::TEXT, true);
+        Label(b, "ConfidenceText", RectDef::TopLeft({118, 28}, {42, 22}), "0/0", 12, Theme::TEXT);
+    BuildInjuryMarks(b, *element);
+    BuildCardActions(b, *element);
     return element;
 }
 
@@ -439,35 +483,50 @@ TeamLineupManager* BuildLineupWindow(BallDataManager& bdm) {
         engine::UiFactory::CreateCanvas("LineupCanvas", Theme::LAYER_SCREENS + 1)->gameObject();
     auto* lineup = canvas->AddComponent<TeamLineupManager>();
     bdm.TeamLineupManagerRef = lineup;
+    if (auto* season = MatchProgressionRelay::Instance())
+        lineup->memory = BattingOrderMemory::On(*season->gameObject());
     GameObject* window =
         engine::UiFactory::CreatePanel(canvas, {.name = Names::LINEUP_WINDOW,
                                                 .rect = RectDef::Stretch(),
                                                 .sprite = {.fill = Theme::BLOCKER}})
             ->gameObject();
     lineup->TeamLineUpHolder = window;
-    Label(window, "Title", RectDef::At({0.5f, 0}, {0, 40}, {500, 40}), "BATTING ORDER", 30,
-          Theme::GOLD, true);
-    Label(window, "Hint", RectDef::At({0.5f, 0}, {0, 76}, {500, 24}),
+    // Between the top bar and the score bar, so neither is covered.
+    GameObject* body = engine::UiFactory::CreateUiObject(
+        window, "LineupBody", RectDef::TopCentre({0, BODY_TOP}, {BODY_WIDTH, BODY_HEIGHT}));
+    lineup->WindowBody = body;
+    Label(body, "Title", RectDef::TopLeft({15, 4}, {500, 36}), "BATTING ORDER", 28, Theme::GOLD,
+          true);
+    Label(body, "Hint", RectDef::TopLeft({15, 40}, {500, 22}),
           "Drag a card to change who bats next", 16, Theme::TEXT_SOFT);
     engine::ReorderableList* list = engine::UiFactory::CreateReorderableList(
-        window, {.name = "LineupList",
-                 .rect = RectDef::At({0.5f, 0}, {0, 100 + 11 * (CARD_HEIGHT + 4) / 2},
-                                     {510, 11 * (CARD_HEIGHT + 4)}),
-                 .spacing = 4});
+        body, {.name = "LineupList",
+               .rect = RectDef::TopLeft({10, LIST_TOP}, {CARD_WIDTH + SCROLL_STRIP, LIST_HEIGHT}),
+               .padding = {.right = SCROLL_STRIP},
+               .spacing = 4});
     lineup->ReorderableList = list;
+    BuildScrollStrip(list->dropArea->gameObject());
     engine::Ref<TeamLineupManager> ref(lineup);
     GameObject* content = list->gameObject();
     lineup->TeamLineupElementPrefab = [content, ref](int index) -> TeamLineupElement* {
-        return ref ? BuildCard(content, index, *ref) : nullptr;
+        return ref ? BuildCard(content, index) : nullptr;
     };
-    ShellWidgets::PillButton(window, {.name = Names::LINEUP_CONTINUE,
-                                      .rect = RectDef::At({0.5f, 1}, {0, -60}, {300, 64}),
-                                      .label = "CONTINUE",
-                                      .style = ButtonStyle::Primary,
-                                      .onClick = [ref] {
-                                          if (ref)
-                                              ref->Continue();
-                                      }});
+    // The countdown and the continue button stay still while the body pops in, so a press
+    // as the window opens lands where it was aimed.
+    lineup->CountdownText =
+        Label(window, "CountdownText",
+              RectDef::TopCentre({0, BODY_TOP + LIST_TOP + LIST_HEIGHT + 4}, {500, 24}), "", 18,
+              Theme::TEXT, true);
+    lineup->CountdownText->gameObject()->SetActive(false);
+    ShellWidgets::PillButton(
+        window, {.name = Names::LINEUP_CONTINUE,
+                 .rect = RectDef::TopCentre({0, BODY_TOP + BODY_HEIGHT - 62}, {300, 58}),
+                 .label = "CONTINUE",
+                 .style = ButtonStyle::Primary,
+                 .onClick = [ref] {
+                     if (ref)
+                         ref->Continue();
+                 }});
     BuildBoostPanel(window, *lineup);
     BuildTreatPanel(window, *lineup);
     window->SetActive(false);

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
@@ -19,11 +21,68 @@ namespace {
 constexpr float COUNT_UP_SECONDS = 1;
 constexpr float FLIP_SECONDS = 0.5f;
 constexpr float FLIP_STAGGER = 0.1f;
+constexpr float SCALE_IN_FROM = 0.25f;
+
+// The pop of the window and its panels, on real time so a paused match still shows it.
+void ScaleIn(engine::GameObject* object) {
+    engine::Engine::Tweens().Cancel(object->transform());
+    object->transform()->SetLocalScale({SCALE_IN_FROM, SCALE_IN_FROM, 1});
+    engine::Engine::Tweens()
+        .Scale(object->transform(), {1, 1, 1}, TeamLineupManager::PANEL_SCALE_SECONDS)
+        .SetIgnoreTimeScale();
+}
+
+void SetInteractable(engine::Button* button, bool on) {
+    if (button)
+        button->SetInteractable(on);
+}
 
 }  // namespace
 
 std::string TeamLineupManager::ConfidenceText(int value, int max) {
     return std::to_string(value) + "/" + std::to_string(max);
+}
+
+const char* TeamLineupManager::StatusWord(PlayerBattingStatus status) {
+    switch (status) {
+        case PlayerBattingStatus::Out:
+            return "Out";
+        case PlayerBattingStatus::OffStrike:
+            return "Off strike";
+        case PlayerBattingStatus::OnStrike:
+            return "On strike";
+        default:
+            return "To bat";
+    }
+}
+
+const char* TeamLineupManager::InjuryWord(PlayerInjuryLevel level) {
+    switch (level) {
+        case PlayerInjuryLevel::NoInjury:
+            return "Fit";
+        case PlayerInjuryLevel::LevelOne:
+            return "Sore";
+        case PlayerInjuryLevel::LevelTwo:
+            return "Injured";
+        default:
+            return "Badly injured";
+    }
+}
+
+const char* TeamLineupManager::StrategyWord(PlayerBattingStratergy strategy) {
+    return strategy == PlayerBattingStratergy::Aggressive ? "RISK" : "SAFE";
+}
+
+void TeamLineupManager::OnEnable() {
+    engine::Ref<TeamLineupManager> self(this);
+    engine::UiSystem::Instance().pointerEvents.Add(this, [self](const engine::PointerEvent& e) {
+        if (self && self->countingDown && e.type != engine::PointerEventType::Move)
+            self->StopCountdown();
+    });
+}
+
+void TeamLineupManager::OnDisable() {
+    engine::UiSystem::Instance().pointerEvents.Remove(this);
 }
 
 bool TeamLineupManager::IsOpen() const {
@@ -97,6 +156,8 @@ void TeamLineupManager::SetUpInGamePlayers() {
         copies.push_back(std::make_unique<InGamePlayer>(InGamePlayer::From(*player)));
         InGamePlayerList.push_back(copies.back().get());
     }
+    if (memory)
+        memory->Apply(InGamePlayerList);
     if (InGamePlayerList.size() > 0)
         InGamePlayerList[0]->playerBattingStatus = PlayerBattingStatus::OnStrike;
     if (InGamePlayerList.size() > 1)
@@ -137,12 +198,9 @@ void TeamLineupManager::SetTeamLineupElements(bool playCardAnimation) {
                                          : card->DefaultBackdrop;
         card->data = &p;
         if (card->PlayerStatusText)
-            card->PlayerStatusText->text =
-                std::string("<uppercase>") + PlayerBattingStatusName(p.playerBattingStatus);
+            card->PlayerStatusText->text = StatusWord(p.playerBattingStatus);
         SetUpInjuries(*card, p.InjuryLevel);
-        if (card->PlayerBattingStratergyText)
-            card->PlayerBattingStratergyText->text =
-                PlayerBattingStratergyName(p.playerBattingStratergy);
+        ShowStrategy(*card);
         if (card->ConfidenceSlider) {
             card->ConfidenceSlider->SetMaxValue(static_cast<float>(p.MaxConfidenceRef));
             card->ConfidenceSlider->SetMinValue(0);
@@ -151,6 +209,7 @@ void TeamLineupManager::SetTeamLineupElements(bool playCardAnimation) {
         }
         if (card->ConfidenceSliderValText)
             card->ConfidenceSliderValText->text = ConfidenceText(p.Confidence, p.MaxConfidenceRef);
+        ShowActions(*card);
         if (playCardAnimation) {
             StartCoroutine(CountUp(card, p.Confidence));
             StartCoroutine(FlipIn(element, static_cast<float>(i) * FLIP_STAGGER));
@@ -188,11 +247,25 @@ void TeamLineupManager::ShowPanel(engine::GameObject* panel, bool show) {
     if (!panel)
         return;
     panel->SetActive(show);
+    if (show)
+        ScaleIn(panel);
 }
 
 void TeamLineupManager::ToggleTeamLineupWindow(bool val) {
-    if (TeamLineUpHolder)
-        TeamLineUpHolder->SetActive(val);
+    if (!val)
+        StopCountdown();
+    if (!TeamLineUpHolder)
+        return;
+    bool opening = val && !TeamLineUpHolder->activeSelf();
+    TeamLineUpHolder->SetActive(val);
+    if (!opening)
+        return;
+    if (WindowBody)
+        ScaleIn(WindowBody.Get());
+    // The batting pair is at the top of the list: it opens there.
+    if (ReorderableList && ReorderableList->dropArea)
+        if (auto* scroll = ReorderableList->dropArea->GetComponent<engine::ScrollRect>())
+            scroll->SetVerticalNormalizedPosition(0);
 }
 
 void TeamLineupManager::GetUpdatedList() {
@@ -239,24 +312,23 @@ TeamLineupElement* TeamLineupManager::CardOf(const InGamePlayer& player) const {
     return nullptr;
 }
 
-void TeamLineupManager::SetStatusLabel(const InGamePlayer& player, bool uppercase) {
+void TeamLineupManager::SetStatusLabel(const InGamePlayer& player) {
     TeamLineupElement* card = CardOf(player);
     if (card && card->PlayerStatusText)
-        card->PlayerStatusText->text = std::string(uppercase ? "<uppercase>" : "") +
-                                       PlayerBattingStatusName(player.playerBattingStatus);
+        card->PlayerStatusText->text = StatusWord(player.playerBattingStatus);
 }
 
 void TeamLineupManager::BenchThePlayer(PlayerBattingStatus status) {
     if (InGamePlayer* p = FindPlayer(status)) {
         p->playerBattingStatus = PlayerBattingStatus::OffField;
-        SetStatusLabel(*p, false);
+        SetStatusLabel(*p);
     }
 }
 
 void TeamLineupManager::SetPlayer(PlayerBattingStatus pbs, PlayerBattingStatus replacable) {
     if (InGamePlayer* p = FindPlayer(replacable)) {
         p->playerBattingStatus = pbs;
-        SetStatusLabel(*p, false);
+        SetStatusLabel(*p);
     }
 }
 
@@ -312,6 +384,10 @@ void TeamLineupManager::UpdateTeamLineup() {
 
 void TeamLineupManager::Continue() {
     UpdateTeamLineup();
+    // The order set before the first ball is the one the user chose; later ones carry the
+    // places the wickets moved.
+    if (memory && !BlockOffStrikePlayer_B)
+        memory->Remember(InGamePlayerList);
     batsmenReady.Invoke();
     if (RandomMoveThroughSceneCamera)
         RandomMoveThroughSceneCamera->SetActive(false);
@@ -327,6 +403,36 @@ int TeamLineupManager::SlotOf(const InGamePlayer& player) const {
 void TeamLineupManager::SendInNextBatsman() {
     BlockOffStrikePlayer_B = true;
     UpdateTeamLineup();
+    if (autoContinue && IsOpen())
+        StartCountdown();
+}
+
+void TeamLineupManager::StartCountdown() {
+    StopCountdown();
+    countingDown = true;
+    countdown = StartCoroutine(Countdown());
+}
+
+void TeamLineupManager::StopCountdown() {
+    if (countingDown)
+        StopCoroutine(countdown);
+    countingDown = false;
+    if (CountdownText)
+        CountdownText->gameObject()->SetActive(false);
+}
+
+engine::Routine TeamLineupManager::Countdown() {
+    if (CountdownText)
+        CountdownText->gameObject()->SetActive(true);
+    for (int left = AUTO_CONTINUE_SECONDS; left > 0; --left) {
+        if (CountdownText)
+            CountdownText->text = "Continuing in " + std::to_string(left) + "\u2026";
+        co_await engine::WaitForSecondsRealtime(1);
+    }
+    countingDown = false;
+    if (CountdownText)
+        CountdownText->gameObject()->SetActive(false);
+    Continue();
 }
 
 void TeamLineupManager::OpenBoostConfidencePanel(TeamLineupElement* card) {
@@ -392,6 +498,7 @@ engine::Routine TeamLineupManager::BoostAnimation(engine::Ref<TeamLineupElement>
         BoostConfidencePanel_ConfidenceCurrentAndMaxText->text = text;
     if (card->ConfidenceSliderValText)
         card->ConfidenceSliderValText->text = text;
+    ShowActions(*card);
 }
 
 void TeamLineupManager::CloseBoostConfidencePanel() {
@@ -405,7 +512,7 @@ void TeamLineupManager::OpenTreatInjuryPanel(TeamLineupElement* card) {
         return;
     if (TreatInjuryPanel_InjuryLevelText)
         TreatInjuryPanel_InjuryLevelText->text =
-            std::string("Treat Current Injury: ") + InjuryLevelName(card->data->InjuryLevel) + " ?";
+            std::string("Treat Current Injury: ") + InjuryWord(card->data->InjuryLevel) + " ?";
     ShowPanel(TreatInjuryPanel.Get(), true);
 }
 
@@ -414,7 +521,8 @@ void TeamLineupManager::TreatInjuryButton() {
     if (card && card->data) {
         card->data->InjuryLevel = PlayerInjuryLevel::NoInjury;
         if (card->InjuryLevelText)
-            card->InjuryLevelText->text = "NoInjury";
+            card->InjuryLevelText->text = InjuryWord(PlayerInjuryLevel::NoInjury);
+        ShowActions(*card);
     }
     CloseTreatInjuryPanel();
 }
@@ -432,7 +540,7 @@ void TeamLineupManager::SetUpInjuries(TeamLineupElement& card, PlayerInjuryLevel
     if (card.data)
         card.data->InjuryLevel = level;
     if (card.InjuryLevelText)
-        card.InjuryLevelText->text = InjuryLevelName(level);
+        card.InjuryLevelText->text = InjuryWord(level);
     int n = static_cast<int>(level);
     if (card.levelOneInjury)
         card.levelOneInjury->SetActive(n > 0);
@@ -448,10 +556,31 @@ void TeamLineupManager::TogglePlayerBattingStratergy(TeamLineupElement* card) {
     PlayerBattingStratergy& s = card->data->playerBattingStratergy;
     s = s == PlayerBattingStratergy::Safe ? PlayerBattingStratergy::Aggressive
                                           : PlayerBattingStratergy::Safe;
-    if (card->PlayerBattingStratergyText)
-        card->PlayerBattingStratergyText->text = PlayerBattingStratergyName(s);
-    if (card->StrategyImage)
-        card->StrategyImage->sprite = s == PlayerBattingStratergy::Aggressive
-                                          ? card->AggressiveModeStrategy
-                                          : card->SafeModeStrategy;
+    ShowStrategy(*card);
+    if (memory)
+        memory->RememberStrategy(*card->data);
+}
+
+void TeamLineupManager::ShowStrategy(TeamLineupElement& card) {
+    if (!card.data)
+        return;
+    PlayerBattingStratergy s = card.data->playerBattingStratergy;
+    if (card.PlayerBattingStratergyText)
+        card.PlayerBattingStratergyText->text = StrategyWord(s);
+    if (card.StrategyImage)
+        card.StrategyImage->sprite = s == PlayerBattingStratergy::Aggressive
+                                         ? card.AggressiveModeStrategy
+                                         : card.SafeModeStrategy;
+}
+
+// A button with nothing to do for the player is dimmed: a full or out player takes no boost,
+// a fit or out one no treatment.
+void TeamLineupManager::ShowActions(TeamLineupElement& card) {
+    if (!card.data)
+        return;
+    const InGamePlayer& p = *card.data;
+    bool batting = p.playerBattingStatus != PlayerBattingStatus::Out;
+    SetInteractable(card.ConfidenceBoostButton.Get(), batting && p.Confidence < p.MaxConfidenceRef);
+    SetInteractable(card.TreatInjuryButton.Get(),
+                    batting && p.InjuryLevel != PlayerInjuryLevel::NoInjury);
 }

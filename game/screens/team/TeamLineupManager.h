@@ -12,6 +12,7 @@
 #include "game/match/BattingLineup.h"
 #include "game/roster/InGamePlayer.h"
 #include "game/roster/RosterTypes.h"
+#include "game/screens/team/BattingOrderMemory.h"
 #include "game/screens/team/TeamLineupElement.h"
 
 #include <functional>
@@ -22,6 +23,8 @@
 class TeamLineupManager : public BattingLineup {
   public:
     static constexpr int PLAYING_XI = 11;
+    static constexpr int AUTO_CONTINUE_SECONDS = 3;
+    static constexpr float PANEL_SCALE_SECONDS = 0.2f;
 
     bool BlockOffStrikePlayer_B = false;
     // The XI in batting order; the copies themselves live as long as the window.
@@ -39,6 +42,20 @@ class TeamLineupManager : public BattingLineup {
     engine::Ref<engine::Text> BoostConfidencePanel_ConfidenceCurrentAndMaxText;
     engine::Ref<engine::Text> TreatInjuryPanel_InjuryLevelText;
     std::map<PlayerInjuryLevel, int> PlayerInjuryLevelToConfidenceVariance;
+    // Where the order and the strategies wait for the next match; none keeps the XI's order.
+    engine::Ref<BattingOrderMemory> memory;
+    // The part of the window that pops in when it opens.
+    engine::Ref<engine::GameObject> WindowBody;
+    // "Continuing in 3…" under auto-play; hidden otherwise.
+    engine::Ref<engine::Text> CountdownText;
+
+    // How the window names a batting state and an injury.
+    static const char* StatusWord(PlayerBattingStatus status);
+    static const char* InjuryWord(PlayerInjuryLevel level);
+    static const char* StrategyWord(PlayerBattingStratergy strategy);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     void OnStartSetUp();
     void SetupDictionaries();
@@ -70,14 +87,23 @@ class TeamLineupManager : public BattingLineup {
     int SlotOf(const InGamePlayer& player) const override;
     void SendInNextBatsman() override;
     void OpenForStart() override { OnStartSetUp(); }
+    bool IsCountingDown() const { return countingDown; }
+    // A touch on the window: the countdown stops and the window waits for its continue.
+    void StopCountdown();
 
   private:
     engine::Routine CountUp(engine::Ref<TeamLineupElement> card, int to);
     engine::Routine BoostAnimation(engine::Ref<TeamLineupElement> card, int from, int to);
     engine::Routine FlipIn(engine::Ref<engine::GameObject> card, float delay);
-    void SetStatusLabel(const InGamePlayer& player, bool uppercase);
+    void SetStatusLabel(const InGamePlayer& player);
     TeamLineupElement* CardOf(const InGamePlayer& player) const;
     static std::string ConfidenceText(int value, int max);
     void ShowPanel(engine::GameObject* panel, bool show);
+    void ShowStrategy(TeamLineupElement& card);
+    void ShowActions(TeamLineupElement& card);
+    void StartCountdown();
+    engine::Routine Countdown();
+    engine::RoutineHandle countdown;
+    bool countingDown = false;
     std::vector<std::unique_ptr<InGamePlayer>> copies;
 };
