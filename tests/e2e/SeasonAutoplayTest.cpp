@@ -101,6 +101,18 @@ void PutTheTutorialBehind() {
     }
 }
 
+// A fresh club on the stand-in stadium, through its first run, its menu tutorial behind it.
+testing::AssertionResult ThroughTheFirstRun(GameSession& game) {
+    if (!game.started)
+        return testing::AssertionFailure() << "the game did not start";
+    UseStandInStadium();
+    FirstRunAutoplay first(*game.driver, [](const std::string&) {});
+    if (!first.Play())
+        return testing::AssertionFailure() << first.Failure();
+    PutTheTutorialBehind();
+    return testing::AssertionSuccess();
+}
+
 struct SeasonRecord {
     int seasonNo = 0, matchNo = 0;
     std::vector<int> scores;
@@ -129,11 +141,7 @@ SeasonRecord Record() {
 // Plays the first run and `seasons` seasons on a fresh club; the lines said along the way.
 SeasonRecord PlaySeasons(const std::string& name, int seasons, std::vector<std::string>& lines) {
     GameSession game(GameSession::FreshFolder(name), 3);
-    EXPECT_TRUE(game.started);
-    UseStandInStadium();
-    FirstRunAutoplay first(*game.driver, [](const std::string&) {});
-    EXPECT_TRUE(first.Play()) << first.Failure();
-    PutTheTutorialBehind();
+    EXPECT_TRUE(ThroughTheFirstRun(game));
     SeasonAutoplay play(
         *game.driver, [&](const std::string& l) { lines.push_back(l); }, &PlayShortInnings);
     EXPECT_TRUE(play.Play(seasons)) << play.Failure();
@@ -196,11 +204,7 @@ TEST(SeasonAutoplayTest, TwoSeasonsPassTheAuctionAndRecordTheSecondTheSameOnEver
 
 TEST(SeasonAutoplayTest, AMatchThatCannotBePlayedStopsTheRunWithItsReason) {
     GameSession game(GameSession::FreshFolder("no-match"), 3);
-    ASSERT_TRUE(game.started);
-    UseStandInStadium();
-    FirstRunAutoplay first(*game.driver, [](const std::string&) {});
-    ASSERT_TRUE(first.Play()) << first.Failure();
-    PutTheTutorialBehind();
+    ASSERT_TRUE(ThroughTheFirstRun(game));
     std::vector<std::string> lines;
     SeasonAutoplay play(
         *game.driver, [&](const std::string& l) { lines.push_back(l); },
@@ -217,11 +221,7 @@ TEST(SeasonAutoplayTest, AMatchThatCannotBePlayedStopsTheRunWithItsReason) {
 // The season is set back to its first match before each result, so it never reaches its end.
 TEST(SeasonAutoplayTest, ASeasonThatNeverEndsStopsTheRunWithItsReason) {
     GameSession game(GameSession::FreshFolder("endless-season"), 3);
-    ASSERT_TRUE(game.started);
-    UseStandInStadium();
-    FirstRunAutoplay first(*game.driver, [](const std::string&) {});
-    ASSERT_TRUE(first.Play()) << first.Failure();
-    PutTheTutorialBehind();
+    ASSERT_TRUE(ThroughTheFirstRun(game));
     std::vector<std::string> lines;
     SeasonAutoplay play(
         *game.driver, [&](const std::string& l) { lines.push_back(l); },
@@ -241,11 +241,7 @@ TEST(SeasonAutoplayTest, ASeasonThatNeverEndsStopsTheRunWithItsReason) {
 
 TEST(SeasonAutoplayTest, AMatchThatNeverEndsIsReportedAsStuckWithTheStepItWaitedOn) {
     GameSession game(GameSession::FreshFolder("never-ends"), 3);
-    ASSERT_TRUE(game.started);
-    UseStandInStadium();
-    FirstRunAutoplay first(*game.driver, [](const std::string&) {});
-    ASSERT_TRUE(first.Play()) << first.Failure();
-    PutTheTutorialBehind();
+    ASSERT_TRUE(ThroughTheFirstRun(game));
     SeasonAutoplay play(
         *game.driver, [](const std::string&) {},
         [](engine::test::UiDriver&, std::string&) { return true; });
