@@ -293,6 +293,12 @@ void Application::HandleEvents() {
             case InputEventType::Resume:
                 Engine::SendApplicationPause(false);
                 break;
+            case InputEventType::Hidden:
+                Engine::SendWindowHidden(true);
+                break;
+            case InputEventType::Shown:
+                Engine::SendWindowHidden(false);
+                break;
             case InputEventType::Quit:
                 quitting = true;
                 break;

@@ -40,6 +40,8 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The window was minimised or sent to the background (true), or shown again (false).
+    virtual void OnWindowHidden(bool /*hidden*/) {}
     virtual void OnApplicationQuit() {}
 
   private:

@@ -337,6 +337,16 @@ void Engine::SendApplicationPause(bool paused) {
     }
 }
 
+void Engine::SendWindowHidden(bool hidden) {
+    auto& list = State().components;
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c && c->isActiveAndEnabled())
+            c->OnWindowHidden(hidden);
+    }
+}
+
 void Engine::SendApplicationQuit() {
     auto& list = State().components;
     size_t count = list.size();

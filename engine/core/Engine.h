@@ -43,6 +43,7 @@ class Engine {
     static void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false);
 
     static void SendApplicationPause(bool paused);
+    static void SendWindowHidden(bool hidden);
     static void SendApplicationQuit();
     static void RequestQuit();
     static bool QuitRequested();

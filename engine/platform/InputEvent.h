@@ -1,4 +1,5 @@
-// What a platform reports each frame: pointer, wheel, keys, text, focus, pause/resume and quit.
+// What a platform reports each frame: pointer, wheel, keys, text, focus, pause/resume, hidden/shown
+// and quit.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -92,6 +93,10 @@ enum class InputEventType {
     // The application goes to the background (minimised, focus lost) and comes back.
     Pause,
     Resume,
+    // The window was minimised or the application sent to the background, and shown again. Unlike
+    // Pause, focus has no part in it: a window without focus is still seen.
+    Hidden,
+    Shown,
     Quit,
     // The window lost its picture (uncovered, resized, shown again): draw the next frame anew.
     Exposed,

@@ -38,6 +38,7 @@
 #include "game/match/Keeper.h"
 #include "game/match/MatchDataLoader.h"
 #include "game/match/MatchSeason.h"
+#include "game/match/PauseOnHide.h"
 #include "game/match/QTE_Point.h"
 #include "game/match/RandomMoveThroughScene.h"
 #include "game/match/ShotButtonFace.h"
@@ -484,6 +485,7 @@ void BuildControllers(GameObject* root, BallDataManager*& bdm, GameSceneManager*
     bdm->BRG2 = brg;
     bdm->CM = root->AddComponent<CameraManager>();
     bdm->GameSceneManagerRef = gsm;
+    root->AddComponent<PauseOnHide>()->match = bdm;
 }
 
 }  // namespace

@@ -126,6 +126,82 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const testing::TestParamInfo<PausedPress>& info) { return std::string(info.param.name); });
 
+// The windowed platform's report of a minimised window, and of its return.
+void Minimise(GameSession& game) {
+    Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Pause));
+    Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Hidden));
+}
+
+void Restore(GameSession& game) {
+    Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Resume));
+    Platform(game).Inject(engine::InputEvent::Of(engine::InputEventType::Shown));
+}
+
+bool PanelShown(GameSession& game) {
+    return game.driver->IsVisible(StadiumSceneNames::PAUSE_PANEL);
+}
+
+TEST(MatchInterruption, AMinimisedMatchPausesAndWaitsForResumeOnReturn) {
+    GameSession game(GameSession::FreshFolder("minimised"), 4);
+    ASSERT_TRUE(IntoTheMatch(game));
+    ASSERT_TRUE(ShotWindowOpen(game));
+    BallDataManager& bdm = *Controller();
+    const int balls = bdm.BallCount();
+    Minimise(game);
+    game.driver->RunSeconds(30);
+    EXPECT_TRUE(bdm.IsPaused());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(PanelShown(game));
+    EXPECT_EQ(bdm.BallCount(), balls) << "balls were bowled to a minimised window";
+    Restore(game);
+    game.driver->RunSeconds(5);
+    EXPECT_TRUE(bdm.IsPaused()) << "the match resumed by itself";
+    EXPECT_TRUE(PanelShown(game));
+    EXPECT_EQ(bdm.BallCount(), balls);
+    ASSERT_TRUE(game.driver->Click(StadiumSceneNames::RESUME_BUTTON));
+    EXPECT_FALSE(bdm.IsPaused());
+    EXPECT_GT(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(PanelShown(game));
+    EXPECT_TRUE(game.driver->RunUntil([&] { return bdm.BallCount() > balls; }, 60))
+        << "the match did not play on";
+}
+
+struct WindowChange {
+    const char* name;
+    bool pausedBefore;
+    std::function<void(GameSession&)> change;
+};
+
+class WindowChangeTest : public testing::TestWithParam<WindowChange> {};
+
+// Neither a window without focus (behind another, or under a bare X server) nor a second
+// minimise of a match already paused changes whether it is paused.
+TEST_P(WindowChangeTest, LeavesThePauseAsItWas) {
+    GameSession game(GameSession::FreshFolder(std::string("window-") + GetParam().name), 4);
+    ASSERT_TRUE(IntoTheMatch(game));
+    ASSERT_TRUE(ShotWindowOpen(game));
+    BallDataManager& bdm = *Controller();
+    if (GetParam().pausedBefore) {
+        ASSERT_TRUE(game.driver->Click(StadiumSceneNames::PAUSE_BUTTON));
+    }
+    GetParam().change(game);
+    game.driver->RunSeconds(2);
+    EXPECT_EQ(bdm.IsPaused(), GetParam().pausedBefore);
+    EXPECT_EQ(PanelShown(game), GetParam().pausedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowChangeTest,
+    testing::Values(WindowChange{"focuslost", false,
+                                 [](GameSession& game) {
+                                     Platform(game).Inject(
+                                         engine::InputEvent::Of(engine::InputEventType::FocusLost));
+                                     Platform(game).Inject(
+                                         engine::InputEvent::Of(engine::InputEventType::Pause));
+                                 }},
+                    WindowChange{"minimisedwhilepaused", true, Minimise}),
+    [](const testing::TestParamInfo<WindowChange>& info) { return std::string(info.param.name); });
+
 TEST(MatchInterruption, ThePauseButtonIsDeadOnceTheInningsIsOver) {
     GameSession game(GameSession::FreshFolder("pause-after-innings"), 4);
     ASSERT_TRUE(IntoTheStadium(game));

@@ -55,10 +55,12 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
         case SDL_APP_WILLENTERBACKGROUND:
             background = true;
             UpdatePause(out);
+            UpdateHidden(out);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             background = false;
             UpdatePause(out);
+            UpdateHidden(out);
             break;
         case SDL_WINDOWEVENT:
             OnWindowEvent(event.window, out);
@@ -136,6 +138,7 @@ void SdlEventTranslator::OnWindowEvent(const SDL_WindowEvent& event, std::vector
             return;
     }
     UpdatePause(out);
+    UpdateHidden(out);
 }
 
 void SdlEventTranslator::OnMouseButton(const SDL_MouseButtonEvent& event,
@@ -189,6 +192,15 @@ void SdlEventTranslator::UpdatePause(std::vector<InputEvent>& out) {
     }
     paused = shouldPause;
     out.push_back(InputEvent::Of(paused ? InputEventType::Pause : InputEventType::Resume));
+}
+
+void SdlEventTranslator::UpdateHidden(std::vector<InputEvent>& out) {
+    bool shouldHide = minimised || background;
+    if (shouldHide == hidden) {
+        return;
+    }
+    hidden = shouldHide;
+    out.push_back(InputEvent::Of(hidden ? InputEventType::Hidden : InputEventType::Shown));
 }
 
 Vec2 SdlEventTranslator::WindowToLogical(float x, float y) const {

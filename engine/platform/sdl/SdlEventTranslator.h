@@ -1,5 +1,6 @@
 // Turns SDL events into InputEvents: mouse and the first finger as one pointer in logical
-// coordinates, keys, text, and focus / minimise / background as pause and resume.
+// coordinates, keys, text, and focus / minimise / background as pause and resume, and
+// minimise / background alone as hidden and shown.
 #pragma once
 
 #include "engine/platform/InputEvent.h"
@@ -27,6 +28,7 @@ class SdlEventTranslator {
     void OnKey(const SDL_KeyboardEvent& event, std::vector<InputEvent>& out);
     void OnWheel(const SDL_MouseWheelEvent& event, std::vector<InputEvent>& out);
     void UpdatePause(std::vector<InputEvent>& out);
+    void UpdateHidden(std::vector<InputEvent>& out);
     Vec2 WindowToLogical(float x, float y) const;
 
     PixelSize window{Letterbox::LOGICAL_WIDTH, Letterbox::LOGICAL_HEIGHT};
@@ -37,6 +39,7 @@ class SdlEventTranslator {
     bool minimised = false;
     bool background = false;
     bool paused = false;
+    bool hidden = false;
     bool fingerDown = false;
     SDL_FingerID finger = 0;
 };

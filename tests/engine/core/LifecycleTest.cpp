@@ -25,6 +25,7 @@ class Probe : public Component {
     void OnDisable() override { Record("OnDisable"); }
     void OnDestroy() override { Record("OnDestroy"); }
     void OnApplicationPause(bool paused) override { Record(paused ? "Pause" : "Resume"); }
+    void OnWindowHidden(bool hidden) override { Record(hidden ? "Hidden" : "Shown"); }
     void OnApplicationQuit() override { Record("Quit"); }
     void Record(const std::string& what) { journal.push_back(label + ":" + what); }
     std::string label;
@@ -171,8 +172,11 @@ TEST_F(EngineTest, ApplicationEventsReachActiveComponents) {
     journal.clear();
     Engine::SendApplicationPause(true);
     Engine::SendApplicationPause(false);
+    Engine::SendWindowHidden(true);
+    Engine::SendWindowHidden(false);
     Engine::SendApplicationQuit();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:Pause", "a:Resume", "a:Quit"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:Pause", "a:Resume", "a:Hidden", "a:Shown", "a:Quit"}));
 }
 
 TEST_F(EngineTest, TimeScaleScalesDeltaAndFixedSteps) {

@@ -133,23 +133,35 @@ TEST(SdlEventTranslator, KeyTable) {
 }
 
 TEST_F(SdlEventTranslatorTest, FocusAndMinimiseGiveOnePauseAndOneResume) {
-    EXPECT_THAT(Translate({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED)}),
-                ElementsAre(InputEvent::Of(InputEventType::FocusLost),
-                            InputEvent::Of(InputEventType::Pause)));
+    EXPECT_THAT(
+        Translate({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_MINIMIZED)}),
+        ElementsAre(InputEvent::Of(InputEventType::FocusLost),
+                    InputEvent::Of(InputEventType::Pause), InputEvent::Of(InputEventType::Hidden)));
     EXPECT_TRUE(translator.Paused());
-    EXPECT_THAT(Translate({Window(SDL_WINDOWEVENT_RESTORED)}), IsEmpty());
+    EXPECT_THAT(Translate({Window(SDL_WINDOWEVENT_RESTORED)}),
+                ElementsAre(InputEvent::Of(InputEventType::Shown)));
     EXPECT_THAT(Translate({Window(SDL_WINDOWEVENT_FOCUS_GAINED)}),
                 ElementsAre(InputEvent::Of(InputEventType::FocusGained),
                             InputEvent::Of(InputEventType::Resume)));
     EXPECT_FALSE(translator.Paused());
 }
 
-TEST_F(SdlEventTranslatorTest, MinimiseAloneAndGoingToTheBackgroundPause) {
+TEST_F(SdlEventTranslatorTest, MinimiseAloneAndGoingToTheBackgroundPauseAndHide) {
+    const InputEvent pause = InputEvent::Of(InputEventType::Pause);
+    const InputEvent resume = InputEvent::Of(InputEventType::Resume);
+    const InputEvent hidden = InputEvent::Of(InputEventType::Hidden);
+    const InputEvent shown = InputEvent::Of(InputEventType::Shown);
+    EXPECT_THAT(Translate({Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED),
+                           Of(SDL_APP_WILLENTERBACKGROUND), Of(SDL_APP_DIDENTERFOREGROUND)}),
+                ElementsAre(pause, hidden, resume, shown, pause, hidden, resume, shown));
+}
+
+TEST_F(SdlEventTranslatorTest, AWindowThatOnlyLostFocusIsNotHidden) {
     EXPECT_THAT(
-        Translate({Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED),
-                   Of(SDL_APP_WILLENTERBACKGROUND), Of(SDL_APP_DIDENTERFOREGROUND)}),
-        ElementsAre(InputEvent::Of(InputEventType::Pause), InputEvent::Of(InputEventType::Resume),
-                    InputEvent::Of(InputEventType::Pause), InputEvent::Of(InputEventType::Resume)));
+        Translate({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED)}),
+        ElementsAre(
+            InputEvent::Of(InputEventType::FocusLost), InputEvent::Of(InputEventType::Pause),
+            InputEvent::Of(InputEventType::FocusGained), InputEvent::Of(InputEventType::Resume)));
 }
 
 TEST_F(SdlEventTranslatorTest, AWindowThatLostItsPictureAsksForARedraw) {
