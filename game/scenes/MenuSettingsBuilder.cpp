@@ -31,18 +31,12 @@ namespace {
 void SoundRow(GameObject* card, float y, const char* label, bool music) {
     ShellWidgets::Caption(card, std::string(label) + "Label", RectDef::TopLeft({32, y}, {240, 44}),
                           label, Theme::TYPE_BODY, Theme::TEXT, true);
-    engine::Sprite on = Theme::Pill(Theme::GREEN, Theme::GREEN_DARK, 44);
-    engine::Sprite off = Theme::Pill(Theme::SLATE_DARK, Theme::SLATE_DARK, 44);
     Button* toggle =
         ShellWidgets::PillButton(card, {.name = music ? "MusicToggle" : "SfxToggle",
                                         .rect = RectDef::At({1, 0}, {-32, y}, {108, 44}),
                                         .label = music ? "\u266B" : "\u266A",
                                         .labelSize = 24});
-    auto* handler = toggle->gameObject()->AddComponent<UISoundHandler>();
-    handler->soundOnSprite = on;
-    handler->soundOffSprite = off;
-    handler->showsMusic = music;
-    handler->selfSprite = toggle->gameObject()->Find("Face")->GetComponent<Image>();
+    UISoundHandler* handler = UISoundHandler::OnPillButton(*toggle, music, 44);
     Ref<UISoundHandler> ref(handler);
     toggle->onClick.AddPersistentListener([ref, music] {
         if (!ref)

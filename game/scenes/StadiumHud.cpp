@@ -28,6 +28,7 @@
 #include "game/ui/IconFactory.h"
 #include "game/ui/ShellWidgets.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/UISoundHandler.h"
 
 #include <cmath>
 #include <string>
@@ -176,8 +177,9 @@ void BuildPausePanel(GameObject* canvas, BallDataManager& bdm, engine::Button& p
                               .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {300, 76}),
                               .label = "RESUME",
                               .onClick = On(bdm, [](BallDataManager& b) { b.PauseGame(); })});
-    SmallButton(panel, "SoundButton", RectDef::At({0.5f, 0.5f}, {0, 100}, {160, 52}), "SOUND",
-                ToggleSound);
+    engine::Button* sound = SmallButton(
+        panel, "SoundButton", RectDef::At({0.5f, 0.5f}, {0, 100}, {160, 52}), "SOUND", ToggleSound);
+    UISoundHandler::OnPillButton(*sound, false, 52, "SOUND");
     panel->SetActive(false);
     auto* view = canvas->AddComponent<PausePanel>();
     view->panel = panel;
@@ -198,6 +200,7 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     bdm.SoundChangeButton =
         SmallButton(canvas, "SoundChangeButton", RectDef::At({0, 0}, {50, 212}, {84, 44}), "SOUND",
                     ToggleSound);
+    UISoundHandler::OnPillButton(*bdm.SoundChangeButton, false, 44, "SOUND");
     engine::Toggle* toggle =
         engine::UiFactory::CreateToggle(canvas, {.name = Names::AUTO_TOGGLE,
                                                  .rect = RectDef::At({1, 0}, {-50, 212}, {84, 44}),

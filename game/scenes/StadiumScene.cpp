@@ -56,6 +56,7 @@
 #include "game/screens/team/TeamReportController.h"
 #include "game/season/EventManager.h"
 #include "game/ui/ShellWidgets.h"
+#include "game/ui/SoundManager.h"
 
 #include <cmath>
 #include <memory>
@@ -486,6 +487,8 @@ void BuildControllers(GameObject* root, BallDataManager*& bdm, GameSceneManager*
     bdm->CM = root->AddComponent<CameraManager>();
     bdm->GameSceneManagerRef = gsm;
     root->AddComponent<PauseOnHide>()->match = bdm;
+    // The switches for the match's sound buttons; the match plays no music of its own.
+    root->AddComponent<SoundManager>()->playsMenuMusic = false;
 }
 
 }  // namespace

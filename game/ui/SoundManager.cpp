@@ -26,7 +26,8 @@ std::optional<engine::ClipId> Pick(const std::vector<engine::ClipId>& list, int 
 }  // namespace
 
 void SoundManager::Start() {
-    SetBGMSourceToBGM_Music();
+    if (playsMenuMusic)
+        SetBGMSourceToBGM_Music();
     SetBGMVolume(true);
     SetSFXVolume(true);
 }
@@ -57,11 +58,13 @@ void SoundManager::Flip(const std::string& key) {
 void SoundManager::ChangeSFX() {
     Flip(sfxProperty);
     SetSFXVolume(true);
+    SwitchFlipped.Invoke();
 }
 
 void SoundManager::ChangeBGM() {
     Flip(bgmProperty);
     SetBGMVolume(true);
+    SwitchFlipped.Invoke();
 }
 
 void SoundManager::SetSFXVolume(bool) {

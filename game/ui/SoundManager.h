@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/Event.h"
 #include "game/framework/Singleton.h"
 #include "game/ui/SoundChannel.h"
 
@@ -26,8 +27,12 @@ class SoundManager : public BrevaneUtils::Boilerplates::Singleton<SoundManager> 
     // The music switch's key is "VFX".
     std::string bgmProperty = "VFX";
     int soundIsOn = 1;
+    // Off for a scene that only needs the switches, such as the match.
+    bool playsMenuMusic = true;
+    // Raised after either switch flips, so every button showing one can follow it.
+    engine::Event<> SwitchFlipped;
 
-    // Plays the menu music, then applies both switches.
+    // Plays the menu music (when it does), then applies both switches.
     void Start() override;
     void OnDestroy() override;
 

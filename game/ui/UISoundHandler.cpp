@@ -1,10 +1,43 @@
 // The sound button's flip and its icon.
 #include "game/ui/UISoundHandler.h"
 
+#include "engine/core/GameObject.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/Theme.h"
+
+UISoundHandler* UISoundHandler::OnPillButton(engine::Button& button, bool music, float height,
+                                             std::string name) {
+    engine::GameObject* object = button.gameObject();
+    auto* handler = object->AddComponent<UISoundHandler>();
+    handler->soundOnSprite = Theme::Pill(Theme::GREEN, Theme::GREEN_DARK, height);
+    handler->soundOffSprite = Theme::Pill(Theme::SLATE_DARK, Theme::SLATE_DARK, height);
+    handler->showsMusic = music;
+    handler->selfSprite = object->Find("Face")->GetComponent<engine::Image>();
+    engine::GameObject* label = object->Find("Label");
+    if (label && !name.empty()) {
+        handler->stateLabel = label->GetComponent<engine::Text>();
+        handler->stateName = std::move(name);
+    }
+    handler->CheckOwnStatus();
+    return handler;
+}
+
+void UISoundHandler::OnEnable() {
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->SwitchFlipped.Add(this, [ref = engine::Ref<UISoundHandler>(this)] {
+            if (ref)
+                ref->CheckOwnStatus();
+        });
+    }
+    CheckOwnStatus();
+}
+
+void UISoundHandler::OnDisable() {
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->SwitchFlipped.Remove(this);
+}
 
 void UISoundHandler::Start() {
-    selfSprite = GetComponent<engine::Image>();
     CheckSFXStatus();
     CheckBGMStatus();
     if (!showsMusic)
@@ -33,7 +66,19 @@ void UISoundHandler::CheckBGMStatus() {
     Show(sound && sound->GetBGMStatus());
 }
 
+void UISoundHandler::CheckOwnStatus() {
+    if (showsMusic) {
+        CheckBGMStatus();
+    } else {
+        CheckSFXStatus();
+    }
+}
+
 void UISoundHandler::Show(bool on) {
+    if (!selfSprite)
+        selfSprite = GetComponent<engine::Image>();
     if (selfSprite)
         selfSprite->sprite = on ? soundOnSprite : soundOffSprite;
+    if (stateLabel && !stateName.empty())
+        stateLabel->text = stateName + (on ? " ON" : " OFF");
 }

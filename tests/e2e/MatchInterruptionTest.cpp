@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/FirstRunAutoplay.h"
@@ -22,6 +23,7 @@
 #include "game/season/EventBus.h"
 #include "game/season/EventManager.h"
 #include "game/season/MatchProgressionRelay.h"
+#include "game/ui/UISoundHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,58 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                     WindowChange{"minimisedwhilepaused", true, Minimise}),
     [](const testing::TestParamInfo<WindowChange>& info) { return std::string(info.param.name); });
+
+// Whether the switch's button shows the sound on, by its face (and by its label, where it has
+// one).
+bool ShowsSoundOn(GameSession& game, const char* path) {
+    engine::GameObject* object = game.driver->Find(path);
+    UISoundHandler* handler = object ? object->GetComponent<UISoundHandler>() : nullptr;
+    if (!handler || !handler->selfSprite) {
+        ADD_FAILURE() << path << " shows no switch";
+        return false;
+    }
+    const bool on = handler->selfSprite->sprite == handler->soundOnSprite;
+    if (handler->stateLabel) {
+        EXPECT_EQ(handler->stateLabel->text, on ? "SOUND ON" : "SOUND OFF") << path;
+    }
+    return on;
+}
+
+constexpr const char* HUD_SOUND = "SoundChangeButton";
+constexpr const char* PANEL_SOUND = "SoundButton";
+constexpr const char* SETTINGS_SOUND = "SfxToggle";
+
+TEST(MatchInterruption, TheMatchSoundButtonsAndTheSettingsShowTheSameSwitch) {
+    const std::string folder = GameSession::FreshFolder("sound-switch");
+    {
+        GameSession game(folder, 4);
+        ASSERT_TRUE(IntoTheMatch(game));
+        EXPECT_TRUE(ShowsSoundOn(game, HUD_SOUND));
+        ASSERT_TRUE(game.driver->Click(HUD_SOUND));
+        EXPECT_FALSE(ShowsSoundOn(game, HUD_SOUND));
+        ASSERT_TRUE(game.driver->Click(StadiumSceneNames::PAUSE_BUTTON));
+        EXPECT_FALSE(ShowsSoundOn(game, PANEL_SOUND)) << "the pause panel disagrees with the HUD";
+        ASSERT_TRUE(game.driver->Click(PANEL_SOUND));
+        EXPECT_TRUE(ShowsSoundOn(game, PANEL_SOUND));
+        EXPECT_TRUE(ShowsSoundOn(game, HUD_SOUND)) << "the HUD did not follow the pause panel";
+        ASSERT_TRUE(game.driver->Click(PANEL_SOUND));
+        ASSERT_EQ(engine::PlayerPrefs::GetInt("SFX", 1), 0);
+        game.Quit();
+    }
+    GameSession again(folder, 4);
+    ASSERT_TRUE(again.started);
+    ASSERT_TRUE(
+        again.driver->RunUntil([&] { return again.driver->IsVisible("SettingsButton"); }, 60));
+    // The curtain opens on the menu before its buttons take presses.
+    again.driver->RunSeconds(3);
+    ASSERT_TRUE(again.driver->Click("SettingsButton"));
+    again.driver->RunSeconds(0.3);
+    ASSERT_TRUE(again.driver->IsVisible("SettingsPanel"));
+    EXPECT_FALSE(ShowsSoundOn(again, SETTINGS_SOUND)) << "a restart with sound off shows it on";
+    ASSERT_TRUE(again.driver->Click(SETTINGS_SOUND));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SFX", 1), 1);
+    EXPECT_TRUE(ShowsSoundOn(again, SETTINGS_SOUND)) << "a tap in the settings left the look";
+}
 
 TEST(MatchInterruption, ThePauseButtonIsDeadOnceTheInningsIsOver) {
     GameSession game(GameSession::FreshFolder("pause-after-innings"), 4);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/match/QualityManager.h"
 #include "game/ui/FadeMeIn.h"
+#include "game/ui/ShellWidgets.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UISoundHandler.h"
 
@@ -43,6 +44,77 @@ TEST_F(ShellPiecesTest, SoundButtonsShowTheirSwitchAndFlipIt) {
     music->ToggleBGM();
     EXPECT_EQ(music->selfSprite->sprite.name, "On");
 }
+
+// A pill button of the shell bound to one switch, flipping it when tapped, as the settings and
+// the match build theirs.
+UISoundHandler* SwitchButton(engine::GameObject* parent, const std::string& name, bool music) {
+    engine::Button* button = ShellWidgets::PillButton(
+        parent, {.name = name, .rect = engine::RectDef::At({}, {}, {160, 52}), .label = "SOUND"});
+    UISoundHandler* handler = UISoundHandler::OnPillButton(*button, music, 52, "SOUND");
+    engine::Ref<UISoundHandler> ref(handler);
+    button->onClick.AddPersistentListener([ref, music] {
+        if (ref && music) {
+            ref->ToggleBGM();
+        } else if (ref) {
+            ref->ToggleSFX();
+        }
+    });
+    return handler;
+}
+
+bool ShowsOn(const UISoundHandler& handler) {
+    if (!handler.selfSprite || !handler.stateLabel) {
+        ADD_FAILURE() << "the button shows no face or no label";
+        return false;
+    }
+    const engine::Sprite& face = handler.selfSprite->sprite;
+    EXPECT_NE(handler.soundOnSprite, handler.soundOffSprite);
+    EXPECT_TRUE(face == handler.soundOnSprite || face == handler.soundOffSprite);
+    const bool on = face == handler.soundOnSprite;
+    EXPECT_EQ(handler.stateLabel->text, on ? "SOUND ON" : "SOUND OFF") << "face and label differ";
+    return on;
+}
+
+struct SwitchCase {
+    const char* name;
+    bool music;
+    const char* key;
+};
+
+class SoundSwitchTest : public ShellFixture, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SoundSwitchTest, EveryButtonOfTheSwitchShowsItAfterATap) {
+    engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
+    engine::GameObject* canvas = Canvas();
+    UISoundHandler* tapped = SwitchButton(canvas, "Tapped", GetParam().music);
+    UISoundHandler* other = SwitchButton(canvas, "Other", GetParam().music);
+    UISoundHandler* otherSwitch = SwitchButton(canvas, "OtherSwitch", !GetParam().music);
+    Run(FRAME);
+    ASSERT_TRUE(ShowsOn(*tapped));
+    tapped->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GetParam().key, 1), 0);
+    EXPECT_FALSE(ShowsOn(*tapped));
+    EXPECT_FALSE(ShowsOn(*other)) << "a second button of the same switch did not follow";
+    EXPECT_TRUE(ShowsOn(*otherSwitch)) << "the other switch changed its look";
+    other->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(ShowsOn(*tapped));
+    EXPECT_TRUE(ShowsOn(*other));
+}
+
+TEST_P(SoundSwitchTest, AStartWithTheSwitchOffShowsItOff) {
+    engine::PlayerPrefs::SetInt(GetParam().key, 0);
+    engine::GameObject::Create("Sound")->AddComponent<SoundManager>();
+    UISoundHandler* button = SwitchButton(Canvas(), "Button", GetParam().music);
+    Run(FRAME);
+    EXPECT_FALSE(ShowsOn(*button));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SoundSwitchTest,
+                         testing::Values(SwitchCase{"effects", false, "SFX"},
+                                         SwitchCase{"music", true, "VFX"}),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ShellPiecesTest, FadeMeInFadesItsGroupInOnUnscaledTime) {
     engine::GameObject* panel = Widget(Canvas(), "Panel");
