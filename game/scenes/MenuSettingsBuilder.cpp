@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/MenuScene.h"
 #include "game/ui/DialogBox.h"
@@ -20,7 +19,6 @@
 
 using engine::Button;
 using engine::GameObject;
-using engine::Image;
 using engine::RectDef;
 using engine::Ref;
 using engine::UiFactory;
