@@ -774,14 +774,16 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
 }
 
 void BallDataManager::OnSwipeHandler(const std::string& id) {
-    if (AutoSimulate_B || IsPaused())
+    std::optional<Direction> direction = ShotControls::SwipeDirection(id);
+    if (!direction || AutoSimulate_B || IsPaused())
         return;
-    if (!Swipable()) {
-        timing.Pressed(cycle.Phase());
+    if (Swipable()) {
+        PlayStroke(*direction);
         return;
     }
-    if (std::optional<Direction> direction = ShotControls::SwipeDirection(id))
-        PlayStroke(*direction);
+    bool buttonsUp = timing.Coming();
+    if (timing.Pressed(cycle.Phase()) == StrokeTiming::Press::Early && buttonsUp)
+        SayTiming(StrokeTiming::EARLY);
 }
 
 void BallDataManager::PlayStroke(Direction direction) {

@@ -621,6 +621,16 @@ TEST_F(StrokeTimingTest, AnEarlyPressCanBeMadeAgainInTheWindow) {
     EXPECT_EQ(bdm->StrokeTimingText->text, "");
 }
 
+// A swipe before the window is early as a press is, and the swipe in the window plays.
+TEST_F(StrokeTimingTest, ASwipeBeforeTheWindowSaysEarlyToo) {
+    bdm->OnSwipeHandler("Up");
+    EXPECT_EQ(bdm->StrokeTimingText->text, "EARLY");
+    EXPECT_EQ(bdm->Phase(), BallPhase::Delivery);
+    Reach(Moment::Window);
+    bdm->OnSwipeHandler("Up");
+    EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
+}
+
 // AUTO under the safe strategy: when the delivery's counters are both safe and risky, the
 // computer plays a safe one, ball after ball.
 TEST_F(CountersTest, AutoOnTheSafeStrategyPlaysOnlySafeStrokes) {
