@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/AnimationHandler.h"
 #include "game/match/BallBezierFollow.h"
@@ -75,7 +76,6 @@ void Subscribe(engine::Event<A...>& event, const void* key, F&& callback) {
 
 void BallDataManager::Awake() {
     HandCamerasToManager();
-    FindZones();
     Listen();
 }
 
@@ -105,6 +105,7 @@ void BallDataManager::FindZones() {
 }
 
 void BallDataManager::Listen() {
+    FindZones();
     ListenToBall();
     ListenToFigures();
     ListenToZones();
@@ -159,6 +160,8 @@ void BallDataManager::OnLineupReady() {
 void BallDataManager::OnSlowMotion(float scale) {
     if (!AutoSimulate_B) {
         SetMatchTimeScale(scale);
+        timing.Arm(DistanceToWindow());
+        shots.Cue(timing.Fill());
         ShowButtons(true);
     }
     if (CM)
@@ -187,9 +190,38 @@ void BallDataManager::PlayShot(BattingStyleData* stroke, bool runstoCalc, bool h
 void BallDataManager::PressShot(BattingStyleData* stroke, engine::Button* button) {
     std::string name = button ? button->gameObject()->name() : std::string();
     engine::Log::Debug("called: " + name);
-    if (cycle.Phase() != BallPhase::ShotWindow)
+    StrokeTiming::Press when = timing.Pressed(cycle.Phase());
+    if (when != StrokeTiming::Press::InTime)
         engine::Log::Debug("METHOD CALLED WHEN NOT HITTABLE " + name);
+    if (when == StrokeTiming::Press::Early) {
+        // Too soon: the stroke stays unplayed and the buttons stay up for another press.
+        SayTiming(StrokeTiming::EARLY);
+        return;
+    }
+    if (when == StrokeTiming::Press::InTime)
+        SetText(StrokeTimingText, "");
     PlayShot(stroke, false, false);
+}
+
+void BallDataManager::SayTiming(const std::string& word) {
+    SetText(StrokeTimingText, word);
+    SetResultLabels(word);
+}
+
+float BallDataManager::DistanceToWindow() const {
+    auto* zone = DetectButtonQTE ? DetectButtonQTE->GetComponent<engine::TriggerVolume>() : nullptr;
+    if (!zone || !BallRef)
+        return 0;
+    auto* ball = BallRef->GetComponent<engine::TriggerVolume>();
+    engine::Vec3 at = ball ? ball->WorldCenter() : BallRef->transform()->position();
+    return StrokeTiming::DistanceToZone(at, ball ? ball->radius : 0, *zone);
+}
+
+void BallDataManager::FollowTheBall() {
+    if (!timing.Coming())
+        return;
+    timing.Track(DistanceToWindow());
+    shots.Cue(timing.Fill());
 }
 
 void BallDataManager::OnContactFrame() {
@@ -381,7 +413,10 @@ void BallDataManager::SetDetectable(bool val) {
 
 engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
     if (val) {
-        cycle.Move(BallPhase::ShotWindow);
+        if (cycle.Move(BallPhase::ShotWindow) && !AutoSimulate_B) {
+            timing.Open();
+            shots.Light();
+        }
         if (AutoSimulate_B) {
             ShowButtons(false);
             AutoBat();
@@ -445,7 +480,8 @@ void BallDataManager::ShowMiss() {
     if (!cycle.EndBall(BallEnd::Missed))
         return;
     EventProcessor(0, UpdatePlayerState::None);
-    SetResultLabels("MISS");
+    SetText(StrokeTimingText, timing.MissWord());
+    SetResultLabels(timing.MissWord());
     ShowScoreCard(ScoreType::Miss);
 }
 
@@ -713,6 +749,8 @@ void BallDataManager::BatsmanStarButtonSetter(int val) {
 }
 
 void BallDataManager::GetCounters(const std::vector<BattingStyleData*>& list) {
+    timing = StrokeTiming();
+    SetText(StrokeTimingText, "");
     SetCountersToButtons(list);
 }
 
@@ -736,10 +774,16 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
 }
 
 void BallDataManager::OnSwipeHandler(const std::string& id) {
-    if (!Swipable() || AutoSimulate_B || IsPaused())
+    std::optional<Direction> direction = ShotControls::SwipeDirection(id);
+    if (!direction || AutoSimulate_B || IsPaused())
         return;
-    if (std::optional<Direction> direction = ShotControls::SwipeDirection(id))
+    if (Swipable()) {
         PlayStroke(*direction);
+        return;
+    }
+    bool buttonsUp = timing.Coming();
+    if (timing.Pressed(cycle.Phase()) == StrokeTiming::Press::Early && buttonsUp)
+        SayTiming(StrokeTiming::EARLY);
 }
 
 void BallDataManager::PlayStroke(Direction direction) {
@@ -819,10 +863,14 @@ bool BallDataManager::StrikerIsTired(const InGamePlayer& striker) const {
 }
 
 void BallDataManager::PressDirection(Direction direction) {
-    shots.PressDirection(direction);
+    if (!shots.PressDirection(direction))
+        timing.Pressed(cycle.Phase());
 }
 
 void BallDataManager::Update() {
-    if (!AutoSimulate_B && !matchEnded && !IsPaused())
-        shots.ReadDirectionKeys();
+    if (AutoSimulate_B || matchEnded || IsPaused())
+        return;
+    FollowTheBall();
+    if (shots.ReadDirectionKeys())
+        timing.Pressed(cycle.Phase());
 }

@@ -17,6 +17,7 @@
 #include "game/match/MatchClock.h"
 #include "game/match/MatchTypes.h"
 #include "game/match/ShotControls.h"
+#include "game/match/StrokeTiming.h"
 #include "game/roster/InGamePlayer.h"
 #include "game/season/Innings.h"
 
@@ -87,6 +88,8 @@ class BallDataManager : public engine::Component {
     engine::Ref<engine::GameObject> AutoSimulationButtonDisabledGO;
     engine::Ref<engine::GameObject> AutoSimulationButtonEnabledGO;
     engine::Ref<engine::GameObject> PlayingInstructionText;
+    // By the shot buttons: a press too soon or too late, and a ball let through.
+    engine::Ref<engine::Text> StrokeTimingText;
     engine::Ref<engine::Button> SpeedChangeButton;
     engine::Ref<engine::Button> SoundChangeButton;
     engine::Ref<engine::Toggle> UsingBowlingStyleDebugToolToggle;
@@ -173,6 +176,7 @@ class BallDataManager : public engine::Component {
         return shots.LiveButtons();
     }
     const ShotControls& Shots() const { return shots; }
+    const StrokeTiming& Timing() const { return timing; }
     const std::vector<BattingStyleData*>& Counters() const { return CounterBSDList; }
     // The ball in play: its phase, and how it ended once it has.
     BallPhase Phase() const { return cycle.Phase(); }
@@ -212,6 +216,9 @@ class BallDataManager : public engine::Component {
     bool OpenSwing(BallPhase swing);
     void PlayShot(BattingStyleData* stroke, bool runstoCalc, bool hard);
     void PressShot(BattingStyleData* stroke, engine::Button* button);
+    void SayTiming(const std::string& word);
+    float DistanceToWindow() const;
+    void FollowTheBall();
     void OnContactFrame();
     void OnBallTouched(Fielder& by);
     void OnContact(int runs);
@@ -242,6 +249,7 @@ class BallDataManager : public engine::Component {
     bool UsingBowlingStyleDebugTool = false;
     BallCycle cycle;
     ShotControls shots;
+    StrokeTiming timing;
     MatchClock clock;
     std::vector<BattingStrokes> bsList;
     std::vector<BattingStyleData*> CounterBSDList;

@@ -44,6 +44,7 @@ void ShotControls::Deal(const std::vector<BattingStyleData*>& counters,
 
 void ShotControls::Clear() {
     live.clear();
+    risky.clear();
     for (const auto& button : all) {
         // A button without a counter this ball plays nothing, not an earlier ball's stroke.
         if (button)
@@ -89,10 +90,8 @@ void ShotControls::Wire(BattingStyleData& stroke, const Press& press) {
     bool unsafe = stroke.shotSafetyLevel == ShotSafetyLevel::Unsafe;
     engine::Ref<engine::Button> button = ButtonFor(stroke.ShotDirection);
     if (button) {
-        if (button->targetGraphic)
-            button->targetGraphic->color = unsafe ? LIVE_RISKY : LIVE_SAFE;
-        if (auto* face = button->GetComponent<ShotButtonFace>())
-            face->ShowLive(unsafe);
+        risky[button.Get()] = unsafe;
+        Paint(button, unsafe, false, 0);
         engine::Ref<engine::Button> pressed = button;
         BattingStyleData* played = &stroke;
         button->onClick.AddListener(this, [press, played, pressed] {
@@ -106,6 +105,29 @@ void ShotControls::Wire(BattingStyleData& stroke, const Press& press) {
     swipe.bsd = &stroke;
     swipe.runstoCalc = false;
     swipe.useDefaultBSD = false;
+}
+
+void ShotControls::Paint(const engine::Ref<engine::Button>& button, bool unsafe, bool lit,
+                         float fill) {
+    engine::Color colour = unsafe ? LIVE_RISKY : LIVE_SAFE;
+    if (button->targetGraphic)
+        button->targetGraphic->color = lit ? colour : colour.WithAlpha(COMING_ALPHA);
+    if (auto* face = button->GetComponent<ShotButtonFace>()) {
+        if (lit)
+            face->ShowLive(unsafe);
+        else
+            face->ShowComing(unsafe, fill);
+    }
+}
+
+void ShotControls::Cue(float fill) {
+    for (const auto& button : live)
+        Paint(button, risky[button.Get()], false, fill);
+}
+
+void ShotControls::Light() {
+    for (const auto& button : live)
+        Paint(button, risky[button.Get()], true, 1);
 }
 
 void ShotControls::Show(bool state, bool allEight) {
@@ -132,7 +154,7 @@ std::optional<Direction> ShotControls::SwipeDirection(const std::string& id) {
     return it->second;
 }
 
-void ShotControls::ReadDirectionKeys() {
+bool ShotControls::ReadDirectionKeys() {
     using engine::Input;
     using engine::Key;
     struct Binding {
@@ -152,15 +174,16 @@ void ShotControls::ReadDirectionKeys() {
                                        {Key::Numpad1, Direction::DownLeft},
                                        {Key::Numpad3, Direction::DownRight}};
     for (const Binding& b : KEYS) {
-        if (!Input::GetKeyDown(b.key))
-            continue;
-        PressDirection(b.direction);
-        return;
+        if (Input::GetKeyDown(b.key))
+            return !PressDirection(b.direction);
     }
+    return false;
 }
 
-void ShotControls::PressDirection(Direction direction) {
+bool ShotControls::PressDirection(Direction direction) {
     engine::Ref<engine::Button> button = ButtonFor(direction);
-    if (button && button->gameObject()->activeInHierarchy() && button->IsInteractable())
-        button->onClick.Invoke();
+    if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable())
+        return false;
+    button->onClick.Invoke();
+    return true;
 }

@@ -20,8 +20,10 @@
 class ShotControls {
   public:
     // The pictures of live direction buttons: a safe and a risky stroke. Dead ones are white.
+    // Until the shot window opens a live button shows its colour faintly.
     static constexpr engine::Color LIVE_SAFE{0.2f, 0.77f, 0.42f, 1};
     static constexpr engine::Color LIVE_RISKY{0.94f, 0.32f, 0.31f, 1};
+    static constexpr float COMING_ALPHA = 0.35f;
 
     using Buttons = std::array<engine::Ref<engine::Button>, 8>;
     using Records = std::array<StoreHitProcessorData*, 8>;
@@ -33,14 +35,20 @@ class ShotControls {
     // The buttons and the swipe records, in BUTTON_ORDER.
     void Bind(const Buttons& buttons, const Records& records);
     // This ball's counters: every button goes dead, then each counter is given its run value
-    // and its direction's button and swipe record. Two of one direction: the later wins.
+    // and its direction's button and swipe record. Two of one direction: the later wins. The
+    // live buttons come up dimmed, their cue empty.
     void Deal(const std::vector<BattingStyleData*>& counters, PlayerBattingStratergy strategy,
               const RunRoll& roll, const Press& press);
+    // The live buttons, still dimmed, with their cue `fill` of the way to the window.
+    void Cue(float fill);
+    // The window is open: the live buttons in full colour.
+    void Light();
     // All eight buttons too when asked, else only the live ones.
     void Show(bool state, bool allEight);
-    // A direction key: presses that direction's button when it is shown.
-    void PressDirection(Direction direction);
-    void ReadDirectionKeys();
+    // A direction key: presses that direction's button when it is shown; false when it is not.
+    bool PressDirection(Direction direction);
+    // True when a direction key was pressed and its button was not there to take it.
+    bool ReadDirectionKeys();
     // The direction a swipe detector names, if it is one of the eight.
     static std::optional<Direction> SwipeDirection(const std::string& id);
 
@@ -54,9 +62,11 @@ class ShotControls {
     static void Roll(const std::vector<BattingStyleData*>& counters,
                      PlayerBattingStratergy strategy, const RunRoll& roll);
     void Wire(BattingStyleData& stroke, const Press& press);
+    void Paint(const engine::Ref<engine::Button>& button, bool risky, bool lit, float fill);
 
     std::vector<engine::Ref<engine::Button>> all;
     std::vector<engine::Ref<engine::Button>> live;
     std::map<Direction, engine::Ref<engine::Button>> buttons;
     std::map<Direction, StoreHitProcessorData*> records;
+    std::map<engine::Button*, bool> risky;
 };

@@ -236,6 +236,23 @@ struct ShotDef {
     const char* arrow;
 };
 
+// A bar low in the button that fills as the ball comes to the shot window.
+void BuildShotCue(ShotButtonFace& face, GameObject* button) {
+    constexpr float WIDTH = 40;
+    engine::Image* track = engine::UiFactory::CreatePanel(
+        button, {.name = "CueTrack",
+                 .rect = RectDef::TopLeft({(SHOT_BUTTON - WIDTH) / 2, 66}, {WIDTH, 7}),
+                 .sprite = {.fill = Theme::BAR.WithAlpha(0.6f), .cornerRadius = 3},
+                 .raycastTarget = false});
+    face.cue = engine::UiFactory::CreatePanel(track->gameObject(),
+                                              {.name = "Cue",
+                                               .rect = RectDef::Stretch(),
+                                               .sprite = {.fill = {1, 1, 1, 1}, .cornerRadius = 3},
+                                               .raycastTarget = false});
+    face.cueTrack = track->gameObject();
+    face.cueTrack->SetActive(false);
+}
+
 void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
     const float d = std::sqrt(0.5f);
     const ShotDef shots[] = {
@@ -264,6 +281,7 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
         face->word =
             Label(button->gameObject(), "Word", RectDef::TopLeft({0, 50}, {SHOT_BUTTON, 18}), "",
                   13, Theme::TEXT_DARK, true);
+        BuildShotCue(*face, button->gameObject());
         button->gameObject()->SetActive(false);
         *slots[i] = button;
     }
@@ -273,6 +291,10 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
             ->gameObject();
     hint->SetActive(false);
     bdm.PlayingInstructionText = hint;
+    bdm.StrokeTimingText =
+        Label(canvas, "StrokeTimingText",
+              RectDef::TopLeft({SHOT_RING_CENTRE.x - 60, SHOT_RING_CENTRE.y - 20}, {120, 40}), "",
+              26, Theme::TEXT, true);
     auto* swipes = canvas->AddComponent<engine::SwipeDetector>();
     swipes->onSwipe.Add(&bdm, [ref = engine::Ref<BallDataManager>(&bdm)](std::string id) {
         if (ref)

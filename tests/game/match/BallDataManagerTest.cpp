@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,8 @@
 #include "game/match/Bowler.h"
 #include "game/match/FielderManager.h"
 #include "game/match/InningsHud.h"
+#include "game/match/QTE_Point.h"
+#include "game/match/ShotButtonFace.h"
 #include "game/screens/team/TeamLineupManager.h"
 #include "game/season/MatchEventHandler.h"
 
@@ -432,8 +436,9 @@ TEST_F(CountersTest, ASafeBatsmanGetsASingleAfterARiskyFirstButton) {
             bool red = s->runsToMake == RunsEnum::Out || s->runsToMake == RunsEnum::Four;
             EXPECT_EQ(s->shotSafetyLevel, red ? ShotSafetyLevel::Unsafe : ShotSafetyLevel::Safe);
             auto button = bdm->Shots().ButtonFor(s->ShotDirection);
-            EXPECT_EQ(button->targetGraphic->color,
-                      red ? ShotControls::LIVE_RISKY : ShotControls::LIVE_SAFE);
+            // Dimmed until the shot window opens.
+            engine::Color live = red ? ShotControls::LIVE_RISKY : ShotControls::LIVE_SAFE;
+            EXPECT_EQ(button->targetGraphic->color, live.WithAlpha(ShotControls::COMING_ALPHA));
         }
         EXPECT_EQ(bdm->LiveButtons().size(), 3u);
     }
@@ -468,9 +473,9 @@ TEST_F(CountersTest, SwipesOutsideTheWindowOrUnknownAreIgnored) {
     EXPECT_EQ(shots, 1);
 }
 
-// A press outside the shot window is lost, on the first ball of the match as on any other, after
-// the window, after the ball has ended and after the one stroke of the window: no stroke starts,
-// the ball goes on as it was and the buttons go.
+// A press outside the shot window is lost after the window, after the ball has ended and after
+// the one stroke of the window: no stroke starts, the ball goes on as it was and the buttons go.
+// (A press before the window is early: see the stroke timing table.)
 struct OutsideTheWindow {
     const char* what;
     std::function<void(BallDataManager&)> reach;
@@ -497,7 +502,6 @@ TEST_P(PressOutsideTheWindowTest, APressOutsideTheShotWindowPlaysNothing) {
 }
 
 const OutsideTheWindow OUTSIDE_THE_WINDOW[] = {
-    {"first_ball_before_the_window", [](BallDataManager&) {}},
     {"after_the_window", [](BallDataManager& b) { b.SetDetectable(true), b.SetDetectable(false); }},
     {"bowled", [](BallDataManager& b) { b.ShowOut(); }},
     {"second_stroke",
@@ -510,6 +514,122 @@ const OutsideTheWindow OUTSIDE_THE_WINDOW[] = {
 
 INSTANTIATE_TEST_SUITE_P(Match, PressOutsideTheWindowTest, testing::ValuesIn(OUTSIDE_THE_WINDOW),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The timing of a stroke as the striker sees it: the live buttons come up faint with an empty
+// cue, the cue fills as the ball closes on the shot window and is full, the buttons lit, once it
+// opens. A press before the window says EARLY and plays nothing; a ball let through says LATE
+// after a press past the window and MISS after none.
+enum class Moment { Release, Halfway, Window, AfterWindow };
+
+struct StrokeTimingCase {
+    const char* what;
+    Moment moment;
+    bool press;
+    // What the Up button shows at that moment.
+    float fill;
+    bool lit;
+    // What the press (and a miss that follows) leaves.
+    const char* word;
+    BallPhase phase;
+    bool played;
+};
+
+class StrokeTimingTest : public CountersTest, public testing::WithParamInterface<StrokeTimingCase> {
+  protected:
+    // The detection zone's near face is 4 from where the buttons come up.
+    static constexpr float FACE_Z = 1;
+    static constexpr float BALL_RADIUS = 0.1f;
+    static constexpr float START = 4;
+
+    void SetUp() override {
+        CountersTest::SetUp();
+        GameObject* ball = GameObject::Create("Ball");
+        ball->AddComponent<engine::TriggerVolume>()->radius = BALL_RADIUS;
+        bdm->BallRef = ball->AddComponent<BallBezierFollow>();
+        GameObject* zone = GameObject::Create("DetectionZone");
+        auto* volume = zone->AddComponent<engine::TriggerVolume>();
+        volume->shape = engine::TriggerShape::Box;
+        volume->size = {8, 10, 2 * FACE_Z};
+        window = zone->AddComponent<QTE_Point>();
+        window->qteType = QTE_Type::DetectButtonsQTE;
+        slowMotion = GameObject::Create("SlowZone")->AddComponent<QTE_Point>();
+        bdm->QTE_Points = {slowMotion, window};
+        bdm->Listen();
+        face = bdm->UpButton->gameObject()->AddComponent<ShotButtonFace>();
+        face->cue = GameObject::Create("Cue")->AddComponent<engine::Image>();
+        face->cueTrack = face->cue->gameObject();
+        bdm->StrokeTimingText = Label("StrokeTimingText");
+        list[0]->battingStrokes = BattingStrokes::Pull;
+        bdm->GetCounters(list);
+        Bowl();
+        BallAt(START);
+        slowMotion->slowMotionEvent.Invoke(0.3f);
+    }
+    void BallAt(float distance) {
+        bdm->BallRef->transform()->SetPosition({0, 0, FACE_Z + BALL_RADIUS + distance});
+        static_cast<engine::Component*>(bdm)->Update();
+    }
+    void Reach(Moment moment) {
+        if (moment == Moment::Halfway)
+            BallAt(START / 2);
+        if (moment >= Moment::Window)
+            window->detectButtonsEvent.Invoke(true);
+        if (moment == Moment::AfterWindow)
+            window->detectButtonsEvent.Invoke(false);
+    }
+    bool Lit() const { return bdm->UpButton->targetGraphic->color.a == 1; }
+    bool Played() const { return bdm->BatsmanRef->bs == BattingStrokes::Pull; }
+
+    QTE_Point* window = nullptr;
+    QTE_Point* slowMotion = nullptr;
+    ShotButtonFace* face = nullptr;
+};
+
+TEST_P(StrokeTimingTest, WhatTheStrikerSeesAndWhatHisPressPlays) {
+    const StrokeTimingCase& c = GetParam();
+    Reach(c.moment);
+    EXPECT_NEAR(face->cue->fillAmount, c.fill, 0.01f);
+    EXPECT_EQ(Lit(), c.lit);
+    if (c.press)
+        bdm->PressDirection(Direction::Up);
+    RunFor(1.2f);
+    EXPECT_EQ(bdm->StrokeTimingText->text, c.word);
+    EXPECT_EQ(bdm->Phase(), c.phase);
+    EXPECT_EQ(Played(), c.played);
+}
+
+const StrokeTimingCase STROKE_TIMINGS[] = {
+    {"early_as_the_buttons_come", Moment::Release, true, 0, false, "EARLY", BallPhase::Delivery,
+     false},
+    {"early_halfway", Moment::Halfway, true, 0.5f, false, "EARLY", BallPhase::Delivery, false},
+    {"in_the_window", Moment::Window, true, 1, true, "", BallPhase::Stroke, true},
+    {"late", Moment::AfterWindow, true, 1, true, "LATE", BallPhase::Ended, false},
+    {"let_through", Moment::AfterWindow, false, 1, true, "MISS", BallPhase::Ended, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Match, StrokeTimingTest, testing::ValuesIn(STROKE_TIMINGS),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// An early press leaves the buttons up, and the press in the window plays the stroke.
+TEST_F(StrokeTimingTest, AnEarlyPressCanBeMadeAgainInTheWindow) {
+    bdm->PressDirection(Direction::Up);
+    EXPECT_TRUE(bdm->UpButton->gameObject()->activeSelf());
+    Reach(Moment::Window);
+    bdm->PressDirection(Direction::Up);
+    EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
+    EXPECT_TRUE(Played());
+    EXPECT_EQ(bdm->StrokeTimingText->text, "");
+}
+
+// A swipe before the window is early as a press is, and the swipe in the window plays.
+TEST_F(StrokeTimingTest, ASwipeBeforeTheWindowSaysEarlyToo) {
+    bdm->OnSwipeHandler("Up");
+    EXPECT_EQ(bdm->StrokeTimingText->text, "EARLY");
+    EXPECT_EQ(bdm->Phase(), BallPhase::Delivery);
+    Reach(Moment::Window);
+    bdm->OnSwipeHandler("Up");
+    EXPECT_EQ(bdm->Phase(), BallPhase::Stroke);
+}
 
 // AUTO under the safe strategy: when the delivery's counters are both safe and risky, the
 // computer plays a safe one, ball after ball.

@@ -65,6 +65,10 @@ TEST_F(ShotControlsTest, TheCountersDirectionsGoLiveInTheirColoursAndTheRestStay
     ASSERT_EQ(controls.LiveButtons().size(), 2u);
     EXPECT_EQ(controls.LiveButtons()[0], controls.ButtonFor(Direction::Up));
     EXPECT_EQ(controls.LiveButtons()[1], controls.ButtonFor(Direction::Left));
+    // Faint until the window opens, then in full colour.
+    EXPECT_EQ(controls.ButtonFor(Direction::Up)->targetGraphic->color,
+              ShotControls::LIVE_RISKY.WithAlpha(ShotControls::COMING_ALPHA));
+    controls.Light();
     EXPECT_EQ(controls.ButtonFor(Direction::Up)->targetGraphic->color, ShotControls::LIVE_RISKY);
     EXPECT_EQ(controls.ButtonFor(Direction::Left)->targetGraphic->color, ShotControls::LIVE_SAFE);
     EXPECT_EQ(controls.ButtonFor(Direction::Down)->targetGraphic->color,
