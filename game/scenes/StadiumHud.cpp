@@ -198,7 +198,7 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
                     PausePanel::PAUSE_LABEL, On(bdm, [](BallDataManager& b) { b.PauseGame(); }));
     BuildPausePanel(canvas, bdm, *pause);
     bdm.SoundChangeButton =
-        SmallButton(canvas, "SoundChangeButton", RectDef::At({0, 0}, {50, 212}, {84, 44}), "SOUND",
+        SmallButton(canvas, "SoundChangeButton", RectDef::At({0, 0}, {62, 212}, {112, 44}), "SOUND",
                     ToggleSound);
     UISoundHandler::OnPillButton(*bdm.SoundChangeButton, false, 44, "SOUND");
     engine::Toggle* toggle =
