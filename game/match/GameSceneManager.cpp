@@ -51,7 +51,14 @@ void GameSceneManager::ShowFlag(engine::Image* image, Nationality nationality) {
 }
 
 void GameSceneManager::Start() {
-    StartCoroutine(SetUp());
+    setUpHandle = StartCoroutine(SetUp());
+}
+
+void GameSceneManager::SkipIntro() {
+    if (!introRunning)
+        return;
+    StopCoroutine(setUpHandle);
+    EndIntro();
 }
 
 engine::Routine GameSceneManager::SetUp() {
@@ -64,7 +71,17 @@ engine::Routine GameSceneManager::SetUp() {
         OpponentNationNameText->text = ShortForm(OpponentNationNationality);
     if (TP)
         TP->StartCoroutine(TP->OpenActivityOnStart());
+    introRunning = true;
+    if (IntroSkip)
+        IntroSkip->SetActive(true);
     co_await engine::WaitForSeconds(INTRO_SECONDS);
+    EndIntro();
+}
+
+void GameSceneManager::EndIntro() {
+    introRunning = false;
+    if (IntroSkip)
+        IntroSkip->SetActive(false);
     TutorialMaster* tutorial = TutorialMaster::Instance();
     if (tutorial && !tutorial->CheckIfInGameTuorialCompleted())
         tutorial->LoadTutorialData(SceneTutorialData::InGameData);

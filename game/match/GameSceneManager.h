@@ -27,6 +27,8 @@ class GameSceneManager : public engine::Component {
     engine::Ref<BattingLineup> TeamLineupManagerRef;
     engine::Ref<TransitionPrototype> TP;
     engine::Ref<engine::GameObject> RandomMoveThroughSceneCamera;
+    // Shown while the intro flies around; a tap on it ends the intro at once.
+    engine::Ref<engine::GameObject> IntroSkip;
     std::map<Nationality, std::string> NationalityToNameShortForm;
 
     // The kit colour of a nation.
@@ -38,8 +40,14 @@ class GameSceneManager : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // Ends the intro fly-around now and opens the lineup, as its end would.
+    void SkipIntro();
+    bool IntroRunning() const { return introRunning; }
 
   private:
     engine::Routine SetUp();
+    void EndIntro();
+    engine::RoutineHandle setUpHandle;
+    bool introRunning = false;
     static void ShowFlag(engine::Image* image, Nationality nationality);
 };

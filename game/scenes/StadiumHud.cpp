@@ -78,6 +78,23 @@ std::function<void()> On(BallDataManager& bdm, F action) {
     };
 }
 
+// Under every other control of the HUD: a tap anywhere else during the intro skips it.
+void BuildIntroSkip(GameObject* canvas, GameSceneManager& gsm) {
+    engine::Button* skip = engine::UiFactory::CreateButton(
+        canvas, {.name = Names::INTRO_SKIP,
+                 .rect = RectDef::Stretch(),
+                 .sprite = {.fill = Color{0, 0, 0, 0}},
+                 .color = Color{1, 1, 1, 1},
+                 .onClick = [ref = engine::Ref<GameSceneManager>(&gsm)] {
+                     if (ref)
+                         ref->SkipIntro();
+                 }});
+    Label(skip->gameObject(), "Hint", RectDef::At({0.5f, 1}, {0, -170}, {400, 40}), "Tap to skip",
+          22, Theme::TEXT, true);
+    skip->gameObject()->SetActive(false);
+    gsm.IntroSkip = skip->gameObject();
+}
+
 void BuildScoreBar(GameObject* canvas, BallDataManager& bdm, GameSceneManager& gsm) {
     engine::Image* bar = engine::UiFactory::CreatePanel(
         canvas,
@@ -332,6 +349,7 @@ void BuildTopBar(GameObject* canvas) {
 void BuildStadiumHud(BallDataManager& bdm, GameSceneManager& gsm) {
     GameObject* canvas =
         engine::UiFactory::CreateCanvas(Names::HUD_CANVAS, Theme::LAYER_SCREENS)->gameObject();
+    BuildIntroSkip(canvas, gsm);
     BuildTopBar(canvas);
     BuildScoreBar(canvas, bdm, gsm);
     BuildResult(canvas, bdm);

@@ -23,6 +23,7 @@ class StadiumSceneNames {
     static constexpr const char* AUTO_TOGGLE = "AutoSimulationButton";
     static constexpr const char* PAUSE_BUTTON = "PauseButton";
     static constexpr const char* PAUSE_PANEL = "PausePanel";
+    static constexpr const char* INTRO_SKIP = "IntroSkip";
     static constexpr const char* RESUME_BUTTON = "ResumeButton";
     static constexpr const char* SKIP_BUTTON = "SkipButton";
     static constexpr const char* LINEUP_WINDOW = "TeamLineUpHolder";

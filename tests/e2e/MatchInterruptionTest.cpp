@@ -15,6 +15,7 @@
 #include "game/framework/ScenesManager.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
+#include "game/match/GameSceneManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
@@ -468,6 +469,30 @@ TEST(MatchInterruption, AClubKilledMidInningsResumesPlayable) {
     EXPECT_TRUE(next.driver->RunUntil(
         [&] { return next.driver->IsVisible(MatchOverScreenNames::NEXT); }, 30));
     EXPECT_EQ(ReadClub().matchNo, 2);
+}
+
+TEST(MatchInterruption, ATapDuringTheIntroSkipsItToTheBattingOrderOnce) {
+    GameSession game(GameSession::FreshFolder("intro-skip"), 4);
+    ASSERT_TRUE(IntoTheStadium(game));
+    auto* scene = engine::FindObjectOfType<GameSceneManager>();
+    auto* lineup = engine::FindObjectOfType<TeamLineupManager>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(lineup, nullptr);
+    ASSERT_TRUE(game.driver->RunUntil([&] { return scene->IntroRunning(); }, 5));
+    // Past the opening curtain, well before the intro's end.
+    game.driver->RunSeconds(2);
+    ASSERT_TRUE(scene->IntroRunning());
+    EXPECT_FALSE(lineup->IsOpen());
+    ASSERT_TRUE(game.driver->Click(StadiumSceneNames::INTRO_SKIP));
+    EXPECT_FALSE(scene->IntroRunning());
+    EXPECT_FALSE(game.driver->IsVisible(StadiumSceneNames::INTRO_SKIP));
+    game.driver->RunSeconds(1);
+    EXPECT_TRUE(lineup->IsOpen());
+    MatchAutoplay match(*game.driver, [](const std::string&) {});
+    ASSERT_TRUE(match.ContinueLineup()) << match.Failure();
+    // The intro's own end, when it would have come, opens nothing again.
+    game.driver->RunSeconds(GameSceneManager::INTRO_SECONDS);
+    EXPECT_FALSE(lineup->IsOpen());
 }
 
 }  // namespace
