@@ -2,22 +2,6 @@
 
 #include "game/roster/Player.h"
 
-const char* PlayerBattingStatusName(PlayerBattingStatus status) {
-    static constexpr const char* NAMES[] = {"Out", "OffField", "OffStrike", "OnStrike"};
-    int i = static_cast<int>(status);
-    return i >= 0 && i < 4 ? NAMES[i] : "COUNT";
-}
-
-const char* PlayerBattingStratergyName(PlayerBattingStratergy strategy) {
-    return strategy == PlayerBattingStratergy::Aggressive ? "Aggressive" : "Safe";
-}
-
-const char* InjuryLevelName(PlayerInjuryLevel level) {
-    static constexpr const char* NAMES[] = {"NoInjury", "LevelOne", "LevelTwo", "LevelThree"};
-    int i = static_cast<int>(level);
-    return i >= 0 && i < 4 ? NAMES[i] : "COUNT";
-}
-
 InGamePlayer InGamePlayer::From(Player& player) {
     InGamePlayer copy;
     copy.Name = player.playerName;

@@ -18,10 +18,6 @@ enum class PlayerBattingStatus : int32_t {
 
 enum class PlayerBattingStratergy : int32_t { Safe = 0, Aggressive = 1 };
 
-const char* PlayerBattingStatusName(PlayerBattingStatus status);
-const char* PlayerBattingStratergyName(PlayerBattingStratergy strategy);
-const char* InjuryLevelName(PlayerInjuryLevel level);
-
 struct InGamePlayer {
     std::string Name;
     float Performance = 0;

@@ -87,7 +87,6 @@ class TeamLineupManager : public BattingLineup {
     int SlotOf(const InGamePlayer& player) const override;
     void SendInNextBatsman() override;
     void OpenForStart() override { OnStartSetUp(); }
-    bool IsCountingDown() const { return countingDown; }
     // A touch on the window: the countdown stops and the window waits for its continue.
     void StopCountdown();
 
