@@ -44,7 +44,7 @@ using IncludeGraph = std::map<std::string, std::set<std::string>>;
 
 class IncludeRules {
   public:
-    // The tree's table: the floors, the pairs that stay and the pairs not yet moved.
+    // The tree's table: the floors and the named pairs, each with its reason.
     static LayerTable Game();
 
     // The includes of a source text, in order.

@@ -1,4 +1,5 @@
-#include "engine/core/Engine.h"
+#include "tests/support/FreshEngineTest.h"
+
 #include "engine/core/Time.h"
 #include "game/match/MatchClock.h"
 
@@ -8,10 +9,8 @@ namespace {
 
 using engine::Time;
 
-class MatchClockTest : public ::testing::Test {
+class MatchClockTest : public test_support::FreshEngineTest {
   protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
     MatchClock clock;
 };
 
