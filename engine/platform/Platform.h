@@ -5,6 +5,7 @@
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/Letterbox.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class Platform {
     // Keeps the screen from dimming or sleeping while true.
     virtual void SetNeverSleep(bool neverSleep) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+    // The window's icon, from square RGBA pixels of the given side, rows top to bottom.
+    virtual void SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side) = 0;
     // Delivers a Quit event with the next PollEvents, as if the user had closed the window.
     virtual void RequestQuit() = 0;
 };

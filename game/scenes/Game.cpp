@@ -15,12 +15,21 @@
 #include "game/scenes/SceneCatalog.h"
 #include "game/services/ServiceSettings.h"
 #include "game/tutorials/TutorialScript.h"
+#include "game/ui/EmblemPainter.h"
 
 using BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObjectRegistry;
 
-bool Game::Start(engine::Application&, std::string& error) {
+namespace {
+
+// Window managers scale the icon down for title bars and task lists.
+constexpr int WINDOW_ICON_SIDE = 128;
+
+}  // namespace
+
+bool Game::Start(engine::Application& app, std::string& error) {
     if (!LoadData(GameAssets::Folder(), error))
         return false;
+    app.platform().SetWindowIcon(EmblemPainter::Paint(WINDOW_ICON_SIDE), WINDOW_ICON_SIDE);
     auto registry = std::make_unique<MonoScriptableObjectRegistry>();
     registry->SetName(BootScene::LIFECYCLE_REGISTRY);
     engine::AssetDatabase::Add(std::move(registry));

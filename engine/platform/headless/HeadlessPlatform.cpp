@@ -26,6 +26,11 @@ void HeadlessPlatform::OpenUrl(const std::string& url) {
     openedUrls.push_back(url);
 }
 
+void HeadlessPlatform::SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side) {
+    if (side > 0 && rgba.size() == static_cast<std::size_t>(side) * side * 4)
+        iconSide = side;
+}
+
 void HeadlessPlatform::SetFrameStep(double seconds) {
     if (seconds <= 0) {
         return;

@@ -31,6 +31,7 @@ class HeadlessPlatform : public Platform {
     void SetOrientation(ScreenOrientation value) override { orientation = value; }
     void SetNeverSleep(bool value) override { neverSleep = value; }
     void OpenUrl(const std::string& url) override;
+    void SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side) override;
     void RequestQuit() override { Inject(InputEvent::Of(InputEventType::Quit)); }
 
     // Queues an event for the next PollEvents.
@@ -46,6 +47,8 @@ class HeadlessPlatform : public Platform {
     ScreenOrientation Orientation() const { return orientation; }
     bool NeverSleep() const { return neverSleep; }
     const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+    // The side of the last icon set, 0 when none was.
+    int WindowIconSide() const { return iconSide; }
 
   private:
     double frameStep;
@@ -59,6 +62,7 @@ class HeadlessPlatform : public Platform {
     bool neverSleep = false;
     std::deque<InputEvent> pending;
     std::vector<std::string> openedUrls;
+    int iconSide = 0;
 };
 
 }  // namespace engine

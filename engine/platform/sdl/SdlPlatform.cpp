@@ -213,4 +213,18 @@ void SdlPlatform::OpenUrl(const std::string& url) {
     }
 }
 
+void SdlPlatform::SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side) {
+    if (side <= 0 || rgba.size() != static_cast<std::size_t>(side) * side * 4)
+        return;
+    // SDL copies the pixels into the window manager's icon; the surface only borrows them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(rgba.data()), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) {
+        Log::Warning(std::string("Cannot set the window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace engine

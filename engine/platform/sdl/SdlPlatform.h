@@ -46,6 +46,7 @@ class SdlPlatform : public Platform {
     void SetOrientation(ScreenOrientation orientation) override;
     void SetNeverSleep(bool neverSleep) override;
     void OpenUrl(const std::string& url) override;
+    void SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side) override;
     void RequestQuit() override { quitRequested = true; }
 
     SDL_Window* Window() const { return window; }
