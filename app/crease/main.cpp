@@ -50,6 +50,14 @@ int StartFailed(const engine::Application& app, const engine::LaunchOptions& opt
     return 1;
 }
 
+// A run that fell back to headless because no window opened, with nothing to end it, would play
+// on unseen for ever on the club's own clock.
+bool EndlessWithoutWindow(const engine::Application& app, const engine::LaunchOptions& options,
+                          bool autoplay) {
+    return app.IsHeadless() && !options.headless && !autoplay && !options.frames &&
+           !options.seconds;
+}
+
 void PrintHeadlessSummary(const engine::Application& app) {
     engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
     std::printf(
@@ -87,6 +95,13 @@ int main(int argc, char** argv) {
     engine::Application app(*options, identity);
     if (!app.Initialise())
         return StartFailed(app, *options);
+    if (EndlessWithoutWindow(app, *options, autoplay.has_value())) {
+        std::fprintf(stderr,
+                     "crease: there is no window to play in, and without one the game would run "
+                     "unseen and never stop; start it from a desktop session, or give --headless "
+                     "with --seconds, --frames or --autoplay\n");
+        return 1;
+    }
     if (app.IsHeadless())
         engine::Clock::SetCurrent(&runClock);
     if (!Game::Start(app, error)) {

@@ -227,3 +227,32 @@ TEST(GameCommandLineTest, AnswersHelpAndVersionAndRefusesWhatCannotRun) {
 }
 
 }  // namespace
+
+// Without a display SDL would hand out a driver that shows nothing; the game says so and runs
+// headless only when something ends the run, rather than playing unseen for ever.
+TEST(NoDisplayTest, SaysSoAndNeverRunsUnseenWithoutAnEnd) {
+    ASSERT_TRUE(fs::is_regular_file(GameBinary())) << GameBinary() << " is not built";
+    fs::path work = fs::temp_directory_path() / ("crease-no-display-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const auto run = [&work](const std::string& arguments) {
+        const std::string command = "cd '" + work.string() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                    "timeout 60 '" +
+                                    GameBinary().string() + "' --data-dir data " + arguments +
+                                    " >out.txt 2>&1";
+        const int raw = std::system(command.c_str());
+        return GameRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(work / "out.txt")};
+    };
+
+    GameRun endless = run("");
+    EXPECT_EQ(endless.status, 1) << endless.output;
+    EXPECT_THAT(endless.output, HasSubstr("no display was found"));
+    EXPECT_THAT(endless.output, HasSubstr("there is no window to play in"));
+    EXPECT_FALSE(fs::exists(work / "data" / "save.dat")) << "nothing of the club was touched";
+
+    GameRun bounded = run("--seconds 1");
+    EXPECT_EQ(bounded.status, 0) << bounded.output;
+    EXPECT_THAT(bounded.output, HasSubstr("running headless"));
+    fs::remove_all(work);
+}

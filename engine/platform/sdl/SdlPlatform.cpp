@@ -82,6 +82,8 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string& error) {
         return false;
     }
     videoStarted = true;
+    if (!HasDisplay(error))
+        return false;
     startCounter = SDL_GetPerformanceCounter();
     if (!OpenWindow(options, error) || !OpenContext(error)) {
         return false;
@@ -92,6 +94,20 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string& error) {
     }
     translator.SetGeometry(WindowSize(), DrawableSize());
     return true;
+}
+
+// With no display SDL falls back to a driver that draws nowhere, and the game would play on
+// unseen; only a driver the user chose is taken at its word.
+bool SdlPlatform::HasDisplay(std::string& error) {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (chosen != nullptr && chosen[0] != '\0')
+        return true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy")
+        return true;
+    error = "no display was found: SDL offered only its \"" + driver +
+            "\" video driver, which shows nothing (SDL_VIDEODRIVER chooses a driver)";
+    return false;
 }
 
 bool SdlPlatform::OpenWindow(const SdlPlatformOptions& options, std::string& error) {

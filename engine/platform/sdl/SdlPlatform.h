@@ -54,6 +54,7 @@ class SdlPlatform : public Platform {
   private:
     SdlPlatform() = default;
     bool Open(const SdlPlatformOptions& options, std::string& error);
+    bool HasDisplay(std::string& error);
     bool OpenWindow(const SdlPlatformOptions& options, std::string& error);
     bool OpenContext(std::string& error);
     void WaitForFrameEnd();
