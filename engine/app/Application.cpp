@@ -17,6 +17,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/Gles3Renderer.h"
 #include "engine/render/null/NullRenderer.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -111,6 +112,7 @@ bool Application::Initialise() {
     }
     if (!OpenPlatform())
         return false;
+    RestorePlacement();
     if (!launchOptions.screenshotFile.empty() && IsHeadless()) {
         Log::Error("A screenshot needs a window, and none could be opened");
         startFailure = StartFailure::Screenshot;
@@ -205,6 +207,7 @@ int Application::Run() {
 
 void Application::Quit() {
     Engine::SendApplicationQuit();
+    StorePlacement();
     PlayerPrefs::Save();
     PrintStats();
 }
@@ -305,11 +308,62 @@ void Application::HandleEvents() {
             case InputEventType::Exposed:
                 rendererBackend->Invalidate();
                 break;
+            case InputEventType::KeyDown:
+                Input::Handle(event);
+                HandleKey(event);
+                break;
             default:
                 Input::Handle(event);
                 break;
         }
     }
+}
+
+void Application::HandleKey(const InputEvent& event) {
+    const bool toggle =
+        event.key == Key::F11 || (event.key == Key::Enter && Input::GetKey(Key::Alt));
+    if (toggle) {
+        if (!event.repeat)
+            platformBackend->SetFullscreen(!platformBackend->IsFullscreen());
+        return;
+    }
+    const bool repeats = event.key == Key::Tab || event.key == Key::Left ||
+                         event.key == Key::Right || event.key == Key::Up || event.key == Key::Down;
+    if (!event.repeat || repeats)
+        UiSystem::Instance().Focus().OnKey(event.key, Input::GetKey(Key::Shift));
+}
+
+namespace {
+
+constexpr const char* PLACEMENT_KEYS[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight",
+                                          "WindowFullscreen"};
+
+}  // namespace
+
+// A screenshot is taken at the window's default size, whatever the last run left.
+void Application::RestorePlacement() {
+    if (IsHeadless() || !launchOptions.screenshotFile.empty() ||
+        !PlayerPrefs::HasKey(PLACEMENT_KEYS[2]))
+        return;
+    platformBackend->Place({.x = PlayerPrefs::GetInt(PLACEMENT_KEYS[0]),
+                            .y = PlayerPrefs::GetInt(PLACEMENT_KEYS[1]),
+                            .width = PlayerPrefs::GetInt(PLACEMENT_KEYS[2]),
+                            .height = PlayerPrefs::GetInt(PLACEMENT_KEYS[3]),
+                            .fullscreen = PlayerPrefs::GetInt(PLACEMENT_KEYS[4]) != 0});
+}
+
+void Application::StorePlacement() {
+    const std::optional<WindowPlacement> placement = platformBackend->Placement();
+    if (!placement || !launchOptions.screenshotFile.empty())
+        return;
+    PlayerPrefs::SetInt(PLACEMENT_KEYS[4], placement->fullscreen ? 1 : 0);
+    // Fullscreen reports the display's size; the window keeps the one it had before.
+    if (placement->fullscreen)
+        return;
+    PlayerPrefs::SetInt(PLACEMENT_KEYS[0], placement->x);
+    PlayerPrefs::SetInt(PLACEMENT_KEYS[1], placement->y);
+    PlayerPrefs::SetInt(PLACEMENT_KEYS[2], placement->width);
+    PlayerPrefs::SetInt(PLACEMENT_KEYS[3], placement->height);
 }
 
 void Application::Render() {

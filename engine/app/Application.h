@@ -70,6 +70,9 @@ class Application {
     bool OpenPlatform();
     void OpenUi();
     void HandleEvents();
+    void HandleKey(const InputEvent& event);
+    void RestorePlacement();
+    void StorePlacement();
     void Render();
     bool ScreenshotDue() const;
     void TakeScreenshotIfDue();

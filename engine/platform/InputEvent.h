@@ -78,6 +78,9 @@ enum class Key {
     Numpad7,
     Numpad8,
     Numpad9,
+    // Either of each pair; held with another key for Shift+Tab and Alt+Enter.
+    Shift,
+    Alt,
 };
 
 enum class InputEventType {

@@ -6,6 +6,7 @@
 #include "engine/platform/Letterbox.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ enum class ScreenOrientation {
     LandscapeLeft = 3,
     LandscapeRight = 4,
     AutoRotation = 5,
+};
+
+// Where the window is and how big, in the desktop's coordinates, kept from one run to the next.
+struct WindowPlacement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
 };
 
 class Platform {
@@ -48,6 +58,13 @@ class Platform {
     // Keeps the screen from dimming or sleeping while true.
     virtual void SetNeverSleep(bool neverSleep) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+    // Fullscreen on the window's display, at the desktop's resolution; ignored without a window.
+    virtual void SetFullscreen(bool fullscreen) = 0;
+    virtual bool IsFullscreen() const = 0;
+    // The window's place and size outside fullscreen; none without a window.
+    virtual std::optional<WindowPlacement> Placement() const = 0;
+    // Moves and sizes the window, kept on a display whatever the numbers say.
+    virtual void Place(const WindowPlacement& placement) = 0;
     // The window's icon, from square RGBA pixels of the given side, rows top to bottom.
     virtual void SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side) = 0;
     // Delivers a Quit event with the next PollEvents, as if the user had closed the window.

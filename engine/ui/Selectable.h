@@ -21,6 +21,15 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     Color pressedTint = PRESSED_TINT;
     Color disabledTint = DISABLED_TINT;
     float pressedScale = PRESSED_SCALE;
+    // What a key presses when nothing has the focus: Enter the main control of what is on top
+    // (a dialog's answer), Escape the one that declines, closes or goes back. One control can
+    // be both (a message's OK).
+    enum class KeyRole { Main, Cancel };
+    bool pressedByEnter = false;
+    bool pressedByEscape = false;
+    bool HasKeyRole(KeyRole role) const {
+        return role == KeyRole::Main ? pressedByEnter : pressedByEscape;
+    }
 
     bool interactable() const { return interactableSelf; }
     void SetInteractable(bool value);

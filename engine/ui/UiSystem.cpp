@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -81,7 +82,8 @@ UiSystem& UiSystem::Instance() {
     return *instance;
 }
 
-UiSystem::UiSystem() : atlas(std::make_unique<GlyphAtlas>()) {}
+UiSystem::UiSystem()
+    : atlas(std::make_unique<GlyphAtlas>()), keyboard(std::make_unique<KeyboardFocus>(*this)) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -106,6 +108,8 @@ void UiSystem::Reset() {
     press = {};
     pointer = {};
     pressFrame = -1;
+    keyboard->Clear();
+    keyboard->SetArrowsMoveFocus(true);
 }
 
 bool UiSystem::PointerDownThisFrame() const {
@@ -152,6 +156,8 @@ void UiSystem::Render(Renderer& renderer, TextRenderer* text) {
             }
         });
     }
+    if (keyboard->Focused())
+        keyboard->DrawRing(renderer);
 }
 
 RaycastHit UiSystem::Raycast(Vec2 point) {
@@ -196,6 +202,8 @@ void UiSystem::Dispatch(const PointerEvent& event) {
 }
 
 void UiSystem::OnDown(Vec2 at) {
+    // A tap takes over from the keyboard; the focus shows again with the next key.
+    keyboard->Clear();
     // A press that never saw its release (a lost event) is cancelled, not clicked.
     if (press.down)
         CancelPress();

@@ -19,6 +19,7 @@ namespace engine {
 class Canvas;
 class Font;
 class GlyphAtlas;
+class KeyboardFocus;
 class Graphic;
 class Renderer;
 class TextLayout;
@@ -77,6 +78,9 @@ class UiSystem {
     // The UI components of objects, for the walks over the widget trees.
     WidgetPartsCache& Parts() { return partsCache; }
 
+    // The keyboard's (and a controller's) way through the controls.
+    KeyboardFocus& Focus() { return *keyboard; }
+
     // Every pointer event as it arrives, before the widgets see it (gestures listen here).
     Event<const PointerEvent&> pointerEvents;
 
@@ -113,6 +117,7 @@ class UiSystem {
     std::unique_ptr<Font> regular;
     std::unique_ptr<Font> bold;
     std::unique_ptr<GlyphAtlas> atlas;
+    std::unique_ptr<KeyboardFocus> keyboard;
     std::unique_ptr<TextLayout> layout;
     float pixelScale = 1;
     WidgetPartsCache partsCache;

@@ -30,12 +30,15 @@ using Names = MenuSceneNames;
 
 namespace {
 
+// `enter` and `escape`: whether the key answers the dialog with this button.
 Button* DialogButton(GameObject* row, const char* name, const char* label, ButtonStyle style,
-                     float width) {
+                     float width, bool enter, bool escape) {
     Button* button = ShellWidgets::PillButton(row, {.name = name,
                                                     .rect = RectDef::Centre({0, 0}, {width, 58}),
                                                     .label = label,
                                                     .style = style});
+    button->pressedByEnter = enter;
+    button->pressedByEscape = escape;
     auto* element = button->gameObject()->AddComponent<engine::LayoutElement>();
     element->preferredWidth = width;
     element->preferredHeight = 58;
@@ -79,16 +82,16 @@ void BuildDialogBox(PopupController& popup, GameObject* root) {
         if (self)
             self->ToggleOffDisplayDialog();
     };
-    Button* store = DialogButton(row, "StoreButton", "Store", ButtonStyle::Gold, 128);
+    Button* store = DialogButton(row, "StoreButton", "Store", ButtonStyle::Gold, 128, false, false);
     popup.iAPButton = store->gameObject();
     popup.WatchAdsDialogBoxButton =
-        DialogButton(row, "WatchAdButton", "Watch Ad", ButtonStyle::Primary, 156);
+        DialogButton(row, "WatchAdButton", "Watch Ad", ButtonStyle::Primary, 156, true, false);
     popup.GeneralCloseDialogBoxButton =
-        DialogButton(row, "CloseButton", "OK", ButtonStyle::Blue, 200);
+        DialogButton(row, "CloseButton", "OK", ButtonStyle::Blue, 200, true, true);
     popup.WatchAdsCloseDialogBoxButton =
-        DialogButton(row, "NoThanksButton", "Close", ButtonStyle::Secondary, 128);
+        DialogButton(row, "NoThanksButton", "Close", ButtonStyle::Secondary, 128, false, true);
     popup.NoAdAvailableCloseDialogBoxButton =
-        DialogButton(row, "NoAdCloseButton", "OK", ButtonStyle::Blue, 200);
+        DialogButton(row, "NoAdCloseButton", "OK", ButtonStyle::Blue, 200, true, true);
     for (Button* button :
          {popup.GeneralCloseDialogBoxButton.Get(), popup.WatchAdsCloseDialogBoxButton.Get(),
           popup.NoAdAvailableCloseDialogBoxButton.Get()}) {
@@ -116,12 +119,14 @@ void BuildConfirmationBox(PopupController& popup, GameObject* root) {
     popup.confirmationMessage = message;
     GameObject* row = ButtonRow(card);
     Ref<PopupController> self(&popup);
-    Button* negative = DialogButton(row, "NegativeButton", "No", ButtonStyle::Secondary, 200);
+    Button* negative =
+        DialogButton(row, "NegativeButton", "No", ButtonStyle::Secondary, 200, false, true);
     negative->onClick.AddPersistentListener([self] {
         if (self)
             self->NegativeResponse();
     });
-    Button* positive = DialogButton(row, "PositiveButton", "Yes", ButtonStyle::Primary, 200);
+    Button* positive =
+        DialogButton(row, "PositiveButton", "Yes", ButtonStyle::Primary, 200, true, false);
     positive->onClick.AddPersistentListener([self] {
         if (self)
             self->PositiveResponse();

@@ -5,10 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "game/business/SponsorSelectionController.h"
 #include "game/business/UIOverseerEngine.h"
 #include "game/scenes/CurtainBuilder.h"
+#include "game/scenes/MenuEscape.h"
 #include "game/scenes/MenuNavigationBuilder.h"
 #include "game/scenes/MenuPopupBuilder.h"
 #include "game/scenes/MenuScreens.h"
@@ -103,4 +106,8 @@ void BuildMenuScene(engine::Scene&) {
     club->tutorialController = tutorial.tutorialManager;
     // Hidden until a nation is chosen or a saved club arrives.
     navigationBar->SetActive(false);
+    auto* escape = navigationBar->parent()->AddComponent<MenuEscape>();
+    escape->hub = club->mainMenu;
+    escape->navigationBar = navigationBar;
+    engine::UiSystem::Instance().Focus().SetArrowsMoveFocus(true);
 }

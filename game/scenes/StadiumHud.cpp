@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ReorderableList.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
 #include "game/framework/AnimationHandler.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/GameSceneManager.h"
@@ -189,11 +191,13 @@ void BuildPausePanel(GameObject* canvas, BallDataManager& bdm, engine::Button& p
     GameObject* panel = dim->gameObject();
     Label(panel, "Title", RectDef::At({0.5f, 0.5f}, {0, -120}, {400, 80}), "PAUSED", 56,
           Theme::GOLD, true);
-    ShellWidgets::PillButton(panel,
-                             {.name = Names::RESUME_BUTTON,
-                              .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {300, 76}),
-                              .label = "RESUME",
-                              .onClick = On(bdm, [](BallDataManager& b) { b.PauseGame(); })});
+    engine::Button* resume = ShellWidgets::PillButton(
+        panel, {.name = Names::RESUME_BUTTON,
+                .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {300, 76}),
+                .label = "RESUME",
+                .onClick = On(bdm, [](BallDataManager& b) { b.PauseGame(); })});
+    resume->pressedByEnter = true;
+    resume->pressedByEscape = true;
     engine::Button* sound = SmallButton(
         panel, "SoundButton", RectDef::At({0.5f, 0.5f}, {0, 100}, {160, 52}), "SOUND", ToggleSound);
     UISoundHandler::OnPillButton(*sound, false, 52, "SOUND");
@@ -213,6 +217,7 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     engine::Button* pause =
         SmallButton(canvas, Names::PAUSE_BUTTON, RectDef::At({0, 0}, {50, 160}, {84, 44}),
                     PausePanel::PAUSE_LABEL, On(bdm, [](BallDataManager& b) { b.PauseGame(); }));
+    pause->pressedByEscape = true;
     BuildPausePanel(canvas, bdm, *pause);
     bdm.SoundChangeButton =
         SmallButton(canvas, "SoundChangeButton", RectDef::At({0, 0}, {62, 212}, {112, 44}), "SOUND",
@@ -355,6 +360,8 @@ void BuildStadiumHud(BallDataManager& bdm, GameSceneManager& gsm) {
     BuildResult(canvas, bdm);
     BuildControls(canvas, bdm);
     BuildShotButtons(canvas, bdm);
+    // The arrow keys are the strokes here; Tab still moves the focus.
+    engine::UiSystem::Instance().Focus().SetArrowsMoveFocus(false);
 }
 
 namespace {

@@ -5,7 +5,10 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/framework/GameAssets.h"
 #include "game/persistence/PreferenceKeyStrings.h"
@@ -94,6 +97,30 @@ TEST_F(MenuShellTest, EveryTabOpensItsOwnScreen) {
         }
         EXPECT_TRUE(driver->IsVisible("NavigationBar/" + name + "/Caption")) << name;
     }
+}
+
+// The keyboard's way round the menu: Tab reaches the tabs, the arrows run along them, Enter opens
+// a screen, and Escape comes home from it.
+TEST_F(MenuShellTest, TheKeysReachTheTabsOpenAScreenAndComeHome) {
+    engine::KeyboardFocus& keys = engine::UiSystem::Instance().Focus();
+    const auto focused = [&keys] {
+        engine::Selectable* s = keys.Focused();
+        return s ? s->gameObject()->name() : std::string();
+    };
+    for (int i = 0; i < 40 && focused() != "Tab1"; ++i)
+        keys.OnKey(engine::Key::Tab, false);
+    ASSERT_EQ(focused(), "Tab1") << "Tab reaches the tabs";
+    keys.OnKey(engine::Key::Right, false);
+    EXPECT_EQ(focused(), "Tab2") << "the arrows run along the tabs";
+    keys.OnKey(engine::Key::Left, false);
+    keys.OnKey(engine::Key::Enter, false);
+    driver->RunSeconds(0.3);
+    EXPECT_TRUE(driver->IsVisible("TeamManagementScreen"));
+    keys.OnKey(engine::Key::Escape, false);
+    driver->RunSeconds(0.3);
+    EXPECT_TRUE(driver->IsVisible("HUBScreen")) << "Escape on a screen comes home";
+    EXPECT_FALSE(driver->IsVisible("TeamManagementScreen"));
+    EXPECT_FALSE(driver->IsVisible("ConfirmationBox")) << "only the hub asks to quit";
 }
 
 TEST_F(MenuShellTest, MoneyAndFansOpenTheStoreAndThePlayButtonTheSeason) {

@@ -32,6 +32,10 @@ class HeadlessPlatform : public Platform {
     void SetNeverSleep(bool value) override { neverSleep = value; }
     void OpenUrl(const std::string& url) override;
     void SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side) override;
+    void SetFullscreen(bool value) override { fullscreen = value; }
+    bool IsFullscreen() const override { return fullscreen; }
+    std::optional<WindowPlacement> Placement() const override { return std::nullopt; }
+    void Place(const WindowPlacement&) override {}
     void RequestQuit() override { Inject(InputEvent::Of(InputEventType::Quit)); }
 
     // Queues an event for the next PollEvents.
@@ -63,6 +67,7 @@ class HeadlessPlatform : public Platform {
     std::deque<InputEvent> pending;
     std::vector<std::string> openedUrls;
     int iconSide = 0;
+    bool fullscreen = false;
 };
 
 }  // namespace engine

@@ -32,6 +32,12 @@ Key NamedKey(SDL_Keycode code) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return Key::Alt;
         default:
             return Key::Unknown;
     }
@@ -83,6 +89,16 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             OnFinger(event.tfinger, out);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            controller.OnButton(event.cbutton, out);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            controller.Release(out);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            controller.OnAxis(event.caxis, out);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

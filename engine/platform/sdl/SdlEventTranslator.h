@@ -1,10 +1,11 @@
 // Turns SDL events into InputEvents: mouse and the first finger as one pointer in logical
 // coordinates, keys, text, and focus / minimise / background as pause and resume, and
-// minimise / background alone as hidden and shown.
+// minimise / background alone as hidden and shown. A game controller plays as keys.
 #pragma once
 
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/sdl/SdlControllerTranslator.h"
 
 #include <SDL.h>
 
@@ -42,6 +43,7 @@ class SdlEventTranslator {
     bool hidden = false;
     bool fingerDown = false;
     SDL_FingerID finger = 0;
+    SdlControllerTranslator controller;
 };
 
 }  // namespace engine

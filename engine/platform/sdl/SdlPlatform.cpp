@@ -71,6 +71,10 @@ SdlPlatform::~SdlPlatform() {
     if (window != nullptr) {
         SDL_DestroyWindow(window);
     }
+    for (SDL_GameController* controller : controllers)
+        SDL_GameControllerClose(controller);
+    if (controllersStarted)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -84,6 +88,10 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string& error) {
     videoStarted = true;
     if (!HasDisplay(error))
         return false;
+    // Controllers are welcome, not needed: without the subsystem the keyboard still plays.
+    controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersStarted)
+        Log::Debug(std::string("No game controllers: ") + SDL_GetError());
     startCounter = SDL_GetPerformanceCounter();
     if (!OpenWindow(options, error) || !OpenContext(error)) {
         return false;
@@ -94,6 +102,37 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string& error) {
     }
     translator.SetGeometry(WindowSize(), DrawableSize());
     return true;
+}
+
+// Controllers already plugged in arrive as added devices too, with the first events.
+void SdlPlatform::OpenController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex))
+        return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        Log::Warning(std::string("Cannot open the game controller: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    for (SDL_GameController* open : controllers) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open)) == id) {
+            SDL_GameControllerClose(controller);
+            return;
+        }
+    }
+    controllers.push_back(controller);
+    const char* name = SDL_GameControllerName(controller);
+    Log::Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlPlatform::CloseController(SDL_JoystickID instance) {
+    std::erase_if(controllers, [instance](SDL_GameController* controller) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != instance)
+            return false;
+        SDL_GameControllerClose(controller);
+        Log::Info("Game controller disconnected");
+        return true;
+    });
 }
 
 // With no display SDL falls back to a driver that draws nowhere, and the game would play on
@@ -145,6 +184,10 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& events) {
     translator.SetGeometry(WindowSize(), DrawableSize());
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_CONTROLLERDEVICEADDED)
+            OpenController(event.cdevice.which);
+        else if (event.type == SDL_CONTROLLERDEVICEREMOVED)
+            CloseController(event.cdevice.which);
         translator.Translate(event, events);
     }
     if (quitRequested) {
@@ -241,6 +284,62 @@ void SdlPlatform::SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side)
     }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Cannot change fullscreen: ") + SDL_GetError());
+}
+
+bool SdlPlatform::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::optional<WindowPlacement> SdlPlatform::Placement() const {
+    WindowPlacement placement;
+    SDL_GetWindowPosition(window, &placement.x, &placement.y);
+    // SDL reports where the picture starts and window managers place the frame there: kept
+    // as the frame's corner, the window comes back where it was, not a title bar lower.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        placement.x -= left;
+        placement.y -= top;
+    }
+    SDL_GetWindowSize(window, &placement.width, &placement.height);
+    placement.fullscreen = IsFullscreen();
+    return placement;
+}
+
+// A display that has gone, or numbers edited by hand, must not put the window out of reach: it
+// is fitted into the usable area of the display it mostly covers, or centred on the first.
+void SdlPlatform::Place(const WindowPlacement& placement) {
+    SDL_Rect wanted{placement.x, placement.y, placement.width, placement.height};
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0)
+        return;
+    const SDL_Point centre{wanted.x + wanted.w / 2, wanted.y + wanted.h / 2};
+    bool onDisplay = false;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+            area = bounds;
+            onDisplay = true;
+            break;
+        }
+    }
+    wanted.w = std::clamp(wanted.w, MIN_WINDOW_SIDE, std::max(MIN_WINDOW_SIDE, area.w));
+    wanted.h = std::clamp(wanted.h, MIN_WINDOW_SIDE, std::max(MIN_WINDOW_SIDE, area.h));
+    if (!onDisplay) {
+        wanted.x = area.x + (area.w - wanted.w) / 2;
+        wanted.y = area.y + (area.h - wanted.h) / 2;
+    }
+    wanted.x = std::clamp(wanted.x, area.x, std::max(area.x, area.x + area.w - wanted.w));
+    wanted.y = std::clamp(wanted.y, area.y, std::max(area.y, area.y + area.h - wanted.h));
+    SDL_SetWindowSize(window, wanted.w, wanted.h);
+    SDL_SetWindowPosition(window, wanted.x, wanted.y);
+    if (placement.fullscreen)
+        SetFullscreen(true);
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ struct SdlPlatformOptions {
 
 class SdlPlatform : public Platform {
   public:
+    // No remembered size makes the window smaller than this on either side.
+    static constexpr int MIN_WINDOW_SIDE = 160;
+
     // Opens the window and its context; nullptr, with error saying why, when that fails.
     static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options,
                                                std::string& error);
@@ -47,6 +50,10 @@ class SdlPlatform : public Platform {
     void SetNeverSleep(bool neverSleep) override;
     void OpenUrl(const std::string& url) override;
     void SetWindowIcon(const std::vector<std::uint8_t>& rgba, int side) override;
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override;
+    std::optional<WindowPlacement> Placement() const override;
+    void Place(const WindowPlacement& placement) override;
     void RequestQuit() override { quitRequested = true; }
 
     SDL_Window* Window() const { return window; }
@@ -55,6 +62,8 @@ class SdlPlatform : public Platform {
     SdlPlatform() = default;
     bool Open(const SdlPlatformOptions& options, std::string& error);
     bool HasDisplay(std::string& error);
+    void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID instance);
     bool OpenWindow(const SdlPlatformOptions& options, std::string& error);
     bool OpenContext(std::string& error);
     void WaitForFrameEnd();
@@ -62,6 +71,8 @@ class SdlPlatform : public Platform {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
+    bool controllersStarted = false;
+    std::vector<SDL_GameController*> controllers;
     bool quitRequested = false;
     bool paceFrames = false;
     double lastSwapSeconds = 0;

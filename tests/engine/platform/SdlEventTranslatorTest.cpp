@@ -125,7 +125,11 @@ TEST(SdlEventTranslator, KeyTable) {
         {SDLK_LEFT, Key::Left},
         {SDLK_DOWN, Key::Down},
         {SDLK_F13, Key::Unknown},
-        {SDLK_LSHIFT, Key::Unknown},
+        {SDLK_LSHIFT, Key::Shift},
+        {SDLK_RSHIFT, Key::Shift},
+        {SDLK_LALT, Key::Alt},
+        {SDLK_RALT, Key::Alt},
+        {SDLK_LCTRL, Key::Unknown},
     };
     for (const auto& [code, key] : cases) {
         EXPECT_EQ(SdlEventTranslator::KeyFromSdl(code), key) << code;

@@ -1,0 +1,209 @@
+#include "engine/ui/KeyboardFocus.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/WidgetParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+namespace {
+
+struct Candidate {
+    Selectable* selectable;
+    Rect bounds;
+};
+
+bool IsWithin(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* o = object; o; o = o->parent()) {
+        if (o == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Reading order, with rows that overlap by half their height counted as one row.
+bool ReadsBefore(const Candidate& a, const Candidate& b) {
+    const float rowTolerance = std::min(a.bounds.h, b.bounds.h) / 2;
+    if (std::abs(a.bounds.y - b.bounds.y) > rowTolerance)
+        return a.bounds.y < b.bounds.y;
+    return a.bounds.x < b.bounds.x;
+}
+
+std::vector<Candidate> Collect(UiSystem& ui) {
+    std::vector<Candidate> found;
+    for (Canvas* layer : CanvasWalker::Layers()) {
+        CanvasWalker::Walk(*layer, [&](GameObject& object, const WidgetState& state) {
+            if (state.alpha <= 0 || !state.interactable || !state.blocksRaycasts)
+                return;
+            for (Selectable* selectable : WidgetParts::Of(object).selectables) {
+                if (selectable->IsInteractable())
+                    found.push_back({selectable, state.geometry.Bounds()});
+            }
+        });
+    }
+    std::erase_if(found, [&ui](const Candidate& c) {
+        const RaycastHit hit = ui.Raycast(c.bounds.Center());
+        return !hit || !IsWithin(hit.object.Get(), c.selectable->gameObject());
+    });
+    std::stable_sort(found.begin(), found.end(), ReadsBefore);
+    return found;
+}
+
+// How far `to` lies in the direction from `from`, with a sideways step costing more; none when
+// it does not lie that way at all.
+float DirectionalDistance(Vec2 from, Vec2 to, KeyboardFocus::Move move) {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    float along = 0;
+    float across = 0;
+    switch (move) {
+        case KeyboardFocus::Move::Left:
+            along = -dx, across = dy;
+            break;
+        case KeyboardFocus::Move::Right:
+            along = dx, across = dy;
+            break;
+        case KeyboardFocus::Move::Up:
+            along = -dy, across = dx;
+            break;
+        case KeyboardFocus::Move::Down:
+            along = dy, across = dx;
+            break;
+        default:
+            return -1;
+    }
+    if (along <= 0.5f)
+        return -1;
+    return along + 2 * std::abs(across);
+}
+
+}  // namespace
+
+std::vector<Selectable*> KeyboardFocus::Reachable() const {
+    std::vector<Selectable*> out;
+    for (const Candidate& c : Collect(ui))
+        out.push_back(c.selectable);
+    return out;
+}
+
+Selectable* KeyboardFocus::Focused() const {
+    Selectable* current = focused.Get();
+    if (!current)
+        return nullptr;
+    const std::vector<Selectable*> reachable = Reachable();
+    return std::find(reachable.begin(), reachable.end(), current) != reachable.end() ? current
+                                                                                     : nullptr;
+}
+
+void KeyboardFocus::MoveFocus(Move move) {
+    const std::vector<Candidate> all = Collect(ui);
+    if (all.empty()) {
+        focused = {};
+        return;
+    }
+    auto current = std::find_if(all.begin(), all.end(),
+                                [this](const Candidate& c) { return focused == c.selectable; });
+    if (current == all.end()) {
+        focused = (move == Move::Previous ? all.back() : all.front()).selectable;
+        return;
+    }
+    const auto index = static_cast<std::size_t>(current - all.begin());
+    if (move == Move::Next || move == Move::Previous) {
+        const std::size_t step = move == Move::Next ? 1 : all.size() - 1;
+        focused = all[(index + step) % all.size()].selectable;
+        return;
+    }
+    const Vec2 from = current->bounds.Center();
+    float best = std::numeric_limits<float>::max();
+    for (const Candidate& c : all) {
+        const float d = DirectionalDistance(from, c.bounds.Center(), move);
+        if (d >= 0 && d < best) {
+            best = d;
+            focused = c.selectable;
+        }
+    }
+}
+
+bool KeyboardFocus::Press(Selectable& target) {
+    const Vec2 at = CanvasWalker::StateOf(*target.gameObject()).geometry.Bounds().Center();
+    // A tap clears the focus; this one is the keyboard's own, so the focus stays where it was.
+    const Ref<Selectable> kept = focused;
+    ui.Dispatch(PointerEvent::Down(at));
+    ui.Dispatch(PointerEvent::Up(at));
+    focused = kept;
+    return true;
+}
+
+bool KeyboardFocus::PressFocused() {
+    Selectable* target = Focused();
+    return target && Press(*target);
+}
+
+bool KeyboardFocus::PressRole(Selectable::KeyRole role) {
+    // The last in reading order is usually the top-most dialog's; a blocker hides the rest.
+    const std::vector<Candidate> all = Collect(ui);
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->selectable->HasKeyRole(role))
+            return Press(*it->selectable);
+    }
+    return false;
+}
+
+bool KeyboardFocus::OnArrow(Move move) {
+    if (!arrowsMoveFocus)
+        return false;
+    MoveFocus(move);
+    return focused.Get() != nullptr;
+}
+
+bool KeyboardFocus::OnKey(Key key, bool shift) {
+    switch (key) {
+        case Key::Tab:
+            MoveFocus(shift ? Move::Previous : Move::Next);
+            return focused.Get() != nullptr;
+        case Key::Left:
+        case Key::Numpad4:
+            return OnArrow(Move::Left);
+        case Key::Right:
+        case Key::Numpad6:
+            return OnArrow(Move::Right);
+        case Key::Up:
+        case Key::Numpad8:
+            return OnArrow(Move::Up);
+        case Key::Down:
+        case Key::Numpad2:
+            return OnArrow(Move::Down);
+        case Key::Enter:
+        case Key::Space:
+            return PressFocused() || PressRole(Selectable::KeyRole::Main);
+        case Key::Escape:
+            if (PressRole(Selectable::KeyRole::Cancel))
+                return true;
+            unhandledEscape.Invoke();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void KeyboardFocus::DrawRing(Renderer& renderer) const {
+    Selectable* target = focused.Get();
+    if (!target || !target->IsInteractable() || !target->gameObject()->activeInHierarchy())
+        return;
+    const WidgetState state = CanvasWalker::StateOf(*target->gameObject());
+    const Rect r = state.geometry.Bounds();
+    RectDraw ring;
+    ring.rect = {r.x - RING_WIDTH, r.y - RING_WIDTH, r.w + 2 * RING_WIDTH, r.h + 2 * RING_WIDTH};
+    ring.color = {0, 0, 0, 0};
+    ring.cornerRadius = RING_WIDTH * 2;
+    ring.outlineWidth = RING_WIDTH;
+    ring.outlineColor = RING_COLOR;
+    renderer.DrawRect(ring);
+}
+
+}  // namespace engine

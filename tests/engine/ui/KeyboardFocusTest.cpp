@@ -1,0 +1,132 @@
+// The keyboard's way through the controls: the order Tab and the arrows take, a dialog's
+// blocker keeping the focus inside it, and what Enter and Escape press.
+#include "tests/engine/ui/UiFixture.h"
+
+#include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/Selectable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine::test {
+namespace {
+
+class KeyboardFocusTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        canvas = CanvasObject("Screen");
+        // A two by two grid: A B on top, C D below.
+        a = CountingButton(canvas, "A", {150, 300}, &clicks[0], {160, 80});
+        b = CountingButton(canvas, "B", {390, 300}, &clicks[1], {160, 80});
+        c = CountingButton(canvas, "C", {150, 600}, &clicks[2], {160, 80});
+        d = CountingButton(canvas, "D", {390, 600}, &clicks[3], {160, 80});
+        driver->Step();
+    }
+    KeyboardFocus& focus() { return UiSystem::Instance().Focus(); }
+    std::string FocusedName() {
+        Selectable* s = focus().Focused();
+        return s ? s->gameObject()->name() : "none";
+    }
+
+    GameObject* canvas = nullptr;
+    Button *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+    int clicks[4] = {};
+};
+
+TEST_F(KeyboardFocusTest, KeysMoveTheFocusInReadingOrderAndByDirection) {
+    struct Step {
+        Key key;
+        bool shift;
+        const char* focused;
+    };
+    const Step steps[] = {
+        {Key::Tab, false, "A"},  {Key::Tab, false, "B"},   {Key::Tab, false, "C"},
+        {Key::Tab, false, "D"},  {Key::Tab, false, "A"},   {Key::Tab, true, "D"},
+        {Key::Up, false, "B"},   {Key::Left, false, "A"},  {Key::Left, false, "A"},
+        {Key::Down, false, "C"}, {Key::Right, false, "D"}, {Key::Down, false, "D"},
+    };
+    for (const Step& step : steps) {
+        focus().OnKey(step.key, step.shift);
+        EXPECT_EQ(FocusedName(), step.focused) << "after key " << static_cast<int>(step.key);
+    }
+}
+
+TEST_F(KeyboardFocusTest, EnterPressesTheFocusedControlAndATapTakesTheFocusAway) {
+    focus().OnKey(Key::Tab, false);
+    focus().OnKey(Key::Tab, false);
+    EXPECT_TRUE(focus().OnKey(Key::Enter, false));
+    EXPECT_EQ(clicks[1], 1);
+    EXPECT_EQ(FocusedName(), "B") << "the keyboard's own press keeps the focus";
+    driver->Click("C");
+    EXPECT_EQ(FocusedName(), "none");
+    EXPECT_FALSE(focus().OnKey(Key::Enter, false)) << "nothing focused, nothing marked";
+    EXPECT_EQ(clicks[1] + clicks[3], 1);
+}
+
+TEST_F(KeyboardFocusTest, ADialogsBlockerKeepsTheKeysInsideTheDialog) {
+    GameObject* dialog = CanvasObject("Dialog", 10);
+    FullScreen(dialog, "Blocker");
+    int yes = 0, no = 0;
+    Button* yesButton = CountingButton(dialog, "Yes", {150, 450}, &yes, {160, 80});
+    Button* noButton = CountingButton(dialog, "No", {390, 450}, &no, {160, 80});
+    yesButton->pressedByEnter = true;
+    noButton->pressedByEscape = true;
+    driver->Step();
+
+    std::vector<std::string> reached;
+    for (Selectable* s : focus().Reachable())
+        reached.push_back(s->gameObject()->name());
+    EXPECT_EQ(reached, (std::vector<std::string>{"Yes", "No"}));
+    for (int i = 0; i < 3; ++i) {
+        focus().OnKey(Key::Tab, false);
+        EXPECT_NE(FocusedName(), "A");
+    }
+
+    focus().Clear();
+    int unhandled = 0;
+    focus().unhandledEscape.Add(this, [&unhandled] { ++unhandled; });
+    EXPECT_TRUE(focus().OnKey(Key::Enter, false));
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(focus().OnKey(Key::Escape, false));
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(unhandled, 0);
+
+    dialog->SetActive(false);
+    driver->Step();
+    EXPECT_FALSE(focus().OnKey(Key::Escape, false));
+    EXPECT_EQ(unhandled, 1) << "with nothing to cancel, the game is told";
+    EXPECT_EQ(clicks[0] + clicks[1] + clicks[2] + clicks[3], 0);
+    focus().unhandledEscape.Remove(this);
+}
+
+TEST_F(KeyboardFocusTest, ArrowsAreLeftToTheSceneWhenItKeepsThem) {
+    focus().OnKey(Key::Tab, false);
+    focus().SetArrowsMoveFocus(false);
+    EXPECT_FALSE(focus().OnKey(Key::Right, false));
+    EXPECT_EQ(FocusedName(), "A");
+    EXPECT_TRUE(focus().OnKey(Key::Tab, false));
+    EXPECT_EQ(FocusedName(), "B");
+    focus().SetArrowsMoveFocus(true);
+}
+
+TEST_F(KeyboardFocusTest, TheFocusedControlWearsARingThatGoesWithTheFocus) {
+    const auto ringDrawn = [this] {
+        driver->Step();
+        for (const auto& draw : driver->renderer().Draws()) {
+            if (draw.color.a == 0 && draw.bounds.w > 160 && draw.bounds.w < 180)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(ringDrawn());
+    focus().OnKey(Key::Tab, false);
+    EXPECT_TRUE(ringDrawn());
+    a->SetInteractable(false);
+    EXPECT_FALSE(ringDrawn()) << "a control that can no longer be pressed loses the ring";
+}
+
+}  // namespace
+}  // namespace engine::test
