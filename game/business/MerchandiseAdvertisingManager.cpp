@@ -12,6 +12,7 @@
 #include "game/roster/MerchandiseManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
+#include "game/ui/MainMenuNavigationBar.h"
 #include "game/ui/UIAnimationManager.h"
 
 namespace {
@@ -38,6 +39,9 @@ void MerchandiseAdvertisingManager::OnEnable() {
             MerchandiseAdCampaignManager->SetActive(false);
         if (MerchandiseLaunchMenu)
             MerchandiseLaunchMenu->SetActive(true);
+        // The catalogue stands in for the board, so the advertising tab stays lit.
+        if (MainMenuNavigationBar* bar = MainMenuNavigationBar::Instance())
+            bar->Highlight(MainMenuNavigationBar::ADVERTISING_TAB);
     }
 }
 

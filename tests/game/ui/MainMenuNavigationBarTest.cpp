@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OpenedScreen{"HUBScreen", 0}, OpenedScreen{"TeamManagementScreen", 1},
                     OpenedScreen{"TeamAdScreen", 1}, OpenedScreen{"MatchProgression", 2},
                     OpenedScreen{"LaunchMerchandiseScreen", 3},
-                    // With nothing launched the board hands over to the catalogue.
-                    OpenedScreen{"MerchandiseAdScreen", 3}, OpenedScreen{"IAPScreen", -1}));
+                    // With nothing launched the catalogue stands in for the board.
+                    OpenedScreen{"MerchandiseAdScreen", 4}, OpenedScreen{"IAPScreen", -1}));
 
 }  // namespace
 }  // namespace shell_test
