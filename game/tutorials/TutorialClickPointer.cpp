@@ -77,7 +77,7 @@ void TutorialClickPointer::Place(engine::Rect target) {
 std::optional<engine::Rect> TutorialClickPointer::Bounds() const {
     engine::GameObject* shown = target.Get();
     auto* spot = shown ? shown->GetComponent<engine::RectTransform>() : nullptr;
-    if (!pointerImage || !spot || !shown->activeInHierarchy())
+    if (!pointerImage || !spot)
         return std::nullopt;
     return HandFor(spot->WorldBounds()).bounds;
 }

@@ -27,7 +27,7 @@ class TutorialClickPointer : public engine::Component {
     void PointAt(engine::GameObject* target, engine::Vec2 offset);
     void Hide();
     bool IsPointing() const;
-    // Where the hand is on screen while it points.
+    // Where the hand is on screen while it points, or will be once a hidden target shows.
     std::optional<engine::Rect> Bounds() const;
 
     void LateUpdate() override;

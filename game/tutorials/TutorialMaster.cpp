@@ -199,15 +199,16 @@ void TutorialMaster::KeepCardClearOf(const std::vector<engine::GameObject*>& con
     if (!card)
         return;
     std::vector<engine::Rect> clear;
-    auto add = [&clear](engine::GameObject* object) {
+    // A line's own controls count while hidden too, since they may show while the line does.
+    auto add = [&clear](engine::GameObject* object, bool hiddenToo) {
         auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-        if (rect && object->activeInHierarchy())
+        if (rect && (hiddenToo || object->activeInHierarchy()))
             clear.push_back(rect->WorldBounds());
     };
     for (engine::GameObject* control : controls)
-        add(control);
+        add(control, true);
     for (const TutorialTarget& target : KeepClear)
-        add(target.Get());
+        add(target.Get(), false);
     if (const TutorialClickPointer* pointer = ClickPointer.Get()) {
         if (const std::optional<engine::Rect> hand = pointer->Bounds())
             clear.push_back(*hand);
