@@ -3,6 +3,7 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string CampaignClock::Format(float seconds) {
@@ -11,6 +12,12 @@ std::string CampaignClock::Format(float seconds) {
     std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60,
                   total % 60);
     return text;
+}
+
+float CampaignClock::Progress(float remainingSeconds, float durationSeconds) {
+    if (durationSeconds <= 0)
+        return 1;
+    return std::clamp(1 - remainingSeconds / durationSeconds, 0.0f, 1.0f);
 }
 
 engine::Routine CampaignClock::LerpSlider(engine::Ref<engine::Slider> slider, float elapsedTime,

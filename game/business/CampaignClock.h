@@ -1,5 +1,5 @@
-// What both kinds of campaign card share: the remaining-time text and the slider that fills over
-// one second while a campaign runs.
+// What both kinds of campaign card share: the remaining-time text and the slider that shows how
+// much of its campaign has run.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -12,6 +12,8 @@ class CampaignClock {
   public:
     // "00:02:30" for 150 s: hours, minutes and seconds, two digits each; 00:00:00 below zero.
     static std::string Format(float seconds);
+    // The share of a campaign that has run, from 0 at its start to 1 at its end.
+    static float Progress(float remainingSeconds, float durationSeconds);
     // Every frame moves the slider from initial to final at elapsed / wait, then leaves it at
     // final.
     static engine::Routine LerpSlider(engine::Ref<engine::Slider> slider, float elapsedTime,

@@ -45,7 +45,7 @@ void MerchAdCardController::SetData(const std::string& cost, const std::string& 
             "%Followers!";
     }
     if (aDUnlockCostField)
-        aDUnlockCostField->text = cost;
+        aDUnlockCostField->text = "$" + cost;
     const auto channel = static_cast<size_t>(advertise);
     if (aDImage && channel < aDIcons.size())
         aDImage->sprite = aDIcons[channel];
@@ -139,8 +139,12 @@ engine::Routine MerchAdCardController::UpdateTime() {
 void MerchAdCardController::RestartSlider() {
     if (LerpRewardPerSecondSliderCache)
         StopCoroutine(LerpRewardPerSecondSliderCache);
-    LerpRewardPerSecondSliderCache =
-        StartCoroutine(CampaignClock::LerpSlider(CampaignSlider, 0, 1, 0, 1));
+    // Over the next second, from where the campaign was at the clock's last tick to where it is
+    // at the next.
+    const auto duration = static_cast<float>(AdvertiseHelper::GetCampaignEndTime(advertise));
+    LerpRewardPerSecondSliderCache = StartCoroutine(CampaignClock::LerpSlider(
+        CampaignSlider, 0, 1, CampaignClock::Progress(campaignRemainingTime + 1, duration),
+        CampaignClock::Progress(campaignRemainingTime, duration)));
 }
 
 void MerchAdCardController::StopRoutines() {

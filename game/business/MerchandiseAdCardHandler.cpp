@@ -33,7 +33,7 @@ void MerchandiseAdCardHandler::OnApplicationPause(bool paused) {
         return;
     campaignRemainingTime = merchandise->GetCampaignRemainingTime(advertise);
     if (LerpRewardPerSecondSliderCache)
-        StartSlider(0, 0);
+        StartSlider();
 }
 
 void MerchandiseAdCardHandler::SetFunctionalButtonsStatus(bool toggle) {
@@ -51,7 +51,7 @@ void MerchandiseAdCardHandler::SetFunctionalButtonsStatus(bool toggle) {
 
 void MerchandiseAdCardHandler::SetData(const std::string& cost) {
     if (AdCampaignCost)
-        AdCampaignCost->text = cost;
+        AdCampaignCost->text = "$" + cost;
     if (RewardPerSecondText && merchandise) {
         RewardPerSecondText->text =
             "+" + merchandise->CalculateRewardPerSecond(advertise).GetFormattedStringLongForm(10) +
@@ -134,7 +134,7 @@ void MerchandiseAdCardHandler::CheckIfWeHaveCompletedCampaign() {
     SetState("Earning!");
     SetFunctionalButtonsStatus(false);
     const float e = merchandise->GetCampaignRemainingTimeKaMiliseconds(advertise) / MILLISECONDS;
-    StartSlider(e, e);
+    StartSlider();
     UpdateTimeCache = StartCoroutine(UpdateTime(std::fabs(e - 1)));
 }
 
@@ -145,13 +145,7 @@ engine::Routine MerchandiseAdCardHandler::UpdateTime(float startDelay) {
            merchandise->GetCampaignEndTimeStampObject(advertise) > engine::Clock::Current().Now()) {
         ShowTime();
         campaignRemainingTime -= 1;
-        if (LerpRewardPerSecondSliderCache) {
-            StartSlider(0, 0);
-        } else {
-            const float e =
-                merchandise->GetCampaignRemainingTimeKaMiliseconds(advertise) / MILLISECONDS;
-            StartSlider(e, e);
-        }
+        StartSlider();
         co_await engine::WaitForSecondsRealtime(1);
     }
     UpdateTimeCache = {};
@@ -163,10 +157,16 @@ engine::Routine MerchandiseAdCardHandler::UpdateTime(float startDelay) {
         CampaignSlider->SetValue(1);
 }
 
-void MerchandiseAdCardHandler::StartSlider(float elapsed, float initial) {
+// The bar moves over the next second from where the campaign is now to where it will be.
+void MerchandiseAdCardHandler::StartSlider() {
     StopSlider();
-    LerpRewardPerSecondSliderCache =
-        StartCoroutine(CampaignClock::LerpSlider(CampaignSlider, elapsed, 1, initial, 1));
+    if (!merchandise)
+        return;
+    const float left = merchandise->GetCampaignRemainingTime(advertise);
+    const auto duration = static_cast<float>(AdvertiseHelper::GetCampaignEndTime(advertise));
+    LerpRewardPerSecondSliderCache = StartCoroutine(
+        CampaignClock::LerpSlider(CampaignSlider, 0, 1, CampaignClock::Progress(left, duration),
+                                  CampaignClock::Progress(left - 1, duration)));
 }
 
 void MerchandiseAdCardHandler::StopSlider() {

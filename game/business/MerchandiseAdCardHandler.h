@@ -43,7 +43,7 @@ class MerchandiseAdCardHandler : public engine::Component {
     engine::RoutineHandle UpdateTimeCache;
 
     engine::Routine UpdateTime(float startDelay);
-    void StartSlider(float elapsed, float initial);
+    void StartSlider();
     void StopSlider();
     void StopRoutines();
     void SetState(const std::string& state);

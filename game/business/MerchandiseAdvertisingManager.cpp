@@ -12,6 +12,7 @@
 #include "game/roster/MerchandiseManager.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
+#include "game/ui/MainMenuNavigationBar.h"
 #include "game/ui/UIAnimationManager.h"
 
 namespace {
@@ -38,6 +39,9 @@ void MerchandiseAdvertisingManager::OnEnable() {
             MerchandiseAdCampaignManager->SetActive(false);
         if (MerchandiseLaunchMenu)
             MerchandiseLaunchMenu->SetActive(true);
+        // The catalogue stands in for the board, so the advertising tab stays lit.
+        if (MainMenuNavigationBar* bar = MainMenuNavigationBar::Instance())
+            bar->Highlight(MainMenuNavigationBar::ADVERTISING_TAB);
     }
 }
 
@@ -71,13 +75,13 @@ void MerchandiseAdvertisingManager::UpdateAdButtonsColors() {
             if (engine::Graphic* face = button->targetGraphic.Get())
                 face->color = selected ? ActiveButtonColor : InactiveButtonColor;
         }
-        ShowTabCaption(tab, selected);
+        if (tab < AdButtonNames.size() && AdButtonNames[tab])
+            AdButtonNames[tab]->color = selected ? ActiveCaptionColor : InactiveCaptionColor;
+        RaiseTabIcon(tab, selected);
     }
 }
 
-void MerchandiseAdvertisingManager::ShowTabCaption(size_t tab, bool shown) {
-    if (tab < AdButtonNames.size() && AdButtonNames[tab])
-        AdButtonNames[tab]->gameObject()->SetActive(shown);
+void MerchandiseAdvertisingManager::RaiseTabIcon(size_t tab, bool raised) {
     if (tab >= AdButtonIcons.size() || !AdButtonIcons[tab])
         return;
     auto* rect = AdButtonIcons[tab]->GetComponent<engine::RectTransform>();
@@ -85,7 +89,7 @@ void MerchandiseAdvertisingManager::ShowTabCaption(size_t tab, bool shown) {
         return;
     const engine::Vec2 rest{rect->anchoredPosition().x, 0};
     rect->SetAnchoredPosition(rest);
-    if (shown) {
+    if (raised) {
         engine::Engine::Tweens().Value(
             rect, 0, -ICON_RAISE, ICON_RAISE_SECONDS,
             [icon = engine::Ref<engine::RectTransform>(rect)](float y) {

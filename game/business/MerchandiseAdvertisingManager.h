@@ -40,7 +40,11 @@ class MerchandiseAdvertisingManager
     std::vector<engine::Ref<engine::Button>> ButtonList;
     std::vector<engine::Ref<MerchandiseAdCardHandler>> MerchandiseAdCardList;
     std::vector<Merchandise*> LaunchedMerchList;
+    // Every tab is named, so a new player can read each channel; the selected caption takes the
+    // active colour.
     std::vector<engine::Ref<engine::Text>> AdButtonNames;
+    engine::Color InactiveCaptionColor{1, 1, 1, 1};
+    engine::Color ActiveCaptionColor{0, 0, 0, 1};
     std::vector<engine::Ref<engine::Image>> AdButtonIcons;
     engine::Ref<engine::GameObject> MerchandiseAdCampaignManager;
     engine::Ref<engine::GameObject> MerchandiseLaunchMenu;
@@ -59,5 +63,5 @@ class MerchandiseAdvertisingManager
     bool CheckIfAnyMerchUnlocked();
 
   private:
-    void ShowTabCaption(size_t tab, bool shown);
+    void RaiseTabIcon(size_t tab, bool raised);
 };

@@ -34,6 +34,8 @@ class MerchandiseController : public BrevaneUtils::Boilerplates::Singleton<Merch
     int index = 0;
     std::vector<Merchandise*> currentCategoryMerchandiseList;
     std::array<engine::Ref<engine::Image>, 6> categoryButtons;
+    // The tabs' painted category icons, in category order.
+    std::vector<engine::Ref<engine::Image>> categoryButtonIcons;
     engine::Color buttonUnSelectedColor;
     engine::Color buttonSelectedColor;
 

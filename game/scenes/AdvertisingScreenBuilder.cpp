@@ -72,6 +72,8 @@ void Tabs(GameObject& panel, MerchandiseAdvertisingManager& board) {
     board.InfluencersAdsButton = tabs[4];
     board.ActiveButtonColor = Theme::GOLD;
     board.InactiveButtonColor = Theme::SLATE;
+    board.ActiveCaptionColor = Theme::TEXT_DARK;
+    board.InactiveCaptionColor = Theme::TEXT;
 }
 
 void BuyButton(GameObject* card, MerchandiseAdCardHandler& view) {

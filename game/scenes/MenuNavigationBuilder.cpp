@@ -14,6 +14,7 @@
 #include "game/scenes/MenuScreens.h"
 #include "game/ui/IconFactory.h"
 #include "game/ui/MainMenuNavigationBar.h"
+#include "game/ui/NavigationTabFollower.h"
 #include "game/ui/PulseEffect.h"
 #include "game/ui/ShellTypes.h"
 #include "game/ui/ShellWidgets.h"
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 using engine::Button;
 using engine::GameObject;
@@ -46,6 +48,20 @@ constexpr std::array<TabDef, 5> TABS = {{
     {"Merch", ScreenNames::LaunchMerchandiseScreen, &IconFactory::ShoppingBag},
     {"Ads", ScreenNames::MerchandiseAdScreen, &IconFactory::Megaphone},
 }};
+
+// Screens reached from a tab's screen keep that tab lit.
+constexpr std::array<std::pair<ScreenNames, ScreenNames>, 1> SUB_SCREENS = {{
+    {ScreenNames::TeamAdScreen, ScreenNames::TeamManagementScreen},
+}};
+
+// The screens whose opening moves the highlight; the first-run screens show no bar.
+constexpr std::array<ScreenNames, 7> FOLLOWED = {ScreenNames::HUBScreen,
+                                                 ScreenNames::TeamManagementScreen,
+                                                 ScreenNames::MatchProgression,
+                                                 ScreenNames::LaunchMerchandiseScreen,
+                                                 ScreenNames::MerchandiseAdScreen,
+                                                 ScreenNames::TeamAdScreen,
+                                                 ScreenNames::IAPScreen};
 
 struct TabParts {
     Button* button;
@@ -139,10 +155,26 @@ GameObject* MenuNavigationBuilder::Build(const std::vector<GameObject*>& screens
         if (i == 0)
             ShowSelected(*nav, tab);
     }
+    for (ScreenNames followed : FOLLOWED) {
+        if (GameObject* screen = screens[MenuScreens::Index(followed)])
+            screen->AddComponent<NavigationTabFollower>()->tab = TabOf(followed);
+    }
     Button* ads = nav->MenuButtons[MainMenuNavigationBar::ADVERTISING_TAB].Get();
     nav->MerchandiseAdsButton_FromMenuNavigationBar = ads;
     Notification(*nav, ads->gameObject());
     return bar;
+}
+
+int MenuNavigationBuilder::TabOf(ScreenNames screen) {
+    for (const auto& [sub, parent] : SUB_SCREENS) {
+        if (sub == screen)
+            screen = parent;
+    }
+    for (size_t i = 0; i < TABS.size(); ++i) {
+        if (TABS[i].screen == screen)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void MenuNavigationBuilder::PressTab(int tab) {

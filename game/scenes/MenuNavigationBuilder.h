@@ -2,6 +2,8 @@
 // advertising board with its notification dot.
 #pragma once
 
+#include "game/ui/ShellTypes.h"
+
 #include <vector>
 
 namespace engine {
@@ -14,4 +16,7 @@ class MenuNavigationBuilder {
     static engine::GameObject* Build(const std::vector<engine::GameObject*>& screens);
     // Presses a navigation tab as the user would, resolved when it runs.
     static void PressTab(int tab);
+    // The tab highlighted while `screen` is open: its own, its parent screen's, or -1 for a
+    // screen of no tab (the store, the first-run screens).
+    static int TabOf(ScreenNames screen);
 };

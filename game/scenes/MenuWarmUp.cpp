@@ -5,7 +5,9 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "game/business/BusinessObjectCatalogue.h"
+#include "game/business/MerchandiseArt.h"
 #include "game/business/SponsorLogoArt.h"
+#include "game/roster/Merchandise.h"
 #include "game/roster/RosterTypes.h"
 #include "game/roster/Sponsor.h"
 #include "game/ui/FlagArt.h"
@@ -26,8 +28,8 @@ void MenuWarmUp::Update() {
         pieces[done++]();
 }
 
-// The flags of the nation choice and the season, the hub's businesses and the sponsors' logos:
-// what the menu's screens paint when they are built.
+// The flags of the nation choice and the season, the hub's businesses, the merchandise and the
+// sponsors' logos: what the menu's screens paint when they are built.
 void MenuWarmUp::ListPieces() {
     listed = true;
     engine::Application* app = engine::Application::Current();
@@ -46,6 +48,12 @@ void MenuWarmUp::ListPieces() {
         for (const BusinessDef& def : catalogue->businesses)
             pieces.emplace_back([logos, logo = def.BusinessImage] { logos->Logo(logo); });
     }
+    auto* merchandise = gameObject()->AddComponent<MerchandiseArt>();
+    for (int kind = 0; kind < MerchandiseArt::KIND_COUNT; ++kind)
+        pieces.emplace_back(
+            [merchandise, kind] { merchandise->Icon(static_cast<MerchandiseKind>(kind)); });
+    for (Merchandise* product : engine::AssetDatabase::All<Merchandise>())
+        pieces.emplace_back([merchandise, product] { merchandise->Dress(*product); });
     for (Sponsor* sponsor : engine::AssetDatabase::All<Sponsor>())
         pieces.emplace_back([logos, logo = sponsor->sponsorSprite] { logos->Logo(logo); });
 }

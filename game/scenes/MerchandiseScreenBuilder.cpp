@@ -1,6 +1,7 @@
 // Building the merchandise catalogue and a product's advertising panel.
 #include "game/scenes/MerchandiseScreenBuilder.h"
 
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/business/MerchAdCardController.h"
 #include "game/business/MerchandiseAdvertisingController.h"
+#include "game/business/MerchandiseArt.h"
 #include "game/business/MerchandiseController.h"
+#include "game/roster/Merchandise.h"
 #include "game/scenes/BusinessScreenParts.h"
 #include "game/ui/IconFactory.h"
 #include "game/ui/ShellWidgets.h"
@@ -31,6 +34,7 @@ constexpr float TAB_SIZE = 62;
 constexpr float TAB_STEP = 80;
 constexpr float CARD_TOP = 186;
 constexpr float CARD_HEIGHT = 420;
+constexpr float TAB_ICON_SIZE = 44;
 constexpr float PICTURE_SIZE = 132;
 constexpr float ARROW_SIZE = 58;
 constexpr float ACTION_TOP = 626;
@@ -49,7 +53,7 @@ std::function<void()> On(T* target, Fn fn) {
     };
 }
 
-void Tabs(GameObject& panel, MerchandiseController& screen) {
+void Tabs(GameObject& panel, MerchandiseController& screen, MerchandiseArt& art) {
     for (int i = 0; i < 6; ++i) {
         const float x = (static_cast<float>(i) - 2.5f) * TAB_STEP;
         engine::Button* tab = ShellWidgets::RoundButton(
@@ -58,9 +62,12 @@ void Tabs(GameObject& panel, MerchandiseController& screen) {
         engine::GameObject* face = tab->gameObject()->Find("Face");
         screen.categoryButtons[static_cast<size_t>(i)] =
             face ? face->GetComponent<engine::Image>() : nullptr;
-        Parts::Label(face ? face : tab->gameObject(), "Initial", RectDef::Stretch(),
-                     std::string(1, CATEGORY_CAPTIONS[static_cast<size_t>(i)][0]), 28, Theme::TEXT,
-                     true);
+        screen.categoryButtonIcons.emplace_back(engine::UiFactory::CreatePanel(
+            face ? face : tab->gameObject(),
+            {.name = "Icon",
+             .rect = RectDef::At({0.5f, 0.5f}, {}, {TAB_ICON_SIZE, TAB_ICON_SIZE}),
+             .sprite = art.Icon(static_cast<MerchandiseKind>(i)),
+             .raycastTarget = false}));
         Parts::Label(&panel, "TabCaption" + std::to_string(i + 1),
                      RectDef::TopCentre({x, TAB_TOP + TAB_SIZE + 4}, {TAB_STEP, 20}),
                      CATEGORY_CAPTIONS[static_cast<size_t>(i)], Theme::TYPE_CAPTION,
@@ -133,7 +140,6 @@ void Card(GameObject& panel, MerchandiseController& screen) {
                .rect = RectDef::TopCentre({0, 24}, {PICTURE_SIZE, PICTURE_SIZE}),
                .sprite = Theme::Rounded(Theme::CARD_INSET, 18),
                .raycastTarget = false});
-    IconFactory::ShoppingBag(picture->gameObject(), "Bag", RectDef::At({0.5f, 0.5f}, {}, {}), 70);
     screen.merchandiseImageField = picture;
     Arrow(card, Names::LEFT_ARROW, -(WIDTH / 2 - ARROW_SIZE / 2 - 24), "\u2039",
           On(&screen, [](MerchandiseController& s) { s.OnLeftToggleButtonPressed(); }));
@@ -259,7 +265,10 @@ void BuildMerchandiseScreen(GameObject& panel) {
     panel.SetActive(false);
     auto* screen = panel.AddComponent<MerchandiseController>();
     Parts::Title(panel, "Merchandise", "Launch products that sell to your fans after every match.");
-    Tabs(panel, *screen);
+    auto* art = panel.AddComponent<MerchandiseArt>();
+    for (Merchandise* product : engine::AssetDatabase::All<Merchandise>())
+        art->Dress(*product);
+    Tabs(panel, *screen, *art);
     Card(panel, *screen);
     GameObject* adPanel =
         engine::UiFactory::CreateUiObject(&panel, Names::AD_PANEL, RectDef::Stretch());

@@ -40,6 +40,15 @@ constexpr Color BALL_RED_DARK = Color::Hex(0x9E2A20);
 constexpr float SEAM_SLANT = 35;
 constexpr Color BANNER_FILL = Color::Hex(0x0A1A36, 0.94f);
 
+// What the coach's card keeps in view on every line: the figures the auction's lines talk about
+// (the XI's count and the sorting row) and the sponsor's deal.
+constexpr const char* KEEP_CLEAR[] = {"AuctionScreen/AuctionHeader/CounterChip",
+                                      "AuctionScreen/SortCaption",
+                                      "AuctionScreen/SortByLevel",
+                                      "AuctionScreen/SortByName",
+                                      "AuctionScreen/SortByCost",
+                                      "SponsorSelection/SponsorCard"};
+
 // The level banners the simpler sequencer shows, one per first-run screen, then nothing.
 constexpr const char* LEVEL_HINTS[] = {"Pick the nation you want to own.",
                                        "Sign a sponsor to fund your club.",
@@ -193,6 +202,8 @@ void WireScreens(TutorialMaster& master, const TutorialOverlayDef& def) {
     for (GameObject* screen : def.screens)
         master.Screens.push_back(screen);
     master.MenuNavigationBarGO = def.navigationBar;
+    for (const char* path : KEEP_CLEAR)
+        master.KeepClear.emplace_back(path);
 }
 
 }  // namespace

@@ -57,5 +57,27 @@ void TutorialClickPointer::Follow() {
     if (hand->activeSelf() != visible)
         hand->SetActive(visible);
     if (visible)
-        pointerImage->rectTransform()->SetUiPosition(spot->WorldCenter() + offset);
+        Place(spot->WorldBounds());
+}
+
+TutorialPlacement::Hand TutorialClickPointer::HandFor(engine::Rect target) const {
+    const engine::RectTransform* rect = pointerImage->rectTransform();
+    const engine::Vec2 size = rect->size();
+    return TutorialPlacement::PlaceHand(target, offset.x, size, rect->pivot.x * size.x,
+                                        {0, 0, engine::UI_WIDTH, engine::UI_HEIGHT});
+}
+
+void TutorialClickPointer::Place(engine::Rect target) {
+    const TutorialPlacement::Hand hand = HandFor(target);
+    engine::RectTransform* rect = pointerImage->rectTransform();
+    pointerImage->transform()->SetLocalEulerAngles({0, 0, hand.pointsDown ? HALF_TURN : 0});
+    rect->SetUiPosition(hand.fingertip);
+}
+
+std::optional<engine::Rect> TutorialClickPointer::Bounds() const {
+    engine::GameObject* shown = target.Get();
+    auto* spot = shown ? shown->GetComponent<engine::RectTransform>() : nullptr;
+    if (!pointerImage || !spot)
+        return std::nullopt;
+    return HandFor(spot->WorldBounds()).bounds;
 }

@@ -5,6 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/tutorials/TutorialPlacement.h"
+
+#include <optional>
 
 class TutorialClickPointer : public engine::Component {
   public:
@@ -18,16 +21,23 @@ class TutorialClickPointer : public engine::Component {
     void StartPointerAnimation();
     void StopPointerAnimation();
 
-    // Shows the hand with its fingertip `offset` from the target's centre, following the target
-    // while it moves; the hand hides while the target is gone or hidden.
+    // Shows the hand touching the target's edge from outside, `offset.x` from its centre
+    // (TutorialPlacement), following the target while it moves; the hand hides while the
+    // target is gone or hidden.
     void PointAt(engine::GameObject* target, engine::Vec2 offset);
     void Hide();
     bool IsPointing() const;
+    // Where the hand is on screen while it points, or will be once a hidden target shows.
+    std::optional<engine::Rect> Bounds() const;
 
     void LateUpdate() override;
 
   private:
+    static constexpr float HALF_TURN = 180;
+
     void Follow();
+    TutorialPlacement::Hand HandFor(engine::Rect target) const;
+    void Place(engine::Rect target);
 
     engine::Ref<engine::GameObject> target;
     engine::Vec2 offset;

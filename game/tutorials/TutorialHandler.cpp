@@ -92,6 +92,8 @@ void TutorialHandler::ShowLine(TutorialHelper& entry, int n) {
     if (!entry.ThingsToDontHighlight.empty())
         DontHighlightObjectsAnymore(entry.ThingsToDontHighlight);
     PlacePointer(entry);
+    if (master)
+        master->KeepCardClearOf(LineControls(entry, n));
     SettleOverlay(entry, raised);
 }
 
@@ -137,6 +139,17 @@ int TutorialHandler::RaiseSetActive(TutorialHelper& entry, int n) {
             ++raised;
     }
     return raised;
+}
+
+// What line n is about: the controls it raises and the one the hand points at.
+std::vector<engine::GameObject*> TutorialHandler::LineControls(const TutorialHelper& entry, int n) {
+    std::vector<engine::GameObject*> controls;
+    for (int i = 0; i < Count(entry.ThingsToHighlight); ++i) {
+        if (entry.HighlightAllAtOnce || i == n)
+            controls.push_back(entry.ThingsToHighlight[static_cast<size_t>(i)].Get());
+    }
+    controls.push_back(entry.PointerTarget.Get());
+    return controls;
 }
 
 void TutorialHandler::PlacePointer(TutorialHelper& entry) {

@@ -53,6 +53,7 @@ class TutorialHandler : public engine::Component {
     int HighlightLine(TutorialHelper& entry, int n);
     int RaiseSetActive(TutorialHelper& entry, int n);
     void PlacePointer(TutorialHelper& entry);
+    static std::vector<engine::GameObject*> LineControls(const TutorialHelper& entry, int n);
     // The dimmer stays off while a waiting entry has nothing raised; the tap hint shows while
     // taps advance.
     void SettleOverlay(const TutorialHelper& entry, int raised);

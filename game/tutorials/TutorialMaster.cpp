@@ -7,8 +7,10 @@
 #include "game/services/AnalyticsHelper.h"
 #include "game/tutorials/TutorialClickPointer.h"
 #include "game/tutorials/TutorialHandler.h"
+#include "game/tutorials/TutorialPlacement.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using engine::PlayerPrefs;
@@ -190,6 +192,31 @@ void TutorialMaster::ChangeTutorialCardPosition(engine::Vec2 Pos) {
     if (auto* rect = TutorialCard->GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition(Pos);
     }
+}
+
+void TutorialMaster::KeepCardClearOf(const std::vector<engine::GameObject*>& controls) {
+    auto* card = TutorialCard ? TutorialCard->GetComponent<engine::RectTransform>() : nullptr;
+    if (!card)
+        return;
+    std::vector<engine::Rect> clear;
+    // A line's own controls count while hidden too, since they may show while the line does.
+    auto add = [&clear](engine::GameObject* object, bool hiddenToo) {
+        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect && (hiddenToo || object->activeInHierarchy()))
+            clear.push_back(rect->WorldBounds());
+    };
+    for (engine::GameObject* control : controls)
+        add(control, true);
+    for (const TutorialTarget& target : KeepClear)
+        add(target.Get(), false);
+    if (const TutorialClickPointer* pointer = ClickPointer.Get()) {
+        if (const std::optional<engine::Rect> hand = pointer->Bounds())
+            clear.push_back(*hand);
+    }
+    const engine::Rect now = card->WorldBounds();
+    const engine::Vec2 centre = TutorialPlacement::PlaceCard(
+        now.Center(), {now.w, now.h}, clear, {0, 0, engine::UI_WIDTH, engine::UI_HEIGHT});
+    card->SetUiPosition(card->UiPosition() + (centre - now.Center()));
 }
 
 void TutorialMaster::CloseAllScreens() {

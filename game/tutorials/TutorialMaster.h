@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/Singleton.h"
 #include "game/persistence/PreferenceKeyStrings.h"
+#include "game/tutorials/TutorialTarget.h"
 #include "game/tutorials/TutorialTypes.h"
 #include "game/ui/ShellTypes.h"
 
@@ -42,6 +43,9 @@ class TutorialMaster : public BrevaneUtils::Boilerplates::Singleton<TutorialMast
     // The card's "tap to continue" line, shown while taps advance the lines.
     engine::Ref<engine::GameObject> TapHint;
     engine::Ref<TutorialClickPointer> ClickPointer;
+    // Controls the card never covers while they show, whatever the line (a screen's counters
+    // and the figures a line talks about).
+    std::vector<TutorialTarget> KeepClear;
     // The drawing layer of a raised control: above the dimmer's layer.
     int HighlightSortOrder = 5;
 
@@ -63,6 +67,9 @@ class TutorialMaster : public BrevaneUtils::Boilerplates::Singleton<TutorialMast
     // The menu tutorial's flag, or its preference key when no master is in the scene.
     static bool MenuTutorialCompleted();
     void ChangeTutorialCardPosition(engine::Vec2 Pos);
+    // Moves the card off the hand, the given controls and KeepClear, as near as it can stay to
+    // where it is (TutorialPlacement).
+    void KeepCardClearOf(const std::vector<engine::GameObject*>& controls);
     void CloseAllScreens();
     void OpenScreen(ScreenNames sn);
     // Runs the callback one frame later (while the master is enabled).

@@ -42,6 +42,19 @@ void MainMenuNavigationBar::UpdateButtonSizes(int j) {
     ToggleNotification(FlashWanted() && j != ADVERTISING_TAB);
 }
 
+void MainMenuNavigationBar::Highlight(int j) {
+    for (size_t i = 0; i < MenuButtons.size(); ++i) {
+        const engine::Button* button = At(MenuButtons, i);
+        const auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+        const bool shownSelected = image && image->sprite == selectedSprite;
+        if (static_cast<int>(i) == j && !shownSelected)
+            Select(i);
+        else if (static_cast<int>(i) != j && shownSelected)
+            Deselect(i);
+    }
+    ToggleNotification(FlashWanted() && j != ADVERTISING_TAB);
+}
+
 void MainMenuNavigationBar::Select(size_t i) {
     engine::Button* button = At(MenuButtons, i);
     if (!button)

@@ -37,6 +37,10 @@ class MainMenuNavigationBar : public BrevaneUtils::Boilerplates::Singleton<MainM
     void Start() override;
 
     void UpdateButtonSizes(int j);
+    // Shows tab j selected, closing nothing, for a screen opened some other way than by its tab
+    // (a button, the tutorial); a tab already shown selected keeps its look, and a j of no tab
+    // shows none selected.
+    void Highlight(int j);
     void CloseAllScreens();
     void ToggleNotification(bool Val);
     void LaunchMerchaniseAdvertiseCanvasDirectly();

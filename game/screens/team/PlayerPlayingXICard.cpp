@@ -12,7 +12,7 @@ using BrevaneUtils::Boilerplates::Money;
 
 void PlayerPlayingXICard::DisplayPlayerCost(Money& cost) {
     if (playerCost)
-        playerCost->text = cost.GetFormattedString();
+        playerCost->text = "$" + cost.GetFormattedString();
 }
 
 bool PlayerPlayingXICard::ComponentAssignedCheck() const {

@@ -47,9 +47,10 @@ void TeamConfidenceCard::UpdateRealtimeConfidenceData() {
             std::to_string(static_cast<int>(confidence)) + "/" + std::to_string(maximum);
     }
     if (boostCostText) {
-        boostCostText->text = confidence < static_cast<float>(maximum)
-                                  ? playerSORef->CalculateConfidenceBoostCost().GetFormattedString()
-                                  : MAXED_OUT;
+        boostCostText->text =
+            confidence < static_cast<float>(maximum)
+                ? "$" + playerSORef->CalculateConfidenceBoostCost().GetFormattedString()
+                : MAXED_OUT;
     }
 }
 

@@ -27,7 +27,8 @@ void TeamInjuryCard::DisplayStringData() {
     if (starsText)
         starsText->text = std::to_string(playerSORef->PlayerPerformanceToStarConversion());
     if (injuryCostText)
-        injuryCostText->text = playerSORef->CalculateInjuryTreatmentCost().GetFormattedString();
+        injuryCostText->text =
+            "$" + playerSORef->CalculateInjuryTreatmentCost().GetFormattedString();
 }
 
 void TeamInjuryCard::DisplayInjuryBasedOnLevel() {

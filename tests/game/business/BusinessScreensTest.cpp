@@ -13,6 +13,7 @@
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
+#include "game/ui/MainMenuNavigationBar.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -170,13 +171,66 @@ TEST_F(BusinessScreenTest, TheBoardHasACardPerLaunchedProductAndItsTabsRelabelTh
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[0]->merchandise, Bat(0)) << "whole-list order";
     EXPECT_EQ(cards[0]->AdCampaignCost->text,
-              Bat(0)->CalculateAdvertiseCost(Advertise::RadioAds).GetFormattedString());
+              "$" + Bat(0)->CalculateAdvertiseCost(Advertise::RadioAds).GetFormattedString());
     ASSERT_TRUE(driver->Click("ChannelTab4"));
     EXPECT_EQ(cards[1]->AdCampaignCost->text,
-              Bat(2)->CalculateAdvertiseCost(Advertise::Celebs).GetFormattedString());
+              "$" + Bat(2)->CalculateAdvertiseCost(Advertise::Celebs).GetFormattedString());
     EXPECT_EQ(cards[0]->nonFunctionalButtonText->text, "Earned!");
     EXPECT_TRUE(cards[0]->nonFunctionalButton->activeSelf());
     EXPECT_TRUE(cards[1]->functionalButton->activeSelf());
+}
+
+TEST_F(BusinessScreenTest, EveryChannelTabIsNamedAndOnlyTheSelectedOneTakesTheActiveColour) {
+    Bat(0)->isLaunched = true;
+    Open(4);
+    ASSERT_TRUE(driver->Click("ChannelTab2"));
+    const MerchandiseAdvertisingManager* board = MerchandiseAdvertisingManager::Instance();
+    ASSERT_EQ(board->AdButtonNames.size(), 5u);
+    for (size_t tab = 0; tab < board->AdButtonNames.size(); ++tab) {
+        const engine::Text* caption = board->AdButtonNames[tab].Get();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->gameObject()->activeInHierarchy()) << tab;
+        EXPECT_FALSE(caption->text.empty()) << tab;
+        EXPECT_EQ(caption->color,
+                  tab == 2 ? board->ActiveCaptionColor : board->InactiveCaptionColor)
+            << tab;
+    }
+}
+
+TEST_F(BusinessScreenTest, TheBoardOpenedOtherThanByItsTabLightsTheAdvertisingTab) {
+    Bat(0)->isLaunched = true;
+    Find("MerchandiseAdScreen")->SetActive(true);
+    driver->RunSeconds(ANSWER_SECONDS);
+    const MainMenuNavigationBar* bar = MainMenuNavigationBar::Instance();
+    for (size_t tab = 0; tab < bar->MenuButtons.size(); ++tab) {
+        const bool lit =
+            bar->MenuButtons[tab]->GetComponent<engine::Image>()->sprite == bar->selectedSprite;
+        EXPECT_EQ(lit, tab == MainMenuNavigationBar::ADVERTISING_TAB) << tab;
+    }
+}
+
+TEST_F(BusinessScreenTest, TheBoardsBarShowsTheShareOfTheCampaignThatHasRun) {
+    Bat(0)->isLaunched = true;
+    Bat(0)->merchAdvertisingCheckList[Advertise::RadioAds] = true;
+    Bat(0)->BeginCampaign(Advertise::RadioAds);
+    const auto duration =
+        static_cast<float>(AdvertiseHelper::GetCampaignEndTime(Advertise::RadioAds));
+    struct Step {
+        int clockSeconds;
+        float runSeconds;
+    };
+    int elapsed = 0;
+    Open(4);
+    const MerchandiseAdCardHandler* card =
+        MerchandiseAdvertisingManager::Instance()->MerchandiseAdCardList.at(0).Get();
+    for (const Step step : {Step{20, 1.2f}, Step{40, 1.2f}, Step{50, 1.2f}}) {
+        clock.AdvanceSeconds(step.clockSeconds);
+        elapsed += step.clockSeconds;
+        driver->RunSeconds(step.runSeconds);
+        const float shown = card->CampaignSlider->value();
+        EXPECT_GE(shown, elapsed / duration - 0.01f) << elapsed;
+        EXPECT_LE(shown, (elapsed + 1) / duration + 0.01f) << elapsed;
+    }
 }
 
 TEST_F(BusinessScreenTest, MoneyEqualToTheCampaignCostIsNotEnoughOnTheBoard) {

@@ -2,6 +2,8 @@
 // layer comes a frame later, and everything is lowered again when the step ends.
 #include "tests/game/tutorials/TutorialFixture.h"
 
+#include "game/tutorials/TutorialPlacement.h"
+
 namespace tutorial_test {
 namespace {
 
@@ -134,7 +136,10 @@ TEST_F(TutorialHighlightTest, ThePointerFollowsItsControlAndHidesWithTheOverlay)
     auto* hand = driver->Get<engine::RectTransform>(TutorialOverlayNames::POINTER);
     auto* go = driver->Get<engine::RectTransform>("ScreenA/Go");
     ASSERT_TRUE(driver->IsVisible(TutorialOverlayNames::POINTER));
-    EXPECT_EQ(hand->UiPosition(), (go->WorldCenter() + engine::Vec2{10, 20}));
+    // The fingertip touches the control's lower edge, the offset's sideways part from its centre.
+    EXPECT_EQ(hand->UiPosition(),
+              (engine::Vec2{go->WorldCenter().x + 10,
+                            go->WorldBounds().Bottom() + TutorialPlacement::HAND_GAP}));
     EXPECT_TRUE(driver->Click("ScreenA/Go")) << "the hand lets taps through";
     Answer();
     EXPECT_FALSE(driver->IsVisible(TutorialOverlayNames::POINTER));

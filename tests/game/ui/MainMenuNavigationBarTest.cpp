@@ -4,7 +4,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "game/ui/MainMenuNavigationBar.h"
+
+#include <vector>
 
 namespace shell_test {
 namespace {
@@ -92,6 +95,47 @@ TEST_F(MenuEntryTest, EnteringWithTheKeysOpensTheCampaignBoardOnceAndLightsTheDo
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GoBackToMerchandiseAdvertising", 1), 0);
     EXPECT_FALSE(DotShown()) << "the advertising tab is selected, so its dot is hidden";
 }
+
+// However a screen is opened (the tutorial and the buttons open them directly), the bar lights
+// the tab of the screen the player is on, and none in the store.
+struct OpenedScreen {
+    const char* screen;
+    int litTab;
+};
+
+class OpenedScreenTest : public MainMenuNavigationBarTest,
+                         public testing::WithParamInterface<OpenedScreen> {
+  protected:
+    std::vector<int> LitTabs() const {
+        std::vector<int> lit;
+        for (size_t i = 0; i < bar->MenuButtons.size(); ++i) {
+            if (bar->MenuButtons[i]->GetComponent<engine::Image>()->sprite == bar->selectedSprite)
+                lit.push_back(static_cast<int>(i));
+        }
+        return lit;
+    }
+};
+
+TEST_P(OpenedScreenTest, TheBarLightsTheOpenScreensTab) {
+    const OpenedScreen row = GetParam();
+    bar->UpdateButtonSizes(row.litTab == 2 ? 1 : 2);
+    Run(0.2);
+    engine::GameObject* screen = Find(row.screen);
+    ASSERT_NE(screen, nullptr) << row.screen;
+    screen->SetActive(true);
+    Run(0.2);
+    const std::vector<int> expected =
+        row.litTab < 0 ? std::vector<int>{} : std::vector<int>{row.litTab};
+    EXPECT_EQ(LitTabs(), expected) << row.screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, OpenedScreenTest,
+    testing::Values(OpenedScreen{"HUBScreen", 0}, OpenedScreen{"TeamManagementScreen", 1},
+                    OpenedScreen{"TeamAdScreen", 1}, OpenedScreen{"MatchProgression", 2},
+                    OpenedScreen{"LaunchMerchandiseScreen", 3},
+                    // With nothing launched the catalogue stands in for the board.
+                    OpenedScreen{"MerchandiseAdScreen", 4}, OpenedScreen{"IAPScreen", -1}));
 
 }  // namespace
 }  // namespace shell_test

@@ -165,7 +165,7 @@ TEST_F(PlayerAuctionFixture, BuyingAndRemovingMoveMoneyFansAndCards) {
     EXPECT_EQ(user.fanFollowers.InternalNumber(),
               51000 + target->playerFanFollowers.InternalNumber());
     ASSERT_NE(XICard(target), nullptr);
-    EXPECT_EQ(XICard(target)->playerCost->text, target->playerMoney.GetFormattedString());
+    EXPECT_EQ(XICard(target)->playerCost->text, "$" + target->playerMoney.GetFormattedString());
 
     XICard(target)->RemovePlayer();
     EXPECT_EQ(popup->ConfirmationDBHeaderMessageText->text, "REMOVE?");

@@ -22,7 +22,7 @@ TEST_F(TeamManagementScreenTest, ACardShowsItsPlayerAndTheBoostPrice) {
     EXPECT_FLOAT_EQ(card->confidenceSlider->maxValue(), 80);
     EXPECT_FLOAT_EQ(card->confidenceSlider->value(), 55.7f);
     EXPECT_EQ(card->boostCostText->text,
-              players[0]->CalculateConfidenceBoostCost().GetFormattedString());
+              "$" + players[0]->CalculateConfidenceBoostCost().GetFormattedString());
 }
 
 TEST_F(TeamManagementScreenTest, BoostsAtTheBandEdges) {
@@ -100,7 +100,7 @@ TEST_F(TeamManagementScreenTest, TreatingAPlayerRemovesHisCardButKeepsThePanelUn
     ASSERT_EQ(InjuryCards().size(), 1u);
     TeamInjuryCard* card = InjuryCards()[0].Get();
     Money cost = hurt->CalculateInjuryTreatmentCost();
-    EXPECT_EQ(card->injuryCostText->text, cost.GetFormattedString());
+    EXPECT_EQ(card->injuryCostText->text, "$" + cost.GetFormattedString());
     SetUserMoney(cost);
     card->OnButtonPressed();
     EXPECT_EQ(popup->confirmationMessage->text,
