@@ -462,6 +462,16 @@ GameObject* Panel(GameObject* parent, const std::string& name, const std::string
     return panel;
 }
 
+void BuildPanelBlocker(GameObject* window, TeamLineupManager& lineup) {
+    GameObject* blocker =
+        engine::UiFactory::CreatePanel(window, {.name = Names::LINEUP_PANEL_BLOCKER,
+                                                .rect = RectDef::Stretch(),
+                                                .sprite = {.fill = Theme::BLOCKER}})
+            ->gameObject();
+    blocker->SetActive(false);
+    lineup.PanelBlocker = blocker;
+}
+
 void BuildBoostPanel(GameObject* window, TeamLineupManager& lineup) {
     GameObject* panel = Panel(window, Names::BOOST_PANEL, "Boost confidence");
     lineup.BoostConfidencePanel = panel;
@@ -570,6 +580,8 @@ TeamLineupManager* BuildLineupWindow(BallDataManager& bdm) {
                      if (ref)
                          ref->Continue();
                  }});
+    lineup->WindowGroup = window->AddComponent<engine::CanvasGroup>();
+    BuildPanelBlocker(window, *lineup);
     BuildBoostPanel(window, *lineup);
     BuildTreatPanel(window, *lineup);
     window->SetActive(false);

@@ -29,6 +29,7 @@ class StadiumSceneNames {
     static constexpr const char* LINEUP_WINDOW = "TeamLineUpHolder";
     static constexpr const char* LINEUP_CONTINUE = "LineupContinueButton";
     static constexpr const char* LINEUP_CARD = "LineupCard";
+    static constexpr const char* LINEUP_PANEL_BLOCKER = "LineupPanelBlocker";
     static constexpr const char* BOOST_PANEL = "BoostConfidencePanel";
     static constexpr const char* TREAT_PANEL = "TreatInjuryPanel";
     // The eight direction buttons are named "Shot" + the direction ("ShotUpLeft").
