@@ -10,6 +10,7 @@ void BuildStadiumScene(engine::Scene& scene);
 class StadiumSceneNames {
   public:
     static constexpr const char* HUD_CANVAS = "MatchHUD";
+    static constexpr const char* TOP_BAR_TOGGLE = "TopBarToggle";
     static constexpr const char* HUD_HOLDER = "HUDholder";
     static constexpr const char* RUN_COUNT = "RunCountText";
     static constexpr const char* WICKET_COUNT = "WicketCountText";

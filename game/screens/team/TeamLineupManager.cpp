@@ -362,6 +362,18 @@ void TeamLineupManager::UpdateInGamePlayerList() {
         InGamePlayerList = ordered;
 }
 
+std::vector<InGamePlayer*> TeamLineupManager::CardOrder() const {
+    std::vector<InGamePlayer*> ordered;
+    if (!ReorderableList)
+        return ordered;
+    for (engine::GameObject* element : ReorderableList->Elements()) {
+        auto* card = element->GetComponent<TeamLineupElement>();
+        if (card && card->data)
+            ordered.push_back(card->data);
+    }
+    return ordered;
+}
+
 TeamLineupElement* TeamLineupManager::CardOf(const InGamePlayer& player) const {
     for (const auto& ref : ListOfElementsInReorderableList) {
         TeamLineupElement* card = ref ? ref->GetComponent<TeamLineupElement>() : nullptr;
@@ -443,11 +455,8 @@ void TeamLineupManager::UpdateTeamLineup() {
 
 void TeamLineupManager::Continue() {
     // After a wicket the order on the cards is the user's only before the pair is re-made.
-    if (memory && BlockOffStrikePlayer_B) {
-        GetUpdatedList();
-        UpdateInGamePlayerList();
-        memory->RememberWaiting(InGamePlayerList);
-    }
+    if (memory && BlockOffStrikePlayer_B)
+        memory->RememberWaiting(CardOrder());
     UpdateTeamLineup();
     if (memory && !BlockOffStrikePlayer_B)
         memory->Remember(InGamePlayerList);

@@ -104,6 +104,8 @@ class TeamLineupManager : public BattingLineup {
     engine::Routine FlipIn(engine::Ref<engine::GameObject> card, float delay);
     void SetStatusLabel(const InGamePlayer& player);
     TeamLineupElement* CardOf(const InGamePlayer& player) const;
+    // The players as the cards show them now, the drag's placeholder left out.
+    std::vector<InGamePlayer*> CardOrder() const;
     static std::string ConfidenceText(int value, int max);
     void ShowPanel(engine::GameObject* panel, bool show);
     void ShowBlocker();
