@@ -151,13 +151,25 @@ void Summary(GameObject* canvas, Simulator& simulator) {
     simulator.summaryPanel = card;
 }
 
-// The simulation has no store and no settings: its bar only shows the club.
+// The simulation has no store and no settings: its bar only shows the club, so the store's "+"
+// marks and the settings button go.
 void TopBar() {
     MenuTopBarBuilder::Build(nullptr, {}, {});
     TopBarController* bar = TopBarController::Instance();
-    GameObject* gear = bar ? bar->gameObject()->Find(MenuSceneNames::SETTINGS_BUTTON) : nullptr;
-    if (gear)
-        gear->SetActive(false);
+    GameObject* row = bar ? bar->topBarCanvas.Get() : nullptr;
+    if (!row)
+        return;
+    for (const std::string& path : {std::string(MenuSceneNames::SETTINGS_BUTTON),
+                                    std::string(MenuSceneNames::MONEY_BUTTON) + "/Plus",
+                                    std::string(MenuSceneNames::FANS_BUTTON) + "/Plus"}) {
+        if (GameObject* part = row->Find(path))
+            part->SetActive(false);
+    }
+    for (const char* pill : {MenuSceneNames::MONEY_BUTTON, MenuSceneNames::FANS_BUTTON}) {
+        if (GameObject* part = row->Find(pill))
+            if (auto* button = part->GetComponent<engine::Button>())
+                button->SetEnabled(false);
+    }
 }
 
 }  // namespace

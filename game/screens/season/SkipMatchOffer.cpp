@@ -12,7 +12,8 @@ using BrevaneUtils::Boilerplates::Money;
 
 namespace {
 
-constexpr float LONG_FORM_SIZE = 10;
+// The question keeps its place-value names at full size, so the line reads evenly.
+constexpr float LONG_FORM_SIZE = 0;
 
 }  // namespace
 
@@ -40,7 +41,11 @@ bool SkipMatchOffer::IsOffered() const {
     return card->matchDetails.MatchNo == relay->MatchNo;
 }
 
+// The card's result is written again too: a skip records it without rebuilding the cards.
 void SkipMatchOffer::Refresh() {
+    MatchProgression* screen = Screen();
+    if (screen && card->gameObject()->parent() != screen->PlayerTeamCardLocationRef.Get())
+        card->SetUpCard(screen, false);
     const bool offered = IsOffered();
     if (control)
         control->SetActive(offered);

@@ -20,6 +20,9 @@ using BrevaneUtils::System::ScenesManager;
 namespace {
 
 constexpr float LONG_FORM_SIZE = 10;
+// The summary keeps its place-value names at full size, so a figure never shrinks the lines
+// after it.
+constexpr float SUMMARY_FORM_SIZE = 0;
 
 const Simulator::SettingRange RANGES[] = {
     {"Performance", 50, 5, 0, 100}, {"Advertising %", 1, 1, 1, 123}, {"Overs min", 2, 1, 1, 20},
@@ -197,9 +200,9 @@ void Simulator::ProcessMatchData() {
                 Count(b.totalWickets) + "\nTotal Hat-tricks:- " + Count(b.totalHattricks) +
                 "\nTotal Maiden Overs:- " + Count(b.totalMaidenOvers) + "\nWon Match- " +
                 (won ? "True" : "False") + "\n\n\n\nFollowers Gained:- " +
-                bus->totalFollowersAcquired.GetFormattedStringLongForm(LONG_FORM_SIZE) +
+                bus->totalFollowersAcquired.GetFormattedStringLongForm(SUMMARY_FORM_SIZE) +
                 "\nMoney Earned from Merchandises:- " +
-                bus->totalMoneyEarnedFromMerchandises.GetFormattedStringLongForm(LONG_FORM_SIZE));
+                bus->totalMoneyEarnedFromMerchandises.GetFormattedStringLongForm(SUMMARY_FORM_SIZE));
     Show(summaryPanel, true);
 }
 
