@@ -327,34 +327,28 @@ void Engine::WakeHierarchy(GameObject& object) {
         object.PropagateActivation(true);
 }
 
-void Engine::SendApplicationPause(bool paused) {
+// Components added while the message goes round hear it next time; the count is taken first.
+template <typename Notify>
+void Engine::Broadcast(Notify notify) {
     auto& list = State().components;
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (c && c->isActiveAndEnabled())
-            c->OnApplicationPause(paused);
+            notify(*c);
     }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SendWindowHidden(bool hidden) {
-    auto& list = State().components;
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->isActiveAndEnabled())
-            c->OnWindowHidden(hidden);
-    }
+    Broadcast([hidden](Component& c) { c.OnWindowHidden(hidden); });
 }
 
 void Engine::SendApplicationQuit() {
-    auto& list = State().components;
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->isActiveAndEnabled())
-            c->OnApplicationQuit();
-    }
+    Broadcast([](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -67,6 +67,9 @@ class Engine {
     static void RunStartAndUpdate();
     static void RunLateUpdate();
     static void RunPhase(int phase, uint8_t idle, void (Component::*callback)());
+    // The application's messages to every active, enabled component.
+    template <typename Notify>
+    static void Broadcast(Notify notify);
     static const std::vector<uint32_t>& Visits(int phase);
     static void Skip(uint32_t index, int phase);
     static void ProcessDestroyQueue();

@@ -199,7 +199,8 @@ void AdCampaignRewardHandler::UserForgotToCollectOfflineEarning() {
     popup->SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning();
 }
 
+// The simulation is opened from the menu and leads back to it, so campaigns pay on there too.
 bool AdCampaignRewardHandler::IsMenuActive() {
     const engine::Scene* active = engine::Engine::Scenes().GetActiveScene();
-    return active && active->name() == MENU_SCENE;
+    return active && (active->name() == MENU_SCENE || active->name() == SIMULATION_SCENE);
 }

@@ -16,6 +16,7 @@ class AdCampaignRewardHandler
       public CampaignLedger {
   public:
     static constexpr const char* MENU_SCENE = "Menu";
+    static constexpr const char* SIMULATION_SCENE = "Simulation";
     static constexpr double TICK_SECONDS = 0.1;
     static constexpr uint32_t TICKS_PER_SECOND = 10;
 

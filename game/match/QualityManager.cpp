@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/match/BallDataManager.h"
 
 #include <string>
 
@@ -75,6 +76,6 @@ void QualityManager::UpdateReadout(float d) {
 }
 
 void QualityManager::ToggleEightButtons(engine::Toggle* toggle) {
-    if (toggle)
-        eightButtonsChanged.Invoke(!toggle->isOn());
+    if (toggle && BDMref)
+        BDMref->ShowEightButtons_B = !toggle->isOn();
 }

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/SceneLight.h"
 
 #include <vector>
+
+class BallDataManager;
 
 class QualityManager : public engine::Component {
   public:
@@ -30,8 +31,7 @@ class QualityManager : public engine::Component {
     engine::Ref<engine::GameObject> PlayerStarButtonsCanvasRef;
     engine::Ref<engine::GameObject> DebugDataCanvasRef;
     engine::Ref<engine::GameObject> SlowMOSliderRef;
-    // Whether all eight direction buttons are to show, or only the live ones.
-    engine::Event<bool> eightButtonsChanged;
+    engine::Ref<BallDataManager> BDMref;
     // The engine draws every level alike; the level is kept for what reads it.
     int qualityLevel = 2;
 

@@ -26,6 +26,11 @@ class PreferenceKeyStrings {
     static constexpr const char* BusinessLaunched_ = "BusinessLaunched_";
     static constexpr int BusinessLaunched_DEFAULT = 0;
 
+    // The club's batting order and the players it sends in to bat aggressively, one name a
+    // line; absent until the lineup is first continued.
+    static constexpr const char* BattingOrder = "BattingOrder";
+    static constexpr const char* AggressiveBatters = "AggressiveBatters";
+
     static constexpr const char* NewSaveMethodUsed = "NewSaveMethodUsed";
     static constexpr int NewSaveMethodUsed_DEFAULT = 0;
     static constexpr const char* MatchNo = "MatchNo";

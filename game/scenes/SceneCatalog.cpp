@@ -4,6 +4,7 @@
 #include "game/scenes/BootScene.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/SampleScene.h"
+#include "game/scenes/SimulationScene.h"
 #include "game/scenes/StadiumScene.h"
 
 using BrevaneUtils::System::ScenesManager;
@@ -14,6 +15,6 @@ std::vector<engine::SceneDefinition> SceneCatalog::BuildList() {
         {ScenesManager::MENU_SCENE, BuildMenuScene},
         {ScenesManager::STADIUM_SCENE, BuildStadiumScene},
         {ScenesManager::TUTORIAL_SCENE, BuildSampleScene},
-        {ScenesManager::SIMULATION_SCENE, nullptr},
+        {ScenesManager::SIMULATION_SCENE, BuildSimulationScene},
     };
 }

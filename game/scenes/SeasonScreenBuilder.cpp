@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/screens/season/SkipMatchOffer.h"
 #include "game/season/MatchProgression.h"
 #include "game/season/MatchProgressionElement.h"
 #include "game/ui/FlagArt.h"
@@ -37,6 +38,25 @@ engine::Image* Flag(GameObject* parent, const char* name, float x, float y, floa
                  .rect = RectDef::TopCentre({x, y}, {width, width / FlagArt::ASPECT}),
                  .sprite = Theme::Rounded(Theme::CARD_INSET, FlagArt::CORNER_RADIUS),
                  .raycastTarget = false});
+}
+
+// The next fixture's skip control, under the nation where a played card shows its result.
+void SkipControl(GameObject* holder, GameObject* card, MatchProgressionElement& view) {
+    auto* offer = holder->AddComponent<SkipMatchOffer>();
+    offer->card = &view;
+    engine::Button* button =
+        ShellWidgets::PillButton(card, {.name = Names::SKIP_MATCH,
+                                        .rect = RectDef::TopCentre({0, 180}, {CARD_WIDTH - 24, 44}),
+                                        .label = "SKIP",
+                                        .style = ButtonStyle::Gold,
+                                        .labelSize = Theme::TYPE_CAPTION + 2,
+                                        .onClick = [offer = Ref<SkipMatchOffer>(offer)] {
+                                            if (offer)
+                                                offer->Ask();
+                                        }});
+    offer->control = button->gameObject();
+    offer->prizeText = button->gameObject()->Find("Label")->GetComponent<engine::Text>();
+    offer->Refresh();
 }
 
 // A fixture card: the flag, the nation and the result once played.
@@ -72,6 +92,7 @@ MatchProgressionElement* MakeCard(GameObject* parent) {
             view->OpenMatchInfoPanel();
     });
     view->ExtraOptionsButton = more->gameObject();
+    SkipControl(holder, card, *view);
     return view;
 }
 

@@ -14,6 +14,7 @@ class SeasonScreenNames {
     static constexpr const char* FIXTURES = "Fixtures";
     static constexpr const char* USER_CARD = "UserCard";
     static constexpr const char* FIXTURE_CARD = "FixtureCard";
+    static constexpr const char* SKIP_MATCH = "SkipMatchButton";
     static constexpr const char* PLAY = "PlayMatchButton";
     static constexpr const char* INFO_PANEL = "MatchInfoPanel";
     static constexpr const char* INFO_RESULT = "InfoResult";

@@ -46,6 +46,7 @@ namespace {
 constexpr Vec2 SHOT_RING_CENTRE{270, 690};
 constexpr float SHOT_RING_RADIUS = 106;
 constexpr float SHOT_BUTTON = 78;
+constexpr int TOP_BAR_NOTES = 3;
 constexpr float HUD_HEIGHT = 112;
 constexpr float CARD_HEIGHT = 58;
 constexpr float CARD_WIDTH = 466;
@@ -324,29 +325,59 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
     });
 }
 
+// The notes that pile up one by one above the coin while a rise counts up.
+void BuildMoneyNotes(GameObject* holder, InGameTopBarController& top) {
+    for (int i = 0; i < TOP_BAR_NOTES; ++i) {
+        const float step = static_cast<float>(i);
+        engine::Image* note =
+            IconFactory::Banknote(holder, "MoneyAnimationImage" + std::to_string(i + 1),
+                                  RectDef::Centre({6 + 3 * step, -14 - 7 * step}, {0, 0}), 26);
+        note->raycastTarget = false;
+        note->gameObject()->SetActive(false);
+        top.MoneyAnimationImages.emplace_back(note);
+    }
+}
+
+void BuildTopBarToggle(GameObject* holder, InGameTopBarController& top) {
+    engine::Button* toggle = ShellWidgets::RoundButton(holder, Names::TOP_BAR_TOGGLE,
+                                                       RectDef::TopLeft({484, 8}, {40, 40}),
+                                                       Theme::SLATE, Theme::SLATE_DARK);
+    top.toggleGlyph =
+        Label(toggle->gameObject(), "Glyph", RectDef::Stretch(), "\u25B2", 18, Theme::TEXT, true);
+    toggle->onClick.AddPersistentListener([ref = engine::Ref<InGameTopBarController>(&top)] {
+        if (ref)
+            ref->ToggleTopBarCanvas();
+    });
+}
+
 void BuildTopBar(GameObject* canvas) {
+    GameObject* holder = engine::UiFactory::CreateUiObject(
+        canvas, "InGameTopBarHolder", RectDef::At({0.5f, 0}, {0, 36}, {528, 56}));
+    auto* top = holder->AddComponent<InGameTopBarController>();
     engine::Image* bar = engine::UiFactory::CreatePanel(
-        canvas, {.name = "InGameTopBar",
-                 .rect = RectDef::At({0.5f, 0}, {0, 36}, {528, 56}),
+        holder, {.name = "InGameTopBar",
+                 .rect = RectDef::Stretch(),
                  .sprite = {.fill = Theme::BAR.WithAlpha(0.85f), .cornerRadius = 16},
                  .raycastTarget = false});
     GameObject* b = bar->gameObject();
-    auto* top = b->AddComponent<InGameTopBarController>();
+    top->topBarCanvas = b;
     // The menu's own coin, banknote and fans icons, so the two bars read as one.
-    GameObject* holder =
+    GameObject* icon =
         engine::UiFactory::CreateUiObject(b, "MoneyIcon", RectDef::TopLeft({10, 4}, {48, 48}));
     top->MoneyBaseStack =
-        IconFactory::Coin(holder, "MoneyBaseStack", RectDef::Centre({0, 0}, {0, 0}), 44);
+        IconFactory::Coin(icon, "MoneyBaseStack", RectDef::Centre({0, 0}, {0, 0}), 44);
+    BuildMoneyNotes(icon, *top);
     engine::Image* note =
-        IconFactory::Banknote(holder, "MoneyFallingStack", RectDef::Centre({0, 0}, {0, 0}), 36);
+        IconFactory::Banknote(icon, "MoneyFallingStack", RectDef::Centre({0, 0}, {0, 0}), 36);
     top->MoneyFallingStack = note->gameObject()->AddComponent<engine::CanvasGroup>();
     top->MoneyFallingStack->blocksRaycasts = false;
     note->gameObject()->SetActive(false);
     top->moneyTextField = Label(b, "MoneyText", RectDef::TopLeft({62, 8}, {200, 40}), "$0", 24,
                                 Theme::TEXT, true, engine::HAlign::Left);
-    IconFactory::Fans(b, "FansIcon", RectDef::TopLeft({282, 6}, {44, 44}), 44);
-    top->fansTextField = Label(b, "FansText", RectDef::TopLeft({326, 8}, {190, 40}), "0", 24,
+    IconFactory::Fans(b, "FansIcon", RectDef::TopLeft({270, 6}, {44, 44}), 44);
+    top->fansTextField = Label(b, "FansText", RectDef::TopLeft({314, 8}, {164, 40}), "0", 24,
                                Theme::TEXT, true, engine::HAlign::Left);
+    BuildTopBarToggle(holder, *top);
 }
 
 }  // namespace
@@ -469,6 +500,16 @@ GameObject* Panel(GameObject* parent, const std::string& name, const std::string
     return panel;
 }
 
+void BuildPanelBlocker(GameObject* window, TeamLineupManager& lineup) {
+    GameObject* blocker =
+        engine::UiFactory::CreatePanel(window, {.name = Names::LINEUP_PANEL_BLOCKER,
+                                                .rect = RectDef::Stretch(),
+                                                .sprite = {.fill = Theme::BLOCKER}})
+            ->gameObject();
+    blocker->SetActive(false);
+    lineup.PanelBlocker = blocker;
+}
+
 void BuildBoostPanel(GameObject* window, TeamLineupManager& lineup) {
     GameObject* panel = Panel(window, Names::BOOST_PANEL, "Boost confidence");
     lineup.BoostConfidencePanel = panel;
@@ -577,6 +618,8 @@ TeamLineupManager* BuildLineupWindow(BallDataManager& bdm) {
                      if (ref)
                          ref->Continue();
                  }});
+    lineup->WindowGroup = window->AddComponent<engine::CanvasGroup>();
+    BuildPanelBlocker(window, *lineup);
     BuildBoostPanel(window, *lineup);
     BuildTreatPanel(window, *lineup);
     window->SetActive(false);

@@ -10,6 +10,7 @@ void BuildStadiumScene(engine::Scene& scene);
 class StadiumSceneNames {
   public:
     static constexpr const char* HUD_CANVAS = "MatchHUD";
+    static constexpr const char* TOP_BAR_TOGGLE = "TopBarToggle";
     static constexpr const char* HUD_HOLDER = "HUDholder";
     static constexpr const char* RUN_COUNT = "RunCountText";
     static constexpr const char* WICKET_COUNT = "WicketCountText";
@@ -29,6 +30,7 @@ class StadiumSceneNames {
     static constexpr const char* LINEUP_WINDOW = "TeamLineUpHolder";
     static constexpr const char* LINEUP_CONTINUE = "LineupContinueButton";
     static constexpr const char* LINEUP_CARD = "LineupCard";
+    static constexpr const char* LINEUP_PANEL_BLOCKER = "LineupPanelBlocker";
     static constexpr const char* BOOST_PANEL = "BoostConfidencePanel";
     static constexpr const char* TREAT_PANEL = "TreatInjuryPanel";
     // The eight direction buttons are named "Shot" + the direction ("ShotUpLeft").

@@ -382,13 +382,18 @@ void EventManager::UpdateRevenueAndFollowers() {
     SetText(totalMoneyEarnedFromMerchandisesText, DoubledText(PrizeMoney));
 }
 
-// What the prize added in all once doubled: the amount twice, marked as doubled.
+// What the prize added in all once doubled, then the prize marked as doubled, so the figure never
+// reads as the sum times two.
 std::string EventManager::DoubledText(const BrevaneUtils::Boilerplates::Economy& prize) {
     Money twice;
     prize.DeepCopyTo(twice);
     twice.MultiplyEconomy(static_cast<uint32_t>(2));
     twice.ConvertToHumanScale();
-    return "+" + twice.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED;
+    Money once;
+    prize.DeepCopyTo(once);
+    once.ConvertToHumanScale();
+    return "+" + twice.GetFormattedStringLongForm(LONG_FORM_SIZE) + " (" +
+           once.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED + ")";
 }
 
 void EventManager::PsuedoRewardCollectionButton() {

@@ -22,7 +22,7 @@ void MainMenuController::AskToLoadSimulation() {
         return;
     }
     popup->Ask(*this,
-               {.content = "Leave the menu and watch simulated matches?",
+               {.content = "Leave the menu for the developer match simulation?",
                 .header = "Match Simulation",
                 .yes = "Open",
                 .no = "Stay"},

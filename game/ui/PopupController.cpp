@@ -9,7 +9,6 @@
 #include "game/roster/OverseerManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsHelper.h"
-#include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
 #include "game/ui/UIParticleFXManager.h"
 
@@ -309,7 +308,6 @@ void PopupController::PayDoubleReward(BrevaneUtils::Boilerplates::Money& reward)
     if (paidWhileAdRuns) {
         user->AddToOverseerMoney(reward);
         user->money.ConvertToHumanScale();
-        RefreshTopBar();
         if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
             saves->RequestSave();
         if (!IsDialogShowing())
@@ -334,18 +332,11 @@ void PopupController::GiveOfflineEarning(const BrevaneUtils::Boilerplates::Money
         engine::Log::Warning("No club to pay the offline earnings to");
         return;
     }
-    user->money.AddToEconomy(OfflineEarnings);
+    // The club tells the top bar, as every change of its amounts does.
+    user->AddToOverseerMoney(OfflineEarnings);
     user->money.ConvertToHumanScale();
     // Paid once: an auto-collect on pause and a later close button must not pay it again.
     offlineEarningPaid.Invoke();
-    RefreshTopBar();
-}
-
-void PopupController::RefreshTopBar() {
-    TopBarController* topBar = TopBarController::Instance();
-    Overseer* user = OverseerManager::UserOverseer();
-    if (topBar && user)
-        topBar->DisplayAmountsOf(*user);
 }
 
 void PopupController::SafelyCloseDialogBoxBecauseWeAutoCollectOfflineEarning() {

@@ -131,7 +131,6 @@ class PopupController : public BrevaneUtils::Boilerplates::Singleton<PopupContro
     void DisarmOfflineEarning();
     void ShowDoubleRewardAd(const std::shared_ptr<BrevaneUtils::Boilerplates::Money>& amount);
     void PayDoubleReward(BrevaneUtils::Boilerplates::Money& reward);
-    void RefreshTopBar();
     void ShowDialogButtons(bool showIAP, bool ShowWatchAdsButton, bool noAdClose);
     void PlaceConfirmationPicture(const std::optional<engine::Sprite>& spriteToShow);
     void PressFeedback(const engine::Ref<engine::Button>& button);

@@ -23,7 +23,9 @@ UISoundHandler* UISoundHandler::OnPillButton(engine::Button& button, bool music,
 }
 
 void UISoundHandler::OnEnable() {
-    if (SoundManager* sound = SoundManager::Instance()) {
+    SoundManager* sound = SoundManager::Instance();
+    listening = sound != nullptr;
+    if (sound) {
         sound->SwitchFlipped.Add(this, [ref = engine::Ref<UISoundHandler>(this)] {
             if (ref)
                 ref->CheckOwnStatus();
@@ -35,25 +37,27 @@ void UISoundHandler::OnEnable() {
 void UISoundHandler::OnDisable() {
     if (SoundManager* sound = SoundManager::Instance())
         sound->SwitchFlipped.Remove(this);
+    listening = false;
 }
 
+// The switch the button shows may have been chosen after it was enabled.
 void UISoundHandler::Start() {
-    CheckSFXStatus();
-    CheckBGMStatus();
-    if (!showsMusic)
-        CheckSFXStatus();
+    CheckOwnStatus();
 }
 
+// A flip is shown once, by the switch's own notice, unless the button could not listen for it.
 void UISoundHandler::ToggleSFX() {
     if (SoundManager* sound = SoundManager::Instance())
         sound->ChangeSFX();
-    CheckSFXStatus();
+    if (!listening)
+        CheckOwnStatus();
 }
 
 void UISoundHandler::ToggleBGM() {
     if (SoundManager* sound = SoundManager::Instance())
         sound->ChangeBGM();
-    CheckBGMStatus();
+    if (!listening)
+        CheckOwnStatus();
 }
 
 void UISoundHandler::CheckSFXStatus() {

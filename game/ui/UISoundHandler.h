@@ -31,7 +31,7 @@ class UISoundHandler : public engine::Component {
 
     void OnEnable() override;
     void OnDisable() override;
-    // Shows the effects state, then the music state; with showsMusic off, the effects state last.
+    // Shows the button's own switch: the music state, or with showsMusic off the effects state.
     void Start() override;
     void ToggleSFX();
     void ToggleBGM();
@@ -39,6 +39,8 @@ class UISoundHandler : public engine::Component {
     void CheckBGMStatus();
 
   private:
+    bool listening = false;
+
     void CheckOwnStatus();
     void Show(bool on);
 };

@@ -11,6 +11,7 @@
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
 #include "game/scenes/SeasonScreenBuilder.h"
+#include "game/screens/season/SkipMatchOffer.h"
 #include "game/season/MatchProgression.h"
 #include "game/season/MatchProgressionRelay.h"
 
@@ -185,6 +186,68 @@ TEST_F(SeasonScreenTest, AShortXINeverStartsAMatch) {
     game->driver->RunSeconds(1.5);
     EXPECT_EQ(engine::Engine::Scenes().GetActiveScene()->name(), "Menu");
 }
+
+// The skip control of the fixture card at index i.
+engine::GameObject* SkipControl(GameSession& game, size_t i) {
+    engine::GameObject* row = game.driver->Find(Names::FIXTURES);
+    if (!row || i >= row->childCount())
+        return nullptr;
+    auto* offer = row->children()[i]->GetComponent<SkipMatchOffer>();
+    return offer ? offer->control.Get() : nullptr;
+}
+
+struct SkipCase {
+    const char* name;
+    const char* answer;
+    bool skips;
+};
+
+class SkipMatchTest : public SeasonScreenTest, public testing::WithParamInterface<SkipCase> {};
+
+// Skipping the first match of the first season pays 250000 and a fifth of 20 x 1 x 1000 in fans.
+TEST_P(SkipMatchTest, TheNextFixtureOffersItsPrizeAndSkipsOnlyOnYes) {
+    auto game = OpenSeason();
+    MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
+    Overseer* user = OverseerManager::UserOverseer();
+    const mpz_class money = user->money.InternalNumber();
+    const mpz_class fans = user->fanFollowers.InternalNumber();
+    engine::GameObject* first = SkipControl(*game, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(game->driver->IsVisible(*first));
+    EXPECT_EQ(game->driver->ReadText(first->name()), "SKIP +$250k");
+    for (size_t i = 1; i < 7; ++i)
+        EXPECT_FALSE(SkipControl(*game, i)->activeSelf()) << "fixture " << i + 1;
+
+    ASSERT_TRUE(game->driver->Click(std::string(Names::FIXTURES) + "/" + Names::FIXTURE_CARD +
+                                    "/Card/" + Names::SKIP_MATCH));
+    ASSERT_TRUE(
+        game->driver->RunUntil([&] { return game->driver->IsVisible("ConfirmationBox"); }, 2));
+    EXPECT_EQ(game->driver->ReadText("ConfirmationMessage"),
+              "Skip this match and count it as won?\nYou collect $250 Thousand and 4 Thousand "
+              "fans.");
+    EXPECT_EQ(relay->MatchNo, 1) << "nothing is skipped before the answer";
+    ASSERT_TRUE(game->driver->Click(GetParam().answer));
+    game->driver->RunSeconds(0.6);
+    EXPECT_FALSE(game->driver->IsVisible("ConfirmationBox"));
+
+    const SkipCase& c = GetParam();
+    EXPECT_EQ(relay->MatchNo, c.skips ? 2 : 1);
+    EXPECT_EQ(relay->MatchList[0].WinStatus, c.skips);
+    EXPECT_EQ(relay->MatchList[0].PlayerMatchScore, c.skips ? 20 : 0);
+    EXPECT_EQ(user->money.InternalNumber() - money, c.skips ? 250000 : 0);
+    EXPECT_EQ(user->fanFollowers.InternalNumber() - fans, c.skips ? 4000 : 0);
+    EXPECT_EQ(first->activeSelf(), !c.skips);
+    EXPECT_EQ(SkipControl(*game, 1)->activeSelf(), c.skips) << "the offer moves on";
+    EXPECT_TRUE(InTheMenu());
+}
+
+const SkipCase SKIP_CASES[] = {
+    {"YesSkips", "PositiveButton", true},
+    {"NoChangesNothing", "NegativeButton", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkipMatchTest, testing::ValuesIn(SKIP_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeasonScreenTest, QuittingMidSeasonResumesAtTheNextFixture) {
     std::vector<Nationality> fixtures;

@@ -21,15 +21,19 @@ namespace {
 constexpr float COUNT_UP_SECONDS = 1;
 constexpr float FLIP_SECONDS = 0.5f;
 constexpr float FLIP_STAGGER = 0.1f;
-constexpr float SCALE_IN_FROM = 0.25f;
 
 // The pop of the window and its panels, on real time so a paused match still shows it.
 void ScaleIn(engine::GameObject* object) {
+    const float from = TeamLineupManager::SCALE_IN_FROM;
     engine::Engine::Tweens().Cancel(object->transform());
-    object->transform()->SetLocalScale({SCALE_IN_FROM, SCALE_IN_FROM, 1});
+    object->transform()->SetLocalScale({from, from, 1});
     engine::Engine::Tweens()
         .Scale(object->transform(), {1, 1, 1}, TeamLineupManager::PANEL_SCALE_SECONDS)
         .SetIgnoreTimeScale();
+}
+
+bool IsShowing(const engine::Ref<engine::GameObject>& object) {
+    return object && object->activeSelf();
 }
 
 void SetInteractable(engine::Button* button, bool on) {
@@ -86,7 +90,7 @@ void TeamLineupManager::OnDisable() {
 }
 
 bool TeamLineupManager::IsOpen() const {
-    return TeamLineUpHolder && TeamLineUpHolder->activeInHierarchy();
+    return TeamLineUpHolder && TeamLineUpHolder->activeInHierarchy() && !closing;
 }
 
 InGamePlayer* TeamLineupManager::FindPlayer(PlayerBattingStatus status) {
@@ -243,21 +247,55 @@ engine::Routine TeamLineupManager::FlipIn(engine::Ref<engine::GameObject> card, 
         .SetIgnoreTimeScale();
 }
 
+// The shrink of a closing window or panel, on real time; the object hides at its end.
+void TeamLineupManager::ScaleOut(engine::GameObject* object, std::function<void()> hidden) {
+    engine::Engine::Tweens().Cancel(object->transform());
+    object->transform()->SetLocalScale({1, 1, 1});
+    engine::Engine::Tweens()
+        .Scale(object->transform(), {SCALE_OUT_TO, SCALE_OUT_TO, 1}, PANEL_SCALE_SECONDS)
+        .SetIgnoreTimeScale()
+        .OnComplete(std::move(hidden));
+}
+
 void TeamLineupManager::ShowPanel(engine::GameObject* panel, bool show) {
     if (!panel)
         return;
-    panel->SetActive(show);
-    if (show)
+    if (show) {
+        panel->SetActive(true);
         ScaleIn(panel);
+        ShowBlocker();
+        return;
+    }
+    if (!panel->activeSelf())
+        return;
+    engine::Ref<TeamLineupManager> self(this);
+    engine::Ref<engine::GameObject> ref(panel);
+    ScaleOut(panel, [self, ref] {
+        if (ref)
+            ref->SetActive(false);
+        if (self)
+            self->ShowBlocker();
+    });
+}
+
+void TeamLineupManager::ShowBlocker() {
+    if (PanelBlocker)
+        PanelBlocker->SetActive(IsShowing(BoostConfidencePanel) || IsShowing(TreatInjuryPanel));
 }
 
 void TeamLineupManager::ToggleTeamLineupWindow(bool val) {
-    if (!val)
+    if (!val) {
         StopCountdown();
+        CloseWindow();
+        return;
+    }
     if (!TeamLineUpHolder)
         return;
-    bool opening = val && !TeamLineUpHolder->activeSelf();
-    TeamLineUpHolder->SetActive(val);
+    bool opening = !TeamLineUpHolder->activeSelf() || closing;
+    closing = false;
+    if (WindowGroup)
+        WindowGroup->blocksRaycasts = true;
+    TeamLineUpHolder->SetActive(true);
     if (!opening)
         return;
     if (WindowBody)
@@ -266,6 +304,27 @@ void TeamLineupManager::ToggleTeamLineupWindow(bool val) {
     if (ReorderableList && ReorderableList->dropArea)
         if (auto* scroll = ReorderableList->dropArea->GetComponent<engine::ScrollRect>())
             scroll->SetVerticalNormalizedPosition(0);
+}
+
+// The window shrinks away while the match goes on under it, taking no taps.
+void TeamLineupManager::CloseWindow() {
+    if (!TeamLineUpHolder || !TeamLineUpHolder->activeSelf() || closing)
+        return;
+    if (!WindowBody) {
+        TeamLineUpHolder->SetActive(false);
+        return;
+    }
+    closing = true;
+    if (WindowGroup)
+        WindowGroup->blocksRaycasts = false;
+    engine::Ref<TeamLineupManager> self(this);
+    ScaleOut(WindowBody.Get(), [self] {
+        if (!self || !self->closing)
+            return;
+        self->closing = false;
+        if (self->TeamLineUpHolder)
+            self->TeamLineUpHolder->SetActive(false);
+    });
 }
 
 void TeamLineupManager::GetUpdatedList() {
@@ -301,6 +360,18 @@ void TeamLineupManager::UpdateInGamePlayerList() {
     // Only a full reading of the cards replaces the order; a card without a player changes none.
     if (ordered.size() == InGamePlayerList.size())
         InGamePlayerList = ordered;
+}
+
+std::vector<InGamePlayer*> TeamLineupManager::CardOrder() const {
+    std::vector<InGamePlayer*> ordered;
+    if (!ReorderableList)
+        return ordered;
+    for (engine::GameObject* element : ReorderableList->Elements()) {
+        auto* card = element->GetComponent<TeamLineupElement>();
+        if (card && card->data)
+            ordered.push_back(card->data);
+    }
+    return ordered;
 }
 
 TeamLineupElement* TeamLineupManager::CardOf(const InGamePlayer& player) const {
@@ -383,9 +454,10 @@ void TeamLineupManager::UpdateTeamLineup() {
 }
 
 void TeamLineupManager::Continue() {
+    // After a wicket the order on the cards is the user's only before the pair is re-made.
+    if (memory && BlockOffStrikePlayer_B)
+        memory->RememberWaiting(CardOrder());
     UpdateTeamLineup();
-    // The order set before the first ball is the one the user chose; later ones carry the
-    // places the wickets moved.
     if (memory && !BlockOffStrikePlayer_B)
         memory->Remember(InGamePlayerList);
     batsmenReady.Invoke();

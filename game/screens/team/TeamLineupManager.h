@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ReorderableList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,8 @@ class TeamLineupManager : public BattingLineup {
     static constexpr int PLAYING_XI = 11;
     static constexpr int AUTO_CONTINUE_SECONDS = 3;
     static constexpr float PANEL_SCALE_SECONDS = 0.2f;
+    static constexpr float SCALE_IN_FROM = 0.25f;
+    static constexpr float SCALE_OUT_TO = 0.6f;
 
     bool BlockOffStrikePlayer_B = false;
     // The XI in batting order; the copies themselves live as long as the window.
@@ -37,6 +40,9 @@ class TeamLineupManager : public BattingLineup {
     std::function<TeamLineupElement*(int index)> TeamLineupElementPrefab;
     engine::Ref<engine::GameObject> BoostConfidencePanel;
     engine::Ref<engine::GameObject> TreatInjuryPanel;
+    // Behind the boost and treat panels while either shows, so a tap beside them never reaches
+    // the cards under them.
+    engine::Ref<engine::GameObject> PanelBlocker;
     engine::Ref<engine::GameObject> RandomMoveThroughSceneCamera;
     engine::Ref<engine::Slider> BoostConfidencePanel_ConfidenceSlider;
     engine::Ref<engine::Text> BoostConfidencePanel_ConfidenceCurrentAndMaxText;
@@ -44,8 +50,10 @@ class TeamLineupManager : public BattingLineup {
     std::map<PlayerInjuryLevel, int> PlayerInjuryLevelToConfidenceVariance;
     // Where the order and the strategies wait for the next match; none keeps the XI's order.
     engine::Ref<BattingOrderMemory> memory;
-    // The part of the window that pops in when it opens.
+    // The part of the window that pops in when it opens and shrinks away when it closes.
     engine::Ref<engine::GameObject> WindowBody;
+    // Lets taps through to the match while the window shrinks away.
+    engine::Ref<engine::CanvasGroup> WindowGroup;
     // "Continuing in 3…" under auto-play; hidden otherwise.
     engine::Ref<engine::Text> CountdownText;
 
@@ -96,13 +104,19 @@ class TeamLineupManager : public BattingLineup {
     engine::Routine FlipIn(engine::Ref<engine::GameObject> card, float delay);
     void SetStatusLabel(const InGamePlayer& player);
     TeamLineupElement* CardOf(const InGamePlayer& player) const;
+    // The players as the cards show them now, the drag's placeholder left out.
+    std::vector<InGamePlayer*> CardOrder() const;
     static std::string ConfidenceText(int value, int max);
     void ShowPanel(engine::GameObject* panel, bool show);
+    void ShowBlocker();
+    void CloseWindow();
+    void ScaleOut(engine::GameObject* object, std::function<void()> hidden);
     void ShowStrategy(TeamLineupElement& card);
     void ShowActions(TeamLineupElement& card);
     void StartCountdown();
     engine::Routine Countdown();
     engine::RoutineHandle countdown;
     bool countingDown = false;
+    bool closing = false;
     std::vector<std::unique_ptr<InGamePlayer>> copies;
 };

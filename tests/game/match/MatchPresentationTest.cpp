@@ -9,6 +9,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,8 @@
 #include "game/match/GameSceneManager.h"
 #include "game/match/InGameTopBarController.h"
 #include "game/persistence/SeasonPreferences.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,87 @@ TEST_F(InGameTopBarTest, ASecondMoneyChangeDuringTheAnimationDoesNotStartAnother
     EXPECT_FALSE(top->MoneyFallingStack->gameObject()->activeSelf());
     top->SetMoneyString("1.4 Million");
     EXPECT_TRUE(top->Animating());
+}
+
+// The bar as the stadium has it, following a club of its own.
+class InGameTopBarClubTest : public test_support::FreshEngineTest {
+  protected:
+    void SetUp() override {
+        FreshEngineTest::SetUp();
+        GameObject::Create("Club")->AddComponent<OverseerManager>()->playerOverseer = &user;
+        user.money.AddToEconomy(1000u);
+        GameObject* holder = GameObject::Create("Holder");
+        top = holder->AddComponent<InGameTopBarController>();
+        GameObject* bar = GameObject::Create("Bar", holder);
+        top->topBarCanvas = bar;
+        top->moneyTextField = GameObject::Create("Money", bar)->AddComponent<engine::Text>();
+        top->toggleGlyph = GameObject::Create("Glyph", holder)->AddComponent<engine::Text>();
+        for (int i = 0; i < 3; ++i) {
+            GameObject* note = GameObject::Create("Note", bar);
+            note->SetActive(false);
+            top->MoneyAnimationImages.emplace_back(note->AddComponent<engine::Image>());
+        }
+        Play(1.0 / 60);
+    }
+    static std::string Shown(unsigned amount) {
+        BrevaneUtils::Boilerplates::Money money;
+        money.AddToEconomy(amount);
+        money.ConvertToHumanScale();
+        return "$" + money.GetFormattedStringLongFormForTopBar(10);
+    }
+    int NotesShown() const {
+        int shown = 0;
+        for (const auto& note : top->MoneyAnimationImages)
+            shown += note->gameObject()->activeSelf() ? 1 : 0;
+        return shown;
+    }
+    float LabelScale() const { return top->moneyTextField->transform()->localScale().x; }
+
+    Overseer user;
+    InGameTopBarController* top = nullptr;
+};
+
+TEST_F(InGameTopBarClubTest, TheToggleHidesAndShowsTheBarAndSaysWhatItWillDo) {
+    ASSERT_TRUE(top->IsShowing());
+    top->ToggleTopBarCanvas();
+    EXPECT_FALSE(top->topBarCanvas->activeSelf());
+    EXPECT_EQ(top->toggleGlyph->text, "\u25BC");
+    top->ToggleTopBarCanvas();
+    EXPECT_TRUE(top->topBarCanvas->activeSelf());
+    EXPECT_EQ(top->toggleGlyph->text, "\u25B2");
+    EXPECT_TRUE(top->gameObject()->activeSelf()) << "the bar's controller keeps following";
+}
+
+// A prize of 3000 on 1000: a note and a third of the way each 0.2 s, then the label pulses.
+TEST_F(InGameTopBarClubTest, ARiseCountsUpNoteByNoteAndEndsWithTheLabelPulse) {
+    ASSERT_EQ(top->moneyTextField->text, Shown(1000));
+    user.money.AddToEconomy(3000u);
+    Play(1.0 / 60);
+    EXPECT_EQ(top->moneyTextField->text, Shown(2000));
+    EXPECT_EQ(NotesShown(), 1);
+    Play(0.2);
+    EXPECT_EQ(top->moneyTextField->text, Shown(3000));
+    EXPECT_EQ(NotesShown(), 2);
+    Play(0.2);
+    EXPECT_EQ(top->moneyTextField->text, Shown(4000));
+    EXPECT_EQ(NotesShown(), 3);
+    // The notes go 0.3 s after the last one came.
+    Play(0.25);
+    EXPECT_EQ(NotesShown(), 3);
+    Play(0.08);
+    EXPECT_EQ(NotesShown(), 0);
+    EXPECT_GT(LabelScale(), 1) << "the label pulses as the count lands";
+    Play(0.4);
+    EXPECT_FLOAT_EQ(LabelScale(), 1);
+    EXPECT_FALSE(top->Animating());
+    EXPECT_EQ(top->moneyTextField->text, Shown(4000));
+}
+
+TEST_F(InGameTopBarClubTest, AFallIsShownAtOnceWithoutCounting) {
+    user.money.SubtractFromEconomy(400u);
+    Play(1.0 / 60);
+    EXPECT_EQ(top->moneyTextField->text, Shown(600));
+    EXPECT_EQ(NotesShown(), 0);
 }
 
 struct Fixture {

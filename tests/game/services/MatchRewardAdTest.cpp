@@ -69,12 +69,16 @@ class MatchRewardAdTest : public AdsFixture {
         return count;
     }
 
-    // What the dialog shows for an amount added in all, marked as doubled.
+    // What the dialog shows for a doubled prize: what it added in all, then the prize marked
+    // as doubled.
     template <typename Amount>
-    static std::string Doubled(unsigned long value) {
-        Amount amount;
-        SetMoney(amount, value);
-        return "+" + amount.GetFormattedStringLongForm(10) + DOUBLED;
+    static std::string Doubled(unsigned long prize) {
+        Amount total;
+        SetMoney(total, 2 * prize);
+        Amount once;
+        SetMoney(once, prize);
+        return "+" + total.GetFormattedStringLongForm(10) + " (" +
+               once.GetFormattedStringLongForm(10) + DOUBLED + ")";
     }
 
     engine::test::UiDriver driver;
@@ -112,8 +116,8 @@ TEST_F(MatchRewardAdTest, AWatchedAdPaysThePrizeAgainAndTheDialogShowsTheDoubled
     driver.RunSeconds(0.1);
     EXPECT_EQ(user.money.InternalNumber() - money, PRIZE);
     EXPECT_EQ(user.fanFollowers.InternalNumber() - fans, PRIZE_FOLLOWERS);
-    EXPECT_EQ(manager->totalMoneyEarnedFromMerchandisesText->text, Doubled<Money>(2 * PRIZE));
-    EXPECT_EQ(manager->totalFollowersAcquiredText->text, Doubled<Followers>(2 * PRIZE_FOLLOWERS));
+    EXPECT_EQ(manager->totalMoneyEarnedFromMerchandisesText->text, Doubled<Money>(PRIZE));
+    EXPECT_EQ(manager->totalFollowersAcquiredText->text, Doubled<Followers>(PRIZE_FOLLOWERS));
     EXPECT_FALSE(driver.IsVisible(Names::DOUBLE)) << "doubled once";
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/match/BallDataManager.h"
 #include "game/match/QualityManager.h"
 #include "game/ui/FadeMeIn.h"
 #include "game/ui/ShellWidgets.h"
@@ -168,6 +169,20 @@ TEST_F(ShellPiecesTest, DeveloperTogglesShowAndHideTheirObjects) {
     toggle->SetIsOnWithoutNotify(true);
     quality->ToggleShadow();
     EXPECT_EQ(light->shadows, LightShadows::Soft);
+}
+
+TEST_F(ShellPiecesTest, TheEightButtonsToggleShowsThemAllOnlyWhileItIsOff) {
+    engine::GameObject* canvas = Canvas();
+    auto* quality = canvas->AddComponent<QualityManager>();
+    engine::GameObject* match = engine::GameObject::Create("Match");
+    match->SetActive(false);
+    quality->BDMref = match->AddComponent<BallDataManager>();
+    auto* toggle = Widget(canvas, "EightButtons")->AddComponent<engine::Toggle>();
+    for (bool on : {true, false, true}) {
+        toggle->SetIsOnWithoutNotify(on);
+        quality->ToggleEightButtons(toggle);
+        EXPECT_EQ(quality->BDMref->ShowEightButtons_B, !on) << "toggle on: " << on;
+    }
 }
 
 }  // namespace

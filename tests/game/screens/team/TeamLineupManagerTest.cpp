@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/test/UiDriver.h"
 #include "game/match/BallDataManager.h"
 #include "game/screens/team/TeamLineupManager.h"
 
@@ -124,6 +125,9 @@ TEST_F(LineupTest, BoostsAndTreatmentAndStrategyWorkOnTheMatchCopy) {
     EXPECT_TRUE(lineup->TreatInjuryPanel->activeSelf());
     lineup->TreatInjuryButton();
     EXPECT_EQ(p.InjuryLevel, PlayerInjuryLevel::NoInjury);
+    // It shrinks away before it hides.
+    engine::test::UiDriver driver;
+    driver.RunSeconds(TeamLineupManager::PANEL_SCALE_SECONDS + 0.05);
     EXPECT_FALSE(lineup->TreatInjuryPanel->activeSelf());
 
     lineup->TogglePlayerBattingStratergy(card);

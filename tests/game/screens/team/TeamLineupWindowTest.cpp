@@ -2,10 +2,14 @@
 // and keep apart, the list scrolls, the cards speak in words, the strategy stays with its player,
 // the order and strategies reach the next match, and under auto-play it goes on by itself.
 #include "tests/support/FreshEngineTest.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/AppDataFolder.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -25,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,6 +72,8 @@ class TeamLineupWindowTest : public test_support::FreshEngineTest {
   protected:
     void SetUp() override {
         FreshEngineTest::SetUp();
+        // The club's preferences of this test alone: the kept order is read from them.
+        engine::PlayerPrefs::Open(prefs.Path());
         driver = std::make_unique<engine::test::UiDriver>();
         // The match's controllers stay asleep: only their screen furniture is looked at.
         GameObject* controllers = GameObject::Create("MatchControllers");
@@ -91,6 +99,7 @@ class TeamLineupWindowTest : public test_support::FreshEngineTest {
     void TearDown() override {
         driver.reset();
         FreshEngineTest::TearDown();
+        engine::PlayerPrefs::Open(engine::AppDataFolder::Path());
     }
 
     // The window of a new match scene, opened and settled.
@@ -119,6 +128,25 @@ class TeamLineupWindowTest : public test_support::FreshEngineTest {
     GameObject* Find(const char* name) const { return driver->Find(name); }
     engine::Vec2 Centre(const char* name) const { return Bounds(*Find(name)).Center(); }
 
+    // A wicket to the striker and the window that follows, settled.
+    void Wicket() {
+        lineup->FindPlayer(S::OnStrike)->playerBattingStatus = S::Out;
+        lineup->SendInNextBatsman();
+        driver->RunSeconds(0.3);
+    }
+    // The match scene goes, and with it the window; the next one is built afresh.
+    void NextMatch() {
+        engine::Destroy(lineup->gameObject());
+        driver->Step();
+        OpenNewMatch();
+    }
+    void DragToTop(int slot) {
+        const Rect top = Bounds(*Card(0));
+        ASSERT_TRUE(driver->DragWidget(Card(slot)->name(), {top.Center().x, top.y + 4}));
+    }
+    float Scale(const char* name) const { return Find(name)->transform()->localScale().x; }
+
+    test_support::TempFolder prefs;
     std::unique_ptr<engine::test::UiDriver> driver;
     BallDataManager* bdm = nullptr;
     GameSceneManager* gsm = nullptr;
@@ -302,6 +330,123 @@ TEST_F(TeamLineupWindowTest, TheOrderAndStrategiesReachTheNextMatch) {
     EXPECT_EQ(CardOf("P3")->data->playerBattingStratergy, PlayerBattingStratergy::Aggressive);
     EXPECT_EQ(CardOf("P4")->PlayerBattingStratergyText->text, "SAFE");
 }
+
+// A new run: the season object and its memory are made again, and the preferences are read back
+// from their file.
+TEST_F(TeamLineupWindowTest, TheOrderAndStrategiesSurviveARestartAndARelease) {
+    DragToTop(4);
+    CardOf("P3")->TogglePlayerBattingStratergyButton->onClick.Invoke();
+    ASSERT_TRUE(driver->Click(StadiumSceneNames::LINEUP_CONTINUE));
+    engine::Destroy(MatchProgressionRelay::Instance()->gameObject());
+    driver->Step();
+    engine::PlayerPrefs::Open(prefs.Path());
+    GameObject::Create("Season")->AddComponent<MatchProgressionRelay>();
+    NextMatch();
+    EXPECT_EQ(Order(), "P5 P1 P2 P3 P4 P6 P7 P8 P9 P10 P11 ");
+    EXPECT_EQ(CardOf("P3")->data->playerBattingStratergy, PlayerBattingStratergy::Aggressive);
+
+    // P2 is released and a new player bought: P2 leaves the order, the newcomer bats last.
+    std::erase(team.playingXI, players[1].get());
+    auto& bought = players.emplace_back(std::make_unique<Player>());
+    bought->playerName = "N1";
+    bought->InitialiseForBoot();
+    team.AddToPlayingXI(bought.get());
+    CardOf("P3")->TogglePlayerBattingStratergyButton->onClick.Invoke();
+    CardOf("P3")->TogglePlayerBattingStratergyButton->onClick.Invoke();
+    NextMatch();
+    EXPECT_EQ(Order(), "P5 P1 P3 P4 P6 P7 P8 P9 P10 P11 N1 ");
+    EXPECT_EQ(CardOf("P3")->PlayerBattingStratergyText->text, "RISK");
+    const std::vector<std::string>& kept = lineup->memory->Order();
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), "P2"), 0) << "the released player is forgotten";
+    EXPECT_EQ(engine::PlayerPrefs::GetString("BattingOrder").find("P2"), std::string::npos);
+}
+
+// A drag after a wicket reorders those yet to bat for the next match; the places the wickets
+// shuffled are not kept.
+TEST_F(TeamLineupWindowTest, DragsAfterTheFirstContinueAreKeptToo) {
+    ASSERT_TRUE(driver->Click(StadiumSceneNames::LINEUP_CONTINUE));
+    Wicket();
+    ASSERT_EQ(Order(), "P3 P2 P1 P4 P5 P6 P7 P8 P9 P10 P11 ");
+    const Rect below = Bounds(*Card(3));
+    ASSERT_TRUE(driver->DragWidget(Card(6)->name(), {below.Center().x, below.y + 4}));
+    ASSERT_TRUE(driver->Click(StadiumSceneNames::LINEUP_CONTINUE));
+    NextMatch();
+    EXPECT_EQ(Order(), "P1 P2 P3 P7 P4 P5 P6 P8 P9 P10 P11 ");
+}
+
+// The boost panel keeps the window's cards and buttons out of reach until it closes.
+TEST_F(TeamLineupWindowTest, TheBlockerBehindAPanelStopsATapOnTheWindow) {
+    CardOf("P1")->ConfidenceBoostButton->onClick.Invoke();
+    driver->RunSeconds(0.3);
+    ASSERT_TRUE(driver->IsVisible(StadiumSceneNames::LINEUP_PANEL_BLOCKER));
+    GameObject* strategy = CardOf("P2")->TogglePlayerBattingStratergyButton->gameObject();
+    const engine::Vec2 continueAt = Centre(StadiumSceneNames::LINEUP_CONTINUE);
+    EXPECT_FALSE(driver->IsReachable(*strategy));
+    driver->ClickAt(Bounds(*strategy).Center());
+    driver->ClickAt(continueAt);
+    driver->RunSeconds(0.3);
+    EXPECT_EQ(CardOf("P2")->data->playerBattingStratergy, PlayerBattingStratergy::Safe);
+    EXPECT_TRUE(lineup->IsOpen()) << "the tap on CONTINUE did not reach it";
+    lineup->CloseBoostConfidencePanel();
+    driver->RunSeconds(0.3);
+    EXPECT_FALSE(driver->IsVisible(StadiumSceneNames::LINEUP_PANEL_BLOCKER));
+    EXPECT_TRUE(driver->IsReachable(*strategy));
+}
+
+struct ScaleCase {
+    const char* label;
+    const char* part;
+    std::function<void(TeamLineupManager&)> open;
+    std::function<void(TeamLineupManager&)> close;
+};
+
+class TeamLineupScaleTest : public TeamLineupWindowTest,
+                            public testing::WithParamInterface<ScaleCase> {};
+
+// Each part pops from a quarter to full size and shrinks to 0.6 before it hides, in 0.2 s of
+// real time, so a paused match shows it too.
+TEST_P(TeamLineupScaleTest, APartScalesInAndOutToItsEndScale) {
+    engine::Time::SetTimeScale(0);
+    GetParam().open(*lineup);
+    driver->Step();
+    EXPECT_LT(Scale(GetParam().part), 0.5f);
+    driver->RunSeconds(0.25);
+    EXPECT_FLOAT_EQ(Scale(GetParam().part), 1);
+    GetParam().close(*lineup);
+    driver->RunSeconds(0.1);
+    EXPECT_TRUE(Find(GetParam().part)->activeSelf()) << "still shrinking";
+    EXPECT_GT(Scale(GetParam().part), 0.6f);
+    EXPECT_LT(Scale(GetParam().part), 1);
+    driver->RunSeconds(0.15);
+    EXPECT_FLOAT_EQ(Scale(GetParam().part), 0.6f);
+    EXPECT_FALSE(Find(GetParam().part)->activeInHierarchy());
+    engine::Time::SetTimeScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TeamLineupScaleTest,
+    testing::Values(
+        ScaleCase{"window", "LineupBody",
+                  [](TeamLineupManager& l) {
+                      l.ToggleTeamLineupWindow(false);
+                      l.ToggleTeamLineupWindow(true);
+                  },
+                  [](TeamLineupManager& l) { l.Continue(); }},
+        ScaleCase{"boost", StadiumSceneNames::BOOST_PANEL,
+                  [](TeamLineupManager& l) {
+                      l.OpenBoostConfidencePanel(
+                          l.ListOfElementsInReorderableList[0]->GetComponent<TeamLineupElement>());
+                  },
+                  [](TeamLineupManager& l) { l.CloseBoostConfidencePanel(); }},
+        ScaleCase{"treat", StadiumSceneNames::TREAT_PANEL,
+                  [](TeamLineupManager& l) {
+                      auto* card =
+                          l.ListOfElementsInReorderableList[0]->GetComponent<TeamLineupElement>();
+                      card->data->InjuryLevel = PlayerInjuryLevel::LevelOne;
+                      l.OpenTreatInjuryPanel(card);
+                  },
+                  [](TeamLineupManager& l) { l.TreatInjuryButton(); }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct AutoCase {
     const char* label;
