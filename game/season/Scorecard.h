@@ -37,8 +37,7 @@ struct MatchSheet {
     unsigned bowlingSeed = 0;
     std::string club;
     std::string opponent;
-    // The club's eleven, in batting order; the batters are those of them who came in, in the
-    // order they did.
+    // The club's eleven; the batters are those of them who came in, in the order they did.
     std::vector<std::string> squad;
     std::vector<std::string> batters;
     std::vector<std::string> bowlers;
