@@ -21,6 +21,8 @@ namespace {
 constexpr float CAREER_COLUMNS[] = {0.275f, 0.055f, 0.055f, 0.075f, 0.075f, 0.07f,
                                     0.08f,  0.08f,  0.055f, 0.06f,  0.06f,  0.06f};
 constexpr float RECORD_COLUMNS[] = {0.34f, 0.66f};
+// Seven fixtures fit the page under the season's name.
+constexpr float FIXTURE_HEIGHT = 72;
 
 std::string OneDecimal(double value) {
     char text[32];
@@ -153,27 +155,27 @@ void RecordsScreen::Seasons() {
     for (const Scorecard* card : book->SeasonCards(season)) {
         const int match = card->sheet.match;
         const int inSeason = season;
-        engine::Button* row =
-            ShellWidgets::PillButton(area, {.name = FIXTURE_PREFIX + std::to_string(match),
-                                            .rect = RectDef::TopLeft({0, y}, {PageSize.x, 74}),
-                                            .label = "",
-                                            .style = ButtonStyle::Secondary,
-                                            .onClick = [self, inSeason, match] {
-                                                if (self)
-                                                    self->OpenScorecard(inSeason, match);
-                                            }});
+        engine::Button* row = ShellWidgets::PillButton(
+            area, {.name = FIXTURE_PREFIX + std::to_string(match),
+                   .rect = RectDef::TopLeft({0, y}, {PageSize.x, FIXTURE_HEIGHT}),
+                   .label = "",
+                   .style = ButtonStyle::Secondary,
+                   .onClick = [self, inSeason, match] {
+                       if (self)
+                           self->OpenScorecard(inSeason, match);
+                   }});
         const BatterInnings* top = card->TopScorer();
-        ShellWidgets::Line(row->gameObject(), "Fixture", RectDef::Stretch({16, 16, 6, 38}),
+        ShellWidgets::Line(row->gameObject(), "Fixture", RectDef::Stretch({16, 16, 6, 36}),
                            "M" + std::to_string(match) + "  v " + card->sheet.opponent + "   " +
                                std::to_string(card->runs) + "/" + std::to_string(card->wickets) +
                                " (" + OversText(card->balls) + ")",
                            TEXT_SIZE + 2, Theme::TEXT, true);
         ShellWidgets::Line(
-            row->gameObject(), "Outcome", RectDef::Stretch({16, 16, 38, 6}),
+            row->gameObject(), "Outcome", RectDef::Stretch({16, 16, 36, 6}),
             card->Result() +
                 (top ? ";  top " + top->name + " " + std::to_string(top->runs) : std::string()),
             TEXT_SIZE, Theme::TEXT_SOFT);
-        y += 82;
+        y += FIXTURE_HEIGHT + 6;
     }
 }
 

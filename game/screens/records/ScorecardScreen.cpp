@@ -16,9 +16,11 @@ using engine::RectDef;
 namespace {
 
 // Share of the row's width of each column: the name, how out, then the figures.
-constexpr float BATTING_COLUMNS[] = {0.30f, 0.30f, 0.08f, 0.08f, 0.07f, 0.07f, 0.10f};
+constexpr float BATTING_COLUMNS[] = {0.28f, 0.28f, 0.09f, 0.08f, 0.07f, 0.08f, 0.12f};
 constexpr float BOWLING_COLUMNS[] = {0.40f, 0.14f, 0.14f, 0.14f, 0.18f};
 constexpr float STAND_COLUMNS[] = {0.70f, 0.15f, 0.15f};
+// Room for ten wickets' falls in four lines.
+constexpr float FALLS_HEIGHT = 110;
 
 std::string OneDecimal(double value) {
     char text[32];
@@ -125,7 +127,7 @@ void ScorecardScreen::Batting() {
     if (card.falls.empty())
         falls += "none";
     ShellWidgets::Caption(PageArea.Get(), "Falls",
-                          RectDef::TopLeft({0, y}, {PageSize.x, PageSize.y - y}), falls, TEXT_SIZE,
+                          RectDef::TopLeft({0, y}, {PageSize.x, FALLS_HEIGHT}), falls, TEXT_SIZE,
                           Theme::TEXT_SOFT);
 }
 
