@@ -1,6 +1,7 @@
 // crease-tool: support commands for the game's data, one per first argument.
 #include "app/crease-tool/FormatCommand.h"
 #include "app/crease-tool/IconCommand.h"
+#include "app/crease-tool/RecordsCommand.h"
 #include "app/crease-tool/SaveCommand.h"
 
 #include <iostream>
@@ -14,7 +15,8 @@ constexpr int BAD_ARGUMENTS = 2;
 void PrintUsage(std::ostream& out) {
     out << "usage: crease-tool format AMOUNT [SIZE]\n"
         << "       crease-tool save dump|check FILE\n"
-        << "       crease-tool icon FILE [SIZE]\n";
+        << "       crease-tool icon FILE [SIZE]\n"
+        << "       crease-tool records FILE [--csv]\n";
 }
 
 int Usage() {
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
     }
     if (command == "icon") {
         return RunIconCommand(args);
+    }
+    if (command == "records") {
+        return RunRecordsCommand(args, std::cout, std::cerr);
     }
     std::cerr << "crease-tool: unknown command \"" << command << "\"\n";
     return Usage();

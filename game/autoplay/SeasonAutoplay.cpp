@@ -12,6 +12,7 @@
 #include "game/autoplay/CareAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/ScenesManager.h"
+#include "game/match/BallDataManager.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -348,10 +349,37 @@ void SeasonAutoplay::ReportMatch(const EventManager& manager) {
     report("season " + std::to_string(relay->SeasonNo) + " match " + std::to_string(match.MatchNo) +
            ": " + club + " vs " + opponent + ", target " + std::to_string(match.MatchTarget) +
            ", scored " + std::to_string(match.PlayerMatchScore) + " in " +
-           Overs(manager.ReadMatch().ballCount) + " overs, " + (match.WinStatus ? "won" : "lost") +
-           ", prize " + prize.GetFormattedString());
-    if (SeasonAdvance::IsSeasonOver(relay->MatchNo, relay->MaxMatches))
+           Overs(manager.ReadMatch().ballCount) + " overs, " + MatchScorecardText() + ", prize " +
+           prize.GetFormattedString());
+    if (SeasonAdvance::IsSeasonOver(relay->MatchNo, relay->MaxMatches)) {
+        ReportLeadingRunScorer(relay->SeasonNo);
         ++seasonsPlayed;
+    }
+}
+
+std::string SeasonAutoplay::MatchScorecardText() {
+    const BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
+    if (!bdm)
+        return "no scorecard";
+    const Scorecard& card = bdm->Card();
+    for (const BatterInnings& batter : card.batters)
+        seasonRuns[batter.name] += batter.runs;
+    const BatterInnings* top = card.TopScorer();
+    return card.Result() + (top ? ", top scorer " + top->name + " " + std::to_string(top->runs) +
+                                      " (" + std::to_string(top->balls) + ")"
+                                : std::string());
+}
+
+void SeasonAutoplay::ReportLeadingRunScorer(int season) {
+    const std::pair<const std::string, int>* leader = nullptr;
+    for (const auto& entry : seasonRuns) {
+        if (!leader || entry.second > leader->second)
+            leader = &entry;
+    }
+    if (leader)
+        report("season " + std::to_string(season) + " leading run scorer: " + leader->first + ", " +
+               std::to_string(leader->second) + " runs");
+    seasonRuns.clear();
 }
 
 void SeasonAutoplay::CheckTheSeasonEnds(const MatchProgressionRelay& relay) {

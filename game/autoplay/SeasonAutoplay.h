@@ -6,6 +6,7 @@
 #include "engine/ui/test/UiDriver.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,9 @@ class SeasonAutoplay {
     bool SeasonStart();
     bool Press(const std::string& path);
     void ReportMatch(const EventManager& manager);
+    // The top scorer and the margin of the match just played; counts its runs to the season's.
+    std::string MatchScorecardText();
+    void ReportLeadingRunScorer(int season);
     // Fails the run once a season has gone on for more matches than it has, with a margin.
     void CheckTheSeasonEnds(const MatchProgressionRelay& relay);
     bool Fail(const std::string& why);
@@ -71,6 +75,8 @@ class SeasonAutoplay {
     int seasonsWanted = 0;
     int seasonsPlayed = 0;
     int matchesPlayed = 0;
+    // Each batter's runs this season, for its leading run scorer.
+    std::map<std::string, int> seasonRuns;
     int currentSeason = -1;
     int matchesThisSeason = 0;
     bool matchReported = false;

@@ -17,6 +17,7 @@
 #include "game/match/CameraManager.h"
 #include "game/match/FielderManager.h"
 #include "game/match/MatchEnd.h"
+#include "game/match/MatchScorecard.h"
 #include "game/match/MatchSeason.h"
 #include "game/match/QTE_Point.h"
 #include "game/match/Umpire.h"
@@ -129,7 +130,7 @@ void BallDataManager::ListenToFigures() {
     }
     if (FM) {
         Subscribe(FM->ballTouched, this, [this](Fielder& by) { OnBallTouched(by); });
-        Subscribe(FM->ballCaught, this, [this](Fielder&) { OnCaught(); });
+        Subscribe(FM->ballCaught, this, [this](Fielder& by) { OnCaught(by); });
         Subscribe(FM->ballGathered, this, [this](Fielder& by) { OnGathered(by); });
     }
 }
@@ -179,6 +180,7 @@ bool BallDataManager::OpenSwing(BallPhase swing) {
 
 void BallDataManager::PlayShot(BattingStyleData* stroke, bool runstoCalc, bool hard) {
     if (stroke && BatsmanRef && OpenSwing(BallPhase::Stroke)) {
+        scorecard.NoteStroke(static_cast<int>(stroke->ShotDirection));
         if (hard)
             BatsmanRef->HitFromButtonPreProcessorHardMode(stroke, runstoCalc);
         else
@@ -250,8 +252,16 @@ void BallDataManager::OnBoundary(bool six) {
     ShowScoreCard(ScoreType::Runs);
 }
 
-void BallDataManager::OnCaught() {
+void BallDataManager::OnCaught(Fielder& by) {
     ShowOut();
+    if (IsOut() && FM) {
+        const auto& side = FM->Fielder_GO_List;
+        auto at = std::find_if(side.begin(), side.end(),
+                               [&by](const engine::Ref<Fielder>& f) { return f == &by; });
+        scorecard.NoteOut(Dismissal::Caught, at == side.end()
+                                                 ? BallFacts::NOBODY
+                                                 : static_cast<int>(at - side.begin()));
+    }
     if (CM)
         CM->CameraFovSetter(10, 10);
 }
@@ -287,10 +297,13 @@ void BallDataManager::BindShotControls() {
 
 void BallDataManager::StartInnings(const Innings& from) {
     innings = from;
+    scorecard.Start(MatchScorecard::Header(innings));
+    scorecard.Observe(innings);
     InningsChanged.Invoke(innings);
 }
 
 void BallDataManager::InningsMoved() {
+    scorecard.Observe(innings);
     InningsChanged.Invoke(innings);
     if (innings.Ended())
         EndMatch();
@@ -462,8 +475,11 @@ void BallDataManager::ShowScoreCard(ScoreType scoreType) {
 void BallDataManager::ShowOut() {
     // A wicket off a struck ball is a catch; before the bat touched it, bowled.
     BallEnd how = cycle.Phase() == BallPhase::Struck ? BallEnd::Caught : BallEnd::Bowled;
-    if (cycle.EndBall(how))
+    if (cycle.EndBall(how)) {
+        scorecard.NoteOut(how == BallEnd::Caught ? Dismissal::Caught : Dismissal::Bowled,
+                          BallFacts::NOBODY);
         WicketFalls();
+    }
 }
 
 void BallDataManager::WicketFalls() {
@@ -794,8 +810,10 @@ void BallDataManager::PlayStroke(Direction direction) {
             PlayDefaultAnim(data);
         return;
     }
-    if (data.bsd && myMultiDelegate && OpenSwing(BallPhase::Stroke))
+    if (data.bsd && myMultiDelegate && OpenSwing(BallPhase::Stroke)) {
+        scorecard.NoteStroke(static_cast<int>(data.bsd->ShotDirection));
         myMultiDelegate(data.bsd, data.runstoCalc);
+    }
     ShowButtons(false);
 }
 

@@ -20,6 +20,7 @@
 #include "game/match/StrokeTiming.h"
 #include "game/roster/InGamePlayer.h"
 #include "game/season/Innings.h"
+#include "game/season/ScorecardRecorder.h"
 
 #include <functional>
 #include <map>
@@ -194,6 +195,8 @@ class BallDataManager : public engine::Component {
     // The innings to play: the scene's start hands in the season's chase; a test may hand in
     // one already under way.
     void StartInnings(const Innings& from);
+    // The card of the innings, ball by ball as it is played.
+    const Scorecard& Card() const { return scorecard.Card(); }
     DeliveryLength CurrentDelivery() const { return dl; }
     // True once the innings has ended and the end of the match was handed over.
     bool MatchEnded() const { return matchEnded; }
@@ -223,7 +226,7 @@ class BallDataManager : public engine::Component {
     void OnBallTouched(Fielder& by);
     void OnContact(int runs);
     void OnBoundary(bool six);
-    void OnCaught();
+    void OnCaught(Fielder& by);
     void OnGathered(Fielder& by);
     void OnLineupReady();
     void ListenToBall();
@@ -256,6 +259,7 @@ class BallDataManager : public engine::Component {
     engine::RoutineHandle SetDetectableProcessor_Cache;
     engine::Ref<QTE_Point> DetectButtonQTE;
     Innings innings;
+    ScorecardRecorder scorecard;
     bool matchEnded = false;
     bool lastWinStatus = false;
     int fixedDelivery = -1;

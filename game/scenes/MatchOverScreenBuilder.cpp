@@ -1,6 +1,7 @@
 // Building the match-over screens.
 #include "game/scenes/MatchOverScreenBuilder.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/match/BallDataManager.h"
+#include "game/scenes/RecordsScreenBuilder.h"
+#include "game/screens/records/ScorecardScreen.h"
 #include "game/screens/team/TeamReportController.h"
 #include "game/screens/team/TeamReportElement.h"
 #include "game/season/EventBus.h"
@@ -157,6 +161,16 @@ GameObject* Card(GameObject* parent, const char* title, float height) {
     return card;
 }
 
+// The card of the innings just played, over the match-over screen.
+void ScorecardButton(GameObject* card) {
+    Ref<ScorecardScreen> scorecards(RecordsScreenBuilder::BuildScorecard());
+    Action(card, Names::SCORECARD, "SCORECARD", 100, ButtonStyle::Secondary, [scorecards] {
+        const BallDataManager* match = engine::FindObjectOfType<BallDataManager>();
+        if (scorecards && match)
+            scorecards->Show(match->Card());
+    });
+}
+
 void MatchOver(GameObject* canvas, EventManager& manager) {
     GameObject* screen = Backdrop(canvas, Names::SCREEN);
     GameObject* card = Card(screen, "MATCH OVER", 820);
@@ -178,6 +192,7 @@ void MatchOver(GameObject* canvas, EventManager& manager) {
                                     if (m)
                                         m->ShowEarningsBreakdown();
                                 });
+    ScorecardButton(card);
     manager.MatchOverScreen = screen;
 }
 

@@ -14,6 +14,7 @@ class MatchOverScreenNames {
     static constexpr const char* SUMMARY = "MatchOverSummary";
     static constexpr const char* SUMMARY_ROW = "SummaryRow";
     static constexpr const char* NEXT = "MatchOverNext";
+    static constexpr const char* SCORECARD = "MatchOverScorecard";
     static constexpr const char* BREAKDOWN = "EarningsBreakdown";
     static constexpr const char* SOLD_LIST = "MerchandiseSoldList";
     static constexpr const char* NOTHING_SOLD = "NothingSold";

@@ -10,9 +10,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/scenes/RecordsScreenBuilder.h"
+#include "game/screens/records/RecordsScreen.h"
 #include "game/screens/season/SkipMatchOffer.h"
 #include "game/season/MatchProgression.h"
 #include "game/season/MatchProgressionElement.h"
+#include "game/season/MatchProgressionRelay.h"
 #include "game/ui/FlagArt.h"
 #include "game/ui/ShellWidgets.h"
 
@@ -176,7 +179,7 @@ void InfoPanel(GameObject& panel, MatchProgression& screen) {
         engine::UiFactory::CreateUiObject(&panel, Names::INFO_PANEL, RectDef::Stretch());
     engine::UiFactory::CreatePanel(root, {.name = "Backdrop", .sprite = {.fill = Theme::BLOCKER}});
     GameObject* card = ShellWidgets::Card(
-        root, {.name = "InfoCard", .rect = RectDef::At({0.5f, 0.5f}, {0, -40}, {460, 420})});
+        root, {.name = "InfoCard", .rect = RectDef::At({0.5f, 0.5f}, {0, -40}, {460, 480})});
     ShellWidgets::CentredLine(card, "InfoTitle", RectDef::TopCentre({0, 20}, {400, 40}),
                               "MATCH INFO", Theme::TYPE_HEADING, Theme::GOLD, true);
     screen.MatchInfoPanel_PlayerFlagIcon = Flag(card, "PlayerFlag", -110, 76, 120);
@@ -198,6 +201,37 @@ void InfoPanel(GameObject& panel, MatchProgression& screen) {
     screen.MatchInfoPanel = root;
 }
 
+// The club's records, and the scorecard of a played fixture from its info panel.
+void Records(GameObject& panel, MatchProgression& screen) {
+    Ref<RecordsScreen> records(
+        RecordsScreenBuilder::BuildRecords(*RecordsScreenBuilder::BuildScorecard()));
+    ShellWidgets::PillButton(&panel, {.name = Names::RECORDS,
+                                      .rect = RectDef::TopCentre({176, 200}, {150, 48}),
+                                      .label = "RECORDS",
+                                      .style = ButtonStyle::Blue,
+                                      .labelSize = Theme::TYPE_CAPTION + 3,
+                                      .onClick = [records] {
+                                          if (records)
+                                              records->Open();
+                                      }});
+    GameObject* infoCard =
+        screen.MatchInfoPanel ? screen.MatchInfoPanel->Find("InfoCard") : nullptr;
+    if (!infoCard)
+        return;
+    engine::Button* button = ShellWidgets::PillButton(
+        infoCard, {.name = Names::INFO_SCORECARD,
+                   .rect = RectDef::TopCentre({0, 306}, {220, 50}),
+                   .label = "SCORECARD",
+                   .style = ButtonStyle::Secondary,
+                   .onClick = [records, s = Ref<MatchProgression>(&screen)] {
+                       const MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
+                       if (records && s && relay)
+                           records->ShowKeptScorecard(relay->SeasonNo,
+                                                      s->MatchInfoPanel_Match.MatchNo);
+                   }});
+    screen.MatchInfoPanel_ScorecardButton = button->gameObject();
+}
+
 }  // namespace
 
 void BuildSeasonScreen(GameObject& panel) {
@@ -207,4 +241,5 @@ void BuildSeasonScreen(GameObject& panel) {
     Cards(panel, *screen);
     PlayButton(panel, *screen);
     InfoPanel(panel, *screen);
+    Records(panel, *screen);
 }

@@ -1,5 +1,5 @@
 // The season screen of the menu: the progress of the season, the fixture cards, the next match,
-// the play button and the fixture information panel.
+// the play button, the fixture information panel and the way to the club's records.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -21,6 +21,8 @@ class SeasonScreenNames {
     static constexpr const char* INFO_SCORE = "InfoScore";
     static constexpr const char* INFO_TARGET = "InfoTarget";
     static constexpr const char* INFO_CLOSE = "InfoClose";
+    static constexpr const char* INFO_SCORECARD = "InfoScorecard";
+    static constexpr const char* RECORDS = "RecordsButton";
 };
 
 // Fills the screen's menu panel (the area between the top bar and the navigation bar).

@@ -242,6 +242,9 @@ void MatchProgression::OpenAndSetupMatchInfoPanel(const Match& match) {
     ScalePanel(MatchInfoPanel.Get(), PANEL_SMALL, 1, false);
     const MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
     const bool played = relay && match.MatchNo < relay->MatchNo;
+    MatchInfoPanel_Match = match;
+    if (MatchInfoPanel_ScorecardButton)
+        MatchInfoPanel_ScorecardButton->SetActive(played);
     if (MatchInfoPanel_PlayerMatchScore)
         MatchInfoPanel_PlayerMatchScore->text =
             played ? std::to_string(match.PlayerMatchScore) : "------";

@@ -68,6 +68,10 @@ class MatchProgression : public engine::Component {
     engine::Ref<engine::Text> MatchInfoPanel_MatchTarget;
     engine::Ref<engine::Image> MatchInfoPanel_PlayerFlagIcon;
     engine::Ref<engine::Image> MatchInfoPanel_OppositeFlagIcon;
+    // Shown for a played fixture only: it opens the fixture's scorecard.
+    engine::Ref<engine::GameObject> MatchInfoPanel_ScorecardButton;
+    // The fixture the info panel shows.
+    Match MatchInfoPanel_Match;
     // Pressed as the user would; the navigation bar's tabs when the scene data leaves them unset.
     engine::Ref<engine::Button> ButtonForOpeningTeamManagementPanel;
     engine::Ref<engine::Button> ButtonForOpeningMatchProgressionPanel;

@@ -1,5 +1,6 @@
 // The match headless: one frame of an auto-simulated innings (game and engine together), a
-// whole innings played through the UI, and the route building of one struck ball.
+// whole innings played through the UI, the route building of one struck ball, and one ball's
+// laws with and without the scorecard kept beside them.
 #include "bench/game/HeadlessClub.h"
 
 #include "engine/core/Engine.h"
@@ -10,6 +11,7 @@
 #include "game/match/BallRouteGenerator2.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/screens/team/TeamLineupManager.h"
+#include "game/season/ScorecardRecorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,5 +83,46 @@ void BM_StrokeRouteMaths(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StrokeRouteMaths);
+
+// One ball of a twenty-over chase as the controller drives the innings: runs, the strike, the
+// count, and the word of each change to whoever listens. With `keepCard` the scorecard listens.
+void InningsBalls(benchmark::State& state, bool keepCard) {
+    ScorecardRecorder recorder;
+    MatchSheet header;
+    header.bowlers = {"A", "B", "C", "D", "E"};
+    Innings innings;
+    int ball = 0;
+    for (auto _ : state) {
+        if (ball % 120 == 0) {
+            innings = Innings(1000, {});
+            innings.SetPair({0, "Ash"}, BatterId{1, "Bo"});
+            if (keepCard)
+                recorder.Start(header);
+        }
+        const int runs = ball % 7 == 5 ? 4 : ball % 3;
+        innings.ScoreRuns(runs);
+        if (keepCard) {
+            recorder.NoteStroke(ball % 8);
+            recorder.Observe(innings);
+        }
+        if (Innings::RunsChangeStrike(runs))
+            innings.ChangeStrike();
+        innings.CountBall();
+        if (keepCard)
+            recorder.Observe(innings);
+        benchmark::DoNotOptimize(innings.Runs());
+        ++ball;
+    }
+}
+
+void BM_InningsBall(benchmark::State& state) {
+    InningsBalls(state, false);
+}
+BENCHMARK(BM_InningsBall);
+
+void BM_InningsBallWithScorecard(benchmark::State& state) {
+    InningsBalls(state, true);
+}
+BENCHMARK(BM_InningsBallWithScorecard);
 
 }  // namespace

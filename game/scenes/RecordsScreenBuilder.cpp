@@ -1,0 +1,135 @@
+// Building the scorecard and records overlays.
+#include "game/scenes/RecordsScreenBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "game/screens/records/RecordsScreen.h"
+#include "game/screens/records/ScorecardScreen.h"
+#include "game/ui/ShellWidgets.h"
+
+#include <string>
+
+using engine::GameObject;
+using engine::RectDef;
+using engine::Ref;
+using Names = RecordsScreenNames;
+
+namespace {
+
+constexpr float CARD_WIDTH = 520;
+constexpr float CARD_HEIGHT = 900;
+constexpr float PAGE_TOP = 190;
+
+struct TabDef {
+    const char* name;
+    const char* label;
+};
+
+GameObject* Overlay(const char* canvasName, int sortOrder, const char* name) {
+    GameObject* canvas = engine::UiFactory::CreateCanvas(canvasName, sortOrder)->gameObject();
+    GameObject* root = engine::UiFactory::CreateUiObject(canvas, name, RectDef::Stretch());
+    engine::UiFactory::CreatePanel(root, {.name = "Backdrop", .sprite = {.fill = Theme::BLOCKER}});
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* Card(GameObject* root) {
+    return ShellWidgets::Card(
+        root,
+        {.name = "Card", .rect = RectDef::At({0.5f, 0.5f}, {0, 0}, {CARD_WIDTH, CARD_HEIGHT})});
+}
+
+// Tabs side by side across the card, each calling `open` with its place.
+template <size_t N, typename Open>
+void Tabs(GameObject* card, const TabDef (&tabs)[N], float y, Open open) {
+    const float width = (CARD_WIDTH - 40) / N;
+    for (size_t i = 0; i < N; ++i) {
+        ShellWidgets::PillButton(
+            card,
+            {.name = tabs[i].name,
+             .rect = RectDef::TopLeft({20 + width * static_cast<float>(i), y}, {width - 6, 48}),
+             .label = tabs[i].label,
+             .style = ButtonStyle::Blue,
+             .labelSize = Theme::TYPE_CAPTION + 1,
+             .onClick = [open, i] { open(i); }});
+    }
+}
+
+GameObject* PageArea(GameObject* card, const char* name) {
+    return engine::UiFactory::CreateUiObject(
+        card, name, RectDef::TopCentre({0, PAGE_TOP}, RecordsScreenBuilder::PAGE_SIZE));
+}
+
+template <typename Close>
+void CloseButton(GameObject* card, const char* name, Close close) {
+    ShellWidgets::PillButton(card, {.name = name,
+                                    .rect = RectDef::BottomCentre({0, 24}, {260, 60}),
+                                    .label = "CLOSE",
+                                    .style = ButtonStyle::Primary,
+                                    .onClick = close});
+}
+
+}  // namespace
+
+ScorecardScreen* RecordsScreenBuilder::BuildScorecard() {
+    GameObject* root = Overlay(Names::SCORECARD_CANVAS, SORT_ORDER + 1, Names::SCORECARD);
+    auto* screen = root->AddComponent<ScorecardScreen>();
+    GameObject* card = Card(root);
+    screen->Root = root;
+    screen->Title = ShellWidgets::CentredLine(card, Names::SCORECARD_TITLE,
+                                              RectDef::TopCentre({0, 18}, {CARD_WIDTH - 40, 36}),
+                                              "", Theme::TYPE_BODY + 2, Theme::GOLD, true);
+    screen->Result =
+        ShellWidgets::Label(card, {.name = Names::SCORECARD_RESULT,
+                                   .rect = RectDef::TopCentre({0, 58}, {CARD_WIDTH - 40, 60}),
+                                   .fontSize = Theme::TYPE_BODY,
+                                   .color = Theme::TEXT,
+                                   .alignment = engine::HAlign::Center});
+    static constexpr TabDef TABS[] = {{Names::BATTING_TAB, "BATTING"},
+                                      {Names::BOWLING_TAB, "BOWLING"},
+                                      {Names::WORM_TAB, "WORM"},
+                                      {Names::MANHATTAN_TAB, "OVERS"},
+                                      {Names::WAGON_TAB, "WAGON"}};
+    Ref<ScorecardScreen> self(screen);
+    Tabs(card, TABS, 126, [self](size_t i) {
+        if (self)
+            self->ShowPage(static_cast<ScorecardScreen::Page>(i));
+    });
+    screen->PageArea = PageArea(card, Names::SCORECARD_PAGE);
+    screen->PageSize = PAGE_SIZE;
+    CloseButton(card, Names::SCORECARD_CLOSE, [self] {
+        if (self)
+            self->Close();
+    });
+    return screen;
+}
+
+RecordsScreen* RecordsScreenBuilder::BuildRecords(ScorecardScreen& scorecards) {
+    GameObject* root = Overlay(Names::RECORDS_CANVAS, SORT_ORDER, Names::RECORDS);
+    auto* screen = root->AddComponent<RecordsScreen>();
+    GameObject* card = Card(root);
+    screen->Root = root;
+    screen->Scorecards = &scorecards;
+    ShellWidgets::CentredLine(card, "RecordsTitle",
+                              RectDef::TopCentre({0, 18}, {CARD_WIDTH - 40, 44}), "RECORDS",
+                              Theme::TYPE_HEADING, Theme::GOLD, true);
+    screen->Notice = ShellWidgets::Caption(card, Names::RECORDS_NOTICE,
+                                           RectDef::TopCentre({0, 64}, {CARD_WIDTH - 40, 50}), "",
+                                           Theme::TYPE_CAPTION, Theme::RED);
+    static constexpr TabDef TABS[] = {{Names::SEASONS_TAB, "SEASONS"},
+                                      {Names::CAREERS_TAB, "CAREERS"},
+                                      {Names::CLUB_TAB, "CLUB"}};
+    Ref<RecordsScreen> self(screen);
+    Tabs(card, TABS, 126, [self](size_t i) {
+        if (self)
+            self->ShowPage(static_cast<RecordsScreen::Page>(i));
+    });
+    screen->PageArea = PageArea(card, Names::RECORDS_PAGE);
+    screen->PageSize = PAGE_SIZE;
+    CloseButton(card, Names::RECORDS_CLOSE, [self] {
+        if (self)
+            self->Close();
+    });
+    return screen;
+}

@@ -1,0 +1,39 @@
+// The scorecard of one match over whatever screen is below: the result, then one page at a time
+// (the batting, the bowling with the partnerships, the worm, the Manhattan, the wagon wheel),
+// chosen with the tabs along its top.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/season/Scorecard.h"
+
+class ScorecardScreen : public engine::Component {
+  public:
+    enum class Page { Batting, Bowling, Worm, Manhattan, WagonWheel };
+    static constexpr float ROW_HEIGHT = 30;
+    static constexpr float TEXT_SIZE = 17;
+
+    engine::Ref<engine::GameObject> Root;
+    engine::Ref<engine::Text> Title;
+    engine::Ref<engine::Text> Result;
+    engine::Ref<engine::GameObject> PageArea;
+    engine::Vec2 PageSize{480, 640};
+
+    void Show(const Scorecard& card);
+    void ShowPage(Page page);
+    void Close();
+    bool IsOpen() const;
+    Page Showing() const { return page; }
+    const Scorecard& Card() const { return card; }
+
+  private:
+    void ClearPage();
+    void Batting();
+    void Bowling();
+    float Row(float y, const std::vector<std::string>& cells, bool heading);
+
+    Scorecard card;
+    Page page = Page::Batting;
+};

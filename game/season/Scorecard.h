@@ -1,0 +1,117 @@
+// The scorecard of one chase: who made the runs, how each batter went, the fall of wickets, the
+// partnerships, each over and the opponent's bowling. A plain value, built ball by ball from
+// what the match kept (`MatchSheet`), so a card read back from the records is the card that was
+// played.
+#pragma once
+
+#include "game/season/Innings.h"
+
+#include <string>
+#include <vector>
+
+enum class Dismissal { NotOut, Bowled, Caught };
+
+// One counted ball, as the match saw it.
+struct BallFacts {
+    static constexpr int NO_DIRECTION = -1;
+    static constexpr int NOBODY = -1;
+
+    // Places in the sheet's list of batters, in the order they came in.
+    int striker = 0;
+    int nonStriker = NOBODY;
+    int runs = 0;
+    Dismissal out = Dismissal::NotOut;
+    // The fielder who held the catch: a place in the sheet's list of fielders.
+    int catcher = NOBODY;
+    // The stroke's direction, for the wagon wheel; none for a ball not struck.
+    int direction = NO_DIRECTION;
+};
+
+// What a kept match holds: enough to build its scorecard again.
+struct MatchSheet {
+    int season = 0;
+    int match = 0;
+    int target = 0;
+    int maxOvers = Innings::DEFAULT_MAX_OVERS;
+    // Chooses which bowler bowls which over; taken from the fixture, so a card reads the same.
+    unsigned bowlingSeed = 0;
+    std::string club;
+    std::string opponent;
+    // The club's eleven; the batters are those of them who came in, in the order they did.
+    std::vector<std::string> squad;
+    std::vector<std::string> batters;
+    std::vector<std::string> bowlers;
+    std::vector<std::string> fielders;
+    std::vector<BallFacts> balls;
+    InningsOutcome outcome = InningsOutcome::InProgress;
+    InningsEnd endedBy = InningsEnd::None;
+};
+
+struct BatterInnings {
+    std::string name;
+    int runs = 0;
+    int balls = 0;
+    int fours = 0;
+    int sixes = 0;
+    Dismissal how = Dismissal::NotOut;
+    std::string caughtBy;
+    std::string bowler;
+    // Runs per hundred balls; 0 before the first ball.
+    double StrikeRate() const;
+    // "not out", "b Bowler", "c Fielder b Bowler".
+    std::string HowOut() const;
+};
+
+struct WicketFall {
+    int wicket = 0;
+    int runs = 0;
+    int balls = 0;
+    std::string batter;
+};
+
+struct Partnership {
+    std::string first;
+    std::string second;
+    int runs = 0;
+    int balls = 0;
+};
+
+struct OverFigures {
+    int runs = 0;
+    int wickets = 0;
+    std::string bowler;
+};
+
+struct BowlerFigures {
+    std::string name;
+    int balls = 0;
+    int runs = 0;
+    int wickets = 0;
+    // Runs per six balls; 0 before the first ball.
+    double Economy() const;
+    // "3.4" for three overs and four balls.
+    std::string Overs() const;
+};
+
+struct Scorecard {
+    MatchSheet sheet;
+    std::vector<BatterInnings> batters;
+    std::vector<WicketFall> falls;
+    std::vector<Partnership> partnerships;
+    std::vector<OverFigures> overs;
+    std::vector<BowlerFigures> bowlers;
+    int runs = 0;
+    int wickets = 0;
+    int balls = 0;
+    int sixes = 0;
+
+    // "won by 6 wickets with 38 balls left", "lost by 12 runs", "tied".
+    std::string Result() const;
+    // The highest score; on a tie the one who came in first. None before anyone batted.
+    const BatterInnings* TopScorer() const;
+    // The best stand; on a tie the earlier one.
+    const Partnership* BestPartnership() const;
+};
+
+// "12.3": whole overs and the balls of the next.
+std::string OversText(int balls);
