@@ -249,6 +249,13 @@ engine::VirtualCamera* Camera(const std::string& name, Vec3 eye, Vec3 target, fl
     return camera;
 }
 
+// A camera that follows the ball keeps it framed with the ground and the stands, however high,
+// far or near it flies.
+void FollowTheBall(engine::VirtualCamera& camera, engine::Transform* ball) {
+    camera.follow = ball;
+    camera.framing.enabled = true;
+}
+
 void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ball) {
     GameObject* rigObject = GameObject::Create("CameraRig");
     cm.rig = rigObject->AddComponent<engine::CameraRig>();
@@ -268,7 +275,7 @@ void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ba
     bdm.BallTrackerCamRight = Camera("BallTrackerCamRight", {45, 25, -20}, {}, 55);
     for (auto* c :
          {bdm.BallTracker.Get(), bdm.BallTrackerCamLeft.Get(), bdm.BallTrackerCamRight.Get()})
-        c->follow = ball;
+        FollowTheBall(*c, ball);
     cm.PullCamera = Camera("PullCamera", {-10, 14, -30}, {0, 0, 0}, 60);
     cm.CoverDriveCamera = Camera("CoverDriveCamera", {12, 14, -28}, {0, 0, 0}, 60);
     cm.StraightDriveCamera = Camera("StraightDriveCamera", {0, 16, -34}, {0, 0, 10}, 60);
@@ -276,7 +283,7 @@ void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ba
     cm.OnDriveCamera = Camera("OnDriveCamera", {16, 14, -30}, {0, 0, 10}, 60);
     for (auto* c : {cm.PullCamera.Get(), cm.CoverDriveCamera.Get(), cm.StraightDriveCamera.Get(),
                     cm.OffDriveCamera.Get(), cm.OnDriveCamera.Get()})
-        c->follow = ball;
+        FollowTheBall(*c, ball);
 }
 
 // A clip that settles back into the figure's stance when it ends.
