@@ -10,6 +10,7 @@
 #include "engine/physics/TriggerVolume.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -74,6 +75,10 @@ namespace {
 
 constexpr Color STUMP_WOOD = Color::Hex(0xF3E3C0);
 constexpr Color BALL_RED = Color::Hex(0xC21E1E);
+// The struck ball's streak: wider than the ball, so it reads from the far cameras.
+constexpr Color BALL_TRAIL = Color::Hex(0xFFF4E0, 0.75f);
+constexpr float BALL_TRAIL_SECONDS = 0.45f;
+constexpr float BALL_TRAIL_WIDTH = 0.35f;
 constexpr Color PAD_WHITE = Color::Hex(0xF5F5F5);
 constexpr Color BAT_WILLOW = Color::Hex(0xE8C98F);
 constexpr Color UMPIRE_COAT = Color::Hex(0xF0F0F0);
@@ -398,6 +403,12 @@ BallBezierFollow* BuildBall(const Meshes& m) {
     auto* volume = go->AddComponent<engine::TriggerVolume>();
     volume->radius = 0.11f;
     volume->moving = true;
+    auto* trail = go->AddComponent<engine::TrailRenderer>();
+    trail->time = BALL_TRAIL_SECONDS;
+    trail->startWidth = BALL_TRAIL_WIDTH;
+    trail->startColor = BALL_TRAIL;
+    trail->endColor = BALL_TRAIL.WithAlpha(0);
+    trail->emitting = false;
     auto* ball = go->AddComponent<BallBezierFollow>();
     go->SetActive(false);
     return ball;
