@@ -75,10 +75,10 @@ namespace {
 
 constexpr Color STUMP_WOOD = Color::Hex(0xF3E3C0);
 constexpr Color BALL_RED = Color::Hex(0xC21E1E);
-// The struck ball's streak: wider than the ball, so it reads from the far cameras.
-constexpr Color BALL_TRAIL = Color::Hex(0xFFF4E0, 0.75f);
+// The struck ball's streak: as wide as the ball where it leaves it, thinning and fading behind.
+constexpr Color BALL_TRAIL = Color::Hex(0xFFF4E0, 0.7f);
 constexpr float BALL_TRAIL_SECONDS = 0.45f;
-constexpr float BALL_TRAIL_WIDTH = 0.35f;
+constexpr float BALL_TRAIL_WIDTH = 0.22f;
 constexpr Color PAD_WHITE = Color::Hex(0xF5F5F5);
 constexpr Color BAT_WILLOW = Color::Hex(0xE8C98F);
 constexpr Color UMPIRE_COAT = Color::Hex(0xF0F0F0);

@@ -22,9 +22,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +41,10 @@ struct Shape {
     int width;
     int height;
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name << " " << shape.width << "x" << shape.height;
+}
 
 // A picture more than this share of one colour shows only grass, only sky or only a stand.
 constexpr double MOST_OF_ONE_COLOUR = 0.85;
