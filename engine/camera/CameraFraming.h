@@ -1,6 +1,6 @@
 // Framing for a camera that follows a subject over flat ground: the subject stays inside a safe
 // frame, and the picture keeps a share of ground below the horizon and a share of what stands
-// above it, so a followed object is never shown against grass alone or sky alone. The camera's
+// above it, so a followed object is never shown against bare ground or bare sky. The camera's
 // own lens is kept whenever it already frames the subject so; it is only ever widened.
 #pragma once
 

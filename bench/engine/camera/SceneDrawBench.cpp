@@ -34,26 +34,26 @@ engine::Transform* BuildScene(bool withTrail) {
         go->AddComponent<engine::MeshRenderer>()->mesh = box;
     }
     engine::GameObject::Create("Rig")->AddComponent<engine::CameraRig>();
-    engine::GameObject* ball = engine::GameObject::Create("Ball");
-    ball->AddComponent<engine::MeshRenderer>()->mesh = box;
+    engine::GameObject* mover = engine::GameObject::Create("Mover");
+    mover->AddComponent<engine::MeshRenderer>()->mesh = box;
     if (withTrail)
-        ball->AddComponent<engine::TrailRenderer>()->time = 0.45f;
+        mover->AddComponent<engine::TrailRenderer>()->time = 0.45f;
     engine::GameObject* eye = engine::GameObject::Create("Eye");
     eye->transform()->SetPosition({0, 14, -30});
-    eye->AddComponent<engine::VirtualCamera>()->follow = ball->transform();
+    eye->AddComponent<engine::VirtualCamera>()->follow = mover->transform();
     engine::Engine::Frame(FRAME);
-    return ball->transform();
+    return mover->transform();
 }
 
 // Argument 1 gives the moving object a trail, 0 leaves it without.
 void BM_SceneDrawMovingObject(benchmark::State& state) {
-    engine::Transform* ball = BuildScene(state.range(0) == 1);
+    engine::Transform* mover = BuildScene(state.range(0) == 1);
     engine::NullRenderer renderer;
     engine::SceneRenderer scene;
     float t = 0;
     for (auto _ : state) {
         t += static_cast<float>(FRAME);
-        ball->SetPosition({std::sin(t) * 30, 5 + std::sin(t * 3) * 4, t * 20 - 20});
+        mover->SetPosition({std::sin(t) * 30, 5 + std::sin(t * 3) * 4, t * 20 - 20});
         engine::Engine::Frame(FRAME);
         renderer.BeginFrame(540, 960, {0, 0, 540, 960}, {});
         benchmark::DoNotOptimize(scene.Draw(renderer, 0.5625f));
