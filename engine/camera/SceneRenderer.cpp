@@ -2,9 +2,11 @@
 
 #include "engine/camera/CameraRig.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
 #include <array>
@@ -127,7 +129,22 @@ int SceneRenderer::Draw(Renderer& renderer, float aspect) {
     }
     for (const Pending& later : aroundEye)
         Send(renderer, later);
+    DrawTrails(renderer, eye);
     return drawn + static_cast<int>(aroundEye.size());
+}
+
+void SceneRenderer::DrawTrails(Renderer& renderer, Vec3 eye) {
+    const float now = Time::time();
+    ribbons.clear();
+    Engine::FindObjectsOfType(trails);
+    for (TrailRenderer* trail : trails) {
+        if (!trail->enabled())
+            continue;
+        trail->Sample(now);
+        trail->AppendRibbon(eye, now, ribbons);
+    }
+    if (!ribbons.empty())
+        renderer.DrawRibbons(ribbons);
 }
 
 void SceneRenderer::Send(Renderer& renderer, const Pending& draw) {

@@ -1,7 +1,7 @@
-// Draws the 3D scene: every visible mesh renderer under the main camera rig's pose. Meshes are
-// uploaded once and let go when nothing draws them any more; those wholly outside the view are
-// not sent, and those around the eye (a sky) go last, so that only what nothing else covers is
-// drawn of them.
+// Draws the 3D scene: every visible mesh renderer under the main camera rig's pose, then every
+// trail in one batch. Meshes are uploaded once and let go when nothing draws them any more; those
+// wholly outside the view are not sent, and those around the eye (a sky) go last, so that only
+// what nothing else covers is drawn of them.
 #pragma once
 
 #include "engine/render/MeshData.h"
@@ -15,6 +15,7 @@ namespace engine {
 
 class MeshRenderer;
 class Renderer;
+class TrailRenderer;
 
 class SceneRenderer {
   public:
@@ -47,11 +48,14 @@ class SceneRenderer {
     void Sweep(Renderer& renderer);
     static void Send(Renderer& renderer, const Pending& draw);
     static Bounds Measure(const MeshData& mesh);
+    void DrawTrails(Renderer& renderer, Vec3 eye);
 
     std::map<const MeshData*, Uploaded> uploaded;
     // Kept between frames, so that a frame allocates nothing once they have grown.
     std::vector<MeshRenderer*> renderers;
     std::vector<Pending> aroundEye;
+    std::vector<TrailRenderer*> trails;
+    std::vector<RibbonVertex> ribbons;
 };
 
 }  // namespace engine

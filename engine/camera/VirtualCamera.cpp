@@ -46,6 +46,8 @@ CameraPose VirtualCamera::Pose() const {
     pose.target = followed ? followed->position() : lookAt;
     if (followed && followEye)
         pose.eye = followed->position() + followOffset;
+    if (followed && framing.enabled)
+        return CameraFraming::Frame(pose, pose.target, pose.eye - lookAt, framing);
     return pose;
 }
 

@@ -2,6 +2,7 @@
 // The rig shows the most recently activated one.
 #pragma once
 
+#include "engine/camera/CameraFraming.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -13,12 +14,6 @@ namespace engine {
 
 class Transform;
 
-struct CameraPose {
-    Vec3 eye{0, 5, -10};
-    Vec3 target{};
-    float fieldOfView = 60;
-};
-
 class VirtualCamera : public Component {
   public:
     // Vertical field of view in degrees.
@@ -29,6 +24,8 @@ class VirtualCamera : public Component {
     // Offset of the eye from the followed object, when `followEye` is set.
     bool followEye = false;
     Vec3 followOffset{0, 3, -6};
+    // How a followed object is framed; off, it is simply looked at.
+    FramingRules framing;
 
     CameraPose Pose() const;
     uint64_t ActivationStamp() const { return stamp; }

@@ -153,6 +153,12 @@ struct GlyphDraw {
     std::optional<Rect> clip;
 };
 
+// A corner of a see-through strip in the 3D scene (a trail), in world space, straight alpha.
+struct RibbonVertex {
+    Vec3 position;
+    Color color;
+};
+
 // What one frame drew, counted from BeginFrame.
 struct RenderStats {
     int rects = 0;
@@ -160,6 +166,7 @@ struct RenderStats {
     int textures = 0;
     int glyphs = 0;
     int meshes = 0;
+    int ribbonTriangles = 0;
     // Batches sent to the GPU; always zero on the null renderer.
     int drawCalls = 0;
     // The frame matched the last one drawn, so nothing was drawn again and the screen still

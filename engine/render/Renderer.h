@@ -58,6 +58,10 @@ class Renderer {
     // exist draws the mesh as DrawMesh does.
     virtual void DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
                                   const MeshTexture& texture) = 0;
+    // Unlit see-through triangles (three vertices each) under the current camera, blended over
+    // the meshes after them and hidden by what stands in front. Every call of a frame is drawn
+    // in one batch.
+    virtual void DrawRibbons(std::span<const RibbonVertex> triangles) = 0;
 
     // The whole drawable as the last EndFrame left it: RGBA rows, top row first, opaque.
     // Call it after EndFrame and before the platform presents.

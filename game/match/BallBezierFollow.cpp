@@ -25,6 +25,7 @@ float BallBezierFollow::SegmentRate(float testVar, float modifier, int k) {
 }
 
 void BallBezierFollow::Awake() {
+    trailRenderer = GetComponent<engine::TrailRenderer>();
     if (auto* trigger = GetComponent<engine::TriggerVolume>()) {
         trigger->onTriggerEnter.Add(
             this, [this](engine::TriggerVolume& other) { OnTriggerEnter(other); });
@@ -35,6 +36,8 @@ void BallBezierFollow::PlaceAt(Vec3 position) {
     transform()->SetPosition(position);
     if (auto* trigger = GetComponent<engine::TriggerVolume>())
         trigger->ResetSweep();
+    if (trailRenderer)
+        trailRenderer->Clear();
 }
 
 void BallBezierFollow::GenerateRoutes(int routesToGenerate, int newMaxRoutes) {
@@ -55,6 +58,7 @@ void BallBezierFollow::ResetRoute(int amtOfRoutes, float newSpeed, TypeOfRoute t
     routeToGo = 0;
     typeOfRoute = type;
     CheckIfBoundaryReached_B = false;
+    Trail(type == TypeOfRoute::BattingStrokeRoute);
     if (type == TypeOfRoute::BattingStrokeRoute) {
         CheckIfBoundaryReached_B = true;
         checkGroundPointReached = true;
@@ -75,6 +79,12 @@ void BallBezierFollow::StartCache(int rn) {
 
 void BallBezierFollow::StopFlight() {
     flying = false;
+    Trail(false);
+}
+
+void BallBezierFollow::Trail(bool on) {
+    if (trailRenderer)
+        trailRenderer->emitting = on;
 }
 
 void BallBezierFollow::EnterSegment() {
@@ -103,6 +113,7 @@ void BallBezierFollow::FixedUpdate() {
 
 void BallBezierFollow::EndFlight() {
     flying = false;
+    Trail(false);
     if (afterRouteEndAction != AfterRouteEndAction::SwitchCamera)
         return;
     if (CM)

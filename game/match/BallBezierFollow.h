@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/match/MatchTypes.h"
 
 #include <array>
@@ -35,6 +36,8 @@ class BallBezierFollow : public engine::Component {
     float speedModifier = 0.5f;
     float TestVar = 0.7f;
     engine::Ref<CameraManager> CM;
+    // Drawn behind the ball while it flies from the bat; found on the ball when it wakes.
+    engine::Ref<engine::TrailRenderer> trailRenderer;
     // A delivery reached the stumps; a stroke crossed the boundary (a six when it flew over);
     // a throw came back to the bowler.
     engine::Event<> stumpsHit;
@@ -56,7 +59,8 @@ class BallBezierFollow : public engine::Component {
     void GenerateRoutes(int routesToGenerate, int newMaxRoutes);
     void SetBoundaryWatch(bool on) { CheckIfBoundaryReached_B = on; }
     bool BoundaryWatch() const { return CheckIfBoundaryReached_B; }
-    // Puts the ball somewhere without sweeping the way there through the triggers.
+    // Puts the ball somewhere without sweeping the way there through the triggers, and without a
+    // trail along it.
     void PlaceAt(engine::Vec3 position);
 
     void Awake() override;
@@ -65,6 +69,8 @@ class BallBezierFollow : public engine::Component {
 
   private:
     void EnterSegment();
+    // Whether the ball leaves a trail from now on; what it left fades on its own.
+    void Trail(bool on);
     void EndFlight();
     void OnTriggerEnter(engine::TriggerVolume& other);
     bool flying = false;

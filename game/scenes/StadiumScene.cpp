@@ -10,6 +10,7 @@
 #include "engine/physics/TriggerVolume.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -74,6 +75,10 @@ namespace {
 
 constexpr Color STUMP_WOOD = Color::Hex(0xF3E3C0);
 constexpr Color BALL_RED = Color::Hex(0xC21E1E);
+// The struck ball's streak: as wide as the ball where it leaves it, thinning and fading behind.
+constexpr Color BALL_TRAIL = Color::Hex(0xFFF4E0, 0.7f);
+constexpr float BALL_TRAIL_SECONDS = 0.45f;
+constexpr float BALL_TRAIL_WIDTH = 0.22f;
 constexpr Color PAD_WHITE = Color::Hex(0xF5F5F5);
 constexpr Color BAT_WILLOW = Color::Hex(0xE8C98F);
 constexpr Color UMPIRE_COAT = Color::Hex(0xF0F0F0);
@@ -249,6 +254,13 @@ engine::VirtualCamera* Camera(const std::string& name, Vec3 eye, Vec3 target, fl
     return camera;
 }
 
+// A camera that follows the ball keeps it framed with the ground and the stands, however high,
+// far or near it flies.
+void FollowTheBall(engine::VirtualCamera& camera, engine::Transform* ball) {
+    camera.follow = ball;
+    camera.framing.enabled = true;
+}
+
 void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ball) {
     GameObject* rigObject = GameObject::Create("CameraRig");
     cm.rig = rigObject->AddComponent<engine::CameraRig>();
@@ -268,7 +280,7 @@ void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ba
     bdm.BallTrackerCamRight = Camera("BallTrackerCamRight", {45, 25, -20}, {}, 55);
     for (auto* c :
          {bdm.BallTracker.Get(), bdm.BallTrackerCamLeft.Get(), bdm.BallTrackerCamRight.Get()})
-        c->follow = ball;
+        FollowTheBall(*c, ball);
     cm.PullCamera = Camera("PullCamera", {-10, 14, -30}, {0, 0, 0}, 60);
     cm.CoverDriveCamera = Camera("CoverDriveCamera", {12, 14, -28}, {0, 0, 0}, 60);
     cm.StraightDriveCamera = Camera("StraightDriveCamera", {0, 16, -34}, {0, 0, 10}, 60);
@@ -276,7 +288,7 @@ void BuildCameras(BallDataManager& bdm, CameraManager& cm, engine::Transform* ba
     cm.OnDriveCamera = Camera("OnDriveCamera", {16, 14, -30}, {0, 0, 10}, 60);
     for (auto* c : {cm.PullCamera.Get(), cm.CoverDriveCamera.Get(), cm.StraightDriveCamera.Get(),
                     cm.OffDriveCamera.Get(), cm.OnDriveCamera.Get()})
-        c->follow = ball;
+        FollowTheBall(*c, ball);
 }
 
 // A clip that settles back into the figure's stance when it ends.
@@ -391,6 +403,12 @@ BallBezierFollow* BuildBall(const Meshes& m) {
     auto* volume = go->AddComponent<engine::TriggerVolume>();
     volume->radius = 0.11f;
     volume->moving = true;
+    auto* trail = go->AddComponent<engine::TrailRenderer>();
+    trail->time = BALL_TRAIL_SECONDS;
+    trail->startWidth = BALL_TRAIL_WIDTH;
+    trail->startColor = BALL_TRAIL;
+    trail->endColor = BALL_TRAIL.WithAlpha(0);
+    trail->emitting = false;
     auto* ball = go->AddComponent<BallBezierFollow>();
     go->SetActive(false);
     return ball;

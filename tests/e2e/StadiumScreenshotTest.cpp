@@ -2,15 +2,13 @@
 // a stroke under its camera, a catch, the umpire's signal and the match-over screen are drawn as a
 // ground with its stands, not a blank or a menu picture. The club comes from a first run played
 // headless on the same data folder. The pictures stay in the temporary folder.
-#include "tests/e2e/GameSession.h"
+#include "tests/e2e/StadiumWindow.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
-#include "game/framework/ScenesManager.h"
 #include "game/match/BallBezierFollow.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/CameraManager.h"
@@ -24,9 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,7 +35,6 @@
 
 namespace {
 
-using BrevaneUtils::System::ScenesManager;
 using e2e::GameSession;
 
 struct Picture {
@@ -272,59 +267,15 @@ bool MatchOver(GameSession& game) {
     return true;
 }
 
-std::string PlayFirstRun(const std::string& folder) {
-    GameSession session(folder, 3);
-    if (!session.started)
-        return "the game did not start";
-    FirstRunAutoplay firstRun(*session.driver, [](const std::string&) {});
-    return firstRun.Play() ? "" : firstRun.Failure();
-}
-
 // Each moment is drawn in a window opened on a fresh engine over the club of a first run.
-class StadiumScreenshotTest : public testing::TestWithParam<Moment> {
+class StadiumScreenshotTest : public e2e::StadiumWindowTest<Moment> {
   protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
-        const std::string folder =
-            GameSession::FreshFolder(std::string("stadium-shot-") + GetParam().name);
-        ASSERT_EQ(PlayFirstRun(folder), "");
-        FreshEngine();
-        engine::LaunchOptions options;
-        options.dataDir = folder;
-        options.seed = 3;
-        options.logLevel = "warning";
-        options.screenshotFile = (std::filesystem::path(folder) / "shot.png").string();
-        options.screenshotAt = 1e9;
-        shotFile = options.screenshotFile;
-        auto app = std::make_unique<engine::Application>(options);
-        bool initialised = app->Initialise();
-        if (!initialised && app->failure() == engine::Application::StartFailure::Screenshot)
-            GTEST_SKIP() << "no window could be opened";
-        ASSERT_TRUE(initialised);
-        std::string error;
-        ASSERT_TRUE(Game::Start(*app, error)) << error;
-        game = std::make_unique<GameSession>(std::move(app));
-    }
-    void TearDown() override {
-        game.reset();
-        FreshEngine();
-    }
-    static void FreshEngine() {
-        engine::Engine::Reset();
-        engine::AssetDatabase::Clear();
-        engine::UiSystem::Instance().Reset();
-    }
-
-    std::string shotFile;
-    std::unique_ptr<GameSession> game;
+    void SetUp() override { Open(std::string("stadium-shot-") + GetParam().name); }
 };
 
 TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
     const Moment& moment = GetParam();
-    game->driver->RunSeconds(1);
-    ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
+    LoadStadium();
     ASSERT_TRUE(moment.reach(*game)) << moment.name << " never came";
     game->app->ScreenshotNow();
     game->driver->Step();

@@ -1,11 +1,13 @@
 // The match in a real window on the machine's GL driver, at the default window size: a drawn
-// frame of an auto-simulated innings, the intro's fly-around included. The club's first run is
+// frame of an auto-simulated innings, the intro's fly-around included, with the struck ball's trail
+// and without it. The club's first run is
 // played headless first, so the window opens on a club ready to play. Needs a display (run it
 // under xvfb-run); without one the benchmark says so and does nothing.
 #include "bench/game/HeadlessClub.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
@@ -53,6 +55,12 @@ class StadiumWindow {
         std::filesystem::remove_all(folder, ignored);
     }
 
+    void SwitchOffTrails() {
+        for (engine::TrailRenderer* trail :
+             engine::Engine::FindObjectsOfType<engine::TrailRenderer>())
+            trail->SetEnabled(false);
+    }
+
     // One frame's work, without the sleep that holds the frame rate; the lineup window that a
     // wicket opens is answered at once, as the auto-simulation's player would.
     double Frame() {
@@ -86,12 +94,15 @@ class StadiumWindow {
     std::unique_ptr<engine::test::UiDriver> driver;
 };
 
+// Argument 1 draws the trails, 0 leaves them out.
 void BM_StadiumFrameDrawn(benchmark::State& state) {
     StadiumWindow window;
     if (!window.ready) {
         state.SkipWithError("no window on a display");
         return;
     }
+    if (state.range(0) == 0)
+        window.SwitchOffTrails();
     int drawn = 0;
     for (auto _ : state) {
         state.SetIterationTime(window.Frame());
@@ -101,6 +112,9 @@ void BM_StadiumFrameDrawn(benchmark::State& state) {
     state.counters["meshes"] = window.app->renderer().Stats().meshes;
 }
 BENCHMARK(BM_StadiumFrameDrawn)
+    ->ArgName("trails")
+    ->Arg(1)
+    ->Arg(0)
     ->UseManualTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)

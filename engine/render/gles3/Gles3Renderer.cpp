@@ -98,7 +98,8 @@ bool Gles3Renderer::Init() {
     std::string error;
     if (!BuildQuadPrograms(error) ||
         !meshProgram.Build(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, error) ||
-        !texturedMeshProgram.Build(shaders::MESH_VERTEX, shaders::TEXTURED_MESH_FRAGMENT, error)) {
+        !texturedMeshProgram.Build(shaders::MESH_VERTEX, shaders::TEXTURED_MESH_FRAGMENT, error) ||
+        !ribbons.Init(error)) {
         Log::Error("renderer shaders failed: " + error);
         return false;
     }
@@ -183,6 +184,7 @@ void Gles3Renderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport l
     stats = {};
     batch.Clear();
     meshDraws.clear();
+    ribbons.Clear();
     inFrame = true;
     frameWidth = std::max(0, drawableWidth);
     frameHeight = std::max(0, drawableHeight);
@@ -225,7 +227,7 @@ void Gles3Renderer::SetGpuTiming(bool on) {
 void Gles3Renderer::Draw(const Redraw& redraw) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // A 3D scene changes every frame and covers everything: nothing is worth keeping.
-    if (!meshDraws.empty()) {
+    if (!meshDraws.empty() || !ribbons.Empty()) {
         targetValid = false;
         DrawWhole();
         return;
@@ -614,9 +616,9 @@ void Gles3Renderer::DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color
 }
 
 // Opaque meshes first, without blending; then the see-through ones (shadows) in the order they
-// came, blended over them.
+// came, blended over them; then the trails.
 void Gles3Renderer::DrawMeshes() {
-    if (meshDraws.empty()) {
+    if (meshDraws.empty() && ribbons.Empty()) {
         return;
     }
     glEnable(GL_DEPTH_TEST);
@@ -629,9 +631,20 @@ void Gles3Renderer::DrawMeshes() {
     DrawLitPass(true);
     glEnable(GL_BLEND);
     DrawLitPass(false);
+    stats.drawCalls += ribbons.Draw();
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void Gles3Renderer::DrawRibbons(std::span<const RibbonVertex> triangles) {
+    if (!Accepting("DrawRibbons") || triangles.size() < 3) {
+        return;
+    }
+    // A trail is there only while something moves, so its frame is always drawn.
+    gate.Invalidate();
+    stats.ribbonTriangles += static_cast<int>(triangles.size() / 3);
+    ribbons.Add(triangles, viewProjection);
 }
 
 // A picture's texels are drawn whole or not at all, so a textured mesh is opaque.
@@ -744,7 +757,8 @@ void Gles3Renderer::DrawQuads() {
 // the depth buffer for the meshes and shades every quad.
 bool Gles3Renderer::DrawCovers() {
     const std::vector<QuadCover>& covers = batch.Covers();
-    if (!removeHidden || !coverPass.Ready() || !meshDraws.empty() || covers.empty()) {
+    if (!removeHidden || !coverPass.Ready() || !meshDraws.empty() || !ribbons.Empty() ||
+        covers.empty()) {
         return false;
     }
     coverPass.Begin(covers);

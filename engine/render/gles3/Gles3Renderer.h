@@ -10,6 +10,7 @@
 #include "engine/render/gles3/GlProgram.h"
 #include "engine/render/gles3/GpuTimer.h"
 #include "engine/render/gles3/QuadBatch.h"
+#include "engine/render/gles3/RibbonBatch.h"
 
 #include <GLES3/gl3.h>
 
@@ -59,6 +60,7 @@ class Gles3Renderer final : public Renderer {
     void DrawMesh(MeshId mesh, const Mat4& model, Color color) override;
     void DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
                           const MeshTexture& texture) override;
+    void DrawRibbons(std::span<const RibbonVertex> triangles) override;
 
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     const RenderStats& Stats() const override { return stats; }
@@ -128,6 +130,7 @@ class Gles3Renderer final : public Renderer {
     GLuint whiteTexture = 0;
     QuadBatch batch;
     CoverPass coverPass;
+    RibbonBatch ribbons;
     bool removeHidden = true;
     std::vector<MeshDraw> meshDraws;
     HandlePool<TextureId, GlTexture> textures;

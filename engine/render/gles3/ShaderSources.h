@@ -1,5 +1,5 @@
-// GLSL ES 3.00 sources of the programs: the 2D shape shaders and the lit mesh shaders, plain and
-// with a picture.
+// GLSL ES 3.00 sources of the programs: the 2D shape shaders, the lit mesh shaders, plain and
+// with a picture, and the trails' shaders.
 #pragma once
 
 namespace engine::shaders {
@@ -175,6 +175,27 @@ void main() {
         discard;
     }
     fragColor = vec4(clamp(texel.rgb / texel.a * vLit, 0.0, 1.0), 1.0);
+}
+)";
+
+// Trails: unlit, in the colour given at each corner, which arrives premultiplied.
+inline constexpr const char* RIBBON_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* RIBBON_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

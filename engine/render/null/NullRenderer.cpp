@@ -182,6 +182,14 @@ void NullRenderer::DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
     meshDraws.push_back({mesh, shown});
 }
 
+void NullRenderer::DrawRibbons(std::span<const RibbonVertex> triangles) {
+    if (!Accepting("DrawRibbons") || triangles.size() < 3)
+        return;
+    // A trail is there only while something moves, so its frame is always drawn.
+    gate.Invalidate();
+    stats.ribbonTriangles += static_cast<int>(triangles.size() / 3);
+}
+
 bool NullRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
     width = frameWidth;
     height = frameHeight;

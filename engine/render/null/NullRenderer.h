@@ -58,6 +58,7 @@ class NullRenderer final : public Renderer {
     void DrawMesh(MeshId mesh, const Mat4& model, Color color) override;
     void DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color,
                           const MeshTexture& texture) override;
+    void DrawRibbons(std::span<const RibbonVertex> triangles) override;
 
     // The clear colour inside the letterbox and black outside it.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;

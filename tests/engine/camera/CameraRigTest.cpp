@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -79,6 +80,24 @@ TEST_F(CameraRigTest, ALaterCameraIsBlendedToOverTheBlendTime) {
     EXPECT_GT(Vec3::Distance(rig->Pose().eye, {10, 2, 0}), 0.1f) << "not there before its time";
     Frames(3);
     ExpectShown({10, 2, 0}, {0, 0, 10}, 30, 1e-3f);
+}
+
+// A camera that follows a ball high above frames it with ground below the horizon when its
+// framing is on, and only when it is on.
+TEST_F(CameraRigTest, AFollowingCameraFramesItsSubjectWhenItsFramingIsOn) {
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 40, 0});
+    VirtualCamera* camera = Camera("Follower", {0, 14, -30}, {}, 20);
+    camera->follow = ball->transform();
+    Frames(1);
+    EXPECT_EQ(rig->Pose().target, ball->transform()->position()) << "looked straight at";
+    camera->framing.enabled = true;
+    Frames(1);
+    const CameraPose& pose = rig->Pose();
+    const Vec3 look = (pose.target - pose.eye).Normalized();
+    const float pitch = std::asin(look.y) * RAD2DEG;
+    EXPECT_LT(pitch, pose.fieldOfView / 2) << "the horizon is in the picture";
+    EXPECT_GT(pose.fieldOfView, 20);
 }
 
 }  // namespace

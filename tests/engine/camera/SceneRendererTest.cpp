@@ -10,6 +10,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/null/NullRenderer.h"
 
 #include <gtest/gtest.h>
@@ -120,10 +121,16 @@ class RecordingRenderer final : public Renderer {
                           const MeshTexture&) override {
         DrawMesh(mesh, model, color);
     }
+    void DrawRibbons(std::span<const RibbonVertex> triangles) override {
+        ++ribbonCalls;
+        ribbons.insert(ribbons.end(), triangles.begin(), triangles.end());
+    }
     bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
     const RenderStats& Stats() const override { return stats; }
 
     std::vector<Vec3> drawnAt;
+    std::vector<RibbonVertex> ribbons;
+    int ribbonCalls = 0;
 
   private:
     uint32_t created = 0;
@@ -177,6 +184,26 @@ TEST_F(SceneRendererViewTest, AMeshThatComesIntoViewIsSentAgain) {
     EXPECT_EQ(scene.Draw(recorder, 0.5625f), 0);
     Engine::FindObjectOfType<MeshRenderer>()->transform()->SetPosition({0, 2, 5});
     EXPECT_EQ(scene.Draw(recorder, 0.5625f), 1);
+}
+
+// Every trail drawn goes in one batch; a switched-off trail notes nothing and draws nothing.
+TEST_F(SceneRendererViewTest, DrawsEveryTrailInOneBatch) {
+    std::vector<TrailRenderer*> trails;
+    for (const char* name : {"First", "Second", "Off"}) {
+        trails.push_back(GameObject::Create(name)->AddComponent<TrailRenderer>());
+        trails.back()->time = 10;
+    }
+    trails[2]->SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (size_t i = 0; i < trails.size(); ++i)
+            trails[i]->transform()->SetPosition({static_cast<float>(frame), 2, 5.0f * i});
+        recorder.ribbons.clear();
+        recorder.ribbonCalls = 0;
+        scene.Draw(recorder, 0.5625f);
+    }
+    EXPECT_EQ(recorder.ribbonCalls, 1);
+    EXPECT_EQ(recorder.ribbons.size(), 2u * 2u * 6u) << "two segments of each trail that is on";
+    EXPECT_EQ(trails[2]->PointCount(), 0u);
 }
 
 }  // namespace

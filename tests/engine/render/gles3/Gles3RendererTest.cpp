@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +192,45 @@ TEST_F(Gles3RendererTest, SeeThroughMeshesBlendOverOpaqueOnesSentAfterThem) {
     const uint8_t* blueOnly = shot.At({UI_WIDTH / 2, UI_HEIGHT / 2 + 200});
     EXPECT_GT(blueOnly[2], 200);
     EXPECT_LT(blueOnly[0], 20);
+}
+
+// Trails blend over the meshes behind them and are hidden by those in front; all the frame's
+// trails go in one draw call.
+TEST_F(Gles3RendererTest, TrailsBlendOverMeshesBehindThemInOneDrawCall) {
+    MeshId box = renderer->CreateMesh(MeshFactory::Box({1, 1, 1}));
+    const Color white{1, 1, 1, 0.5f};
+    // A horizontal band across the middle at z = 1, in two calls: left half, right half.
+    auto band = [&white](float x0, float x1) {
+        return std::vector<RibbonVertex>{{{x0, -0.2f, 1}, white}, {{x1, -0.2f, 1}, white},
+                                         {{x0, 0.2f, 1}, white},  {{x0, 0.2f, 1}, white},
+                                         {{x1, -0.2f, 1}, white}, {{x1, 0.2f, 1}, white}};
+    };
+    renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+    renderer->SetCamera(Mat4::LookAt({0, 0, 5}, {0, 0, 0}, Vec3::Up()),
+                        Mat4::Perspective(40, UI_WIDTH / UI_HEIGHT, 0.1f, 50), {0, 0, -1});
+    renderer->DrawMesh(box, Mat4::Scale({3, 3, 1}), {0, 0, 1, 1});
+    // A small red box in front of the band, on the right.
+    renderer->DrawMesh(box, Mat4::Translate({0.25f, 0, 2}) * Mat4::Scale({0.3f, 0.3f, 0.3f}),
+                       {1, 0, 0, 1});
+    renderer->DrawRibbons(band(-1, 0));
+    renderer->DrawRibbons(band(0, 1));
+    const int meshCalls = 2;
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().drawCalls, meshCalls + 1);
+    EXPECT_EQ(renderer->Stats().ribbonTriangles, 4);
+    Pixels shot;
+    ASSERT_TRUE(renderer->ReadPixels(shot.rgba, shot.width, shot.height));
+    const uint8_t* onBand = shot.At({UI_WIDTH / 2 - 40, UI_HEIGHT / 2});
+    EXPECT_GT(onBand[0], 90) << "half white over the blue box";
+    EXPECT_GT(onBand[2], 200);
+    const uint8_t* offBand = shot.At({UI_WIDTH / 2 - 40, UI_HEIGHT / 2 + 120});
+    EXPECT_LT(offBand[0], 20);
+    // The red box's face is 2.85 in front of the eye, seen through a 40 degree lens.
+    const float ndcX = 0.25f / (2.85f * std::tan(20 * DEG2RAD) * (UI_WIDTH / UI_HEIGHT));
+    const Vec2 inFront = {(1 + ndcX) / 2 * UI_WIDTH, UI_HEIGHT / 2};
+    const uint8_t* hidden = shot.At(inFront);
+    EXPECT_GT(hidden[0], 200) << "the red box in front hides the band";
+    EXPECT_LT(hidden[2], 40);
 }
 
 // Two frames of a scene in which one rounded card moves and changes colour over a gradient.
