@@ -13,7 +13,8 @@ namespace {
 constexpr int BAD_ARGUMENTS = 2;
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: crease-tool format AMOUNT [SIZE]\n"
+    out << "usage: crease-tool --help | --version\n"
+        << "       crease-tool format AMOUNT [SIZE]\n"
         << "       crease-tool save dump|check FILE\n"
         << "       crease-tool icon FILE [SIZE]\n"
         << "       crease-tool records FILE [--csv]\n";
@@ -31,8 +32,12 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const std::string command = argv[1];
-    if (command == "--help") {
+    if (command == "--help" || command == "-h") {
         PrintUsage(std::cout);
+        return 0;
+    }
+    if (command == "--version" || command == "-V") {
+        std::cout << "crease-tool " << CREASE_VERSION << "\n";
         return 0;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -21,12 +22,14 @@ bool IsMinusZero(const std::string& text) {
     return text.size() > 1 && text[0] == '-' && text.find_first_not_of('0', 1) == std::string::npos;
 }
 
-LaunchOption Switch(std::string name, std::string help, bool LaunchOptions::*field) {
+LaunchOption Switch(std::string name, std::string help, bool LaunchOptions::*field,
+                    char shortName = 0) {
     return {std::move(name), "", std::move(help),
             [field](LaunchOptions& options, const std::string&, std::string&) {
                 options.*field = true;
                 return true;
-            }};
+            },
+            shortName};
 }
 
 LaunchOption Text(std::string name, std::string valueName, std::string help,
@@ -80,10 +83,11 @@ bool ApplyLogLevel(LaunchOptions& options, const std::string& value, std::string
 }
 
 std::string UsageLine(const LaunchOption& option) {
-    std::string left = "  " + option.name;
+    std::string left = option.shortName ? std::string("  -") + option.shortName + ", " : "      ";
+    left += option.name;
     if (!option.valueName.empty())
         left += " " + option.valueName;
-    constexpr size_t HELP_COLUMN = 24;
+    constexpr size_t HELP_COLUMN = 28;
     left += left.size() < HELP_COLUMN ? std::string(HELP_COLUMN - left.size(), ' ') : "  ";
     return left + option.help + "\n";
 }
@@ -92,8 +96,8 @@ std::string UsageLine(const LaunchOption& option) {
 
 std::vector<LaunchOption> LaunchOptions::EngineOptions() {
     return {
-        Switch("--help", "print this text and exit", &LaunchOptions::helpAsked),
-        Switch("--version", "print the version and exit", &LaunchOptions::versionAsked),
+        Switch("--help", "print this text and exit", &LaunchOptions::helpAsked, 'h'),
+        Switch("--version", "print the version and exit", &LaunchOptions::versionAsked, 'V'),
         Switch("--headless", "run without a window, on a virtual clock", &LaunchOptions::headless),
         Text("--data-dir", "DIR", "keep the save, preferences and logs in DIR",
              &LaunchOptions::dataDir),
@@ -115,37 +119,85 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     std::vector<LaunchOption> table = EngineOptions();
     table.insert(table.end(), extra.begin(), extra.end());
     LaunchOptions options;
+    std::vector<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (!ApplyOne(options, table, args, i, error))
+        if (args[i] == "--") {
+            if (i + 1 < args.size())
+                return error = "unexpected argument " + args[i + 1], std::nullopt;
+            break;
+        }
+        if (!ApplyOne(options, table, args, i, given, error))
             return std::nullopt;
         if (options.helpAsked || options.versionAsked)
             return options;
     }
-    if (!CheckCombination(options, error))
+    if (!CheckCombination(options, given, error))
         return std::nullopt;
     return options;
 }
 
-bool LaunchOptions::ApplyOne(LaunchOptions& options, const std::vector<LaunchOption>& table,
-                             const std::vector<std::string>& args, size_t& i, std::string& error) {
-    const std::string& arg = args[i];
-    for (const LaunchOption& option : table) {
-        if (option.name != arg)
-            continue;
-        if (option.valueName.empty())
-            return option.apply(options, "", error);
-        if (i + 1 >= args.size())
-            return error = arg + " needs a value", false;
-        return option.apply(options, args[++i], error);
+namespace {
+
+// The option an argument names: "--name", "--name=value" or "-x"; none for anything else.
+const LaunchOption* Named(const std::vector<LaunchOption>& table, const std::string& arg,
+                          std::optional<std::string>& inlineValue) {
+    if (arg.size() == 2 && arg[0] == '-' && arg[1] != '-') {
+        for (const LaunchOption& option : table) {
+            if (option.shortName == arg[1])
+                return &option;
+        }
+        return nullptr;
     }
-    error = "unknown option " + arg;
-    return false;
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    if (equals != std::string::npos)
+        inlineValue = arg.substr(equals + 1);
+    for (const LaunchOption& option : table) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
 }
 
-// A screenshot needs a frame drawn: headless draws none, so it would wait for ever.
-bool LaunchOptions::CheckCombination(const LaunchOptions& options, std::string& error) {
+}  // namespace
+
+bool LaunchOptions::ApplyOne(LaunchOptions& options, const std::vector<LaunchOption>& table,
+                             const std::vector<std::string>& args, size_t& i,
+                             std::vector<std::string>& given, std::string& error) {
+    const std::string& arg = args[i];
+    std::optional<std::string> inlineValue;
+    const LaunchOption* option = Named(table, arg, inlineValue);
+    if (!option) {
+        const bool looksLikeOption = !arg.empty() && arg[0] == '-';
+        error = (looksLikeOption ? "unknown option " : "unexpected argument ") + arg;
+        return false;
+    }
+    if (std::find(given.begin(), given.end(), option->name) != given.end())
+        return error = option->name + " is given more than once", false;
+    given.push_back(option->name);
+    if (option->valueName.empty()) {
+        if (inlineValue)
+            return error = option->name + " takes no value", false;
+        return option->apply(options, "", error);
+    }
+    if (inlineValue)
+        return option->apply(options, *inlineValue, error);
+    if (i + 1 >= args.size())
+        return error = option->name + " needs a value", false;
+    return option->apply(options, args[++i], error);
+}
+
+// A screenshot needs a frame drawn: headless draws none, so it would wait for ever. Options that
+// only tune another say so when that one is missing, rather than being ignored.
+bool LaunchOptions::CheckCombination(const LaunchOptions& options,
+                                     const std::vector<std::string>& given, std::string& error) {
     if (options.headless && !options.screenshotFile.empty()) {
         error = "--screenshot needs a window and cannot be used with --headless";
+        return false;
+    }
+    const bool atGiven = std::find(given.begin(), given.end(), "--at") != given.end();
+    if (atGiven && options.screenshotFile.empty()) {
+        error = "--at only says when to take a --screenshot, and none was asked for";
         return false;
     }
     return true;

@@ -21,6 +21,8 @@ struct LaunchOption {
     std::string valueName;
     std::string help;
     Apply apply;
+    // A one-letter alias such as 'h' for -h; 0 for none. Only switches have one.
+    char shortName = 0;
 };
 
 struct LaunchOptions {
@@ -40,7 +42,9 @@ struct LaunchOptions {
 
     // The engine's own options, in the order the usage lists them.
     static std::vector<LaunchOption> EngineOptions();
-    // Parses argv[1..] against the engine's options and the program's extra ones; on failure
+    // Parses argv[1..] against the engine's options and the program's extra ones, in the GNU
+    // style: "--name value" or "--name=value", -h and -V, and "--" ending the options (no
+    // operand follows it: the programs take none). Each option may be given once. On failure
     // returns none and fills `error`. --help and --version end the parse at once.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args,
                                               std::string& error,
@@ -56,8 +60,10 @@ struct LaunchOptions {
 
   private:
     static bool ApplyOne(LaunchOptions& options, const std::vector<LaunchOption>& table,
-                         const std::vector<std::string>& args, size_t& i, std::string& error);
-    static bool CheckCombination(const LaunchOptions& options, std::string& error);
+                         const std::vector<std::string>& args, size_t& i,
+                         std::vector<std::string>& given, std::string& error);
+    static bool CheckCombination(const LaunchOptions& options,
+                                 const std::vector<std::string>& given, std::string& error);
 };
 
 }  // namespace engine

@@ -216,6 +216,12 @@ TEST(GameCommandLineTest, AnswersHelpAndVersionAndRefusesWhatCannotRun) {
         {"--data-dir data --screenshot shot.png", 2, "--screenshot needs a window"},
         {"--data-dir data --autoplay -1", 2, "--autoplay needs a number of seasons"},
         {"--data-dir data --seconds -0 --seed -0", 0, "quit in"},
+        {"-h", 0, "usage: crease [options]"},
+        {"-V", 0, "crease 0."},
+        {"--data-dir=data --seconds=0 --", 0, "quit in"},
+        {"--data-dir data --at 3", 2, "--at only says when to take a --screenshot"},
+        {"--data-dir data --seed 1 --seed=2", 2, "--seed is given more than once"},
+        {"--data-dir data -- club", 2, "unexpected argument club"},
     };
     for (const CommandCase& c : cases) {
         GameRun run = RunGame(work, c.arguments);
@@ -225,8 +231,6 @@ TEST(GameCommandLineTest, AnswersHelpAndVersionAndRefusesWhatCannotRun) {
     EXPECT_FALSE(fs::exists(work / "shot.png"));
     fs::remove_all(work);
 }
-
-}  // namespace
 
 // Without a display SDL would hand out a driver that shows nothing; the game says so and runs
 // headless only when something ends the run, rather than playing unseen for ever.
@@ -256,3 +260,21 @@ TEST(NoDisplayTest, SaysSoAndNeverRunsUnseenWithoutAnEnd) {
     EXPECT_THAT(bounded.output, HasSubstr("running headless"));
     fs::remove_all(work);
 }
+
+TEST(ToolCommandLineTest, TheToolAnswersHelpAndVersion) {
+    const fs::path tool = GameBinary().parent_path() / "crease-tool";
+    ASSERT_TRUE(fs::is_regular_file(tool)) << tool << " is not built";
+    const fs::path out = fs::temp_directory_path() / ("crease-tool-" + std::to_string(getpid()));
+    for (const char* ask : {"--version", "-V"}) {
+        const int raw =
+            std::system(("'" + tool.string() + "' " + ask + " >'" + out.string() + "'").c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << ask;
+        EXPECT_THAT(ReadText(out), HasSubstr("crease-tool 0.")) << ask;
+    }
+    const int raw = std::system(("'" + tool.string() + "' -h >'" + out.string() + "'").c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    EXPECT_THAT(ReadText(out), HasSubstr("usage: crease-tool"));
+    fs::remove(out);
+}
+
+}  // namespace

@@ -27,24 +27,24 @@ LaunchOption CountOption(std::optional<long long>& count) {
 TEST(LaunchOptionsTest, ParsesEveryOption) {
     std::string error;
     std::optional<long long> count;
-    auto options = LaunchOptions::Parse(
-        {"--headless", "--data-dir", "d", "--seed", "42", "--frames", "10", "--seconds", "2.5",
-         "--at", "3", "--log-level", "debug", "--count", "1"},
-        error, {CountOption(count)});
+    auto options =
+        LaunchOptions::Parse({"--headless", "--data-dir", "d", "--seed=42", "--frames", "10",
+                              "--seconds", "2.5", "--log-level", "debug", "--count", "1", "--"},
+                             error, {CountOption(count)});
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->dataDir, "d");
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->frames, 10);
     EXPECT_DOUBLE_EQ(*options->seconds, 2.5);
-    EXPECT_DOUBLE_EQ(options->screenshotAt, 3);
     EXPECT_EQ(options->logLevel, "debug");
     EXPECT_EQ(count, 1);
     EXPECT_FALSE(options->helpAsked);
 
-    options = LaunchOptions::Parse({"--screenshot", "s.png"}, error);
+    options = LaunchOptions::Parse({"--screenshot=s.png", "--at", "3"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->screenshotFile, "s.png");
+    EXPECT_DOUBLE_EQ(options->screenshotAt, 3);
 }
 
 struct BadCase {
@@ -68,6 +68,14 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsSayingWhy) {
         {{"--screenshot", ""}, "--screenshot needs a non-empty FILE"},
         {{"--headless", "--screenshot", "s.png"}, "--screenshot needs a window"},
         {{"--screenshot", "s.png", "--headless"}, "--screenshot needs a window"},
+        {{"--at", "3"}, "--at only says when to take a --screenshot"},
+        {{"--seed", "1", "--seed=2"}, "--seed is given more than once"},
+        {{"--headless", "--headless"}, "--headless is given more than once"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--seed="}, "--seed needs a whole number"},
+        {{"-x"}, "unknown option -x"},
+        {{"--", "save.dat"}, "unexpected argument save.dat"},
+        {{"save.dat"}, "unexpected argument save.dat"},
     };
     for (const BadCase& c : cases) {
         std::string error;
@@ -88,8 +96,9 @@ TEST(LaunchOptionsTest, NumbersAreFiniteAndMinusZeroIsZero) {
     }
     for (const char* zero : {"-0", "-000"}) {
         std::string error;
-        auto options = LaunchOptions::Parse(
-            {"--seed", zero, "--frames", zero, "--seconds", zero, "--at", zero}, error);
+        auto options = LaunchOptions::Parse({"--seed", zero, "--frames", zero, "--seconds", zero,
+                                             "--screenshot", "s.png", "--at", zero},
+                                            error);
         ASSERT_TRUE(options) << zero << ": " << error;
         EXPECT_EQ(options->seed, 0u);
         EXPECT_EQ(options->frames, 0);
@@ -109,6 +118,8 @@ TEST(LaunchOptionsTest, HelpAndVersionEndTheParseWhateverFollows) {
     auto version = LaunchOptions::Parse({"--version"}, error);
     ASSERT_TRUE(version) << error;
     EXPECT_TRUE(version->versionAsked);
+    EXPECT_TRUE(LaunchOptions::Parse({"-h"}, error)->helpAsked);
+    EXPECT_TRUE(LaunchOptions::Parse({"-V"}, error)->versionAsked);
 }
 
 TEST(LaunchOptionsTest, TheUsageListsEveryOptionOfTheTableWithItsValueAndHelp) {
@@ -116,11 +127,13 @@ TEST(LaunchOptionsTest, TheUsageListsEveryOptionOfTheTableWithItsValueAndHelp) {
     std::vector<LaunchOption> extra = {CountOption(count)};
     std::string usage = LaunchOptions::Usage("prog", extra);
     EXPECT_THAT(usage, testing::StartsWith("usage: prog "));
+    EXPECT_THAT(usage, HasSubstr("-h, --help "));
+    EXPECT_THAT(usage, HasSubstr("-V, --version "));
     std::vector<LaunchOption> table = LaunchOptions::EngineOptions();
     table.insert(table.end(), extra.begin(), extra.end());
     for (const LaunchOption& option : table) {
         std::string shown = option.name + (option.valueName.empty() ? "" : " " + option.valueName);
-        EXPECT_THAT(usage, HasSubstr("  " + shown + " ")) << option.name;
+        EXPECT_THAT(usage, HasSubstr(" " + shown + " ")) << option.name;
         EXPECT_THAT(usage, HasSubstr(option.help)) << option.name;
     }
 }
