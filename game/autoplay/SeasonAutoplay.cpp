@@ -189,15 +189,16 @@ bool SeasonAutoplay::HandleOverlays() {
 bool SeasonAutoplay::SeasonStart() {
     if (driver.IsVisible(SponsorScreenNames::CARD)) {
         step = "choosing a sponsor";
+        xiRefreshed = false;
         if (Press(SponsorScreenNames::ACCEPT))
             return true;
         return Press(SponsorScreenNames::RIGHT_ARROW);
     }
     if (driver.IsVisible(AuctionScreenBuilder::AVAILABLE_LIST)) {
-        // Last season's XI plays on; NEXT shows once the XI has changed, so one player is
-        // released and a player bought in his place.
+        // Last season's XI comes back full; like a manager keen to freshen the side, the
+        // autoplay releases one player and buys another before it goes on.
         step = "leaving the auction";
-        if (Press(AuctionScreenBuilder::NEXT_BUTTON))
+        if (xiRefreshed && Press(AuctionScreenBuilder::NEXT_BUTTON))
             return true;
         driver.RunSeconds(SETTLE_SECONDS);
         const Overseer* user = OverseerManager::UserOverseer();
@@ -207,8 +208,9 @@ bool SeasonAutoplay::SeasonStart() {
         Team& team = *user->assignedTeam;
         if (full) {
             Player& released = *team.playingXI.back();
-            if (!PressOnCard(released, AuctionScreenBuilder::REMOVE_BUTTON))
+            if (xiRefreshed || !PressOnCard(released, AuctionScreenBuilder::REMOVE_BUTTON))
                 return false;
+            xiRefreshed = true;
             report("auction: releasing " + released.playerName);
             return true;
         }

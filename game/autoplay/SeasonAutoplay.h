@@ -75,6 +75,8 @@ class SeasonAutoplay {
     int matchesThisSeason = 0;
     bool matchReported = false;
     bool matchPlayed = false;
+    // Whether this season's auction has had its player changed yet.
+    bool xiRefreshed = false;
     int repeats = 0;
     int tutorialBusinessRuns = 0;
     bool caredSinceLastMatch = false;

@@ -106,6 +106,8 @@ void PlayerAuctionController::DisplayPlayingXI(Overseer* overseer) {
     if (!IsFirstRun()) {
         for (Player* player : overseer->assignedTeam->playingXI)
             AddToPlayingXI(player);
+        // A club that comes back with a full XI must be able to go on without changing it.
+        ToggleNextButton();
         return;
     }
     // The XI's fans are taken off here and counted back on, card by card.
@@ -168,6 +170,7 @@ void PlayerAuctionController::RevealNextCard() {
 
 void PlayerAuctionController::EndReveal() {
     revealing = false;
+    ToggleNextButton();
     if (TutorialMaster* tutorial = TutorialMaster::Instance())
         tutorial->ActivateTutorial();
 }
@@ -291,6 +294,11 @@ void PlayerAuctionController::TogglePlayerAuctionCanvas(bool control) {
     gameObject()->SetActive(control);
 }
 
+void PlayerAuctionController::OpenToFill() {
+    fillingOnly = true;
+    TogglePlayerAuctionCanvas(true);
+}
+
 void PlayerAuctionController::SortCardsByLevel() {
     sortLevelNumericallyAscending = !sortLevelNumericallyAscending;
     SortCardsByLevel(sortLevelNumericallyAscending);
@@ -327,6 +335,11 @@ void PlayerAuctionController::ApplyCardOrder(std::vector<CardRef> sorted) {
 }
 
 void PlayerAuctionController::TutorialNext() {
+    if (fillingOnly) {
+        fillingOnly = false;
+        TogglePlayerAuctionCanvas(false);
+        return;
+    }
     LeaveTutorialLevel(TUTORIAL_LEVEL_BEFORE_MATCH);
     auto* scenes = BrevaneUtils::System::ScenesManager::Instance();
     if (!scenes) {

@@ -79,6 +79,9 @@ class PlayerAuctionController
     void ToggleNextButton();
     // Shows or hides the panel this controller sits on.
     void TogglePlayerAuctionCanvas(bool control);
+    // Opens the panel over the screen in use for an XI that has fallen short; its NEXT then
+    // closes the panel again instead of going to the nets.
+    void OpenToFill();
 
     // Each press flips its own direction, then sorts: the first press sorts descending.
     void SortCardsByLevel();
@@ -107,6 +110,7 @@ class PlayerAuctionController
     engine::RoutineHandle populateRoutine;
     engine::RoutineHandle revealRoutine;
     bool revealing = false;
+    bool fillingOnly = false;
     // The XI's size when the count started (-1 before), and the next card to reveal.
     int revealCount = -1;
     int revealIndex = 0;
