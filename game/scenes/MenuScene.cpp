@@ -17,6 +17,7 @@
 #include "game/scenes/StoreScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/PlayerAuctionController.h"
+#include "game/season/MatchProgression.h"
 #include "game/services/IAPManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/tutorials/TutorialManager.h"
@@ -77,6 +78,20 @@ void HandSponsorsToAuction(const std::vector<GameObject*>& screens) {
     });
 }
 
+// A season that refuses a match for a short XI offers the auction, over the season screen.
+void HandShortXIToAuction(const std::vector<GameObject*>& screens) {
+    auto* season = screens[MenuScreens::Index(ScreenNames::MatchProgression)]
+                       ->GetComponent<MatchProgression>();
+    auto* auction = screens[MenuScreens::Index(ScreenNames::AuctionScreen)]
+                        ->GetComponent<PlayerAuctionController>();
+    if (!season || !auction)
+        return;
+    season->auctionWanted.Add(auction, [auction = Ref<PlayerAuctionController>(auction)] {
+        if (auction)
+            auction->OpenToFill();
+    });
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene&) {
@@ -84,6 +99,7 @@ void BuildMenuScene(engine::Scene&) {
     std::vector<GameObject*> screens;
     Ref<MainMenuController> menu = BuildMenuCanvas(screens);
     HandSponsorsToAuction(screens);
+    HandShortXIToAuction(screens);
     GameObject* navigationBar = MenuNavigationBuilder::Build(screens);
     MenuSettingsParts settings = MenuSettingsBuilder::Build(menu);
     MenuTopBarBuilder::Build(screens[MenuScreens::Index(ScreenNames::IAPScreen)], settings.box,

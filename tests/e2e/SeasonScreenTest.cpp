@@ -5,12 +5,15 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/autoplay/FirstRunAutoplay.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
+#include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/SeasonScreenBuilder.h"
+#include "game/screens/team/PlayerAuctionController.h"
 #include "game/season/MatchProgression.h"
 #include "game/season/MatchProgressionRelay.h"
 
@@ -183,6 +186,29 @@ TEST_F(SeasonScreenTest, AShortXINeverStartsAMatch) {
         game->driver->RunSeconds(0.5);
     }
     game->driver->RunSeconds(1.5);
+    EXPECT_EQ(engine::Engine::Scenes().GetActiveScene()->name(), "Menu");
+}
+
+// Team care cannot fill a short XI: the refusal offers the auction, over the season screen, and
+// once the XI is full again its NEXT leads back there.
+TEST_F(SeasonScreenTest, AShortXIIsOfferedTheAuctionWhichLeadsBackOnceFull) {
+    auto game = OpenSeason();
+    Player* released = UserTeam()->playingXI.back();
+    ASSERT_TRUE(UIOverseerEngine::Instance()->RemovePlayer(released));
+    ASSERT_TRUE(game->driver->Click(Names::PLAY));
+    ASSERT_TRUE(Asked(*game, MatchProgression::INCOMPLETE_XI_MESSAGE));
+    EXPECT_EQ(game->driver->ReadText("PositiveButton"), "AUCTION");
+    ASSERT_TRUE(game->driver->Click("PositiveButton"));
+    ASSERT_TRUE(game->driver->RunUntil(
+        [&] { return game->driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST); }, 3));
+    game->driver->RunSeconds(0.5);
+    EXPECT_FALSE(game->driver->IsVisible(AuctionScreenBuilder::NEXT_BUTTON));
+    ASSERT_TRUE(PlayerAuctionController::Instance()->BuyPlayer(released));
+    game->driver->RunSeconds(0.5);
+    ASSERT_TRUE(game->driver->Click(AuctionScreenBuilder::NEXT_BUTTON));
+    game->driver->RunSeconds(0.5);
+    EXPECT_FALSE(game->driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST));
+    EXPECT_TRUE(game->driver->IsVisible(Names::PLAY));
     EXPECT_EQ(engine::Engine::Scenes().GetActiveScene()->name(), "Menu");
 }
 

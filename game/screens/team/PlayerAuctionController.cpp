@@ -16,6 +16,7 @@
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/FlagArt.h"
+#include "game/ui/Theme.h"
 #include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
 
@@ -188,6 +189,11 @@ void PlayerAuctionController::OnDisable() {
     // Hidden while counting (not torn down): finish now rather than leave the fans taken off.
     if (revealing && !gameObject()->IsPendingDestroy())
         FinishRevealAtOnce();
+    // However it was left, the next opening is the season's own.
+    if (fillingOnly && !gameObject()->IsPendingDestroy())
+        gameObject()->SetSiblingIndex(layoutPlace);
+    fillingOnly = false;
+    LiftNextButton(0);
 }
 
 void PlayerAuctionController::DisplayAvailableRoster(Overseer* overseer) {
@@ -294,9 +300,26 @@ void PlayerAuctionController::TogglePlayerAuctionCanvas(bool control) {
     gameObject()->SetActive(control);
 }
 
+// In front of the screen it is opened from; the navigation bar stays, as the way back without
+// buying, and NEXT stands clear above it.
 void PlayerAuctionController::OpenToFill() {
+    if (!fillingOnly)
+        layoutPlace = gameObject()->GetSiblingIndex();
     fillingOnly = true;
+    gameObject()->SetAsLastSibling();
+    LiftNextButton(Theme::NAV_BAR_HEIGHT);
     TogglePlayerAuctionCanvas(true);
+}
+
+void PlayerAuctionController::LiftNextButton(float by) {
+    auto* rect = nextButton ? nextButton->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect)
+        return;
+    engine::Vec2 at = rect->anchoredPosition();
+    // The layout's y runs down the screen.
+    at.y -= by - nextLift;
+    nextLift = by;
+    rect->SetAnchoredPosition(at);
 }
 
 void PlayerAuctionController::SortCardsByLevel() {
@@ -336,7 +359,6 @@ void PlayerAuctionController::ApplyCardOrder(std::vector<CardRef> sorted) {
 
 void PlayerAuctionController::TutorialNext() {
     if (fillingOnly) {
-        fillingOnly = false;
         TogglePlayerAuctionCanvas(false);
         return;
     }

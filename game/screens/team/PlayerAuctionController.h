@@ -106,11 +106,16 @@ class PlayerAuctionController
     void FlipIn(engine::GameObject& card);
     void ApplyCardOrder(std::vector<engine::Ref<PlayerAvailableRosterCard>> sorted);
     bool IsFirstRun() const;
+    void LiftNextButton(float by);
 
     engine::RoutineHandle populateRoutine;
     engine::RoutineHandle revealRoutine;
     bool revealing = false;
     bool fillingOnly = false;
+    // How far NEXT stands above its place in the layout.
+    float nextLift = 0;
+    // The panel's place among the screens before it was brought to the front.
+    size_t layoutPlace = 0;
     // The XI's size when the count started (-1 before), and the next card to reveal.
     int revealCount = -1;
     int revealIndex = 0;
