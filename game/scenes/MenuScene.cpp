@@ -17,6 +17,7 @@
 #include "game/scenes/StoreScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/PlayerAuctionController.h"
+#include "game/screens/team/TeamManagementController.h"
 #include "game/season/MatchProgression.h"
 #include "game/services/IAPManager.h"
 #include "game/services/ServiceSettings.h"
@@ -78,14 +79,17 @@ void HandSponsorsToAuction(const std::vector<GameObject*>& screens) {
     });
 }
 
-// A season that refuses a match for a short XI offers the auction, over the season screen.
+// A season that refuses a match for a short XI, and the team screen, offer the auction.
 void HandShortXIToAuction(const std::vector<GameObject*>& screens) {
     auto* season = screens[MenuScreens::Index(ScreenNames::MatchProgression)]
                        ->GetComponent<MatchProgression>();
+    auto* team = screens[MenuScreens::Index(ScreenNames::TeamManagementScreen)]
+                     ->GetComponent<TeamManagementController>();
     auto* auction = screens[MenuScreens::Index(ScreenNames::AuctionScreen)]
                         ->GetComponent<PlayerAuctionController>();
-    if (!season || !auction)
+    if (!season || !team || !auction)
         return;
+    team->auction = auction;
     season->auctionWanted.Add(auction, [auction = Ref<PlayerAuctionController>(auction)] {
         if (auction)
             auction->OpenToFill();

@@ -190,10 +190,14 @@ void PlayerAuctionController::OnDisable() {
     if (revealing && !gameObject()->IsPendingDestroy())
         FinishRevealAtOnce();
     // However it was left, the next opening is the season's own.
-    if (fillingOnly && !gameObject()->IsPendingDestroy())
-        gameObject()->SetSiblingIndex(layoutPlace);
+    if (!fillingOnly)
+        return;
     fillingOnly = false;
     LiftNextButton(0);
+    if (gameObject()->IsPendingDestroy())
+        return;
+    gameObject()->SetSiblingIndex(layoutPlace);
+    closed.Invoke();
 }
 
 void PlayerAuctionController::DisplayAvailableRoster(Overseer* overseer) {

@@ -2,6 +2,7 @@
 // buying and releasing players, sorting the available column, and the first-run reveal of the XI.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -82,6 +83,8 @@ class PlayerAuctionController
     // Opens the panel over the screen in use for an XI that has fallen short; its NEXT then
     // closes the panel again instead of going to the nets.
     void OpenToFill();
+    // Raised when a panel opened to fill the XI closes, however it was left.
+    engine::Event<> closed;
 
     // Each press flips its own direction, then sorts: the first press sorts descending.
     void SortCardsByLevel();
