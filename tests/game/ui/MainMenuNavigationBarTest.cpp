@@ -93,5 +93,22 @@ TEST_F(MenuEntryTest, EnteringWithTheKeysOpensTheCampaignBoardOnceAndLightsTheDo
     EXPECT_FALSE(DotShown()) << "the advertising tab is selected, so its dot is hidden";
 }
 
+// ADVERTISE on the report of a season's last match: the menu opens on the season's end, the
+// sponsor choice, and the board waits until the new season has begun.
+class SeasonEndEntryTest : public MainMenuNavigationBarTest {
+  protected:
+    void BeforeMenu() override {
+        engine::PlayerPrefs::SetInt("GoBackToMerchandiseAdvertising", 1);
+        flags->launchMenuSceneFromMainMenu = false;
+        flags->launchMenuSceneFromSponsorSelect = true;
+    }
+};
+
+TEST_F(SeasonEndEntryTest, TheSeasonsEndComesFirstAndTheBoardWaits) {
+    EXPECT_FALSE(Find("MerchandiseAdScreen")->activeSelf());
+    EXPECT_FALSE(Find("LaunchMerchandiseScreen")->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GoBackToMerchandiseAdvertising", 0), 1);
+}
+
 }  // namespace
 }  // namespace shell_test
