@@ -170,9 +170,10 @@ bool SeasonAutoplay::HandleOverlays() {
         return true;
     if (driver.IsVisible(MenuSceneNames::CONFIRMATION_BOX)) {
         const std::string message = driver.ReadText("ConfirmationMessage");
+        if (message.starts_with("Your playing XI is not complete"))
+            return FillTheXI();
         if (message.starts_with("Your team is gravely injured") ||
-            message.starts_with("Team confidence level is too low") ||
-            message.starts_with("Your playing XI is not complete"))
+            message.starts_with("Team confidence level is too low"))
             return CareForTeam();
         return Press(std::string(MenuSceneNames::CONFIRMATION_BOX) + "/Buttons/PositiveButton");
     }
@@ -183,6 +184,15 @@ bool SeasonAutoplay::HandleOverlays() {
         }
     }
     return false;
+}
+
+// Care cannot fill a short XI: the refusal's AUCTION opens the auction, where the season start's
+// buying fills it, and NEXT leads back without a player released first.
+bool SeasonAutoplay::FillTheXI() {
+    step = "filling the XI at the auction";
+    xiRefreshed = true;
+    report("care: the season screen refused the match for a short XI; answered AUCTION");
+    return Press(std::string(MenuSceneNames::CONFIRMATION_BOX) + "/Buttons/PositiveButton");
 }
 
 // A new season opens on the sponsor choice and then the auction, with last season's XI.

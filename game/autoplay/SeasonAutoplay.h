@@ -52,6 +52,7 @@ class SeasonAutoplay {
     bool StartNextMatch();
     bool FinishMatch(EventManager& manager);
     bool CareForTeam();
+    bool FillTheXI();
     bool ScrollIntoView(engine::GameObject& target);
     bool PressOnCard(const Player& player, const char* button);
     bool LaunchNextBusiness();
