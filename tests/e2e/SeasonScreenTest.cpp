@@ -205,6 +205,7 @@ TEST_F(SeasonScreenTest, AShortXIIsOfferedTheAuctionWhichLeadsBackOnceFull) {
     ASSERT_TRUE(game->driver->RunUntil(
         [&] { return game->driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST); }, 3));
     game->driver->RunSeconds(0.5);
+    EXPECT_FALSE(game->driver->IsVisible(Names::PLAY)) << "the auction takes the season's place";
     EXPECT_FALSE(game->driver->IsVisible(AuctionScreenBuilder::NEXT_BUTTON));
     ASSERT_TRUE(PlayerAuctionController::Instance()->BuyPlayer(released));
     game->driver->RunSeconds(0.5);

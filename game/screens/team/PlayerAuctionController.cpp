@@ -190,14 +190,9 @@ void PlayerAuctionController::OnDisable() {
     if (revealing && !gameObject()->IsPendingDestroy())
         FinishRevealAtOnce();
     // However it was left, the next opening is the season's own.
-    if (!fillingOnly)
-        return;
     fillingOnly = false;
+    covered.clear();
     LiftNextButton(0);
-    if (gameObject()->IsPendingDestroy())
-        return;
-    gameObject()->SetSiblingIndex(layoutPlace);
-    closed.Invoke();
 }
 
 void PlayerAuctionController::DisplayAvailableRoster(Overseer* overseer) {
@@ -304,13 +299,20 @@ void PlayerAuctionController::TogglePlayerAuctionCanvas(bool control) {
     gameObject()->SetActive(control);
 }
 
-// In front of the screen it is opened from; the navigation bar stays, as the way back without
-// buying, and NEXT stands clear above it.
+// In place of the screens it is opened from, which NEXT opens again; the navigation bar stays,
+// as the way back without buying, and NEXT stands clear above it.
 void PlayerAuctionController::OpenToFill() {
-    if (!fillingOnly)
-        layoutPlace = gameObject()->GetSiblingIndex();
+    if (fillingOnly)
+        return;
     fillingOnly = true;
-    gameObject()->SetAsLastSibling();
+    engine::GameObject* screens = gameObject()->parent();
+    for (size_t i = 0; screens && i < screens->childCount(); ++i) {
+        engine::GameObject* screen = screens->GetChild(i);
+        if (screen != gameObject() && screen->activeSelf()) {
+            covered.emplace_back(screen);
+            screen->SetActive(false);
+        }
+    }
     LiftNextButton(Theme::NAV_BAR_HEIGHT);
     TogglePlayerAuctionCanvas(true);
 }
@@ -363,6 +365,10 @@ void PlayerAuctionController::ApplyCardOrder(std::vector<CardRef> sorted) {
 
 void PlayerAuctionController::TutorialNext() {
     if (fillingOnly) {
+        for (const engine::Ref<engine::GameObject>& screen : covered) {
+            if (screen)
+                screen->SetActive(true);
+        }
         TogglePlayerAuctionCanvas(false);
         return;
     }

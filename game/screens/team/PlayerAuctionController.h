@@ -2,7 +2,6 @@
 // buying and releasing players, sorting the available column, and the first-run reveal of the XI.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -80,11 +79,9 @@ class PlayerAuctionController
     void ToggleNextButton();
     // Shows or hides the panel this controller sits on.
     void TogglePlayerAuctionCanvas(bool control);
-    // Opens the panel over the screen in use for an XI that has fallen short; its NEXT then
-    // closes the panel again instead of going to the nets.
+    // Opens the panel in place of the screens in use, for an XI that has fallen short; its
+    // NEXT then goes back to them instead of to the nets.
     void OpenToFill();
-    // Raised when a panel opened to fill the XI closes, however it was left.
-    engine::Event<> closed;
 
     // Each press flips its own direction, then sorts: the first press sorts descending.
     void SortCardsByLevel();
@@ -117,8 +114,8 @@ class PlayerAuctionController
     bool fillingOnly = false;
     // How far NEXT stands above its place in the layout.
     float nextLift = 0;
-    // The panel's place among the screens before it was brought to the front.
-    size_t layoutPlace = 0;
+    // The screens the panel was opened in place of.
+    std::vector<engine::Ref<engine::GameObject>> covered;
     // The XI's size when the count started (-1 before), and the next card to reveal.
     int revealCount = -1;
     int revealIndex = 0;

@@ -41,16 +41,10 @@ void TeamManagementController::ShowAuctionIfShort() {
         confidenceChip->SetActive(!shortXI);
 }
 
-// Back from the auction, the screen shows the XI as it now stands.
+// Back from the auction, the screen opens again and shows the XI as it now stands.
 void TeamManagementController::OpenAuction() {
-    if (!auction)
-        return;
-    auction->closed.Remove(this);
-    auction->closed.Add(this, [screen = engine::Ref<TeamManagementController>(this)] {
-        if (screen && screen->gameObject()->activeInHierarchy())
-            screen->DisplayTeamManagementData();
-    });
-    auction->OpenToFill();
+    if (auction)
+        auction->OpenToFill();
 }
 
 void TeamManagementController::ResizeRepositionConfidencePanel(bool change) {
