@@ -113,6 +113,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crease: %s\n", unsaved.c_str());
         status = status == 0 ? 1 : status;
     }
+    // Exiting 0 with no picture would read as success to whoever asked for it.
+    if (app.ScreenshotMissed()) {
+        std::fprintf(stderr,
+                     "crease: the run ended before the screenshot at %g s was taken; no %s\n",
+                     options->screenshotAt, options->screenshotFile.c_str());
+        status = status == 0 ? 1 : status;
+    }
     if (app.IsHeadless())
         PrintHeadlessSummary(app);
     return status;

@@ -48,6 +48,10 @@ class Application {
     // Takes the asked-for screenshot at the next drawn frame instead of at its time, for a run
     // that first plays to the moment it wants to show.
     void ScreenshotNow() { launchOptions.screenshotAt = 0; }
+    // A screenshot was asked for and the run ended before it was taken.
+    bool ScreenshotMissed() const {
+        return !launchOptions.screenshotFile.empty() && !screenshotTaken;
+    }
 
     Platform& platform() { return *platformBackend; }
     Renderer& renderer() { return *rendererBackend; }

@@ -7,12 +7,27 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// An empty XDG variable means the same as none, but SDL would put the folder at the root.
+void ForgetEmptyXdgVariables() {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR"}) {
+        const char* value = std::getenv(name);
+        if (value && !*value)
+            unsetenv(name);
+    }
+}
+
+}  // namespace
 
 void AppDataFolder::SetName(const std::string& organisation, const std::string& application) {
     Current().organisation = organisation;
@@ -66,6 +81,7 @@ std::string AppDataFolder::DefaultPath() {
     if (state.application.empty()) {
         return {};
     }
+    ForgetEmptyXdgVariables();
     char* pref = SDL_GetPrefPath(state.organisation.c_str(), state.application.c_str());
     if (pref == nullptr) {
         return {};

@@ -19,6 +19,12 @@ bool MatchAutoplay::Fail(const std::string& why) {
     return false;
 }
 
+// A ball that stops moving is a fault of the match: the report names the ball and where it stood.
+bool MatchAutoplay::Stuck(const BallDataManager& bdm, int ball, const std::string& what) {
+    return Fail("ball " + std::to_string(ball) + " " + what + " (stuck at " +
+                BallPhaseName(bdm.Phase()) + ")");
+}
+
 bool MatchAutoplay::ContinueLineup() {
     if (!driver.RunUntil([this] { return Controller() != nullptr; }, STEP_TIMEOUT_SECONDS))
         return Fail("the stadium never loaded");
@@ -59,7 +65,7 @@ bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {
         [&] { return bdm.MatchEnded() || bdm.Swipable() || bdm.BallCount() != before; },
         STEP_TIMEOUT_SECONDS);
     if (!windowOpen)
-        return Fail("the shot window never opened (ball " + std::to_string(before + 1) + ")");
+        return Stuck(bdm, before + 1, "never opened the shot window");
     if (bdm.Swipable() && !bdm.LiveButtons().empty()) {
         engine::Button* button = bdm.LiveButtons().front().Get();
         bool played = false;
@@ -84,7 +90,7 @@ bool MatchAutoplay::BatOneBall(BallDataManager& bdm, bool bySwipe) {
         },
         STEP_TIMEOUT_SECONDS);
     if (!counted)
-        return Fail("ball " + std::to_string(before + 1) + " never ended");
+        return Stuck(bdm, before + 1, "never ended");
     if (bdm.TeamLineupManagerRef && bdm.TeamLineupManagerRef->IsOpen() && !bdm.MatchEnded())
         return ContinueLineup();
     return true;
@@ -109,7 +115,7 @@ bool MatchAutoplay::WaitForEnd(BallDataManager& bdm) {
     double waited = 0;
     while (!bdm.MatchEnded()) {
         if (waited > MATCH_TIMEOUT_SECONDS)
-            return Fail("the innings never ended (ball " + std::to_string(bdm.BallCount()) + ")");
+            return Stuck(bdm, bdm.BallCount(), "was bowled and the innings never ended");
         int balls = bdm.BallCount();
         bool moved = driver.RunUntil(
             [&] {
@@ -119,7 +125,7 @@ bool MatchAutoplay::WaitForEnd(BallDataManager& bdm) {
             STEP_TIMEOUT_SECONDS);
         waited += STEP_TIMEOUT_SECONDS;
         if (!moved)
-            return Fail("ball " + std::to_string(balls + 1) + " never ended under auto-simulation");
+            return Stuck(bdm, balls + 1, "never ended under auto-simulation");
         if (!bdm.MatchEnded() && bdm.TeamLineupManagerRef && bdm.TeamLineupManagerRef->IsOpen() &&
             !ContinueLineup())
             return false;

@@ -38,6 +38,7 @@ class MatchAutoplay {
     bool BatOneBall(BallDataManager& bdm, bool bySwipe);
     bool WaitForEnd(BallDataManager& bdm);
     bool Fail(const std::string& why);
+    bool Stuck(const BallDataManager& bdm, int ball, const std::string& what);
     BallDataManager* Controller() const;
 
     engine::test::UiDriver& driver;

@@ -171,9 +171,10 @@ bool SeasonAutoplay::HandleOverlays() {
         return true;
     if (driver.IsVisible(MenuSceneNames::CONFIRMATION_BOX)) {
         const std::string message = driver.ReadText("ConfirmationMessage");
+        if (message.starts_with("Your playing XI is not complete"))
+            return FillTheXI();
         if (message.starts_with("Your team is gravely injured") ||
-            message.starts_with("Team confidence level is too low") ||
-            message.starts_with("Your playing XI is not complete"))
+            message.starts_with("Team confidence level is too low"))
             return CareForTeam();
         return Press(std::string(MenuSceneNames::CONFIRMATION_BOX) + "/Buttons/PositiveButton");
     }
@@ -186,19 +187,29 @@ bool SeasonAutoplay::HandleOverlays() {
     return false;
 }
 
+// Care cannot fill a short XI: the refusal's AUCTION opens the auction, where the season start's
+// buying fills it, and NEXT leads back without a player released first.
+bool SeasonAutoplay::FillTheXI() {
+    step = "filling the XI at the auction";
+    xiRefreshed = true;
+    report("care: the season screen refused the match for a short XI; answered AUCTION");
+    return Press(std::string(MenuSceneNames::CONFIRMATION_BOX) + "/Buttons/PositiveButton");
+}
+
 // A new season opens on the sponsor choice and then the auction, with last season's XI.
 bool SeasonAutoplay::SeasonStart() {
     if (driver.IsVisible(SponsorScreenNames::CARD)) {
         step = "choosing a sponsor";
+        xiRefreshed = false;
         if (Press(SponsorScreenNames::ACCEPT))
             return true;
         return Press(SponsorScreenNames::RIGHT_ARROW);
     }
     if (driver.IsVisible(AuctionScreenBuilder::AVAILABLE_LIST)) {
-        // Last season's XI plays on; NEXT shows once the XI has changed, so one player is
-        // released and a player bought in his place.
+        // Last season's XI comes back full; like a manager keen to freshen the side, the
+        // autoplay releases one player and buys another before it goes on.
         step = "leaving the auction";
-        if (Press(AuctionScreenBuilder::NEXT_BUTTON))
+        if (xiRefreshed && Press(AuctionScreenBuilder::NEXT_BUTTON))
             return true;
         driver.RunSeconds(SETTLE_SECONDS);
         const Overseer* user = OverseerManager::UserOverseer();
@@ -208,8 +219,9 @@ bool SeasonAutoplay::SeasonStart() {
         Team& team = *user->assignedTeam;
         if (full) {
             Player& released = *team.playingXI.back();
-            if (!PressOnCard(released, AuctionScreenBuilder::REMOVE_BUTTON))
+            if (xiRefreshed || !PressOnCard(released, AuctionScreenBuilder::REMOVE_BUTTON))
                 return false;
+            xiRefreshed = true;
             report("auction: releasing " + released.playerName);
             return true;
         }

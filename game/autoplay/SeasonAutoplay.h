@@ -53,6 +53,7 @@ class SeasonAutoplay {
     bool StartNextMatch();
     bool FinishMatch(EventManager& manager);
     bool CareForTeam();
+    bool FillTheXI();
     bool ScrollIntoView(engine::GameObject& target);
     bool PressOnCard(const Player& player, const char* button);
     bool LaunchNextBusiness();
@@ -81,6 +82,8 @@ class SeasonAutoplay {
     int matchesThisSeason = 0;
     bool matchReported = false;
     bool matchPlayed = false;
+    // Whether this season's auction has had its player changed yet.
+    bool xiRefreshed = false;
     int repeats = 0;
     int tutorialBusinessRuns = 0;
     bool caredSinceLastMatch = false;

@@ -1,6 +1,8 @@
 // The first run's purchases replayed on the authored data, cheapest player first.
 #include "game/business/FirstRunPlayability.h"
 
+#include "game/business/BusinessObjectCatalogue.h"
+#include "game/roster/Merchandise.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
@@ -8,6 +10,7 @@
 #include "game/roster/Team.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using BrevaneUtils::Boilerplates::Money;
@@ -21,6 +24,31 @@ mpz_class Amount(const BrevaneUtils::Boilerplates::Economy& humanScale) {
     return copy.InternalNumber();
 }
 
+// A business's level raises its price as the business screen does.
+mpz_class BusinessPrice(const BusinessDef& def) {
+    Money price;
+    price.shortNumber = def.DefaultBusinessLaunchCost.shortNumber * def.BusinessLevel;
+    price.magnitude = def.DefaultBusinessLaunchCost.magnitude + def.BusinessLevel;
+    price.ConvertFromHumanScale();
+    return price.InternalNumber();
+}
+
+template <typename List, typename PriceOf>
+std::optional<mpz_class> Cheapest(const List& list, PriceOf priceOf) {
+    std::optional<mpz_class> cheapest;
+    for (const auto& item : list) {
+        const mpz_class price = priceOf(item);
+        cheapest = cheapest ? std::min(*cheapest, price) : price;
+    }
+    return cheapest;
+}
+
+std::string Shown(const mpz_class& amount) {
+    Money money;
+    money.AddToEconomy(amount);
+    return money.GetFormattedString();
+}
+
 mpz_class Price(Player& player) {
     player.CalculateCostAndFollowers();
     return player.playerMoney.InternalNumber();
@@ -29,7 +57,7 @@ mpz_class Price(Player& player) {
 }  // namespace
 
 bool FirstRunPlayability::Check(const RosterData& roster, const SponsorData& sponsors,
-                                std::string& error) {
+                                const MerchandiseData& merchandise, std::string& error) {
     if (roster.teams.empty()) {
         error = std::string(RosterDataLoader::TEAMS_FILE) + ": no teams: there is no nation to own";
         return false;
@@ -45,9 +73,38 @@ bool FirstRunPlayability::Check(const RosterData& roster, const SponsorData& spo
         return false;
     }
     for (const Team* team : roster.teams) {
-        if (!CanFillXI(roster, *team, *sponsor, error))
+        mpz_class left;
+        if (!CanFillXI(roster, *team, *sponsor, left, error) ||
+            !CanLaunchFirstBusinessAndProduct(
+                sponsors, merchandise,
+                NationalityHelper::NationalityToString(team->teamNationality), left, error))
             return false;
     }
+    return true;
+}
+
+// The lessons after the auction wait until a business and then a product are launched, and
+// nothing earns money before them.
+bool FirstRunPlayability::CanLaunchFirstBusinessAndProduct(const SponsorData& sponsors,
+                                                           const MerchandiseData& merchandise,
+                                                           const std::string& nation,
+                                                           mpz_class left, std::string& error) {
+    const std::optional<mpz_class> business =
+        Cheapest(sponsors.businesses->businesses, BusinessPrice);
+    const std::optional<mpz_class> product =
+        Cheapest(merchandise.products,
+                 [](const Merchandise* item) { return Amount(item->merchLaunchCost); });
+    const auto fail = [&](const char* file, const char* what, const mpz_class& price) {
+        error = std::string(file) + ": a new club owning " + nation + " cannot pay for its first " +
+                what + ": the cheapest costs " + Shown(price) + " with " + Shown(left) +
+                " left after its XI";
+        return false;
+    };
+    if (business && left < *business)
+        return fail(SponsorDataLoader::BUSINESSES_FILE, "business", *business);
+    left -= business.value_or(0);
+    if (product && left < *product)
+        return fail(MerchandiseDataLoader::MERCHANDISE_FILE, "product", *product);
     return true;
 }
 
@@ -67,7 +124,7 @@ const Sponsor* FirstRunPlayability::LeastPayingSignableSponsor(const SponsorData
 // The auction offers a player only for more money than the price, so each purchase in turn
 // needs strictly more than it costs.
 bool FirstRunPlayability::CanFillXI(const RosterData& roster, const Team& team,
-                                    const Sponsor& sponsor, std::string& error) {
+                                    const Sponsor& sponsor, mpz_class& left, std::string& error) {
     int selected = 0;
     std::vector<mpz_class> prices;
     for (Player* player : roster.players) {
@@ -102,5 +159,6 @@ bool FirstRunPlayability::CanFillXI(const RosterData& roster, const Team& team,
         }
         money -= prices[i];
     }
+    left = money;
     return true;
 }

@@ -114,6 +114,8 @@ void LoadBusinesses(const DataFile& file, Loaded& loaded) {
         business.BusinessImage = ReadLogo(entry, "BusinessImage");
         loaded.businesses->businesses.push_back(std::move(business));
     }
+    if (loaded.businesses->businesses.empty())
+        file.Fail("no businesses: the first run's lesson would have none to launch");
 }
 
 }  // namespace

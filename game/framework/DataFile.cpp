@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 using Json = nlohmann::json;
 
 namespace {
@@ -21,7 +23,7 @@ class ParsePath {
             case Json::parse_event_t::object_start:
             case Json::parse_event_t::array_start:
                 StartValue();
-                levels.push_back({event == Json::parse_event_t::array_start, -1, ""});
+                levels.push_back({event == Json::parse_event_t::array_start, -1, "", {}});
                 break;
             case Json::parse_event_t::object_end:
             case Json::parse_event_t::array_end:
@@ -29,6 +31,9 @@ class ParsePath {
                 break;
             case Json::parse_event_t::key:
                 levels.back().key = parsed.get<std::string>();
+                // The library keeps the last of two equal keys; the author meant one of them.
+                if (!levels.back().keys.insert(levels.back().key).second && duplicate.empty())
+                    duplicate = Describe() + "a second field of that name";
                 break;
             case Json::parse_event_t::value:
                 StartValue();
@@ -36,6 +41,9 @@ class ParsePath {
         }
         return true;
     }
+
+    // Set once an object has held a key twice.
+    const std::string& Duplicate() const { return duplicate; }
 
     // "entry: field 'name'" for the value being read, where the field is the last key with
     // any list positions after it.
@@ -68,6 +76,7 @@ class ParsePath {
         bool list;
         int index;
         std::string key;
+        std::set<std::string> keys;
     };
 
     void StartValue() {
@@ -76,6 +85,7 @@ class ParsePath {
     }
 
     std::vector<Level> levels;
+    std::string duplicate;
 };
 
 // The library's message without its "[json.exception.…] " prefix.
@@ -113,6 +123,8 @@ Json DataFile::Parse(const std::string& path, const std::string& text) {
     } catch (const Json::exception& e) {
         throw DataFileError(path + ": " + where.Describe() + Reason(e));
     }
+    if (!where.Duplicate().empty())
+        throw DataFileError(path + ": " + where.Duplicate());
     if (!parsed.is_object())
         throw DataFileError(path + ": expected a JSON object at the top");
     return parsed;

@@ -3,6 +3,9 @@
 #include "engine/core/AssetDatabase.h"
 #include "game/framework/DataFile.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 engine::Vec3 Channel(const DataEntry& key, const char* x, const char* y, const char* z) {
@@ -13,12 +16,16 @@ engine::Vec3 Channel(const DataEntry& key, const char* x, const char* y, const c
 engine::JointTrack ReadTrack(const DataEntry& entry) {
     entry.OnlyFields({"joint", "keys"});
     engine::JointTrack track{.joint = entry.String("joint"), .keys = {}};
+    const auto& joints = FigurePoseLibrary::JOINTS;
+    if (std::find(std::begin(joints), std::end(joints), track.joint) == std::end(joints))
+        entry.Fail("joint", "\"" + track.joint + "\" is no joint of a figure");
     float last = -1;
     for (const DataEntry& key : entry.Objects("keys")) {
         key.OnlyFields({"t", "x", "y", "z", "px", "py", "pz"});
         auto t = static_cast<float>(key.Number("t"));
-        if (t < 0 || t > 1 || t < last)
-            key.Fail("t", "must run from 0 to 1 in order");
+        // Two keys at one time would hold a pose for no time at all.
+        if (t < 0 || t > 1 || t <= last)
+            key.Fail("t", "must rise from 0 to 1, each key later than the one before");
         last = t;
         track.keys.push_back({t, Channel(key, "x", "y", "z"), Channel(key, "px", "py", "pz")});
     }

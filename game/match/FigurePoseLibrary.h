@@ -13,6 +13,10 @@ class FigurePoseLibrary : public engine::ScriptableObject {
   public:
     static constexpr const char* ASSET_NAME = "FigurePoses";
     static constexpr const char* FILE = "figure_poses.json";
+    // The joints every figure's skeleton is built with; a track may move only these.
+    static constexpr const char* JOINTS[] = {"Body",     "Spine",      "LeftArm", "LeftElbow",
+                                             "RightArm", "RightElbow", "LeftLeg", "LeftKnee",
+                                             "RightLeg", "RightKnee",  "Bat"};
 
     struct Figure {
         std::string name;

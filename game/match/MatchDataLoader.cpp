@@ -1,15 +1,20 @@
 #include "game/match/MatchDataLoader.h"
 
 #include "engine/core/AssetDatabase.h"
-#include "game/framework/DataFileError.h"
+#include "game/framework/DataFile.h"
 #include "game/match/BallPositionsScriptableObject.h"
+#include "game/match/BallRouteGenerator2.h"
 #include "game/match/BattingStyleData.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 using nlohmann::json;
@@ -20,15 +25,19 @@ namespace {
     throw DataFileError(file + ": " + where + ": " + why);
 }
 
+// Further out than any ground: a flight or a run that long would never end.
+constexpr float MAX_FIELD_EXTENT = 200;
+// Two fielders closer than this stand on each other.
+constexpr float MIN_FIELDER_SPACING = 1;
+
 json ReadFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         Fail(path, "file", "missing or not a regular file");
     std::ifstream in(path);
-    json root = json::parse(in, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
-        Fail(path, "file", "not a JSON object");
-    return root;
+    std::stringstream text;
+    text << in.rdbuf();
+    return DataFile::Parse(path, text.str());
 }
 
 // The field `key` of an object, named `where` when it fails.
@@ -50,6 +59,12 @@ engine::Vec3 ReadVec3(const json& object, const std::string& file, const std::st
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
         !v[2].is_number())
         Fail(file, where, "must be three numbers [x, y, z]");
+    for (const json& coordinate : v) {
+        if (std::abs(coordinate.get<double>()) > MAX_FIELD_EXTENT)
+            Fail(file, where,
+                 "lies further than " + std::to_string(static_cast<int>(MAX_FIELD_EXTENT)) +
+                     " m out");
+    }
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
@@ -59,6 +74,63 @@ Vector3_2 ReadRange(const json& object, const std::string& file, const std::stri
         Fail(file, name, "must be an object with Min and Max");
     return {name, ReadVec3(range, file, "Min", name + ".Min"),
             ReadVec3(range, file, "Max", name + ".Max")};
+}
+
+float Nearest(const Vector3_2& range, engine::Vec3 from) {
+    const engine::Vec3 along = range.Max - range.Min;
+    const float length = engine::Vec3::Dot(along, along);
+    const float t =
+        length > 0 ? std::clamp(engine::Vec3::Dot(from - range.Min, along) / length, 0.0f, 1.0f)
+                   : 0;
+    return engine::Vec3::Distance(range.Min + along * t, from);
+}
+
+float Farthest(const Vector3_2& range, engine::Vec3 from) {
+    return std::max(engine::Vec3::Distance(range.Min, from),
+                    engine::Vec3::Distance(range.Max, from));
+}
+
+// The ball bounces in front of the wicket, carries past it and passes within the crease.
+void CheckDelivery(const BallPositionsScriptableObject& a, const std::string& path) {
+    const float wicket = std::min(a.WicketLinePos.Min.z, a.WicketLinePos.Max.z);
+    for (const auto& [length, range] : a.DeliveryLengthDictionary) {
+        if (std::min(range.Min.z, range.Max.z) <= wicket)
+            Fail(path, range.Name, "the ball must bounce in front of the WicketLinePos");
+    }
+    if (std::max(a.BeyondPitchPos.Min.z, a.BeyondPitchPos.Max.z) >= wicket)
+        Fail(path, a.BeyondPitchPos.Name, "the ball must carry past the WicketLinePos");
+    const float crease = BallRouteGenerator2::CREASE_HALF_WIDTH;
+    for (const Vector3_2* sideways : {&a.PitchLength, &a.WideLinePos}) {
+        if (std::max(std::abs(sideways->Min.x), std::abs(sideways->Max.x)) > crease)
+            Fail(path, sideways->Name, "x must lie within the crease, -2.2 to 2.2");
+    }
+}
+
+// A longer run needs a longer shot: each run area lies wholly beyond the one before.
+void CheckRunAreas(const BallPositionsScriptableObject& a, const std::string& path) {
+    const Vector3_2* areas[] = {&a.OneRun, &a.TwoRuns, &a.FourRuns, &a.SixRuns};
+    for (size_t i = 1; i < std::size(areas); ++i) {
+        if (Nearest(*areas[i], a.RefPosition) < Farthest(*areas[i - 1], a.RefPosition))
+            Fail(path, areas[i]->Name,
+                 "must lie further from the RefPosition than " + areas[i - 1]->Name);
+    }
+}
+
+void CheckFielders(const BallPositionsScriptableObject& a, const std::string& path) {
+    const auto& places = a.FielderPositionsDictionary;
+    for (auto one = places.begin(); one != places.end(); ++one) {
+        for (auto other = std::next(one); other != places.end(); ++other) {
+            if (engine::Vec3::Distance(one->second, other->second) < MIN_FIELDER_SPACING)
+                Fail(path, std::string(FielderPositionName(other->first)) + "Pos",
+                     std::string("stands on ") + FielderPositionName(one->first) + "Pos");
+        }
+    }
+}
+
+void CheckPlayable(const BallPositionsScriptableObject& a, const std::string& path) {
+    CheckDelivery(a, path);
+    CheckRunAreas(a, path);
+    CheckFielders(a, path);
 }
 
 void LoadField(const std::string& path) {
@@ -109,6 +181,7 @@ void LoadField(const std::string& path) {
     a.GullyPos = point("GullyPos");
     a.ThirdManPos = point("ThirdManPos");
     a.OnAfterDeserialize();
+    CheckPlayable(a, path);
     engine::AssetDatabase::Add(std::move(asset));
 }
 
@@ -240,6 +313,11 @@ void LoadBowlers(const json& root, const std::string& path,
                 Fail(path, where + ".deliveries", "names no delivery of the list");
             b->BowlingStyles.push_back(d);
         }
+        // A delivery's place in the list is the length it bounces at.
+        if (b->BowlingStyles.size() > static_cast<size_t>(DeliveryLength::COUNT))
+            Fail(path, where + ".deliveries",
+                 "at most " + std::to_string(static_cast<int>(DeliveryLength::COUNT)) +
+                     " deliveries, one per length from bouncer to yorker");
         b->OnEnable();
         engine::AssetDatabase::Add(std::move(b));
     }

@@ -44,10 +44,10 @@ bool Game::LoadData(const std::string& assetFolder, std::string& error) {
     SponsorData sponsors;
     if (!SponsorDataLoader::Load(assetFolder, sponsors, error))
         return false;
-    if (!FirstRunPlayability::Check(roster, sponsors, error))
-        return false;
     MerchandiseData merchandise;
     if (!MerchandiseDataLoader::Load(assetFolder, merchandise, error))
+        return false;
+    if (!FirstRunPlayability::Check(roster, sponsors, merchandise, error))
         return false;
     // Read now, so a broken tutorial stops the start rather than the first lesson.
     if (!TutorialScript::Load(assetFolder, error))

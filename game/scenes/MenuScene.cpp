@@ -20,6 +20,8 @@
 #include "game/scenes/StoreScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 #include "game/screens/team/PlayerAuctionController.h"
+#include "game/screens/team/TeamManagementController.h"
+#include "game/season/MatchProgression.h"
 #include "game/services/IAPManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/tutorials/TutorialManager.h"
@@ -80,6 +82,23 @@ void HandSponsorsToAuction(const std::vector<GameObject*>& screens) {
     });
 }
 
+// A season that refuses a match for a short XI, and the team screen, offer the auction.
+void HandShortXIToAuction(const std::vector<GameObject*>& screens) {
+    auto* season = screens[MenuScreens::Index(ScreenNames::MatchProgression)]
+                       ->GetComponent<MatchProgression>();
+    auto* team = screens[MenuScreens::Index(ScreenNames::TeamManagementScreen)]
+                     ->GetComponent<TeamManagementController>();
+    auto* auction = screens[MenuScreens::Index(ScreenNames::AuctionScreen)]
+                        ->GetComponent<PlayerAuctionController>();
+    if (!season || !team || !auction)
+        return;
+    team->auction = auction;
+    season->auctionWanted.Add(auction, [auction = Ref<PlayerAuctionController>(auction)] {
+        if (auction)
+            auction->OpenToFill();
+    });
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene&) {
@@ -87,6 +106,7 @@ void BuildMenuScene(engine::Scene&) {
     std::vector<GameObject*> screens;
     Ref<MainMenuController> menu = BuildMenuCanvas(screens);
     HandSponsorsToAuction(screens);
+    HandShortXIToAuction(screens);
     GameObject* navigationBar = MenuNavigationBuilder::Build(screens);
     MenuSettingsParts settings = MenuSettingsBuilder::Build(menu);
     MenuTopBarBuilder::Build(screens[MenuScreens::Index(ScreenNames::IAPScreen)], settings.box,

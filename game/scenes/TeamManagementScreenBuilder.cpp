@@ -53,6 +53,18 @@ void Bind(engine::Button& button, Ref<T> target, void (T::*action)()) {
     });
 }
 
+// In the chip's place while the XI is short: care cannot fill it, the auction can.
+GameObject* AuctionButton(GameObject* header, TeamManagementController& controller) {
+    engine::Button* button =
+        ShellWidgets::PillButton(header, {.name = Names::AUCTION_BUTTON,
+                                          .rect = RectDef::RightMiddle({12, 0}, {112, 52}),
+                                          .label = "AUCTION",
+                                          .style = ButtonStyle::Gold});
+    Bind(*button, Ref(&controller), &TeamManagementController::OpenAuction);
+    button->gameObject()->SetActive(false);
+    return button->gameObject();
+}
+
 // The team's confidence against the start check's 60 %.
 Text* ConfidenceChip(GameObject* header) {
     engine::Sprite face = Theme::Rounded(Theme::PILL, 24);
@@ -80,6 +92,8 @@ void Header(GameObject& panel, TeamManagementController& controller) {
                        "Keep your XI confident and fit", Theme::TYPE_CAPTION, Theme::TEXT_SOFT,
                        false);
     controller.teamConfidenceText = ConfidenceChip(header);
+    controller.confidenceChip = header->Find("ConfidenceChip");
+    controller.auctionButton = AuctionButton(header, controller);
 }
 
 // The round grade badge of a card: the number with a star under it.

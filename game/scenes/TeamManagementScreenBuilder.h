@@ -16,6 +16,7 @@ class TeamManagementScreenBuilder {
     static constexpr const char* INJURY_LIST = "InjuryList";
     static constexpr const char* BOOST_ALL_BUTTON = "BoostAllButton";
     static constexpr const char* FIX_ALL_BUTTON = "FixAllButton";
+    static constexpr const char* AUCTION_BUTTON = "AuctionButton";
     static constexpr const char* CONFIDENCE_CARD = "ConfidenceCard";
     static constexpr const char* INJURY_CARD = "InjuryCard";
     static constexpr const char* BOOST_BUTTON = "BoostButton";

@@ -278,12 +278,12 @@ MatchProgression::StartCheck MatchProgression::CheckIfPlayersAreInPlayingConditi
     if (std::any_of(xi.begin(), xi.end(), [](const Player* p) {
             return p->injuryLevel == PlayerInjuryLevel::LevelTwo;
         })) {
-        Warn(INJURED_MESSAGE, "FIX");
+        Warn(INJURED_MESSAGE, "FIX", [this] { PositiveResponse(); });
         return StartCheck::GravelyInjured;
     }
     // An empty or short XI has no confidence to measure and no side to send out.
     if (xi.size() < static_cast<size_t>(Team::PLAYING_XI_LIMIT)) {
-        Warn(INCOMPLETE_XI_MESSAGE, "FIX");
+        Warn(INCOMPLETE_XI_MESSAGE, "AUCTION", [this] { auctionWanted.Invoke(); });
         return StartCheck::IncompleteXI;
     }
     int current = 0;
@@ -297,18 +297,19 @@ MatchProgression::StartCheck MatchProgression::CheckIfPlayersAreInPlayingConditi
               std::to_string(maximum) + ",fafaf " + std::to_string(ratio) + "%");
     if (maximum <= 0 ||
         current * 100 < MinimumConfidenceLevelOfTeam_RequiredToStartTheMatch * maximum) {
-        Warn(LOW_CONFIDENCE_MESSAGE, "BOOST");
+        Warn(LOW_CONFIDENCE_MESSAGE, "BOOST", [this] { PositiveResponse(); });
         return StartCheck::LowConfidence;
     }
     StartMatch(*relay);
     return StartCheck::Started;
 }
 
-void MatchProgression::Warn(const char* message, const char* positiveLabel) {
+void MatchProgression::Warn(const char* message, const char* positiveLabel,
+                            std::function<void()> answer) {
     if (PopupController* popup = PopupController::Instance())
         popup->Ask(*this,
                    {.content = message, .header = "Warning!", .yes = positiveLabel, .no = "LATER"},
-                   [this] { PositiveResponse(); });
+                   std::move(answer));
 }
 
 // The whole season goes to the keys, so a match cut short by the app's end resumes cleanly.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -99,6 +100,9 @@ class MatchProgression : public engine::Component {
     void ResetMerch_Advertisement();
     // The warning's yes: the team tab, where the XI can be cared for.
     void PositiveResponse();
+    // The yes of the warning about a short XI, which only the auction can fill; the menu opens
+    // the auction on it.
+    engine::Event<> auctionWanted;
 
     engine::Sprite SymbolOf(const Team* team);
 
@@ -125,7 +129,7 @@ class MatchProgression : public engine::Component {
     bool HasCards() const;
     void FillTeamPool();
     Team* TeamOf(Nationality nation) const;
-    void Warn(const char* message, const char* positiveLabel);
+    void Warn(const char* message, const char* positiveLabel, std::function<void()> answer);
     void StartMatch(MatchProgressionRelay& relay);
     engine::Routine LoadMatchScene();
     engine::Routine ReturnToMenu();

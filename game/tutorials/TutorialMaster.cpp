@@ -62,7 +62,8 @@ void TutorialMaster::LoadTutorialData(SceneTutorialData sceneName) {
         ShowOnlyStep(TutorialNum);
         BeginShownStep();
         ActivateTutorial();
-        if (TutorialNum <= 2)
+        // A stored step that does not exist hides nothing: the screens must stay reachable.
+        if (TutorialNum >= 0 && TutorialNum <= 2)
             SetActive(MenuNavigationBarGO, false);
     } else if (sceneName == SceneTutorialData::InGameData && InGameTutorialCompleted == 0) {
         ReadOrWriteKey(InGameTutorialNumString, InGameTutorialNum);

@@ -5,6 +5,7 @@
 #include "game/framework/DataFile.h"
 #include "game/framework/GameAssets.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -47,6 +48,16 @@ void ReadCard(const DataEntry& entry, TutorialHelper& helper) {
         return;
     helper.ChangePosition = true;
     helper.DialoguePanelPosition = ReadPoint(entry, "cardPosition");
+    // A card placed off the screen leaves a lesson that no one can read or tap.
+    const DataEntry point = entry.Object("cardPosition");
+    if (std::abs(helper.DialoguePanelPosition.x) > TutorialScript::CARD_REACH_X)
+        point.Fail("x", "puts the card off the screen (at most " +
+                            std::to_string(static_cast<int>(TutorialScript::CARD_REACH_X)) +
+                            " from the middle)");
+    if (std::abs(helper.DialoguePanelPosition.y) > TutorialScript::CARD_REACH_Y)
+        point.Fail("y", "puts the card off the screen (at most " +
+                            std::to_string(static_cast<int>(TutorialScript::CARD_REACH_Y)) +
+                            " from the middle)");
 }
 
 void ReadPointer(const DataEntry& entry, TutorialHelper& helper) {

@@ -14,6 +14,9 @@ class TutorialScript : public engine::ScriptableObject {
     static constexpr const char* ASSET_NAME = "TutorialScript";
     // The menu tutorial reaches step 7.
     static constexpr size_t MENU_STEP_COUNT = 8;
+    // How far from the middle of the portrait screen a card may be placed.
+    static constexpr float CARD_REACH_X = 540;
+    static constexpr float CARD_REACH_Y = 960;
 
     struct Step {
         std::string name;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/framework/GlobalDefines.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/ui/IconFactory.h"
 #include "game/ui/UIAnimationManager.h"
@@ -127,6 +128,11 @@ void MainMenuNavigationBar::LaunchMerchaniseAdvertiseCanvasDirectly() {
             key, PreferenceKeyStrings::GoBackToMerchandiseAdvertising_DEFAULT) != 1) {
         return;
     }
+    // A season's end opens on the next sponsor, with the navigation hidden: the board would
+    // close it and have no way back. The key stays, so the board opens once the season has.
+    const GlobalDefines* flags = GlobalDefines::Instance();
+    if (flags && flags->launchMenuSceneFromSponsorSelect)
+        return;
     if (MerchandiseAdsButton_FromMenuNavigationBar) {
         MerchandiseAdsButton_FromMenuNavigationBar->onClick.Invoke();
     }

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -281,7 +282,8 @@ TEST_F(BusinessScreenshotTest, TheCatalogueThePanelAndTheBoardDrawInTheWindow) {
     std::string error;
     ASSERT_TRUE(Game::Start(*app, error)) << error;
     GameSession game(std::move(app));
-    const std::filesystem::path shots = std::filesystem::path(testing::TempDir()) / "crease-shop";
+    const std::filesystem::path shots =
+        std::filesystem::path(testing::TempDir()) / ("crease-shop-" + std::to_string(getpid()));
     std::filesystem::create_directories(shots);
     auto shot = [&](const char* name) {
         const std::string file = (shots / (std::string(name) + ".png")).string();

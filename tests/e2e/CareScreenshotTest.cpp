@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -143,8 +144,8 @@ TEST_P(CareScreenshotTest, TheScreenIsDrawnWithItsParts) {
     if (!display || !*display)
         GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
     const Shot& shot = GetParam();
-    std::filesystem::path dir =
-        std::filesystem::path(testing::TempDir()) / (std::string("crease-care-shot-") + shot.name);
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
+                                ("crease-care-shot-" + std::to_string(getpid()) + "-" + shot.name);
     std::filesystem::remove_all(dir);
     engine::LaunchOptions options;
     options.dataDir = dir.string();

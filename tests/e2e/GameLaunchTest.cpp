@@ -197,6 +197,25 @@ TEST(ScreenshotWithoutWindowTest, IsRefusedRatherThanRunForEver) {
     fs::remove_all(work);
 }
 
+// A run that ends before the asked-for moment has no picture to give, and says so.
+TEST(ScreenshotWithoutWindowTest, ARunEndingBeforeItsMomentIsAnError) {
+    ASSERT_TRUE(fs::is_regular_file(GameBinary())) << GameBinary() << " is not built";
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
+    fs::path work = fs::temp_directory_path() / ("crease-late-shot-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    GameRun run = RunGame(work, "--data-dir data --screenshot shot.png --at 10 --seconds 2",
+                          "SDL_AUDIODRIVER=dummy", "");
+    if (run.output.find("A screenshot needs a window") != std::string::npos)
+        GTEST_SKIP() << "no window could be opened";
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("the run ended before the screenshot at 10 s was taken"));
+    EXPECT_FALSE(fs::exists(work / "shot.png"));
+    fs::remove_all(work);
+}
+
 struct CommandCase {
     const char* arguments;
     int status;

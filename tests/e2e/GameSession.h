@@ -8,10 +8,12 @@
 #include "engine/ui/test/UiDriver.h"
 #include "game/scenes/Game.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace e2e {
 
@@ -49,14 +51,25 @@ class GameSession {
         quit = true;
     }
 
+    // The first test process's id, handed down through the environment, so that a death test's
+    // re-run child finds its parent's folder.
+    static std::string RunKey() {
+        if (const char* inherited = std::getenv(RUN_KEY_VARIABLE); inherited && *inherited)
+            return inherited;
+        const std::string key = std::to_string(getpid());
+        setenv(RUN_KEY_VARIABLE, key.c_str(), 1);
+        return key;
+    }
+    static constexpr const char* RUN_KEY_VARIABLE = "CREASE_E2E_RUN";
+
     static std::string FreshFolder(const std::string& name) {
-        // Keyed by the test program's path, so suites of several build trees running at once
-        // never share a folder, while a death test's re-run child finds its parent's folder.
+        // Keyed by the test program's path and the process, so suites of several build trees
+        // or parallel runs of one never share a folder.
         std::error_code error;
         const auto program = std::filesystem::read_symlink("/proc/self/exe", error).string();
-        auto folder =
-            std::filesystem::temp_directory_path() /
-            ("crease-e2e-" + std::to_string(std::hash<std::string>{}(program)) + "-" + name);
+        auto folder = std::filesystem::temp_directory_path() /
+                      ("crease-e2e-" + std::to_string(std::hash<std::string>{}(program)) + "-" +
+                       RunKey() + "-" + name);
         std::filesystem::remove_all(folder);
         return folder.string();
     }

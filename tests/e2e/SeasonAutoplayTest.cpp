@@ -15,6 +15,7 @@
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
+#include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
 #include "game/scenes/SceneCatalog.h"
@@ -250,6 +251,33 @@ TEST(SeasonAutoplayTest, AMatchThatNeverEndsIsReportedAsStuckWithTheStepItWaited
         play.Failure().starts_with("stuck in S3_Stadium_2 while waiting for the "
                                    "match-over screen"))
         << play.Failure();
+}
+
+// A first run left at the auction, its tutorial step stored as one that does not exist: the
+// club reads as established with a short XI, which the refusal's AUCTION fills before the
+// season is played.
+TEST(SeasonAutoplayTest, AShortXIWithAStoredStepThatDoesNotExistIsFilledAtTheAuction) {
+    const std::string folder = GameSession::FreshFolder("step-out-of-range");
+    {
+        GameSession game(folder, 3);
+        ASSERT_TRUE(game.started);
+        FirstRunAutoplay first(*game.driver, [](const std::string&) {});
+        ASSERT_TRUE(first.PlayUntil([&] {
+            return game.driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST);
+        })) << first.Failure();
+        engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialNum, -1);
+        engine::PlayerPrefs::Save();
+    }
+    GameSession game(folder, 3);
+    ASSERT_TRUE(game.started);
+    UseStandInStadium();
+    std::vector<std::string> lines;
+    SeasonAutoplay play(
+        *game.driver, [&](const std::string& l) { lines.push_back(l); }, &PlayShortInnings);
+    EXPECT_TRUE(play.Play(1)) << play.Failure();
+    EXPECT_TRUE(Said(lines, "care: the season screen refused the match for a short XI"));
+    EXPECT_TRUE(Said(lines, "auction: buying "));
+    EXPECT_EQ(Record().playingXI, static_cast<size_t>(Team::PLAYING_XI_LIMIT));
 }
 
 }  // namespace

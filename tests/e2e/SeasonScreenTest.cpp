@@ -5,13 +5,17 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/autoplay/FirstRunAutoplay.h"
+#include "game/business/UIOverseerEngine.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
+#include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/SeasonScreenBuilder.h"
+#include "game/scenes/TeamManagementScreenBuilder.h"
 #include "game/screens/season/SkipMatchOffer.h"
+#include "game/screens/team/PlayerAuctionController.h"
 #include "game/season/MatchProgression.h"
 #include "game/season/MatchProgressionRelay.h"
 
@@ -25,8 +29,10 @@ namespace {
 
 using e2e::GameSession;
 using Names = SeasonScreenNames;
+using TeamNames = TeamManagementScreenBuilder;
 
 constexpr const char* SEASON_TAB = "NavigationBar/Tab2";
+constexpr const char* TEAM_TAB = "NavigationBar/Tab1";
 
 constexpr double CURTAIN_SECONDS = 2;
 
@@ -248,6 +254,57 @@ const SkipCase SKIP_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkipMatchTest, testing::ValuesIn(SKIP_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+// Team care cannot fill a short XI: the refusal offers the auction, over the season screen, and
+// once the XI is full again its NEXT leads back there.
+TEST_F(SeasonScreenTest, AShortXIIsOfferedTheAuctionWhichLeadsBackOnceFull) {
+    auto game = OpenSeason();
+    Player* released = UserTeam()->playingXI.back();
+    ASSERT_TRUE(UIOverseerEngine::Instance()->RemovePlayer(released));
+    ASSERT_TRUE(game->driver->Click(Names::PLAY));
+    ASSERT_TRUE(Asked(*game, MatchProgression::INCOMPLETE_XI_MESSAGE));
+    EXPECT_EQ(game->driver->ReadText("PositiveButton"), "AUCTION");
+    ASSERT_TRUE(game->driver->Click("PositiveButton"));
+    ASSERT_TRUE(game->driver->RunUntil(
+        [&] { return game->driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST); }, 3));
+    game->driver->RunSeconds(0.5);
+    EXPECT_FALSE(game->driver->IsVisible(Names::PLAY)) << "the auction takes the season's place";
+    EXPECT_FALSE(game->driver->IsVisible(AuctionScreenBuilder::NEXT_BUTTON));
+    ASSERT_TRUE(PlayerAuctionController::Instance()->BuyPlayer(released));
+    game->driver->RunSeconds(0.5);
+    ASSERT_TRUE(game->driver->Click(AuctionScreenBuilder::NEXT_BUTTON));
+    game->driver->RunSeconds(0.5);
+    EXPECT_FALSE(game->driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST));
+    EXPECT_TRUE(game->driver->IsVisible(Names::PLAY));
+    EXPECT_EQ(engine::Engine::Scenes().GetActiveScene()->name(), "Menu");
+}
+
+// The team screen offers the auction in the confidence chip's place while the XI is short; the
+// navigation bar leads away from it unbought, and a full XI brings the chip back.
+TEST_F(SeasonScreenTest, TheTeamScreenOffersTheAuctionToAShortXI) {
+    auto game = OpenSeason();
+    Player* released = UserTeam()->playingXI.back();
+    ASSERT_TRUE(UIOverseerEngine::Instance()->RemovePlayer(released));
+    const std::string auction = std::string("TeamHeader/") + TeamNames::AUCTION_BUTTON;
+    for (const char* away : {SEASON_TAB, TEAM_TAB}) {
+        ASSERT_TRUE(game->driver->Click(TEAM_TAB));
+        game->driver->RunSeconds(0.5);
+        EXPECT_FALSE(game->driver->IsVisible("TeamHeader/ConfidenceChip"));
+        ASSERT_TRUE(game->driver->Click(auction));
+        ASSERT_TRUE(game->driver->RunUntil(
+            [&] { return game->driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST); }, 3));
+        ASSERT_TRUE(game->driver->Click(away)) << away;
+        game->driver->RunSeconds(0.5);
+        EXPECT_FALSE(game->driver->IsVisible(AuctionScreenBuilder::AVAILABLE_LIST)) << away;
+    }
+    ASSERT_TRUE(game->driver->Click(auction));
+    game->driver->RunSeconds(0.5);
+    ASSERT_TRUE(PlayerAuctionController::Instance()->BuyPlayer(released));
+    game->driver->RunSeconds(0.5);
+    ASSERT_TRUE(game->driver->Click(AuctionScreenBuilder::NEXT_BUTTON));
+    game->driver->RunSeconds(0.5);
+    EXPECT_TRUE(game->driver->IsVisible("TeamHeader/ConfidenceChip"));
+    EXPECT_FALSE(game->driver->IsVisible(auction));
+}
 
 TEST_F(SeasonScreenTest, QuittingMidSeasonResumesAtTheNextFixture) {
     std::vector<Nationality> fixtures;

@@ -16,6 +16,7 @@
 #include "game/tutorials/TutorialManager.h"
 #include "game/tutorials/TutorialMaster.h"
 #include "game/ui/FlagArt.h"
+#include "game/ui/Theme.h"
 #include "game/ui/TopBarController.h"
 #include "game/ui/UIAnimationManager.h"
 
@@ -106,6 +107,8 @@ void PlayerAuctionController::DisplayPlayingXI(Overseer* overseer) {
     if (!IsFirstRun()) {
         for (Player* player : overseer->assignedTeam->playingXI)
             AddToPlayingXI(player);
+        // A club that comes back with a full XI must be able to go on without changing it.
+        ToggleNextButton();
         return;
     }
     // The XI's fans are taken off here and counted back on, card by card.
@@ -168,6 +171,7 @@ void PlayerAuctionController::RevealNextCard() {
 
 void PlayerAuctionController::EndReveal() {
     revealing = false;
+    ToggleNextButton();
     if (TutorialMaster* tutorial = TutorialMaster::Instance())
         tutorial->ActivateTutorial();
 }
@@ -185,6 +189,10 @@ void PlayerAuctionController::OnDisable() {
     // Hidden while counting (not torn down): finish now rather than leave the fans taken off.
     if (revealing && !gameObject()->IsPendingDestroy())
         FinishRevealAtOnce();
+    // However it was left, the next opening is the season's own.
+    fillingOnly = false;
+    covered.clear();
+    LiftNextButton(0);
 }
 
 void PlayerAuctionController::DisplayAvailableRoster(Overseer* overseer) {
@@ -291,6 +299,35 @@ void PlayerAuctionController::TogglePlayerAuctionCanvas(bool control) {
     gameObject()->SetActive(control);
 }
 
+// In place of the screens it is opened from, which NEXT opens again; the navigation bar stays,
+// as the way back without buying, and NEXT stands clear above it.
+void PlayerAuctionController::OpenToFill() {
+    if (fillingOnly)
+        return;
+    fillingOnly = true;
+    engine::GameObject* screens = gameObject()->parent();
+    for (size_t i = 0; screens && i < screens->childCount(); ++i) {
+        engine::GameObject* screen = screens->GetChild(i);
+        if (screen != gameObject() && screen->activeSelf()) {
+            covered.emplace_back(screen);
+            screen->SetActive(false);
+        }
+    }
+    LiftNextButton(Theme::NAV_BAR_HEIGHT);
+    TogglePlayerAuctionCanvas(true);
+}
+
+void PlayerAuctionController::LiftNextButton(float by) {
+    auto* rect = nextButton ? nextButton->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect)
+        return;
+    engine::Vec2 at = rect->anchoredPosition();
+    // The layout's y runs down the screen.
+    at.y -= by - nextLift;
+    nextLift = by;
+    rect->SetAnchoredPosition(at);
+}
+
 void PlayerAuctionController::SortCardsByLevel() {
     sortLevelNumericallyAscending = !sortLevelNumericallyAscending;
     SortCardsByLevel(sortLevelNumericallyAscending);
@@ -327,6 +364,14 @@ void PlayerAuctionController::ApplyCardOrder(std::vector<CardRef> sorted) {
 }
 
 void PlayerAuctionController::TutorialNext() {
+    if (fillingOnly) {
+        for (const engine::Ref<engine::GameObject>& screen : covered) {
+            if (screen)
+                screen->SetActive(true);
+        }
+        TogglePlayerAuctionCanvas(false);
+        return;
+    }
     LeaveTutorialLevel(TUTORIAL_LEVEL_BEFORE_MATCH);
     auto* scenes = BrevaneUtils::System::ScenesManager::Instance();
     if (!scenes) {

@@ -79,6 +79,9 @@ class PlayerAuctionController
     void ToggleNextButton();
     // Shows or hides the panel this controller sits on.
     void TogglePlayerAuctionCanvas(bool control);
+    // Opens the panel in place of the screens in use, for an XI that has fallen short; its
+    // NEXT then goes back to them instead of to the nets.
+    void OpenToFill();
 
     // Each press flips its own direction, then sorts: the first press sorts descending.
     void SortCardsByLevel();
@@ -103,10 +106,16 @@ class PlayerAuctionController
     void FlipIn(engine::GameObject& card);
     void ApplyCardOrder(std::vector<engine::Ref<PlayerAvailableRosterCard>> sorted);
     bool IsFirstRun() const;
+    void LiftNextButton(float by);
 
     engine::RoutineHandle populateRoutine;
     engine::RoutineHandle revealRoutine;
     bool revealing = false;
+    bool fillingOnly = false;
+    // How far NEXT stands above its place in the layout.
+    float nextLift = 0;
+    // The screens the panel was opened in place of.
+    std::vector<engine::Ref<engine::GameObject>> covered;
     // The XI's size when the count started (-1 before), and the next card to reveal.
     int revealCount = -1;
     int revealIndex = 0;

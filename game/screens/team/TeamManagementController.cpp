@@ -7,6 +7,7 @@
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
 #include "game/roster/Team.h"
+#include "game/screens/team/PlayerAuctionController.h"
 #include "game/screens/team/TeamConfidenceContentManager.h"
 #include "game/screens/team/TeamInjuryContentManager.h"
 
@@ -21,6 +22,7 @@ void TeamManagementController::OnEnable() {
 
 void TeamManagementController::DisplayTeamManagementData() {
     UpdateTeamConfidence();
+    ShowAuctionIfShort();
     if (TeamInjuryContentManager::DoWehaveAnyInjuredPlayer()) {
         ResizeRepositionConfidencePanel(false);
         SetUpTeamConfidenceContentManager();
@@ -29,6 +31,20 @@ void TeamManagementController::DisplayTeamManagementData() {
     }
     ResizeRepositionConfidencePanel(true);
     SetUpTeamConfidenceContentManager();
+}
+
+void TeamManagementController::ShowAuctionIfShort() {
+    const bool shortXI = PlayingXI().size() < static_cast<size_t>(Team::PLAYING_XI_LIMIT);
+    if (auctionButton)
+        auctionButton->SetActive(shortXI);
+    if (confidenceChip)
+        confidenceChip->SetActive(!shortXI);
+}
+
+// Back from the auction, the screen opens again and shows the XI as it now stands.
+void TeamManagementController::OpenAuction() {
+    if (auction)
+        auction->OpenToFill();
 }
 
 void TeamManagementController::ResizeRepositionConfidencePanel(bool change) {

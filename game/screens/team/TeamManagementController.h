@@ -12,6 +12,7 @@
 #include <vector>
 
 class Player;
+class PlayerAuctionController;
 class TeamConfidenceContentManager;
 class TeamInjuryContentManager;
 
@@ -29,6 +30,11 @@ class TeamManagementController
     float TeamConfidenceCanvas_ResizedHeightVal = 0;
     // The XI's confidence as a share of its highest, which a match start needs at 60 %.
     engine::Ref<engine::Text> teamConfidenceText;
+    engine::Ref<engine::GameObject> confidenceChip;
+    // Shown instead of the confidence while the XI is short of eleven.
+    engine::Ref<engine::GameObject> auctionButton;
+    // The menu's auction, which is not enabled, and so not the singleton, until first opened.
+    engine::Ref<PlayerAuctionController> auction;
 
     // The screen's entry action, on every opening.
     void DisplayTeamManagementData();
@@ -36,6 +42,9 @@ class TeamManagementController
     void SetUpTeamConfidenceContentManager();
     void SetUpTeamInjuryContentManager();
     void UpdateTeamConfidence();
+    void ShowAuctionIfShort();
+    // Opens the auction over this screen to fill the XI.
+    void OpenAuction();
     // The XI's confidence in percent of its highest, truncated as the start check counts it.
     static int TeamConfidencePercent();
 

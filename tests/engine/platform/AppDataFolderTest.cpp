@@ -64,5 +64,39 @@ TEST(AppDataFolder, DefaultIsPerUserAndNamedByTheProgram) {
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+// Sets an environment variable for one test and puts back what was there.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value) : name(name) {
+        const char* previous = std::getenv(name);
+        had = previous != nullptr;
+        saved = previous ? previous : "";
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (had) {
+            setenv(name, saved.c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name;
+    bool had = false;
+    std::string saved;
+};
+
+// An empty XDG_DATA_HOME counts as unset: the folder goes under the home folder, not the root.
+TEST(AppDataFolder, AnEmptyXdgDataHomeCountsAsUnset) {
+    test_support::TempFolder folder;
+    ScopedVariable home("HOME", folder.Path());
+    ScopedVariable data("XDG_DATA_HOME", "");
+    AppDataFolder::SetName("Brevane", "CreaseAndCoin");
+    EXPECT_EQ(AppDataFolder::DefaultPath(), folder.File(".local/share/Brevane/CreaseAndCoin/"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -52,7 +53,8 @@ TEST_F(FontTest, RasterisesCoverageAtThePixelSize) {
 TEST(FontLoad, MissingOrBrokenFilesGiveNoFontAndAMessage) {
     std::vector<std::string> lines;
     Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    std::filesystem::path junk = std::filesystem::temp_directory_path() / "crease-junk-font.ttf";
+    std::filesystem::path junk = std::filesystem::temp_directory_path() /
+                                 ("crease-junk-font-" + std::to_string(getpid()) + ".ttf");
     std::ofstream(junk) << "not a font at all";
     EXPECT_EQ(Font::Load(test::FontPath("NoSuchFont.ttf")), nullptr);
     EXPECT_EQ(Font::Load(junk.string()), nullptr);
@@ -60,7 +62,7 @@ TEST(FontLoad, MissingOrBrokenFilesGiveNoFontAndAMessage) {
     std::filesystem::remove(junk);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("NoSuchFont.ttf"), std::string::npos);
-    EXPECT_NE(lines[1].find("crease-junk-font.ttf"), std::string::npos);
+    EXPECT_NE(lines[1].find(junk.filename().string()), std::string::npos);
 }
 
 }  // namespace

@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialResumeTest,
                              return test_support::RowName("Stored", info.param.stored);
                          });
 
+// A stored step below the first shows no step and leaves the navigation bar, the way on.
+TEST_F(TutorialProgressTest, AStoredStepBelowTheFirstKeepsTheNavigationBar) {
+    PlayerPrefs::SetInt(Keys::TutorialNum, -1);
+    LoadMenu();
+    for (int k = 0; k < static_cast<int>(Master()->gameObject()->childCount()); ++k)
+        EXPECT_FALSE(ChildShown(k)) << k;
+    EXPECT_TRUE(NavShown());
+}
+
 struct StepCase {
     const char* name;
     int start;

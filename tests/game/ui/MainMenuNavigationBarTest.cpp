@@ -137,5 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
                     // With nothing launched the catalogue stands in for the board.
                     OpenedScreen{"MerchandiseAdScreen", 4}, OpenedScreen{"IAPScreen", -1}));
 
+// ADVERTISE on the report of a season's last match: the menu opens on the season's end, the
+// sponsor choice, and the board waits until the new season has begun.
+class SeasonEndEntryTest : public MainMenuNavigationBarTest {
+  protected:
+    void BeforeMenu() override {
+        engine::PlayerPrefs::SetInt("GoBackToMerchandiseAdvertising", 1);
+        flags->launchMenuSceneFromMainMenu = false;
+        flags->launchMenuSceneFromSponsorSelect = true;
+    }
+};
+
+TEST_F(SeasonEndEntryTest, TheSeasonsEndComesFirstAndTheBoardWaits) {
+    EXPECT_FALSE(Find("MerchandiseAdScreen")->activeSelf());
+    EXPECT_FALSE(Find("LaunchMerchandiseScreen")->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GoBackToMerchandiseAdvertising", 0), 1);
+}
+
 }  // namespace
 }  // namespace shell_test

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -16,7 +17,9 @@ std::string WriteDamaged() {
     std::ifstream in(GOLDEN, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     bytes.resize(bytes.size() / 2);
-    std::string path = (std::filesystem::temp_directory_path() / "crease-half-save.dat").string();
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("crease-half-save-" + std::to_string(getpid()) + ".dat"))
+                           .string();
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

@@ -299,7 +299,7 @@ struct NextCase {
 class AuctionNextButtonTest : public PlayerAuctionFixture,
                               public testing::WithParamInterface<NextCase> {};
 
-TEST_P(AuctionNextButtonTest, ShowsOnlyWithElevenAfterAChange) {
+TEST_P(AuctionNextButtonTest, ShowsOnlyWithEleven) {
     const NextCase c = GetParam();
     FillXI(c.xiSize);
     Player* buy = RosterPlayer("Buy Me", 10);
@@ -321,8 +321,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, AuctionNextButtonTest,
                          testing::Values(NextCase{10, 'B', "11", true},
                                          NextCase{9, 'B', "10", false},
                                          NextCase{11, 'R', "10", false},
-                                         // Until a change the button keeps the layout's state.
-                                         NextCase{11, 0, "11", false}),
+                                         // A club that comes back with a full XI goes on.
+                                         NextCase{11, 0, "11", true}, NextCase{10, 0, "10", false}),
                          [](const auto& info) {
                              return test_support::RowName("XI", info.param.xiSize,
                                                           info.param.action == 'B'   ? "Buy"
