@@ -106,10 +106,17 @@ void BallDataManager::FindZones() {
 
 void BallDataManager::Listen() {
     FindZones();
+    WatchTheBall();
     ListenToBall();
     ListenToFigures();
     ListenToZones();
     ListenToLineup();
+}
+
+void BallDataManager::WatchTheBall() {
+    auto* zone = DetectButtonQTE ? DetectButtonQTE->GetComponent<engine::TriggerVolume>() : nullptr;
+    auto* ball = BallRef ? BallRef->GetComponent<engine::TriggerVolume>() : nullptr;
+    timing.Watch(ball, zone);
 }
 
 void BallDataManager::ListenToBall() {
@@ -160,7 +167,7 @@ void BallDataManager::OnLineupReady() {
 void BallDataManager::OnSlowMotion(float scale) {
     if (!AutoSimulate_B) {
         SetMatchTimeScale(scale);
-        timing.Arm(DistanceToWindow());
+        timing.Arm();
         shots.Cue(timing.Fill());
         ShowButtons(true);
     }
@@ -178,11 +185,12 @@ bool BallDataManager::OpenSwing(BallPhase swing) {
 }
 
 void BallDataManager::PlayShot(BattingStyleData* stroke, bool runstoCalc, bool hard) {
-    if (stroke && BatsmanRef && OpenSwing(BallPhase::Stroke)) {
+    bool playable = stroke && (hard ? static_cast<bool>(BatsmanRef) : bool(myMultiDelegate));
+    if (playable && OpenSwing(BallPhase::Stroke)) {
         if (hard)
             BatsmanRef->HitFromButtonPreProcessorHardMode(stroke, runstoCalc);
         else
-            BatsmanRef->HitFromButtonPreProcessor(stroke, runstoCalc);
+            myMultiDelegate(stroke, runstoCalc);
     }
     ShowButtons(false);
 }
@@ -200,6 +208,8 @@ void BallDataManager::PressShot(BattingStyleData* stroke, engine::Button* button
     }
     if (when == StrokeTiming::Press::InTime)
         SetText(StrokeTimingText, "");
+    if (when == StrokeTiming::Press::Late)
+        SayTiming(StrokeTiming::LATE);
     PlayShot(stroke, false, false);
 }
 
@@ -208,19 +218,10 @@ void BallDataManager::SayTiming(const std::string& word) {
     SetResultLabels(word);
 }
 
-float BallDataManager::DistanceToWindow() const {
-    auto* zone = DetectButtonQTE ? DetectButtonQTE->GetComponent<engine::TriggerVolume>() : nullptr;
-    if (!zone || !BallRef)
-        return 0;
-    auto* ball = BallRef->GetComponent<engine::TriggerVolume>();
-    engine::Vec3 at = ball ? ball->WorldCenter() : BallRef->transform()->position();
-    return StrokeTiming::DistanceToZone(at, ball ? ball->radius : 0, *zone);
-}
-
 void BallDataManager::FollowTheBall() {
-    if (!timing.Coming())
+    if (!timing.Coming() && !timing.Live())
         return;
-    timing.Track(DistanceToWindow());
+    timing.Follow();
     shots.Cue(timing.Fill());
 }
 
@@ -416,6 +417,7 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
         if (cycle.Move(BallPhase::ShotWindow) && !AutoSimulate_B) {
             timing.Open();
             shots.Light();
+            shots.Cue(timing.Fill());
         }
         if (AutoSimulate_B) {
             ShowButtons(false);
@@ -423,13 +425,19 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
         }
         co_return;
     }
-    if (!AutoSimulate_B)
-        ShowButtons(false);
+    timing.Close();
     SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     // Past the bat unless it was struck or has already ended.
-    if (cycle.Phase() != BallPhase::Beaten && !CanMove(cycle.Phase(), BallPhase::Beaten))
+    if (cycle.Phase() != BallPhase::Beaten && !CanMove(cycle.Phase(), BallPhase::Beaten)) {
+        ShowButtons(false);
         co_return;
-    ShowButtons(false);
+    }
+    // Until the ball is given as missed the buttons stay, greyed, so a press there is heard
+    // and told it was late.
+    if (AutoSimulate_B)
+        ShowButtons(false);
+    else
+        shots.Spend();
     cycle.Move(BallPhase::Beaten);
     if (BatsmanRef)
         BatsmanRef->PlayAndMiss();
@@ -479,9 +487,10 @@ void BallDataManager::WicketFalls() {
 void BallDataManager::ShowMiss() {
     if (!cycle.EndBall(BallEnd::Missed))
         return;
+    ShowButtons(false);
     EventProcessor(0, UpdatePlayerState::None);
     SetText(StrokeTimingText, timing.MissWord());
-    SetResultLabels(timing.MissWord());
+    SetResultLabels("MISS");
     ShowScoreCard(ScoreType::Miss);
 }
 
@@ -749,7 +758,7 @@ void BallDataManager::BatsmanStarButtonSetter(int val) {
 }
 
 void BallDataManager::GetCounters(const std::vector<BattingStyleData*>& list) {
-    timing = StrokeTiming();
+    timing.NewBall();
     SetText(StrokeTimingText, "");
     SetCountersToButtons(list);
 }
@@ -781,9 +790,12 @@ void BallDataManager::OnSwipeHandler(const std::string& id) {
         PlayStroke(*direction);
         return;
     }
-    bool buttonsUp = timing.Coming();
-    if (timing.Pressed(cycle.Phase()) == StrokeTiming::Press::Early && buttonsUp)
+    StrokeTiming::Stage shown = timing.Now();
+    StrokeTiming::Press when = timing.Pressed(cycle.Phase());
+    if (when == StrokeTiming::Press::Early && shown == StrokeTiming::Stage::Coming)
         SayTiming(StrokeTiming::EARLY);
+    else if (when == StrokeTiming::Press::Late && shown == StrokeTiming::Stage::Past)
+        SayTiming(StrokeTiming::LATE);
 }
 
 void BallDataManager::PlayStroke(Direction direction) {
@@ -794,9 +806,7 @@ void BallDataManager::PlayStroke(Direction direction) {
             PlayDefaultAnim(data);
         return;
     }
-    if (data.bsd && myMultiDelegate && OpenSwing(BallPhase::Stroke))
-        myMultiDelegate(data.bsd, data.runstoCalc);
-    ShowButtons(false);
+    PlayShot(data.bsd, data.runstoCalc, false);
 }
 
 void BallDataManager::SwipeUp() {
