@@ -12,7 +12,7 @@
 class ShotButtonFace : public engine::Component {
   public:
     // How much of a live button shows while a press of it does not count.
-    static constexpr float FADED_ALPHA = 0.4f;
+    static constexpr float FADED_ALPHA = 0.55f;
 
     engine::Ref<engine::Text> glyph;
     engine::Ref<engine::Text> word;

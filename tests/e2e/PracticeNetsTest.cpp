@@ -74,11 +74,11 @@ class PracticeNetsTest : public testing::Test {
 
     engine::test::UiDriver& Driver() { return *session->driver; }
     // Back to the nets as the auction's NEXT sends a club there, at the given tutorial step.
-    void OpenNets(int step, bool matchTutorialDone) {
+    void OpenNets(int step, bool matchTutorialDone, double wait = INTRO_SECONDS) {
         PlayerPrefs::SetInt(Keys::TutorialNum, step);
         PlayerPrefs::SetInt(Keys::InGameTutorialCompletedKey, matchTutorialDone ? 1 : 0);
         ScenesManager::Instance()->SceneLoader(ScenesManager::TUTORIAL_SCENE);
-        Driver().RunSeconds(INTRO_SECONDS);
+        Driver().RunSeconds(wait);
         over = engine::FindObjectOfType<Over>();
         ASSERT_NE(over, nullptr);
         bdm = over->match.Get();
@@ -159,6 +159,15 @@ TEST_F(PracticeNetsTest, TheCoachMovesOnWithWhatEachLessonTeaches) {
     FinishTheOver();
     EXPECT_EQ(Entry(), Over::BACK_TO_THE_CLUB);
     EXPECT_TRUE(Driver().IsReachable(*Driver().Find(CONTINUE)));
+}
+
+// The tap that skips the intro brings the coach up; it is not taken as a read of his first line.
+TEST_F(PracticeNetsTest, TheTapThatSkipsTheIntroLeavesTheWelcomeToBeRead) {
+    OpenNets(2, false, 2);
+    ASSERT_TRUE(Driver().Click(StadiumSceneNames::INTRO_SKIP));
+    ASSERT_EQ(Entry(), "InTheNets");
+    TutorialHandler* handler = TutorialMaster::Instance()->CurrentHandler();
+    EXPECT_EQ(handler->InternalTutorialNum, 1) << "the first line was passed over unread";
 }
 
 struct ReturnCase {
