@@ -170,6 +170,7 @@ void BallDataManager::OnSlowMotion(float scale) {
         timing.Arm();
         shots.Cue(timing.Fill());
         ShowButtons(true);
+        engine::Log::Debug("Shot buttons up: " + shots.Describe());
     }
     if (CM)
         CM->SwitchCamera(BowlerAngleCamBatsmanZoom.Get());
@@ -214,6 +215,7 @@ void BallDataManager::PressShot(BattingStyleData* stroke, engine::Button* button
 }
 
 void BallDataManager::SayTiming(const std::string& word) {
+    engine::Log::Debug("Stroke timing: " + word);
     SetText(StrokeTimingText, word);
     SetResultLabels(word);
 }
@@ -418,6 +420,7 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
             timing.Open();
             shots.Light();
             shots.Cue(timing.Fill());
+            engine::Log::Debug("Shot window open: " + shots.Describe());
         }
         if (AutoSimulate_B) {
             ShowButtons(false);
@@ -644,8 +647,10 @@ void BallDataManager::OnPlayerOut() {
             striker->playedAggressiveOnOutEvent = true;
         striker->playerBattingStatus = PlayerBattingStatus::Out;
     }
-    if (TeamLineupManagerRef)
+    if (TeamLineupManagerRef) {
+        engine::Log::Debug("Wicket: the next batsman is sent for");
         TeamLineupManagerRef->SendInNextBatsman();
+    }
 }
 
 void BallDataManager::SwitchOnStrikeOffStrikePlayers() {

@@ -44,6 +44,20 @@ void PracticeOverController::Teach(Taught what) {
     }
 }
 
+void PracticeOverController::Awake() {
+    gameStream = engine::Random::GetState();
+}
+
+void PracticeOverController::OnDestroy() {
+    GiveBackTheRandomStream();
+}
+
+void PracticeOverController::GiveBackTheRandomStream() {
+    if (gameStream)
+        engine::Random::SetState(*gameStream);
+    gameStream.reset();
+}
+
 void PracticeOverController::Start() {
     TutorialMaster* master = TutorialMaster::Instance();
     practising = master && !master->CheckIfInGameTuorialCompleted();
@@ -81,6 +95,7 @@ void PracticeOverController::WatchTheBall() {
 
 void PracticeOverController::EndOver() {
     overDone = true;
+    GiveBackTheRandomStream();
     if (sessionLine)
         sessionLine->text = Summary(match->CurrentInnings());
     ShowSession();

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/season/Innings.h"
 
+#include <optional>
 #include <string>
 
 class BallDataManager;
@@ -34,8 +36,10 @@ class PracticeOverController : public engine::Component {
     engine::Ref<engine::GameObject> sessionCard;
     engine::Ref<engine::Text> sessionLine;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // The over is being bowled (false on a visit after the match's tutorial).
     bool Practising() const { return practising; }
@@ -55,7 +59,11 @@ class PracticeOverController : public engine::Component {
     void WatchTheBall();
     void EndOver();
     void ShowSession();
+    void GiveBackTheRandomStream();
 
+    // The game's random stream as the nets found it: the over draws from a copy, so a club
+    // plays the same seasons with or without its visits to the nets.
+    std::optional<engine::Random::State> gameStream;
     bool practising = false;
     bool started = false;
     bool overDone = false;

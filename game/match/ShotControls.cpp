@@ -133,6 +133,19 @@ void ShotControls::Paint(const Face& face, Look to) {
         face.face->ShowSpent(face.risky);
 }
 
+std::string ShotControls::Describe() const {
+    std::string out;
+    for (const auto& [direction, button] : buttons) {
+        auto face = std::find_if(faces.begin(), faces.end(),
+                                 [&button](const Face& f) { return f.button == button; });
+        if (face == faces.end())
+            continue;
+        out += (out.empty() ? "" : " ") + std::string(DirectionName(direction)) +
+               (face->risky ? "=RISK" : "=SAFE");
+    }
+    return out;
+}
+
 void ShotControls::Cue(float fill) {
     for (const Face& face : faces) {
         if (face.face)

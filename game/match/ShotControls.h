@@ -60,6 +60,8 @@ class ShotControls {
 
     StoreHitProcessorData& RecordFor(Direction direction) { return *records.at(direction); }
     engine::Ref<engine::Button> ButtonFor(Direction direction) const;
+    // The live directions with their risk, "Up=SAFE Left=RISK", for the log.
+    std::string Describe() const;
     // The buttons that carry a counter this ball.
     const std::vector<engine::Ref<engine::Button>>& LiveButtons() const { return live; }
 

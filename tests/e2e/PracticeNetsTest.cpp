@@ -4,6 +4,7 @@
 #include "tests/e2e/GameSession.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/FirstRunAutoplay.h"
@@ -116,12 +117,16 @@ class PracticeNetsTest : public testing::Test {
     BallDataManager* bdm = nullptr;
 };
 
+// The over draws on a copy of the game's random stream, so the seasons after it play as if the
+// club had never been to the nets.
 TEST_F(PracticeNetsTest, TheOverIsSixBallsThatChangeNothingInTheClub) {
     Club before = Club::Now();
+    engine::Random::State stream = engine::Random::GetState();
     OpenNets(2, false);
     ReadTheCard();
     FinishTheOver();
     ASSERT_TRUE(over->OverDone());
+    EXPECT_TRUE(engine::Random::GetState() == stream) << "the over drew on the game's stream";
     EXPECT_EQ(bdm->BallCount(), 6);
     EXPECT_EQ(bdm->CurrentInnings().MaxOvers(), Over::OVERS);
     EXPECT_TRUE(Driver().IsVisible(CONTINUE));
