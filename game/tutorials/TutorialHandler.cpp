@@ -47,8 +47,9 @@ void TutorialHandler::OnEnable() {
 void TutorialHandler::Update() {
     if (!engine::UiSystem::Instance().PointerDownThisFrame())
         return;
-    // The tap that brought the card up (one that skipped the intro) is not a read of its line.
-    if (shownOnFrame == engine::Time::frameCount())
+    // The tap that brought the card up (one that skipped the intro) is not a read of its line;
+    // input is read before the frame after it came, so that frame is passed over too.
+    if (engine::Time::frameCount() <= shownOnFrame + 1)
         return;
     // Lines wait while the overlay is down (a step prepared silently shows when it comes up).
     TutorialMaster* master = Master();

@@ -23,9 +23,11 @@
 #include "game/season/MatchProgressionRelay.h"
 #include "game/tutorials/TutorialHandler.h"
 #include "game/tutorials/TutorialMaster.h"
+#include "game/tutorials/TutorialScript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -173,6 +175,22 @@ TEST_F(PracticeNetsTest, TheTapThatSkipsTheIntroLeavesTheWelcomeToBeRead) {
     ASSERT_EQ(Entry(), "InTheNets");
     TutorialHandler* handler = TutorialMaster::Instance()->CurrentHandler();
     EXPECT_EQ(handler->InternalTutorialNum, 1) << "the first line was passed over unread";
+}
+
+// The lessons the nets move on are entries of the shipped nets step that wait for them.
+TEST(PracticeNetsScript, EveryLessonIsAWaitingEntryOfTheNetsStep) {
+    const TutorialScript* script = TutorialScript::Shipped();
+    ASSERT_NE(script, nullptr);
+    const auto& entries = script->steps.at(SampleSceneNames::TUTORIAL_STEP).entries;
+    for (const char* lesson : {Over::WHEN_TO_PRESS, Over::SAFE_AND_RISK, Over::AUTO,
+                               Over::AUTO_BATS, Over::BACK_TO_THE_CLUB}) {
+        auto it = std::find_if(entries.begin(), entries.end(), [lesson](const TutorialHelper& e) {
+            return e.TutorialName == lesson;
+        });
+        ASSERT_NE(it, entries.end()) << lesson;
+        EXPECT_TRUE(it->WaitForRightResponse) << lesson;
+    }
+    EXPECT_EQ(entries.back().TutorialName, Over::BACK_TO_THE_CLUB);
 }
 
 struct ReturnCase {
