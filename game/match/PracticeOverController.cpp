@@ -1,6 +1,7 @@
 #include "game/match/PracticeOverController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/PracticeLineup.h"
 #include "game/tutorials/TutorialHandler.h"
@@ -96,6 +97,8 @@ void PracticeOverController::WatchTheBall() {
 void PracticeOverController::EndOver() {
     overDone = true;
     GiveBackTheRandomStream();
+    // As at the end of a match: the way back runs at the normal pace whatever AUTO left.
+    engine::Time::SetTimeScale(1);
     if (sessionLine)
         sessionLine->text = Summary(match->CurrentInnings());
     ShowSession();

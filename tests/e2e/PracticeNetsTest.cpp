@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/FirstRunAutoplay.h"
@@ -165,6 +166,7 @@ TEST_F(PracticeNetsTest, TheCoachMovesOnWithWhatEachLessonTeaches) {
     EXPECT_EQ(Entry(), Over::AUTO_BATS);
     FinishTheOver();
     EXPECT_EQ(Entry(), Over::BACK_TO_THE_CLUB);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "AUTO's speed outlived the over";
     EXPECT_TRUE(Driver().IsReachable(*Driver().Find(CONTINUE)));
 }
 
