@@ -8,7 +8,12 @@ namespace engine {
 
 class Random {
   public:
+    // Where the stream stands; restoring it later leaves what was drawn in between out of it.
+    using State = std::mt19937_64;
+
     static void InitState(uint64_t seed);
+    static State GetState() { return Engine(); }
+    static void SetState(const State& state) { Engine() = state; }
     // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is
     // empty.
     static int Range(int minInclusive, int maxExclusive);

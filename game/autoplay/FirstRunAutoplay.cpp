@@ -8,6 +8,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/ScenesManager.h"
+#include "game/match/BallDataManager.h"
+#include "game/match/PracticeOverController.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -18,6 +20,7 @@
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/SponsorScreenBuilder.h"
+#include "game/scenes/StadiumScene.h"
 #include "game/scenes/TeamSelectionScreenBuilder.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
 
@@ -110,7 +113,7 @@ bool FirstRunAutoplay::Act() {
     if (HandleOverlays())
         return true;
     if (InScene(ScenesManager::TUTORIAL_SCENE))
-        return LeavePractice();
+        return Practise();
     if (!InScene(ScenesManager::MENU_SCENE))
         return false;
     if (driver.IsVisible(SponsorScreenNames::CARD))
@@ -227,13 +230,33 @@ Player* FirstRunAutoplay::CheapestAffordablePlayer() const {
     return cheapest;
 }
 
+bool FirstRunAutoplay::Practise() {
+    if (LeavePractice())
+        return true;
+    auto* over = engine::FindObjectOfType<PracticeOverController>();
+    BallDataManager* bdm = over ? over->match.Get() : nullptr;
+    if (!bdm || !over->Practising() || over->OverDone())
+        return false;
+    if (bdm->Swipable() && !bdm->LiveButtons().empty() && bdm->LiveButtons().front())
+        return Press(bdm->LiveButtons().front()->gameObject()->name());
+    engine::GameObject* autoToggle = driver.Find(StadiumSceneNames::AUTO_TOGGLE);
+    if (!bdm->AutoSimulate_B && autoToggle && driver.IsVisible(*autoToggle) &&
+        driver.IsReachable(*autoToggle) && driver.IsVisible(TutorialOverlayNames::CARD))
+        return Press(StadiumSceneNames::AUTO_TOGGLE);
+    return false;
+}
+
 bool FirstRunAutoplay::LeavePractice() {
     if (!driver.IsVisible(SampleSceneNames::CONTINUE_BUTTON))
         return false;
     if (!Press(SampleSceneNames::CONTINUE_BUTTON))
         return false;
-    if (!practised)
+    if (!practised) {
+        if (auto* over = engine::FindObjectOfType<PracticeOverController>();
+            over && over->OverDone() && over->match)
+            Say("practice: " + PracticeOverController::Summary(over->match->CurrentInnings()));
         Say("practice: the nets are done; back to the club");
+    }
     practised = true;
     return true;
 }

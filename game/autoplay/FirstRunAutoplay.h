@@ -36,6 +36,9 @@ class FirstRunAutoplay {
     bool ChooseNation();
     bool ChooseSponsor();
     bool BuyNextPlayer();
+    // Bats the over in the nets as the coach asks (a live button in the shot window, AUTO when
+    // it is offered), then leaves.
+    bool Practise();
     bool LeavePractice();
     void ReportPurchases(const Team& team);
     bool Press(const std::string& path);

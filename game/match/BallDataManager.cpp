@@ -107,10 +107,17 @@ void BallDataManager::FindZones() {
 
 void BallDataManager::Listen() {
     FindZones();
+    WatchTheBall();
     ListenToBall();
     ListenToFigures();
     ListenToZones();
     ListenToLineup();
+}
+
+void BallDataManager::WatchTheBall() {
+    auto* zone = DetectButtonQTE ? DetectButtonQTE->GetComponent<engine::TriggerVolume>() : nullptr;
+    auto* ball = BallRef ? BallRef->GetComponent<engine::TriggerVolume>() : nullptr;
+    timing.Watch(ball, zone);
 }
 
 void BallDataManager::ListenToBall() {
@@ -161,9 +168,10 @@ void BallDataManager::OnLineupReady() {
 void BallDataManager::OnSlowMotion(float scale) {
     if (!AutoSimulate_B) {
         SetMatchTimeScale(scale);
-        timing.Arm(DistanceToWindow());
+        timing.Arm();
         shots.Cue(timing.Fill());
         ShowButtons(true);
+        engine::Log::Debug("Shot buttons up: " + shots.Describe());
     }
     if (CM)
         CM->SwitchCamera(BowlerAngleCamBatsmanZoom.Get());
@@ -179,12 +187,13 @@ bool BallDataManager::OpenSwing(BallPhase swing) {
 }
 
 void BallDataManager::PlayShot(BattingStyleData* stroke, bool runstoCalc, bool hard) {
-    if (stroke && BatsmanRef && OpenSwing(BallPhase::Stroke)) {
+    bool playable = stroke && (hard ? static_cast<bool>(BatsmanRef) : bool(myMultiDelegate));
+    if (playable && OpenSwing(BallPhase::Stroke)) {
         scorecard.NoteStroke(static_cast<int>(stroke->ShotDirection));
         if (hard)
             BatsmanRef->HitFromButtonPreProcessorHardMode(stroke, runstoCalc);
         else
-            BatsmanRef->HitFromButtonPreProcessor(stroke, runstoCalc);
+            myMultiDelegate(stroke, runstoCalc);
     }
     ShowButtons(false);
 }
@@ -202,27 +211,21 @@ void BallDataManager::PressShot(BattingStyleData* stroke, engine::Button* button
     }
     if (when == StrokeTiming::Press::InTime)
         SetText(StrokeTimingText, "");
+    if (when == StrokeTiming::Press::Late)
+        SayTiming(StrokeTiming::LATE);
     PlayShot(stroke, false, false);
 }
 
 void BallDataManager::SayTiming(const std::string& word) {
+    engine::Log::Debug("Stroke timing: " + word);
     SetText(StrokeTimingText, word);
     SetResultLabels(word);
 }
 
-float BallDataManager::DistanceToWindow() const {
-    auto* zone = DetectButtonQTE ? DetectButtonQTE->GetComponent<engine::TriggerVolume>() : nullptr;
-    if (!zone || !BallRef)
-        return 0;
-    auto* ball = BallRef->GetComponent<engine::TriggerVolume>();
-    engine::Vec3 at = ball ? ball->WorldCenter() : BallRef->transform()->position();
-    return StrokeTiming::DistanceToZone(at, ball ? ball->radius : 0, *zone);
-}
-
 void BallDataManager::FollowTheBall() {
-    if (!timing.Coming())
+    if (!timing.Coming() && !timing.Live())
         return;
-    timing.Track(DistanceToWindow());
+    timing.Follow();
     shots.Cue(timing.Fill());
 }
 
@@ -429,6 +432,8 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
         if (cycle.Move(BallPhase::ShotWindow) && !AutoSimulate_B) {
             timing.Open();
             shots.Light();
+            shots.Cue(timing.Fill());
+            engine::Log::Debug("Shot window open: " + shots.Describe());
         }
         if (AutoSimulate_B) {
             ShowButtons(false);
@@ -436,13 +441,19 @@ engine::Routine BallDataManager::SetDetectableProcessor(bool val, float delay) {
         }
         co_return;
     }
-    if (!AutoSimulate_B)
-        ShowButtons(false);
+    timing.Close();
     SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
     // Past the bat unless it was struck or has already ended.
-    if (cycle.Phase() != BallPhase::Beaten && !CanMove(cycle.Phase(), BallPhase::Beaten))
+    if (cycle.Phase() != BallPhase::Beaten && !CanMove(cycle.Phase(), BallPhase::Beaten)) {
+        ShowButtons(false);
         co_return;
-    ShowButtons(false);
+    }
+    // Until the ball is given as missed the buttons stay, greyed, so a press there is heard
+    // and told it was late.
+    if (AutoSimulate_B)
+        ShowButtons(false);
+    else
+        shots.Spend();
     cycle.Move(BallPhase::Beaten);
     if (BatsmanRef)
         BatsmanRef->PlayAndMiss();
@@ -495,9 +506,10 @@ void BallDataManager::WicketFalls() {
 void BallDataManager::ShowMiss() {
     if (!cycle.EndBall(BallEnd::Missed))
         return;
+    ShowButtons(false);
     EventProcessor(0, UpdatePlayerState::None);
     SetText(StrokeTimingText, timing.MissWord());
-    SetResultLabels(timing.MissWord());
+    SetResultLabels("MISS");
     ShowScoreCard(ScoreType::Miss);
 }
 
@@ -651,8 +663,10 @@ void BallDataManager::OnPlayerOut() {
             striker->playedAggressiveOnOutEvent = true;
         striker->playerBattingStatus = PlayerBattingStatus::Out;
     }
-    if (TeamLineupManagerRef)
+    if (TeamLineupManagerRef) {
+        engine::Log::Debug("Wicket: the next batsman is sent for");
         TeamLineupManagerRef->SendInNextBatsman();
+    }
 }
 
 void BallDataManager::SwitchOnStrikeOffStrikePlayers() {
@@ -765,7 +779,7 @@ void BallDataManager::BatsmanStarButtonSetter(int val) {
 }
 
 void BallDataManager::GetCounters(const std::vector<BattingStyleData*>& list) {
-    timing = StrokeTiming();
+    timing.NewBall();
     SetText(StrokeTimingText, "");
     SetCountersToButtons(list);
 }
@@ -797,9 +811,12 @@ void BallDataManager::OnSwipeHandler(const std::string& id) {
         PlayStroke(*direction);
         return;
     }
-    bool buttonsUp = timing.Coming();
-    if (timing.Pressed(cycle.Phase()) == StrokeTiming::Press::Early && buttonsUp)
+    StrokeTiming::Stage shown = timing.Now();
+    StrokeTiming::Press when = timing.Pressed(cycle.Phase());
+    if (when == StrokeTiming::Press::Early && shown == StrokeTiming::Stage::Coming)
         SayTiming(StrokeTiming::EARLY);
+    else if (when == StrokeTiming::Press::Late && shown == StrokeTiming::Stage::Past)
+        SayTiming(StrokeTiming::LATE);
 }
 
 void BallDataManager::PlayStroke(Direction direction) {
@@ -810,11 +827,7 @@ void BallDataManager::PlayStroke(Direction direction) {
             PlayDefaultAnim(data);
         return;
     }
-    if (data.bsd && myMultiDelegate && OpenSwing(BallPhase::Stroke)) {
-        scorecard.NoteStroke(static_cast<int>(data.bsd->ShotDirection));
-        myMultiDelegate(data.bsd, data.runstoCalc);
-    }
-    ShowButtons(false);
+    PlayShot(data.bsd, data.runstoCalc, false);
 }
 
 void BallDataManager::SwipeUp() {

@@ -220,7 +220,6 @@ class BallDataManager : public engine::Component {
     void PlayShot(BattingStyleData* stroke, bool runstoCalc, bool hard);
     void PressShot(BattingStyleData* stroke, engine::Button* button);
     void SayTiming(const std::string& word);
-    float DistanceToWindow() const;
     void FollowTheBall();
     void OnContactFrame();
     void OnBallTouched(Fielder& by);
@@ -229,6 +228,7 @@ class BallDataManager : public engine::Component {
     void OnCaught(Fielder& by);
     void OnGathered(Fielder& by);
     void OnLineupReady();
+    void WatchTheBall();
     void ListenToBall();
     void ListenToFigures();
     void ListenToZones();

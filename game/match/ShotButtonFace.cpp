@@ -2,12 +2,6 @@
 
 #include "engine/core/GameObject.h"
 
-namespace {
-
-constexpr float COMING_ALPHA = 0.45f;
-
-}  // namespace
-
 void ShotButtonFace::ShowDead() {
     if (glyph) {
         glyph->text = arrow;
@@ -16,17 +10,25 @@ void ShotButtonFace::ShowDead() {
     }
     if (word)
         word->text = "";
-    ShowCue(false, 0);
+    ShowCue(false);
 }
 
-void ShotButtonFace::ShowComing(bool risky, float fill) {
-    ShowWord(risky, COMING_ALPHA);
-    ShowCue(true, fill);
+void ShotButtonFace::ShowComing(bool risky) {
+    ShowWord(risky, FADED_ALPHA);
+    ShowCue(true);
+    SetCue(0);
 }
 
 void ShotButtonFace::ShowLive(bool risky) {
     ShowWord(risky, 1);
-    ShowCue(true, 1);
+    ShowCue(true);
+    SetCue(1);
+}
+
+void ShotButtonFace::ShowSpent(bool risky) {
+    ShowWord(risky, FADED_ALPHA);
+    ShowCue(false);
+    SetCue(0);
 }
 
 void ShotButtonFace::ShowWord(bool risky, float alpha) {
@@ -41,9 +43,12 @@ void ShotButtonFace::ShowWord(bool risky, float alpha) {
     }
 }
 
-void ShotButtonFace::ShowCue(bool shown, float fill) {
+void ShotButtonFace::ShowCue(bool shown) {
     if (cueTrack)
         cueTrack->SetActive(shown);
+}
+
+void ShotButtonFace::SetCue(float fill) {
     if (cue)
         cue->fillAmount = fill;
 }

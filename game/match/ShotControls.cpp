@@ -1,7 +1,6 @@
 #include "game/match/ShotControls.h"
 
 #include "engine/app/Input.h"
-#include "game/match/ShotButtonFace.h"
 
 #include <algorithm>
 
@@ -40,11 +39,12 @@ void ShotControls::Deal(const std::vector<BattingStyleData*>& counters,
         if (stroke)
             Wire(*stroke, press);
     }
+    Paint(Look::Coming);
 }
 
 void ShotControls::Clear() {
     live.clear();
-    risky.clear();
+    faces.clear();
     for (const auto& button : all) {
         // A button without a counter this ball plays nothing, not an earlier ball's stroke.
         if (button)
@@ -90,8 +90,12 @@ void ShotControls::Wire(BattingStyleData& stroke, const Press& press) {
     bool unsafe = stroke.shotSafetyLevel == ShotSafetyLevel::Unsafe;
     engine::Ref<engine::Button> button = ButtonFor(stroke.ShotDirection);
     if (button) {
-        risky[button.Get()] = unsafe;
-        Paint(button, unsafe, false, 0);
+        auto known = std::find_if(faces.begin(), faces.end(),
+                                  [&button](const Face& f) { return f.button == button; });
+        if (known == faces.end())
+            faces.push_back({button, button->GetComponent<ShotButtonFace>(), unsafe});
+        else
+            known->risky = unsafe;
         engine::Ref<engine::Button> pressed = button;
         BattingStyleData* played = &stroke;
         button->onClick.AddListener(this, [press, played, pressed] {
@@ -107,27 +111,46 @@ void ShotControls::Wire(BattingStyleData& stroke, const Press& press) {
     swipe.useDefaultBSD = false;
 }
 
-void ShotControls::Paint(const engine::Ref<engine::Button>& button, bool unsafe, bool lit,
-                         float fill) {
-    engine::Color colour = unsafe ? LIVE_RISKY : LIVE_SAFE;
-    if (button->targetGraphic)
-        button->targetGraphic->color = lit ? colour : colour.WithAlpha(COMING_ALPHA);
-    if (auto* face = button->GetComponent<ShotButtonFace>()) {
-        if (lit)
-            face->ShowLive(unsafe);
-        else
-            face->ShowComing(unsafe, fill);
+void ShotControls::Paint(Look to) {
+    look = to;
+    for (const Face& face : faces)
+        Paint(face, to);
+}
+
+void ShotControls::Paint(const Face& face, Look to) {
+    engine::Color colour = face.risky ? LIVE_RISKY : LIVE_SAFE;
+    if (to != Look::Lit)
+        colour = (to == Look::Spent ? SPENT : colour).WithAlpha(ShotButtonFace::FADED_ALPHA);
+    if (face.button && face.button->targetGraphic)
+        face.button->targetGraphic->color = colour;
+    if (!face.face)
+        return;
+    if (to == Look::Coming)
+        face.face->ShowComing(face.risky);
+    else if (to == Look::Lit)
+        face.face->ShowLive(face.risky);
+    else
+        face.face->ShowSpent(face.risky);
+}
+
+std::string ShotControls::Describe() const {
+    std::string out;
+    for (const auto& [direction, button] : buttons) {
+        auto face = std::find_if(faces.begin(), faces.end(),
+                                 [&button](const Face& f) { return f.button == button; });
+        if (face == faces.end())
+            continue;
+        out += (out.empty() ? "" : " ") + std::string(DirectionName(direction)) +
+               (face->risky ? "=RISK" : "=SAFE");
     }
+    return out;
 }
 
 void ShotControls::Cue(float fill) {
-    for (const auto& button : live)
-        Paint(button, risky[button.Get()], false, fill);
-}
-
-void ShotControls::Light() {
-    for (const auto& button : live)
-        Paint(button, risky[button.Get()], true, 1);
+    for (const Face& face : faces) {
+        if (face.face)
+            face.face->SetCue(fill);
+    }
 }
 
 void ShotControls::Show(bool state, bool allEight) {

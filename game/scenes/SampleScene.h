@@ -1,5 +1,5 @@
-// The "SampleScene" practice session of the first run: the nets on a floodlit outfield, the
-// coach's word on the session, and Continue back to the club.
+// The "SampleScene" practice session of the first run: an over of batting in the stadium with the
+// coach's lessons, then the session card and Continue back to the club.
 #pragma once
 
 #include "engine/core/Scene.h"
@@ -10,6 +10,7 @@ class SampleSceneNames {
   public:
     static constexpr const char* CANVAS = "NetsCanvas";
     static constexpr const char* SESSION_CARD = "SessionCard";
+    static constexpr const char* SESSION_LINE = "Line";
     static constexpr const char* CONTINUE_BUTTON = "ContinueButton";
     // The step of the tutorial this scene shows; the menu resumes after it.
     static constexpr int TUTORIAL_STEP = 3;

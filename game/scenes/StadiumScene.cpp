@@ -511,17 +511,19 @@ void BuildControllers(GameObject* root, BallDataManager*& bdm, GameSceneManager*
 
 }  // namespace
 
-void BuildStadiumScene(engine::Scene&) {
+StadiumParts BuildStadiumGround() {
+    StadiumParts parts;
     GameObject* root = GameObject::Create("MatchControllers");
-    BallDataManager* bdm = nullptr;
-    GameSceneManager* gsm = nullptr;
-    BuildControllers(root, bdm, gsm);
-    BuildWorld(*bdm);
-    BuildCameras(*bdm, *bdm->CM, bdm->BallRef->transform());
-    BuildStadiumHud(*bdm, *gsm);
-    TeamLineupManager* lineup = BuildLineupWindow(*bdm);
-    gsm->TeamLineupManagerRef = lineup;
-    gsm->TP = CurtainBuilder::Build(false);
+    BuildControllers(root, parts.bdm, parts.gsm);
+    BuildWorld(*parts.bdm);
+    BuildCameras(*parts.bdm, *parts.bdm->CM, parts.bdm->BallRef->transform());
+    BuildStadiumHud(*parts.bdm, *parts.gsm);
+    return parts;
+}
+
+void FinishStadiumGround(StadiumParts& parts) {
+    BallDataManager* bdm = parts.bdm;
+    parts.gsm->TP = CurtainBuilder::Build(false);
     StoreHitProcessorData* records[] = {&bdm->UpButtonData,        &bdm->DownButtonData,
                                         &bdm->LeftButtonData,      &bdm->RightButtonData,
                                         &bdm->UpLeftButtonData,    &bdm->UpRightButtonData,
@@ -532,13 +534,21 @@ void BuildStadiumScene(engine::Scene&) {
     auto* camera = roaming->AddComponent<engine::VirtualCamera>();
     camera->fieldOfView = 50;
     roaming->AddComponent<RandomMoveThroughScene>();
-    gsm->RandomMoveThroughSceneCamera = roaming;
-    lineup->RandomMoveThroughSceneCamera = roaming;
+    parts.gsm->RandomMoveThroughSceneCamera = roaming;
+    parts.roaming = roaming;
+}
+
+void BuildStadiumScene(engine::Scene&) {
+    StadiumParts parts = BuildStadiumGround();
+    TeamLineupManager* lineup = BuildLineupWindow(*parts.bdm);
+    parts.gsm->TeamLineupManagerRef = lineup;
+    FinishStadiumGround(parts);
+    lineup->RandomMoveThroughSceneCamera = parts.roaming;
     EventManager* matchEnd = MatchOverScreenBuilder::Build();
-    matchEnd->TP = gsm->TP;
-    matchEnd->roamingCamera = roaming;
+    matchEnd->TP = parts.gsm->TP;
+    matchEnd->roamingCamera = parts.roaming;
     matchEnd->TRC_Ref->TeamLineupManager = lineup;
-    bdm->EventManagerRef = matchEnd;
+    parts.bdm->EventManagerRef = matchEnd;
     BuildTutorialOverlay({.tutorialNum = StadiumSceneNames::IN_MATCH_TUTORIAL_STEP,
                           .inGameTutorialNum = 1,
                           .withLevels = false});

@@ -5,7 +5,21 @@
 
 #include "engine/core/Scene.h"
 
+class BallDataManager;
+class GameSceneManager;
+
 void BuildStadiumScene(engine::Scene& scene);
+
+// The ground with its figures, cameras, match controller and HUD, which the match and the nets
+// share: BuildStadiumGround makes them, what sits over the HUD (a batting order) comes next, and
+// FinishStadiumGround adds the curtain above it and the intro's roaming camera.
+struct StadiumParts {
+    BallDataManager* bdm = nullptr;
+    GameSceneManager* gsm = nullptr;
+    engine::GameObject* roaming = nullptr;
+};
+StadiumParts BuildStadiumGround();
+void FinishStadiumGround(StadiumParts& parts);
 
 class StadiumSceneNames {
   public:

@@ -213,7 +213,7 @@ TutorialOverlayRefs BuildTutorialOverlay(const TutorialOverlayDef& def) {
     GameObject* canvas =
         UiFactory::CreateCanvas(Names::CANVAS, TutorialOverlayLayers::OVERLAY)->gameObject();
     Image* blocker = UiFactory::CreatePanel(
-        canvas, {.name = Names::BLOCKING_PANEL, .sprite = {.fill = Theme::BLOCKER}});
+        canvas, {.name = Names::BLOCKING_PANEL, .sprite = {.fill = def.dimmer}});
     GameObject* masterObject = UiFactory::CreateUiObject(canvas, Names::MASTER, RectDef::Stretch());
     auto* master = masterObject->AddComponent<TutorialMaster>();
     master->TutorialNum = def.tutorialNum;

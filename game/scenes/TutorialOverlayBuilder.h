@@ -22,10 +22,13 @@ struct TutorialOverlayDef {
     engine::GameObject* navigationBar = nullptr;
     // Null: the shipped tutorial.
     const TutorialScript* script = nullptr;
-    // The master's starting values: the menu starts at step 0 with its match tutorial off; a
-    // match scene names its step and turns its overlay on with 1.
+    // The master's starting values: the menu starts at step 0; a match scene names its step.
+    // The match's overlay shows while this is 1, and the menu's master writes it to the
+    // preferences too, so it is 1 wherever it is written.
     int tutorialNum = 0;
-    int inGameTutorialNum = 0;
+    int inGameTutorialNum = 1;
+    // The dimmer behind the card; a match scene keeps it light, so the ball shows through.
+    engine::Color dimmer = Theme::BLOCKER;
     // The level sequencer belongs to the menu only.
     bool withLevels = true;
 };

@@ -9,13 +9,6 @@
 
 using BrevaneUtils::System::ScenesManager;
 
-void PracticeNetsController::Start() {
-    TutorialMaster* master = TutorialMaster::Instance();
-    if (master && !master->CheckIfInGameTuorialCompleted()) {
-        master->LoadTutorialData(SceneTutorialData::InGameData);
-    }
-}
-
 void PracticeNetsController::Continue() {
     if (leaving)
         return;

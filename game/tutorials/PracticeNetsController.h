@@ -1,5 +1,5 @@
-// The practice session of the first run: shows the match's tutorial and, on Continue, does the
-// tutorial's end-of-match bookkeeping and goes back to the menu behind the curtain.
+// The way back from the practice session: on Continue it does the tutorial's end-of-match
+// bookkeeping and goes back to the menu behind the curtain.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,7 +16,6 @@ class PracticeNetsController : public engine::Component {
     engine::Ref<engine::Button> continueButton;
     engine::Ref<TransitionPrototype> curtain;
 
-    void Start() override;
     // The continue button's action (bound by the scene).
     void Continue();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/tutorials/TutorialClickPointer.h"
@@ -46,6 +47,10 @@ void TutorialHandler::OnEnable() {
 void TutorialHandler::Update() {
     if (!engine::UiSystem::Instance().PointerDownThisFrame())
         return;
+    // The tap that brought the card up (one that skipped the intro) is not a read of its line;
+    // input is read before the frame after it came, so that frame is passed over too.
+    if (engine::Time::frameCount() <= shownOnFrame + 1)
+        return;
     // Lines wait while the overlay is down (a step prepared silently shows when it comes up).
     TutorialMaster* master = Master();
     if (!master || !master->IsTutorialShowing() || !HasEntryLeft())
@@ -75,6 +80,7 @@ void TutorialHandler::IncremenetTutorial() {
 }
 
 void TutorialHandler::ShowLine(TutorialHelper& entry, int n) {
+    shownOnFrame = engine::Time::frameCount();
     TutorialMaster* master = Master();
     if (master && entry.ScreenName != ScreenNames::None)
         master->OpenScreen(entry.ScreenName);

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/tutorials/TutorialHelper.h"
 
+#include <cstdint>
 #include <vector>
 
 class TutorialMaster;
@@ -63,6 +64,7 @@ class TutorialHandler : public engine::Component {
     bool Wanted(const engine::GameObject* g) const;
 
     std::vector<Raise> raises;
+    int64_t shownOnFrame = -1;
     bool begun = false;
     bool stranded = false;
 };

@@ -438,7 +438,7 @@ TEST_F(CountersTest, ASafeBatsmanGetsASingleAfterARiskyFirstButton) {
             auto button = bdm->Shots().ButtonFor(s->ShotDirection);
             // Dimmed until the shot window opens.
             engine::Color live = red ? ShotControls::LIVE_RISKY : ShotControls::LIVE_SAFE;
-            EXPECT_EQ(button->targetGraphic->color, live.WithAlpha(ShotControls::COMING_ALPHA));
+            EXPECT_EQ(button->targetGraphic->color, live.WithAlpha(ShotButtonFace::FADED_ALPHA));
         }
         EXPECT_EQ(bdm->LiveButtons().size(), 3u);
     }
@@ -515,11 +515,12 @@ const OutsideTheWindow OUTSIDE_THE_WINDOW[] = {
 INSTANTIATE_TEST_SUITE_P(Match, PressOutsideTheWindowTest, testing::ValuesIn(OUTSIDE_THE_WINDOW),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// The timing of a stroke as the striker sees it: the live buttons come up faint with an empty
+// The timing of a stroke as the striker sees it: the live buttons come up faded with an empty
 // cue, the cue fills as the ball closes on the shot window and is full, the buttons lit, once it
-// opens. A press before the window says EARLY and plays nothing; a ball let through says LATE
-// after a press past the window and MISS after none.
-enum class Moment { Release, Halfway, Window, AfterWindow };
+// opens, and drains as the ball crosses it; after it the buttons stay, greyed, until the ball is
+// given as missed. A press before the window says EARLY and plays nothing; a press after it says
+// LATE at once, and the ball let through says LATE after such a press and MISSED after none.
+enum class Moment { Release, Halfway, Window, InWindow, AfterWindow };
 
 struct StrokeTimingCase {
     const char* what;
@@ -528,7 +529,8 @@ struct StrokeTimingCase {
     // What the Up button shows at that moment.
     float fill;
     bool lit;
-    // What the press (and a miss that follows) leaves.
+    // The word the press gets at once, and what the press and a miss that follows leave.
+    const char* heard;
     const char* word;
     BallPhase phase;
     bool played;
@@ -572,8 +574,13 @@ class StrokeTimingTest : public CountersTest, public testing::WithParamInterface
     void Reach(Moment moment) {
         if (moment == Moment::Halfway)
             BallAt(START / 2);
-        if (moment >= Moment::Window)
+        if (moment >= Moment::Window) {
+            BallAt(0);
             window->detectButtonsEvent.Invoke(true);
+        }
+        // Half of the way through: the zone's depth and the ball's width.
+        if (moment == Moment::InWindow)
+            BallAt(-(FACE_Z + BALL_RADIUS));
         if (moment == Moment::AfterWindow)
             window->detectButtonsEvent.Invoke(false);
     }
@@ -590,8 +597,11 @@ TEST_P(StrokeTimingTest, WhatTheStrikerSeesAndWhatHisPressPlays) {
     Reach(c.moment);
     EXPECT_NEAR(face->cue->fillAmount, c.fill, 0.01f);
     EXPECT_EQ(Lit(), c.lit);
+    // The button is there to be pressed, with a mouse too, at every moment of the table.
+    EXPECT_TRUE(bdm->UpButton->gameObject()->activeSelf());
     if (c.press)
         bdm->PressDirection(Direction::Up);
+    EXPECT_EQ(bdm->StrokeTimingText->text, c.heard);
     RunFor(1.2f);
     EXPECT_EQ(bdm->StrokeTimingText->text, c.word);
     EXPECT_EQ(bdm->Phase(), c.phase);
@@ -599,12 +609,15 @@ TEST_P(StrokeTimingTest, WhatTheStrikerSeesAndWhatHisPressPlays) {
 }
 
 const StrokeTimingCase STROKE_TIMINGS[] = {
-    {"early_as_the_buttons_come", Moment::Release, true, 0, false, "EARLY", BallPhase::Delivery,
+    {"early_as_the_buttons_come", Moment::Release, true, 0, false, "EARLY", "EARLY",
+     BallPhase::Delivery, false},
+    {"early_halfway", Moment::Halfway, true, 0.5f, false, "EARLY", "EARLY", BallPhase::Delivery,
      false},
-    {"early_halfway", Moment::Halfway, true, 0.5f, false, "EARLY", BallPhase::Delivery, false},
-    {"in_the_window", Moment::Window, true, 1, true, "", BallPhase::Stroke, true},
-    {"late", Moment::AfterWindow, true, 1, true, "LATE", BallPhase::Ended, false},
-    {"let_through", Moment::AfterWindow, false, 1, true, "MISS", BallPhase::Ended, false},
+    {"in_the_window", Moment::Window, true, 1, true, "", "", BallPhase::Stroke, true},
+    {"halfway_through_the_window", Moment::InWindow, true, 0.5f, true, "", "", BallPhase::Stroke,
+     true},
+    {"late", Moment::AfterWindow, true, 0, false, "LATE", "LATE", BallPhase::Ended, false},
+    {"let_through", Moment::AfterWindow, false, 0, false, "", "MISSED", BallPhase::Ended, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Match, StrokeTimingTest, testing::ValuesIn(STROKE_TIMINGS),

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/match/ShotControls.h"
 
@@ -67,7 +68,7 @@ TEST_F(ShotControlsTest, TheCountersDirectionsGoLiveInTheirColoursAndTheRestStay
     EXPECT_EQ(controls.LiveButtons()[1], controls.ButtonFor(Direction::Left));
     // Faint until the window opens, then in full colour.
     EXPECT_EQ(controls.ButtonFor(Direction::Up)->targetGraphic->color,
-              ShotControls::LIVE_RISKY.WithAlpha(ShotControls::COMING_ALPHA));
+              ShotControls::LIVE_RISKY.WithAlpha(ShotButtonFace::FADED_ALPHA));
     controls.Light();
     EXPECT_EQ(controls.ButtonFor(Direction::Up)->targetGraphic->color, ShotControls::LIVE_RISKY);
     EXPECT_EQ(controls.ButtonFor(Direction::Left)->targetGraphic->color, ShotControls::LIVE_SAFE);
@@ -94,6 +95,30 @@ TEST_F(ShotControlsTest, OnlyAShownLiveButtonPlaysItsStrokeAndANewBallUnbindsThe
     EXPECT_TRUE(Shown(Direction::Down));
     controls.PressDirection(Direction::Up);
     EXPECT_EQ(pressed.size(), 1u) << "an earlier ball's stroke was played";
+}
+
+// The ball's way to the window only moves the cue bars; a face is painted when its look
+// changes (coming, lit, spent), not every frame.
+TEST_F(ShotControlsTest, TheCueMovesTheBarsAndTheLooksChangeOnlyWithTheWindow) {
+    BattingStyleData* up = Stroke(Direction::Up);
+    auto* face = controls.ButtonFor(Direction::Up)->gameObject()->AddComponent<ShotButtonFace>();
+    face->glyph = engine::GameObject::Create("Glyph")->AddComponent<engine::Text>();
+    face->cue = engine::GameObject::Create("Cue")->AddComponent<engine::Image>();
+    Deal({up}, {RunsEnum::Two});
+    EXPECT_EQ(controls.Looks(), ShotControls::Look::Coming);
+    EXPECT_FLOAT_EQ(face->glyph->color.a, ShotButtonFace::FADED_ALPHA);
+    // A mark left on the face shows whether a cue repainted it.
+    face->glyph->color = {0, 0, 1, 1};
+    controls.Cue(0.6f);
+    EXPECT_FLOAT_EQ(face->cue->fillAmount, 0.6f);
+    EXPECT_EQ(face->glyph->color, (engine::Color{0, 0, 1, 1}));
+    controls.Light();
+    EXPECT_EQ(controls.ButtonFor(Direction::Up)->targetGraphic->color, ShotControls::LIVE_SAFE);
+    EXPECT_FLOAT_EQ(face->glyph->color.a, 1);
+    controls.Spend();
+    EXPECT_EQ(controls.ButtonFor(Direction::Up)->targetGraphic->color,
+              ShotControls::SPENT.WithAlpha(ShotButtonFace::FADED_ALPHA));
+    EXPECT_FLOAT_EQ(face->glyph->color.a, ShotButtonFace::FADED_ALPHA);
 }
 
 // The second counter of a safe batsman: a repeat of a safe first one, a single after a risky
