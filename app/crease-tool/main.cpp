@@ -1,4 +1,5 @@
 // crease-tool: support commands for the game's data, one per first argument.
+#include "app/crease-tool/BalanceCommand.h"
 #include "app/crease-tool/FormatCommand.h"
 #include "app/crease-tool/IconCommand.h"
 #include "app/crease-tool/SaveCommand.h"
@@ -14,7 +15,8 @@ constexpr int BAD_ARGUMENTS = 2;
 void PrintUsage(std::ostream& out) {
     out << "usage: crease-tool format AMOUNT [SIZE]\n"
         << "       crease-tool save dump|check FILE\n"
-        << "       crease-tool icon FILE [SIZE]\n";
+        << "       crease-tool icon FILE [SIZE]\n"
+        << "       crease-tool balance FILE --png OUT\n";
 }
 
 int Usage() {
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
     }
     if (command == "save") {
         return RunSaveCommand(args);
+    }
+    if (command == "balance") {
+        return RunBalanceCommand(args);
     }
     if (command == "icon") {
         return RunIconCommand(args);

@@ -11,6 +11,8 @@
 #include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/CareAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
+#include "game/autoplay/SponsorChoice.h"
+#include "game/business/SponsorSelectionController.h"
 #include "game/framework/ScenesManager.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
@@ -136,6 +138,7 @@ bool SeasonAutoplay::Act() {
             return false;
         }
         step = "playing the match";
+        boughtThisVisit = false;
         matchReported = false;
         matchPlayed = true;
         std::string why;
@@ -189,6 +192,9 @@ bool SeasonAutoplay::HandleOverlays() {
 bool SeasonAutoplay::SeasonStart() {
     if (driver.IsVisible(SponsorScreenNames::CARD)) {
         step = "choosing a sponsor";
+        const SponsorSelectionController* screen = SponsorSelectionController::Instance();
+        if (screen && !SponsorChoice::IsShown(*screen))
+            return Press(SponsorScreenNames::LEFT_ARROW);
         if (Press(SponsorScreenNames::ACCEPT))
             return true;
         return Press(SponsorScreenNames::RIGHT_ARROW);
@@ -240,6 +246,14 @@ bool SeasonAutoplay::StartNextMatch() {
         ++tutorialBusinessRuns;
         BusinessAutoplay business(driver, report);
         return business.Play() > 0;
+    }
+    if (driver.IsVisible(MenuSceneNames::PLAY_BUTTON) && !boughtThisVisit) {
+        step = "buying what the club can afford before the match";
+        boughtThisVisit = true;
+        BusinessAutoplay business(driver, [](const std::string&) {});
+        if (const int purchases = business.Play(); purchases > 0)
+            report("business: " + std::to_string(purchases) + " purchases before the match");
+        return true;
     }
     if (driver.IsVisible(MenuSceneNames::PLAY_BUTTON)) {
         step = "opening the season";
@@ -305,7 +319,8 @@ bool SeasonAutoplay::PressOnCard(const Player& player, const char* button) {
         card ? Descendants(*card, button) : std::vector<engine::GameObject*>{};
     if (found.empty() || !found[0]->activeInHierarchy() || !ScrollIntoView(*found[0]))
         return false;
-    driver.ClickAt(found[0]->GetComponent<engine::RectTransform>()->WorldCenter());
+    const engine::Vec2 at = found[0]->GetComponent<engine::RectTransform>()->WorldCenter();
+    driver.ClickAt(at);
     driver.RunSeconds(THINKING_SECONDS);
     return true;
 }
@@ -316,13 +331,13 @@ bool SeasonAutoplay::ScrollIntoView(engine::GameObject& target) {
         return driver.IsVisible(target);
     const engine::Vec2 at = scroll->GetComponent<engine::RectTransform>()->WorldCenter();
     for (float direction : {-1.0f, 1.0f}) {
-        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsVisible(target); ++i) {
+        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsReachable(target); ++i) {
             driver.Scroll(at, {0, direction});
         }
     }
     scroll->StopMovement();
     driver.Step();
-    return driver.IsVisible(target);
+    return driver.IsReachable(target);
 }
 
 void SeasonAutoplay::ReportMatch(const EventManager& manager) {
