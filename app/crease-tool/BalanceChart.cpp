@@ -1,7 +1,6 @@
 #include "app/crease-tool/BalanceChart.h"
 
 #include "engine/text/Font.h"
-#include "game/economy/BigIntegerMath.h"
 #include "game/economy/Money.h"
 
 #include <algorithm>
@@ -107,9 +106,10 @@ class Canvas {
 
 // The game's own short form of a power of ten: 1k, 10m, 100b.
 std::string PowerLabel(int power) {
+    mpz_class exact;
+    mpz_ui_pow_ui(exact.get_mpz_t(), 10, static_cast<unsigned long>(std::max(power, 0)));
     BrevaneUtils::Boilerplates::Money value;
-    value.AddToEconomy(
-        BrevaneUtils::Boilerplates::BigIntegerMath::FromDouble(std::pow(10.0, power)));
+    value.AddToEconomy(exact);
     return value.GetFormattedString();
 }
 

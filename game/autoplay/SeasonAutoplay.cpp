@@ -32,6 +32,7 @@
 #include "game/season/MatchProgressionRelay.h"
 #include "game/season/SeasonAdvance.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -212,19 +213,26 @@ bool SeasonAutoplay::SeasonStart() {
             return false;
         Team& team = *user->assignedTeam;
         if (full) {
-            Player& released = *team.playingXI.back();
+            Player& released = **std::min_element(
+                team.playingXI.begin(), team.playingXI.end(), [](const Player* a, const Player* b) {
+                    return a->playerPerformance < b->playerPerformance;
+                });
             if (!PressOnCard(released, AuctionScreenBuilder::REMOVE_BUTTON))
                 return false;
             report("auction: releasing " + released.playerName);
             return true;
         }
+        // The best player the money buys takes the place.
+        Player* best = nullptr;
         for (Player* player : team.availableRoster) {
             if (player->playerMoney.IsValueGreater(user->money) &&
-                PressOnCard(*player, AuctionScreenBuilder::BUY_BUTTON)) {
-                report("auction: buying " + player->playerName + " for " +
-                       player->playerMoney.GetFormattedString());
-                return true;
-            }
+                (!best || best->playerMoney.IsValueGreater(player->playerMoney)))
+                best = player;
+        }
+        if (best && PressOnCard(*best, AuctionScreenBuilder::BUY_BUTTON)) {
+            report("auction: buying " + best->playerName + " for " +
+                   best->playerMoney.GetFormattedString());
+            return true;
         }
         return false;
     }

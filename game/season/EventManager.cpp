@@ -260,6 +260,10 @@ void EventManager::CalculatePrizeMoney() {
 
 void EventManager::AddPrizeToUser() {
     if (Overseer* user = OverseerManager::UserOverseer()) {
+        if (!rewardDoubled) {
+            user->money.DeepCopyTo(bankBeforePrize);
+            SetText(BankShareText, MatchPrize::ShareOfBankText(PrizeMoney, bankBeforePrize));
+        }
         user->money.AddToEconomy(PrizeMoney);
         user->fanFollowers.AddToEconomy(FollowersCollected);
     }
@@ -380,6 +384,10 @@ void EventManager::UpdateRevenueAndFollowers() {
     AddPrizeToUser();
     SetText(totalFollowersAcquiredText, DoubledText(FollowersCollected));
     SetText(totalMoneyEarnedFromMerchandisesText, DoubledText(PrizeMoney));
+    Money twice;
+    PrizeMoney.DeepCopyTo(twice);
+    twice.MultiplyEconomy(static_cast<uint32_t>(2));
+    SetText(BankShareText, MatchPrize::ShareOfBankText(twice, bankBeforePrize));
 }
 
 // What the prize added in all once doubled: the amount twice, marked as doubled.
