@@ -259,8 +259,7 @@ bool SeasonAutoplay::StartNextMatch() {
         step = "buying what the club can afford before the match";
         boughtThisVisit = true;
         BusinessAutoplay business(driver, [](const std::string&) {});
-        if (const int purchases = business.Play(); purchases > 0)
-            report("business: " + std::to_string(purchases) + " purchases before the match");
+        business.Play();
         return true;
     }
     if (driver.IsVisible(MenuSceneNames::PLAY_BUTTON)) {

@@ -83,7 +83,6 @@ void HubEconomyController::Refresh() {
 
 void HubEconomyController::OnEnable() {
     Refresh();
-    Overseer::AmountsChanged.Add(this, [this](Overseer&) { Refresh(); });
     if (AdCampaignRewardHandler* ticker = AdCampaignRewardHandler::Instance()) {
         ticker->tickUpdate.Add(this, [this] {
             if (++ticks % TICKS_PER_REFRESH == 0)
@@ -93,7 +92,6 @@ void HubEconomyController::OnEnable() {
 }
 
 void HubEconomyController::OnDisable() {
-    Overseer::AmountsChanged.Remove(this);
     if (AdCampaignRewardHandler* ticker = AdCampaignRewardHandler::Instance())
         ticker->tickUpdate.Remove(this);
 }

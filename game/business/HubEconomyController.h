@@ -14,7 +14,8 @@ class Overseer;
 
 class HubEconomyController : public engine::Component {
   public:
-    // The ticker pays ten times a second; the lines follow every fifth tick.
+    // The ticker pays ten times a second; the lines follow every fifth tick, and each time the
+    // hub is shown.
     static constexpr int TICKS_PER_REFRESH = 5;
 
     struct Offer {
