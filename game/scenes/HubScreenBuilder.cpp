@@ -87,14 +87,15 @@ Button* HubPlayButton(GameObject& panel) {
     return play;
 }
 
-// What the campaigns pay and what the club can buy next, under the play button.
+// What the club can buy next, under the businesses and products it names, and what the
+// campaigns pay, under the play button.
 void HubEconomyLines(GameObject& panel) {
     auto* economy = panel.AddComponent<HubEconomyController>();
     economy->incomeText = ShellWidgets::Caption(
-        &panel, Names::HUB_INCOME, RectDef::TopCentre({0, 730}, {492, 26}), "",
+        &panel, Names::HUB_INCOME, RectDef::TopCentre({0, 720}, {492, 26}), "",
         Theme::TYPE_CAPTION + 2, Theme::GOLD, true, engine::HAlign::Center);
     economy->nextText = ShellWidgets::Caption(
-        &panel, Names::HUB_NEXT, RectDef::TopCentre({0, 760}, {492, 26}), "",
+        &panel, Names::HUB_NEXT, RectDef::TopCentre({0, 548}, {492, 26}), "",
         Theme::TYPE_CAPTION + 1, Theme::TEXT_SOFT, false, engine::HAlign::Center);
 }
 

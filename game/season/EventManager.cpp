@@ -262,7 +262,7 @@ void EventManager::AddPrizeToUser() {
     if (Overseer* user = OverseerManager::UserOverseer()) {
         if (!rewardDoubled) {
             user->money.DeepCopyTo(bankBeforePrize);
-            SetText(BankShareText, MatchPrize::ShareOfBankText(PrizeMoney, bankBeforePrize));
+            SetText(BankShareText, BankShareLine(PrizeMoney));
         }
         user->money.AddToEconomy(PrizeMoney);
         user->fanFollowers.AddToEconomy(FollowersCollected);
@@ -387,7 +387,15 @@ void EventManager::UpdateRevenueAndFollowers() {
     Money twice;
     PrizeMoney.DeepCopyTo(twice);
     twice.MultiplyEconomy(static_cast<uint32_t>(2));
-    SetText(BankShareText, MatchPrize::ShareOfBankText(twice, bankBeforePrize));
+    SetText(BankShareText, BankShareLine(twice));
+}
+
+// The prize by name, as the money line above shows the merchandise once the sales are shown.
+std::string EventManager::BankShareLine(const Money& prize) const {
+    Money shown;
+    prize.DeepCopyTo(shown);
+    return "Prize $" + shown.GetFormattedString() + ": " +
+           MatchPrize::ShareOfBankText(prize, bankBeforePrize);
 }
 
 // What the prize added in all once doubled: the amount twice, marked as doubled.

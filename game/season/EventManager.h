@@ -116,6 +116,7 @@ class EventManager : public engine::Component {
     bool breakdownShown = false;
     bool rewardCollected = false;
     bool rewardDoubled = false;
+    std::string BankShareLine(const BrevaneUtils::Boilerplates::Money& prize) const;
     // The club's money just before the prize was paid, for the prize's share of it.
     BrevaneUtils::Boilerplates::Money bankBeforePrize;
     bool leaving = false;

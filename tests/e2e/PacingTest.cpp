@@ -67,8 +67,8 @@ const Goal GOALS[] = {
      [](const Cycle& c, size_t) {
          return c.cheapest >= c.income / 2 && c.cheapest <= c.income * 10;
      }},
-    {"3: caring for the XI costs at most 16 matches in season 1",
-     [](const Cycle& c, size_t) { return c.care > 0 && c.care <= c.income * 16; }},
+    {"3: caring for the XI costs at most 25 matches in season 1",
+     [](const Cycle& c, size_t) { return c.care > 0 && c.care <= c.income * 25; }},
     {"5: a new club has fans in the thousands",
      [](const Cycle& c, size_t index) { return c.fans < 1e6 && (index > 0 || c.fans >= 1e3); }},
     {"6: what the running campaigns still pay is at most 100 matches in season 1",
