@@ -1,4 +1,5 @@
 // crease-tool: support commands for the game's data, one per first argument.
+#include "app/crease-tool/BalanceCommand.h"
 #include "app/crease-tool/FormatCommand.h"
 #include "app/crease-tool/IconCommand.h"
 #include "app/crease-tool/RecordsCommand.h"
@@ -17,7 +18,8 @@ void PrintUsage(std::ostream& out) {
         << "       crease-tool format AMOUNT [SIZE]\n"
         << "       crease-tool save dump|check FILE\n"
         << "       crease-tool icon FILE [SIZE]\n"
-        << "       crease-tool records FILE [--csv]\n";
+        << "       crease-tool records FILE [--csv]\n"
+        << "       crease-tool balance FILE --png OUT\n";
 }
 
 int Usage() {
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
     }
     if (command == "save") {
         return RunSaveCommand(args);
+    }
+    if (command == "balance") {
+        return RunBalanceCommand(args);
     }
     if (command == "icon") {
         return RunIconCommand(args);

@@ -40,6 +40,17 @@ engine::LaunchOption AutoplayOption(std::optional<int>& seasons) {
             }};
 }
 
+engine::LaunchOption BalanceOption(std::string& path) {
+    return {"--balance", "FILE",
+            "with --autoplay, write one CSV row per match and per menu visit to FILE",
+            [&path](engine::LaunchOptions&, const std::string& value, std::string& error) {
+                if (value.empty())
+                    return error = "--balance needs a file name", false;
+                path = value;
+                return true;
+            }};
+}
+
 int StartFailed(const engine::Application& app, const engine::LaunchOptions& options) {
     if (app.failure() == engine::Application::StartFailure::DataFolderInUse) {
         std::fprintf(stderr,
@@ -71,7 +82,9 @@ void PrintHeadlessSummary(const engine::Application& app) {
 int main(int argc, char** argv) {
     const engine::AppIdentity identity = Identity();
     std::optional<int> autoplay;
-    const std::vector<engine::LaunchOption> extra = {AutoplayOption(autoplay)};
+    std::string balance;
+    const std::vector<engine::LaunchOption> extra = {AutoplayOption(autoplay),
+                                                     BalanceOption(balance)};
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = engine::LaunchOptions::Parse(args, error, extra);
@@ -84,6 +97,11 @@ int main(int argc, char** argv) {
         std::printf("%s, a cricket-club tycoon\n%s", identity.title.c_str(),
                     engine::LaunchOptions::Usage(identity.program, extra).c_str());
         return 0;
+    }
+    if (!balance.empty() && !autoplay) {
+        std::fprintf(stderr, "crease: --balance reports an autoplayed run; add --autoplay\n%s",
+                     engine::LaunchOptions::Usage(identity.program, extra).c_str());
+        return 2;
     }
     if (options->versionAsked) {
         std::printf("%s %s\n", identity.program.c_str(), identity.version.c_str());
@@ -108,7 +126,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crease: %s\n", error.c_str());
         return 1;
     }
-    int status = autoplay ? Autoplay::Run(app, *autoplay) : app.Run();
+    int status = autoplay ? Autoplay::Run(app, *autoplay, balance) : app.Run();
     if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
         std::fprintf(stderr, "crease: %s\n", unsaved.c_str());
         status = status == 0 ? 1 : status;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/test/UiDriver.h"
+#include "game/autoplay/BalanceRecorder.h"
 #include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/SeasonAutoplay.h"
@@ -57,13 +58,28 @@ int PlayAll(engine::test::UiDriver& driver, int seasons) {
     return status;
 }
 
+bool WriteBalance(BalanceRecorder& recorder, const std::string& path) {
+    recorder.Finish();
+    std::string error;
+    if (recorder.Report().Write(path, error)) {
+        Print("balance: " + std::to_string(recorder.Report().rows.size()) + " rows in " + path);
+        return true;
+    }
+    Print("stopped: " + error);
+    return false;
+}
+
 }  // namespace
 
-int Autoplay::Run(engine::Application& app, int seasons) {
-    engine::test::UiDriver driver([&app](double) {
+int Autoplay::Run(engine::Application& app, int seasons, const std::string& balancePath) {
+    BalanceRecorder recorder;
+    const bool recording = !balancePath.empty();
+    engine::test::UiDriver driver([&app, &recorder, recording](double) {
         if (app.RunEnded())
             throw RunEnded{};
         app.Step();
+        if (recording)
+            recorder.AfterFrame();
     });
     int status = 0;
     try {
@@ -71,6 +87,8 @@ int Autoplay::Run(engine::Application& app, int seasons) {
     } catch (const RunEnded&) {
         Print("the run is over; stopped where play stood");
     }
+    if (recording && !WriteBalance(recorder, balancePath))
+        status = 1;
     app.Quit();
     if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
         Print("stopped: " + unsaved);

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/business/BusinessObject.h"
 #include "game/business/MerchandiseAdCardHandler.h"
@@ -199,10 +200,25 @@ void BusinessAutoplay::CloseDialogs() {
 }
 
 bool BusinessAutoplay::Press(engine::GameObject& target) {
-    if (!driver.IsReachable(target))
+    if (!ScrollIntoView(target))
         return false;
     auto* rect = target.GetComponent<engine::RectTransform>();
     const bool clicked = driver.ClickAt(rect->WorldCenter());
     driver.RunSeconds(THINKING_SECONDS);
     return clicked;
+}
+
+// Cards further down a list are scrolled to, as a player's thumb would.
+bool BusinessAutoplay::ScrollIntoView(engine::GameObject& target) {
+    auto* scroll = target.GetComponentInParent<engine::ScrollRect>();
+    if (!scroll || driver.IsReachable(target))
+        return driver.IsReachable(target);
+    const engine::Vec2 at = scroll->GetComponent<engine::RectTransform>()->WorldCenter();
+    for (float direction : {-1.0f, 1.0f}) {
+        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsReachable(target); ++i)
+            driver.Scroll(at, {0, direction});
+    }
+    scroll->StopMovement();
+    driver.Step();
+    return driver.IsReachable(target);
 }

@@ -17,6 +17,7 @@ class BusinessAutoplay {
     // Game seconds a screen or a dialog may take to show.
     static constexpr double STEP_TIMEOUT_SECONDS = 5;
     static constexpr double THINKING_SECONDS = 0.4;
+    static constexpr int MAX_SCROLL_STEPS = 80;
 
     using Report = std::function<void(const std::string& line)>;
     BusinessAutoplay(engine::test::UiDriver& driver, Report report);
@@ -33,6 +34,7 @@ class BusinessAutoplay {
     bool Confirm();
     void CloseDialogs();
     bool Press(engine::GameObject& target);
+    bool ScrollIntoView(engine::GameObject& target);
 
     engine::test::UiDriver& driver;
     Report report;

@@ -122,8 +122,10 @@ bool CareAutoplay::TreatInjuries() {
 }
 
 // The least confident affordable player first, until the team may play.
+// Up to the start check, then on while a boost is cheap, so the next match does not fall back
+// under the check at once.
 bool CareAutoplay::BoostConfidence() {
-    while (!ConfidentEnough()) {
+    for (;;) {
         TeamConfidenceCard* next = nullptr;
         for (const auto& card : Screen()->teamConfidenceContentManager->CardsList) {
             Player* player = card ? card->playerSORef : nullptr;
@@ -137,6 +139,9 @@ bool CareAutoplay::BoostConfidence() {
                 player->playerCurrentConfidence < next->playerSORef->playerCurrentConfidence)
                 next = card.Get();
         }
+        const bool enough = ConfidentEnough();
+        if (enough && (!next || !IsCheap(*next->playerSORef)))
+            return true;
         if (!next)
             return WatchAd(Names::BOOST_ALL_BUTTON, "every player at full confidence") &&
                    (ConfidentEnough() || Stuck("the XI lacks confidence even after the ad"));
@@ -146,7 +151,15 @@ bool CareAutoplay::BoostConfidence() {
         if (!BuyCare(*next->gameObject(), Names::BOOST_BUTTON, what))
             return false;
     }
-    return true;
+}
+
+bool CareAutoplay::IsCheap(const Player& player) {
+    const Overseer* user = OverseerManager::UserOverseer();
+    if (!user)
+        return false;
+    BrevaneUtils::Boilerplates::Money share = player.CalculateConfidenceBoostCost();
+    share.MultiplyEconomy(static_cast<std::uint32_t>(CHEAP_CARE_SHARE));
+    return !user->money.IsValueGreater(share);
 }
 
 bool CareAutoplay::BuyCare(engine::GameObject& card, const char* button, const std::string& what) {

@@ -18,6 +18,8 @@ class CareAutoplay {
     static constexpr double THINKING_SECONDS = 0.4;
     // The start check's share of the XI's highest confidence, in percent.
     static constexpr int CONFIDENCE_NEEDED = 60;
+    // Past the start check a boost is still bought while it costs at most this share of the money.
+    static constexpr int CHEAP_CARE_SHARE = 50;
 
     using Report = std::function<void(const std::string& line)>;
     CareAutoplay(engine::test::UiDriver& driver, Report report);
@@ -30,6 +32,7 @@ class CareAutoplay {
     // Whether the XI passes the start check now.
     static bool HasGraveInjury();
     static bool ConfidentEnough();
+    static bool IsCheap(const Player& player);
 
   private:
     bool AnswerRefusal();

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autoplay/SponsorChoice.h"
+#include "game/business/SponsorSelectionController.h"
 #include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
 #include "game/match/PracticeOverController.h"
@@ -167,6 +169,9 @@ bool FirstRunAutoplay::ChooseSponsor() {
                 NationalityHelper::NationalityToString(user->assignedTeam->teamNationality));
         }
     }
+    const SponsorSelectionController* screen = SponsorSelectionController::Instance();
+    if (screen && !SponsorChoice::IsShown(*screen))
+        return Press(SponsorScreenNames::LEFT_ARROW);
     if (!driver.IsVisible(SponsorScreenNames::ACCEPT)) {
         return Press(SponsorScreenNames::RIGHT_ARROW);
     }

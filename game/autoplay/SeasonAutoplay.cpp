@@ -11,6 +11,8 @@
 #include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/CareAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
+#include "game/autoplay/SponsorChoice.h"
+#include "game/business/SponsorSelectionController.h"
 #include "game/framework/ScenesManager.h"
 #include "game/match/BallDataManager.h"
 #include "game/roster/NationalityHelper.h"
@@ -31,6 +33,7 @@
 #include "game/season/MatchProgressionRelay.h"
 #include "game/season/SeasonAdvance.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -137,6 +140,7 @@ bool SeasonAutoplay::Act() {
             return false;
         }
         step = "playing the match";
+        boughtThisVisit = false;
         matchReported = false;
         matchPlayed = true;
         std::string why;
@@ -201,6 +205,9 @@ bool SeasonAutoplay::SeasonStart() {
     if (driver.IsVisible(SponsorScreenNames::CARD)) {
         step = "choosing a sponsor";
         xiRefreshed = false;
+        const SponsorSelectionController* screen = SponsorSelectionController::Instance();
+        if (screen && !SponsorChoice::IsShown(*screen))
+            return Press(SponsorScreenNames::LEFT_ARROW);
         if (Press(SponsorScreenNames::ACCEPT))
             return true;
         return Press(SponsorScreenNames::RIGHT_ARROW);
@@ -218,20 +225,27 @@ bool SeasonAutoplay::SeasonStart() {
             return false;
         Team& team = *user->assignedTeam;
         if (full) {
-            Player& released = *team.playingXI.back();
+            Player& released = **std::min_element(
+                team.playingXI.begin(), team.playingXI.end(), [](const Player* a, const Player* b) {
+                    return a->playerPerformance < b->playerPerformance;
+                });
             if (xiRefreshed || !PressOnCard(released, AuctionScreenBuilder::REMOVE_BUTTON))
                 return false;
             xiRefreshed = true;
             report("auction: releasing " + released.playerName);
             return true;
         }
+        // The best player the money buys takes the place.
+        Player* best = nullptr;
         for (Player* player : team.availableRoster) {
             if (player->playerMoney.IsValueGreater(user->money) &&
-                PressOnCard(*player, AuctionScreenBuilder::BUY_BUTTON)) {
-                report("auction: buying " + player->playerName + " for " +
-                       player->playerMoney.GetFormattedString());
-                return true;
-            }
+                (!best || best->playerMoney.IsValueGreater(player->playerMoney)))
+                best = player;
+        }
+        if (best && PressOnCard(*best, AuctionScreenBuilder::BUY_BUTTON)) {
+            report("auction: buying " + best->playerName + " for " +
+                   best->playerMoney.GetFormattedString());
+            return true;
         }
         return false;
     }
@@ -253,6 +267,13 @@ bool SeasonAutoplay::StartNextMatch() {
         ++tutorialBusinessRuns;
         BusinessAutoplay business(driver, report);
         return business.Play() > 0;
+    }
+    if (driver.IsVisible(MenuSceneNames::PLAY_BUTTON) && !boughtThisVisit) {
+        step = "buying what the club can afford before the match";
+        boughtThisVisit = true;
+        BusinessAutoplay business(driver, [](const std::string&) {});
+        business.Play();
+        return true;
     }
     if (driver.IsVisible(MenuSceneNames::PLAY_BUTTON)) {
         step = "opening the season";
@@ -318,7 +339,8 @@ bool SeasonAutoplay::PressOnCard(const Player& player, const char* button) {
         card ? Descendants(*card, button) : std::vector<engine::GameObject*>{};
     if (found.empty() || !found[0]->activeInHierarchy() || !ScrollIntoView(*found[0]))
         return false;
-    driver.ClickAt(found[0]->GetComponent<engine::RectTransform>()->WorldCenter());
+    const engine::Vec2 at = found[0]->GetComponent<engine::RectTransform>()->WorldCenter();
+    driver.ClickAt(at);
     driver.RunSeconds(THINKING_SECONDS);
     return true;
 }
@@ -329,13 +351,13 @@ bool SeasonAutoplay::ScrollIntoView(engine::GameObject& target) {
         return driver.IsVisible(target);
     const engine::Vec2 at = scroll->GetComponent<engine::RectTransform>()->WorldCenter();
     for (float direction : {-1.0f, 1.0f}) {
-        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsVisible(target); ++i) {
+        for (int i = 0; i < MAX_SCROLL_STEPS && !driver.IsReachable(target); ++i) {
             driver.Scroll(at, {0, direction});
         }
     }
     scroll->StopMovement();
     driver.Step();
-    return driver.IsVisible(target);
+    return driver.IsReachable(target);
 }
 
 void SeasonAutoplay::ReportMatch(const EventManager& manager) {

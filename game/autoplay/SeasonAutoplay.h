@@ -87,4 +87,6 @@ class SeasonAutoplay {
     int repeats = 0;
     int tutorialBusinessRuns = 0;
     bool caredSinceLastMatch = false;
+    // A player spends in the menu before each match on what the club can afford.
+    bool boughtThisVisit = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "game/business/HubEconomyController.h"
 #include "game/scenes/BusinessHubBuilder.h"
 #include "game/scenes/MenuNavigationBuilder.h"
 #include "game/scenes/MenuScene.h"
@@ -86,6 +87,18 @@ Button* HubPlayButton(GameObject& panel) {
     return play;
 }
 
+// What the club can buy next, under the businesses and products it names, and what the
+// campaigns pay, under the play button.
+void HubEconomyLines(GameObject& panel) {
+    auto* economy = panel.AddComponent<HubEconomyController>();
+    economy->incomeText = ShellWidgets::Caption(
+        &panel, Names::HUB_INCOME, RectDef::TopCentre({0, 720}, {492, 26}), "",
+        Theme::TYPE_CAPTION + 2, Theme::GOLD, true, engine::HAlign::Center);
+    economy->nextText = ShellWidgets::Caption(
+        &panel, Names::HUB_NEXT, RectDef::TopCentre({0, 548}, {492, 26}), "",
+        Theme::TYPE_CAPTION + 1, Theme::TEXT_SOFT, false, engine::HAlign::Center);
+}
+
 }  // namespace
 
 void BuildHubScreen(GameObject& panel) {
@@ -100,4 +113,5 @@ void BuildHubScreen(GameObject& panel) {
                  &IconFactory::ShoppingBag, Theme::GREEN_DARK,
                  [] { MenuNavigationBuilder::PressTab(3); });
     HubPlayButton(panel);
+    HubEconomyLines(panel);
 }

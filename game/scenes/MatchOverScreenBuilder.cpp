@@ -246,12 +246,15 @@ engine::Text* Total(GameObject* card, const char* name, float y, bool coin) {
 void CollectPopUp(GameObject* canvas, EventManager& manager, TeamReportController& report,
                   Ref<GameObject> reportPanel) {
     GameObject* popup = Backdrop(canvas, Names::COLLECT_POPUP);
-    GameObject* card = Card(popup, "YOUR REWARD", 470);
+    GameObject* card = Card(popup, "YOUR REWARD", 504);
     manager.totalMoneyEarnedFromMerchandisesText = Total(card, Names::MONEY_TOTAL, 80, true);
     manager.totalFollowersAcquiredText = Total(card, Names::FANS_TOTAL, 168, false);
     manager.MoneyAfterSalesText =
         ShellWidgets::CentredLine(card, "MoneyAfterSales", RectDef::TopCentre({0, 256}, {440, 30}),
                                   "", Theme::TYPE_CAPTION + 2, Theme::TEXT_MUTED, true);
+    manager.BankShareText =
+        ShellWidgets::CentredLine(card, Names::BANK_SHARE, RectDef::TopCentre({0, 290}, {440, 28}),
+                                  "", Theme::TYPE_CAPTION + 2, Theme::GOLD, true);
     manager.TwoTimesRewardButton =
         Action(card, Names::DOUBLE, "WATCH AD  x2", 112, ButtonStyle::Gold, [] {});
     manager.TwoTimesRewardButton->gameObject()->SetActive(false);

@@ -22,6 +22,7 @@ class MatchOverScreenNames {
     static constexpr const char* COLLECT_POPUP = "CollectPopUp";
     static constexpr const char* FANS_TOTAL = "FollowersAcquired";
     static constexpr const char* MONEY_TOTAL = "MoneyEarned";
+    static constexpr const char* BANK_SHARE = "BankShare";
     static constexpr const char* DOUBLE = "TwoTimesRewardButton";
     static constexpr const char* COLLECT_CONTINUE = "CollectContinue";
     static constexpr const char* REPORT = "TeamReport";

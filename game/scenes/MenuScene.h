@@ -27,6 +27,8 @@ class MenuSceneNames {
     static constexpr const char* NOTIFICATION_DOT = "NotificationDot";
     static constexpr const char* NOTIFICATION_FLASH = "NotificationFlash";
     static constexpr const char* PLAY_BUTTON = "PlayButton";
+    static constexpr const char* HUB_INCOME = "CampaignIncomeLine";
+    static constexpr const char* HUB_NEXT = "NextPurchaseLine";
     static constexpr const char* POPUP_CANVAS = "PopupCanvas";
     static constexpr const char* BLOCKING_PANEL = "BlockingPanel";
     static constexpr const char* DIALOG_BOX = "DialogBox";

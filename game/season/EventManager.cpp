@@ -260,6 +260,10 @@ void EventManager::CalculatePrizeMoney() {
 
 void EventManager::AddPrizeToUser() {
     if (Overseer* user = OverseerManager::UserOverseer()) {
+        if (!rewardDoubled) {
+            user->money.DeepCopyTo(bankBeforePrize);
+            SetText(BankShareText, BankShareLine(PrizeMoney));
+        }
         user->money.AddToEconomy(PrizeMoney);
         user->fanFollowers.AddToEconomy(FollowersCollected);
     }
@@ -380,6 +384,18 @@ void EventManager::UpdateRevenueAndFollowers() {
     AddPrizeToUser();
     SetText(totalFollowersAcquiredText, DoubledText(FollowersCollected));
     SetText(totalMoneyEarnedFromMerchandisesText, DoubledText(PrizeMoney));
+    Money twice;
+    PrizeMoney.DeepCopyTo(twice);
+    twice.MultiplyEconomy(static_cast<uint32_t>(2));
+    SetText(BankShareText, BankShareLine(twice));
+}
+
+// The prize by name, as the money line above shows the merchandise once the sales are shown.
+std::string EventManager::BankShareLine(const Money& prize) const {
+    Money shown;
+    prize.DeepCopyTo(shown);
+    return "Prize $" + shown.GetFormattedString() + ": " +
+           MatchPrize::ShareOfBankText(prize, bankBeforePrize);
 }
 
 // What the prize added in all once doubled, then the prize marked as doubled, so the figure never

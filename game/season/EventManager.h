@@ -54,6 +54,8 @@ class EventManager : public engine::Component {
     engine::Ref<engine::Text> totalMoneyEarnedFromMerchandisesText;
     engine::Ref<engine::Text> MoneyBeforeSalesText;
     engine::Ref<engine::Text> MoneyAfterSalesText;
+    // What share of the club's money the prize is.
+    engine::Ref<engine::Text> BankShareText;
     engine::Ref<engine::Text> YouWinText;
     engine::Ref<engine::Text> YourScoreText;
     engine::Ref<engine::Button> TwoTimesRewardButton;
@@ -114,6 +116,9 @@ class EventManager : public engine::Component {
     bool breakdownShown = false;
     bool rewardCollected = false;
     bool rewardDoubled = false;
+    std::string BankShareLine(const BrevaneUtils::Boilerplates::Money& prize) const;
+    // The club's money just before the prize was paid, for the prize's share of it.
+    BrevaneUtils::Boilerplates::Money bankBeforePrize;
     bool leaving = false;
 
     // A quit before the match-over screens are through still records the result and pays

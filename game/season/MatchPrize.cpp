@@ -1,9 +1,12 @@
 // The prize of a played or a skipped match.
 #include "game/season/MatchPrize.h"
 
+#include "game/economy/BigIntegerMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 using BrevaneUtils::Boilerplates::Economy;
 using BrevaneUtils::Boilerplates::Followers;
@@ -23,6 +26,22 @@ void SetToFirstPrize(Money& money) {
 }
 
 }  // namespace
+
+std::string MatchPrize::ShareOfBankText(const Money& prize, const Money& bankBefore) {
+    const double bank =
+        BrevaneUtils::Boilerplates::BigIntegerMath::ToDouble(bankBefore.InternalNumber());
+    if (bank <= 0)
+        return "All of your bank";
+    const double percent =
+        BrevaneUtils::Boilerplates::BigIntegerMath::ToDouble(prize.InternalNumber()) * 100 / bank;
+    if (percent < 0.1)
+        return "+less than 0.1 % of your bank";
+    char text[64];
+    // Small shares keep a decimal, so a tenth of a per cent still reads as something.
+    std::snprintf(text, sizeof text,
+                  percent < 10 ? "+%.1f %% of your bank" : "+%.0f %% of your bank", percent);
+    return text;
+}
 
 bool MatchPrize::IsFirstMatch(int matchNo, int seasonNo) {
     return seasonNo == 1 && matchNo == 1;

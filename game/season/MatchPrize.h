@@ -5,6 +5,8 @@
 #include "game/economy/Followers.h"
 #include "game/economy/Money.h"
 
+#include <string>
+
 class MatchPrize {
   public:
     // The first match of the first season pays this, won or lost.
@@ -28,6 +30,9 @@ class MatchPrize {
     // trunc(season / magnitudeDivisor)), FIRST_PRIZE for the first match. The followers are a
     // fifth of the same human scale with its magnitude held to MAX_MAGNITUDE, whatever the
     // money became.
+    // What a prize adds to the bank it is paid into, as the reward shows it: "+12 % of your bank".
+    static std::string ShareOfBankText(const BrevaneUtils::Boilerplates::Money& prize,
+                                       const BrevaneUtils::Boilerplates::Money& bankBefore);
     static void OfSkip(int target, int matchNo, int seasonNo, int moneyConstant,
                        float magnitudeDivisor, BrevaneUtils::Boilerplates::Money& money,
                        BrevaneUtils::Boilerplates::Followers& followers);

@@ -490,9 +490,11 @@ TEST(MatchInterruption, ATapDuringTheIntroSkipsItToTheBattingOrderOnce) {
     EXPECT_TRUE(lineup->IsOpen());
     MatchAutoplay match(*game.driver, [](const std::string&) {});
     ASSERT_TRUE(match.ContinueLineup()) << match.Failure();
-    // The intro's own end, when it would have come, opens nothing again.
+    // The intro's own end, when it would have come, opens nothing again; only a wicket in
+    // those unplayed balls opens it, for the next batter.
+    const int wickets = Controller()->CurrentInnings().Wickets();
     game.driver->RunSeconds(GameSceneManager::INTRO_SECONDS);
-    EXPECT_FALSE(lineup->IsOpen());
+    EXPECT_EQ(lineup->IsOpen(), Controller()->CurrentInnings().Wickets() > wickets);
 }
 
 }  // namespace

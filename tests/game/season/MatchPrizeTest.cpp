@@ -91,3 +91,25 @@ TEST(MatchSkipPrizeTest, GrowsWithTargetMatchAndSeason) {
 }
 
 }  // namespace
+
+TEST(MatchPrizeShareTest, SaysWhatShareOfTheBankThePrizeAdds) {
+    struct Case {
+        const char* prize;
+        const char* bank;
+        const char* text;
+    };
+    const Case cases[] = {{"250000", "0", "All of your bank"},
+                          {"12000", "100000", "+12 % of your bank"},
+                          {"50000", "1000000", "+5.0 % of your bank"},
+                          {"1", "100000", "+less than 0.1 % of your bank"},
+                          {"3000000", "1000000", "+300 % of your bank"},
+                          {"25000000000000000000000000000000", "100000000000000000000000000000000",
+                           "+25 % of your bank"}};
+    for (const Case& c : cases) {
+        Money prize;
+        prize.AddToEconomy(mpz_class(c.prize));
+        Money bank;
+        bank.AddToEconomy(mpz_class(c.bank));
+        EXPECT_EQ(MatchPrize::ShareOfBankText(prize, bank), c.text) << c.prize << " of " << c.bank;
+    }
+}
