@@ -84,7 +84,10 @@ void BusinessObject::PositiveResponse() {
             "Business Launched!!!\nYou can now advertise your launched merchandise.", false,
             "CONGRATULATIONS!", 0, false, false, false);
     }
-    if (TutorialMaster* tutorial = TutorialMaster::Instance()) {
+    // Only the launch the lesson asks for moves it on: any other would start the first run's
+    // lessons again on a club whose stored step is out of order.
+    TutorialMaster* tutorial = TutorialMaster::Instance();
+    if (tutorial && tutorial->TutorialNum == TUTORIAL_STEP) {
         tutorial->OnRightResponse();
         tutorial->IncrementTutorialNum();
     }

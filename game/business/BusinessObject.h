@@ -14,6 +14,8 @@
 
 class BusinessObject : public engine::Component {
   public:
+    // The first-run lesson that asks for a business launch.
+    static constexpr int TUTORIAL_STEP = 5;
     int BusinessLevel = 1;
     std::string BusinessName;
     // The picture of the purchase confirmation.
