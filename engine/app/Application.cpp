@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AppDataFolder.h"
+#include "engine/platform/FileTransaction.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/ProgramFolder.h"
 #include "engine/platform/RegularFile.h"
@@ -142,6 +143,7 @@ bool Application::OpenDataFolder() {
         return false;
     }
     // Only now: another running copy may be half-way through a write of its own.
+    FileTransaction::Recover(AppDataFolder::Path());
     TemporaryFileSweep::Run(AppDataFolder::Path());
     return true;
 }

@@ -35,7 +35,7 @@ void SaveSystem::LoadGame() {
     if (!store.Exists()) {
         Log::Info("No Save Data found");
         SetUpFirstRun();
-        clubLoaded = true;
+        MarkClubLoaded();
         return;
     }
     std::string unreadable;
@@ -47,13 +47,28 @@ void SaveSystem::LoadGame() {
     if (!save) {
         Log::Warning("No readable save; starting as a first run");
         SetUpFirstRun();
-        clubLoaded = true;
+        MarkClubLoaded();
         return;
     }
     SetLaunchFlagsForReturningUser();
     Apply(*save);
-    clubLoaded = true;
+    MarkClubLoaded();
     Log::Info("Loaded Data");
+}
+
+// From now on a flush of the preferences is a save of the whole club, so the two never part.
+void SaveSystem::MarkClubLoaded() {
+    clubLoaded = true;
+    PlayerPrefs::SetCommitter([self = engine::Ref<SaveSystem>(this)] {
+        if (self && !self->saving)
+            self->RequestSave();
+        return static_cast<bool>(self);
+    });
+}
+
+void SaveSystem::OnDestroy() {
+    if (clubLoaded)
+        PlayerPrefs::SetCommitter({});
 }
 
 // The club may be fine on disk and only out of reach for now, so it is neither replaced nor
@@ -101,21 +116,39 @@ bool SaveSystem::SaveGame() {
     }
     Log::Info("Saving Data.....");
     Save save;
+    saving = true;
     for (ISaveable* saveable : saveRegistry)
         saveable->Serialize(save);
+    saving = false;
     FillMissingParts(save);
-    // Some purchases are remembered in the preferences: both go to disk together.
-    if (!PlayerPrefs::Save()) {
-        RecordSaveFailure("cannot write the preferences '" + PlayerPrefs::FilePath() + "'");
-        return false;
-    }
     std::string error;
-    if (!SaveFileStore(SavePath()).Write(save, libraryName, error)) {
+    if (!Commit(save, error)) {
         RecordSaveFailure(error);
         return false;
     }
     unsavedReason.clear();
     Log::Info("Saved Data");
+    return true;
+}
+
+// The season, the tutorial and some purchases live in the preferences: the file and the
+// preferences go to disk as one commit, the preferences only when they changed.
+bool SaveSystem::Commit(const Save& save, std::string& error) {
+    engine::FileTransaction transaction;
+    if (!SaveFileStore(SavePath()).Stage(transaction, save, libraryName, error))
+        return false;
+    const std::string preferences = PlayerPrefs::Contents();
+    const bool preferencesChanged = !PlayerPrefs::IsWritten(preferences);
+    if (preferencesChanged && !PlayerPrefs::Writable()) {
+        error = "cannot write the preferences '" + PlayerPrefs::FilePath() + "'";
+        return false;
+    }
+    if (preferencesChanged)
+        transaction.Stage(PlayerPrefs::FilePath(), preferences);
+    if (!transaction.Commit(error))
+        return false;
+    if (preferencesChanged)
+        PlayerPrefs::MarkWritten(preferences);
     return true;
 }
 

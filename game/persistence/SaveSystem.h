@@ -46,6 +46,8 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     // the frame makes, or sooner by a save point that comes first.
     void RequestSave();
 
+    void OnDestroy() override;
+
     bool IsClubLoaded() const { return clubLoaded; }
     bool IsSavePending() const { return savePending; }
     // Why the club on disk is not the club in play (the last save failed, or the file could
@@ -56,12 +58,16 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     Boilerplates::HashSet<ISaveable*> saveRegistry;
     bool clubLoaded = false;
     bool savePending = false;
+    // Serializing: the saveables' own flushes of the preferences are part of this save.
+    bool saving = false;
     engine::RoutineHandle flushRoutine;
     std::string unsavedReason;
 
     engine::Routine FlushAtEndOfFrame();
     void RefuseUnreadableSave(const std::string& reason);
     void RecordSaveFailure(const std::string& reason);
+    bool Commit(const Save& save, std::string& error);
+    void MarkClubLoaded();
 
     void SetUpFirstRun();
     void SetLaunchFlagsForReturningUser();

@@ -99,7 +99,9 @@ TEST_F(PlayerPrefsTest, DeleteAllEmptiesTheStoreOnDiskAtOnce) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Unsaved"));
     PlayerPrefs::Open(folder.Path());
     EXPECT_FALSE(PlayerPrefs::HasKey("TutorialNum"));
-    EXPECT_THAT(folder.Entries(), ElementsAre(PlayerPrefs::FILE_NAME));
+    // The store that was emptied is the backup.
+    EXPECT_THAT(folder.Entries(),
+                ElementsAre(PlayerPrefs::FILE_NAME, std::string(PlayerPrefs::FILE_NAME) + ".bak"));
 }
 
 struct CorruptCase {
