@@ -11,6 +11,7 @@
 #include "engine/platform/FileTransaction.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/ProgramFolder.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/platform/TemporaryFileSweep.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -192,6 +193,7 @@ bool Application::OpenPlatform() {
                      (error.empty() ? "no GLES 3 renderer" : error) + "); running headless");
     }
     platformBackend = std::make_unique<HeadlessPlatform>();
+    QuitSignal::Install();
     rendererBackend = std::make_unique<NullRenderer>();
     audioBackend = std::make_unique<NullAudio>();
     return true;
