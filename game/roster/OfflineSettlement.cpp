@@ -8,6 +8,8 @@ using engine::TimeSpan;
 
 int64_t OfflineSettlement::SecondsToPay(DateTime exit, DateTime end, DateTime now,
                                         DateTime paidUntil) {
+    if (exit == DateTime())
+        return 0;
     const DateTime from = std::max(exit, paidUntil);
     const DateTime to = std::min(end, now);
     if (to <= from)

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -84,5 +87,33 @@ TEST(CappedEndTest, ACampaignOverAtTheExitStaysOverWhenTheClockMovesBack) {
     const DateTime end = OfflineSettlement::CappedEnd(At(-10), DateTime(), EXIT, now, 150);
     EXPECT_LT(end, now);
 }
+
+struct UnknownExitCase {
+    const char* label;
+    // The exit time as the save holds it.
+    int64_t binary;
+    bool paidNever;
+};
+
+class UnknownExitTest : public testing::TestWithParam<UnknownExitCase> {};
+
+// The resumption's own steps, with the exit read from the save as the loader reads it.
+TEST_P(UnknownExitTest, PaysNothingForTimeAwayFromAnExitThatIsNotKnown) {
+    const UnknownExitCase& c = GetParam();
+    const DateTime exit = DateTime::TryFromBinary(c.binary).value_or(DateTime());
+    const DateTime now = At(3600);
+    const DateTime end = OfflineSettlement::CappedEnd(At(1e6), DateTime(), exit, now, 150);
+    const DateTime paid = c.paidNever ? DateTime() : At(-60);
+    EXPECT_EQ(OfflineSettlement::SecondsToPay(exit, end, now, std::max(paid, exit)), 0);
+    EXPECT_LE(end, now.AddSeconds(150));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnknownExitTest,
+    testing::Values(UnknownExitCase{"ZeroTicks", 0, true},
+                    UnknownExitCase{"SmallestInt64", std::numeric_limits<int64_t>::min(), true},
+                    UnknownExitCase{"Unreadable", std::numeric_limits<int64_t>::max(), true},
+                    UnknownExitCase{"ZeroTicksAfterTicksPaid", 0, false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
