@@ -52,15 +52,18 @@ void SaveSystem::LoadGame() {
     }
     SetLaunchFlagsForReturningUser();
     Apply(*save);
+    clubOnDisk = true;
     MarkClubLoaded();
     Log::Info("Loaded Data");
 }
 
-// From now on a flush of the preferences is a save of the whole club, so the two never part.
+// From now on a flush of the preferences is a save of the whole club, so the two never part. A
+// new club that was never saved stays unsaved for a flush alone: a restart gives it the same
+// first run.
 void SaveSystem::MarkClubLoaded() {
     clubLoaded = true;
     PlayerPrefs::SetCommitter([self = engine::Ref<SaveSystem>(this)] {
-        if (self && !self->saving)
+        if (self && !self->saving && self->clubOnDisk)
             self->RequestSave();
         return static_cast<bool>(self);
     });
@@ -126,6 +129,7 @@ bool SaveSystem::SaveGame() {
         RecordSaveFailure(error);
         return false;
     }
+    clubOnDisk = true;
     unsavedReason.clear();
     Log::Info("Saved Data");
     return true;

@@ -60,6 +60,8 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     bool savePending = false;
     // Serializing: the saveables' own flushes of the preferences are part of this save.
     bool saving = false;
+    // The club has a save file: loaded from one or saved at least once.
+    bool clubOnDisk = false;
     engine::RoutineHandle flushRoutine;
     std::string unsavedReason;
 
