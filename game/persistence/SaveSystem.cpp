@@ -117,6 +117,11 @@ bool SaveSystem::SaveGame() {
         Log::Info("The club is not loaded: nothing to save");
         return true;
     }
+    if (held) {
+        Log::Info("The club is half-way through a change: saved once it is whole");
+        savedWhileHeld = true;
+        return true;
+    }
     Log::Info("Saving Data.....");
     Save save;
     saving = true;
@@ -154,6 +159,15 @@ bool SaveSystem::Commit(const Save& save, std::string& error) {
     if (preferencesChanged)
         PlayerPrefs::MarkWritten(preferences);
     return true;
+}
+
+void SaveSystem::EndHold() {
+    if (!held)
+        return;
+    held = false;
+    if (savedWhileHeld)
+        RequestSave();
+    savedWhileHeld = false;
 }
 
 void SaveSystem::RecordSaveFailure(const std::string& reason) {

@@ -48,6 +48,12 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
 
     void OnDestroy() override;
 
+    // While held, saves wait: a change made in two steps (a release and the purchase that
+    // fills its place) goes to disk as one. A save asked for meanwhile is made when it ends.
+    void HoldSaves() { held = true; }
+    void EndHold();
+    bool IsHeld() const { return held; }
+
     bool IsClubLoaded() const { return clubLoaded; }
     bool IsSavePending() const { return savePending; }
     // Why the club on disk is not the club in play (the last save failed, or the file could
@@ -60,6 +66,8 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     bool savePending = false;
     // Serializing: the saveables' own flushes of the preferences are part of this save.
     bool saving = false;
+    bool held = false;
+    bool savedWhileHeld = false;
     // The club has a save file: loaded from one or saved at least once.
     bool clubOnDisk = false;
     engine::RoutineHandle flushRoutine;
