@@ -111,6 +111,16 @@ TEST_F(EventManagerTest, TheMatchsSalesArePaidWithTheResultBeforeAnyScreen) {
     user.merchandiseManager = nullptr;
 }
 
+TEST_F(EventManagerTest, TheDoubledPrizeIsPaidOnlyOnce) {
+    AtMatch(1, 2);
+    manager->OnMatchEnd(true, 27, 30, relay->FetchMatchTarget());
+    Run(2.5);
+    ASSERT_EQ(user.money.InternalNumber(), 25 * 2 * 1000);
+    manager->UpdateRevenueAndFollowers();
+    manager->UpdateRevenueAndFollowers();
+    EXPECT_EQ(user.money.InternalNumber(), 2 * 25 * 2 * 1000);
+}
+
 TEST_F(EventManagerTest, TheSeventhResultEndsTheSeasonAndAsksForASponsor) {
     AtMatch(2, 7);
     manager->OnMatchEnd(false, 3, 30, relay->FetchMatchTarget());
