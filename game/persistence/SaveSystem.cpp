@@ -9,6 +9,8 @@
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/SeasonPreferences.h"
 
+#include <algorithm>
+
 namespace BrevaneUtils::System::SaveSystem {
 
 using engine::Log;
@@ -50,6 +52,7 @@ void SaveSystem::LoadGame() {
         MarkClubLoaded();
         return;
     }
+    KeepTheFirstRunBehind(*save);
     SetLaunchFlagsForReturningUser();
     Apply(*save);
     clubOnDisk = true;
@@ -81,6 +84,24 @@ void SaveSystem::RefuseUnreadableSave(const std::string& reason) {
         "the saved club cannot be read (" + reason + "); it is left as it is and the game stops";
     Log::Error("Save: " + unsavedReason);
     engine::Engine::RequestQuit();
+}
+
+// Preferences that were lost (no file, no backup) would start the tutorial again; a club that
+// has signed a sponsor is past its first run, so its tutorials are marked done instead.
+void SaveSystem::KeepTheFirstRunBehind(const Save& save) {
+    if (PlayerPrefs::HasKey(PreferenceKeyStrings::TutorialNum) ||
+        PlayerPrefs::HasKey(PreferenceKeyStrings::TutorialCompletedKey) || !save.overseerList)
+        return;
+    const bool signedUp = std::ranges::any_of(*save.overseerList, [](const auto& overseer) {
+        return !overseer.overseerSponsorName.empty();
+    });
+    if (!signedUp)
+        return;
+    Log::Warning(
+        "Save: the preferences hold no tutorial progress for a club past its first "
+        "run; the tutorials are marked done");
+    PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
+    PlayerPrefs::SetInt(PreferenceKeyStrings::InGameTutorialCompletedKey, 1);
 }
 
 void SaveSystem::Apply(const Save& save) {

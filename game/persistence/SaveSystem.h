@@ -81,6 +81,7 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
 
     void SetUpFirstRun();
     void SetLaunchFlagsForReturningUser();
+    static void KeepTheFirstRunBehind(const Save& save);
     void Apply(const Save& save);
     static void FillMissingParts(Save& save);
 };
