@@ -8,8 +8,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AppDataFolder.h"
+#include "engine/platform/FileTransaction.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/ProgramFolder.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/platform/TemporaryFileSweep.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -144,6 +146,7 @@ bool Application::OpenDataFolder() {
         return false;
     }
     // Only now: another running copy may be half-way through a write of its own.
+    FileTransaction::Recover(AppDataFolder::Path());
     TemporaryFileSweep::Run(AppDataFolder::Path());
     return true;
 }
@@ -192,6 +195,7 @@ bool Application::OpenPlatform() {
                      (error.empty() ? "no GLES 3 renderer" : error) + "); running headless");
     }
     platformBackend = std::make_unique<HeadlessPlatform>();
+    QuitSignal::Install();
     rendererBackend = std::make_unique<NullRenderer>();
     audioBackend = std::make_unique<NullAudio>();
     return true;

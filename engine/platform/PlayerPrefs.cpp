@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileTransaction.h"
 #include "engine/platform/RegularFile.h"
 
 #include <nlohmann/json.hpp>
@@ -64,12 +65,36 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-    Store().values.clear();
-    Save();
+    PlayerPrefs& store = Store();
+    store.values.clear();
+    store.Write();
 }
 
 bool PlayerPrefs::Save() {
-    return Store().Write();
+    PlayerPrefs& store = Store();
+    if (store.written == store.Serialize())
+        return true;
+    return store.committer ? store.committer() : store.Write();
+}
+
+void PlayerPrefs::SetCommitter(std::function<bool()> committer) {
+    Instance().committer = std::move(committer);
+}
+
+std::string PlayerPrefs::Contents() {
+    return Store().Serialize();
+}
+
+bool PlayerPrefs::IsWritten(const std::string& contents) {
+    return Store().written == contents;
+}
+
+void PlayerPrefs::MarkWritten(std::string contents) {
+    Store().written = std::move(contents);
+}
+
+bool PlayerPrefs::Writable() {
+    return !Store().writeBlocked;
 }
 
 PlayerPrefs& PlayerPrefs::Instance() {
@@ -89,21 +114,34 @@ void PlayerPrefs::Load(const std::string& folder) {
     opened = true;
     writeBlocked = false;
     values.clear();
+    written.clear();
     path = folder + "/" + FILE_NAME;
-    std::error_code code;
-    if (!fs::exists(fs::symlink_status(path, code))) {
+    if (LoadFile(path)) {
+        written = Serialize();
         return;
     }
+    // The backup is written back as the store at the next save.
+    const std::string backup = path + FileTransaction::BACKUP_SUFFIX;
+    if (LoadFile(backup))
+        Log::Warning("PlayerPrefs: read the backup '" + backup + "'");
+}
+
+// False when the file is not there or does not read as a store; one that does not is set aside.
+bool PlayerPrefs::LoadFile(const std::string& file) {
+    std::error_code code;
+    if (!fs::exists(fs::symlink_status(file, code)))
+        return false;
     std::string text;
     std::string reason;
     Values parsed;
     // A named pipe in its place would block the read for ever; it is set aside like a bad file.
-    if (!RegularFile::Check(path, reason) ||
-        !AtomicFile::Read(path, text, reason, MAX_FILE_BYTES) || !ParseInto(text, parsed, reason)) {
-        SetAside(reason);
-        return;
+    if (!RegularFile::Check(file, reason) ||
+        !AtomicFile::Read(file, text, reason, MAX_FILE_BYTES) || !ParseInto(text, parsed, reason)) {
+        SetAside(file, reason);
+        return false;
     }
     values = std::move(parsed);
+    return true;
 }
 
 bool PlayerPrefs::ParseInto(const std::string& text, Values& parsed, std::string& reason) const {
@@ -126,21 +164,30 @@ bool PlayerPrefs::ParseInto(const std::string& text, Values& parsed, std::string
     return true;
 }
 
-void PlayerPrefs::SetAside(const std::string& reason) {
+void PlayerPrefs::SetAside(const std::string& file, const std::string& reason) {
     std::string aside;
     std::error_code code;
     for (int n = 1; aside.empty() || fs::exists(fs::symlink_status(aside, code)); ++n) {
-        aside = path + ".corrupt-" + std::to_string(n);
+        aside = file + ".corrupt-" + std::to_string(n);
     }
-    fs::rename(path, aside, code);
+    fs::rename(file, aside, code);
     if (code) {
         writeBlocked = true;
-        Log::Error("PlayerPrefs: cannot move the unreadable store '" + path + "' aside (" +
+        Log::Error("PlayerPrefs: cannot move the unreadable store '" + file + "' aside (" +
                    code.message() + "); preferences will not be saved this run");
         return;
     }
-    Log::Warning("PlayerPrefs: the store '" + path + "' is unreadable (" + reason + "); kept as '" +
-                 aside + "', starting empty");
+    Log::Warning("PlayerPrefs: the store '" + file + "' is unreadable (" + reason + "); kept as '" +
+                 aside + "'");
+}
+
+std::string PlayerPrefs::Serialize() const {
+    Json json = Json::object();
+    for (const auto& entry : values) {
+        std::visit([&json, &entry](const auto& held) { json[entry.first] = held; }, entry.second);
+    }
+    // Bytes that are not UTF-8 are replaced rather than failing the whole save.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
 bool PlayerPrefs::Write() {
@@ -148,17 +195,15 @@ bool PlayerPrefs::Write() {
         Log::Error("PlayerPrefs: not saving over the unreadable store '" + path + "'");
         return false;
     }
-    Json json = Json::object();
-    for (const auto& entry : values) {
-        std::visit([&json, &entry](const auto& held) { json[entry.first] = held; }, entry.second);
-    }
-    // Bytes that are not UTF-8 are replaced rather than failing the whole save.
-    std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
+    std::string text = Serialize();
+    FileTransaction transaction;
+    transaction.Stage(path, text);
     std::string error;
-    if (!AtomicFile::Write(path, text, error)) {
+    if (!transaction.Commit(error)) {
         Log::Error("PlayerPrefs: " + error);
         return false;
     }
+    written = std::move(text);
     return true;
 }
 

@@ -148,8 +148,9 @@ void AdCampaignRewardHandler::InitiateProcess() {
 
 void AdCampaignRewardHandler::OfferWelcomeBack() {
     PopupController* popup = PopupController::Instance();
+    // Outside the menu (a quit in the stadium settles there) no dialog can ask.
     if (!popup) {
-        Log::Warning("No popup for the offline earnings; paying them at once");
+        Log::Info("No popup for the offline earnings; paying them at once");
         UserForgotToCollectOfflineEarning();
         return;
     }

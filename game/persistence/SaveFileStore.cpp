@@ -71,40 +71,15 @@ std::optional<Save> SaveFileStore::ReadOrSetAside(const std::string& file,
     return save;
 }
 
-bool SaveFileStore::Write(const Save& save, const std::string& libraryName,
-                          std::string& error) const {
+bool SaveFileStore::Stage(engine::FileTransaction& transaction, const Save& save,
+                          const std::string& libraryName, std::string& error) const {
     const std::vector<uint8_t> bytes = SaveCodec::Encode(save, libraryName);
     if (bytes.empty()) {
         error = "the club could not be encoded";
         return false;
     }
-    KeepAsBackup();
-    return engine::AtomicFile::Write(path, bytes, error);
-}
-
-// A file that cannot be read now is simply not kept: the new save replaces it.
-void SaveFileStore::KeepAsBackup() const {
-    if (!IsOnDisk(path))
-        return;
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    engine::AtomicFile::ReadFailure failure = engine::AtomicFile::ReadFailure::None;
-    if (!engine::AtomicFile::Read(path, bytes, failure, reason)) {
-        if (failure == engine::AtomicFile::ReadFailure::Unreadable) {
-            engine::Log::Warning("Save: no backup kept: " + reason);
-        } else {
-            SetAside(path, reason);
-        }
-        return;
-    }
-    if (!Decode(bytes, reason)) {
-        SetAside(path, reason);
-        return;
-    }
-    std::string error;
-    if (!engine::AtomicFile::Write(BackupPath(), bytes, error)) {
-        engine::Log::Warning("Save: cannot keep a backup at '" + BackupPath() + "': " + error);
-    }
+    transaction.Stage(path, bytes);
+    return true;
 }
 
 void SaveFileStore::SetAside(const std::string& file, const std::string& reason) {

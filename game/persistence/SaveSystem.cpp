@@ -9,6 +9,8 @@
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/SeasonPreferences.h"
 
+#include <algorithm>
+
 namespace BrevaneUtils::System::SaveSystem {
 
 using engine::Log;
@@ -35,7 +37,7 @@ void SaveSystem::LoadGame() {
     if (!store.Exists()) {
         Log::Info("No Save Data found");
         SetUpFirstRun();
-        clubLoaded = true;
+        MarkClubLoaded();
         return;
     }
     std::string unreadable;
@@ -47,13 +49,32 @@ void SaveSystem::LoadGame() {
     if (!save) {
         Log::Warning("No readable save; starting as a first run");
         SetUpFirstRun();
-        clubLoaded = true;
+        MarkClubLoaded();
         return;
     }
+    KeepTheFirstRunBehind(*save);
     SetLaunchFlagsForReturningUser();
     Apply(*save);
-    clubLoaded = true;
+    clubOnDisk = true;
+    MarkClubLoaded();
     Log::Info("Loaded Data");
+}
+
+// From now on a flush of the preferences is a save of the whole club, so the two never part. A
+// new club that was never saved stays unsaved for a flush alone: a restart gives it the same
+// first run.
+void SaveSystem::MarkClubLoaded() {
+    clubLoaded = true;
+    PlayerPrefs::SetCommitter([self = engine::Ref<SaveSystem>(this)] {
+        if (self && !self->saving && self->clubOnDisk)
+            self->RequestSave();
+        return static_cast<bool>(self);
+    });
+}
+
+void SaveSystem::OnDestroy() {
+    if (clubLoaded)
+        PlayerPrefs::SetCommitter({});
 }
 
 // The club may be fine on disk and only out of reach for now, so it is neither replaced nor
@@ -63,6 +84,24 @@ void SaveSystem::RefuseUnreadableSave(const std::string& reason) {
         "the saved club cannot be read (" + reason + "); it is left as it is and the game stops";
     Log::Error("Save: " + unsavedReason);
     engine::Engine::RequestQuit();
+}
+
+// Preferences that were lost (no file, no backup) would start the tutorial again; a club that
+// has signed a sponsor is past its first run, so its tutorials are marked done instead.
+void SaveSystem::KeepTheFirstRunBehind(const Save& save) {
+    if (PlayerPrefs::HasKey(PreferenceKeyStrings::TutorialNum) ||
+        PlayerPrefs::HasKey(PreferenceKeyStrings::TutorialCompletedKey) || !save.overseerList)
+        return;
+    const bool signedUp = std::ranges::any_of(*save.overseerList, [](const auto& overseer) {
+        return !overseer.overseerSponsorName.empty();
+    });
+    if (!signedUp)
+        return;
+    Log::Warning(
+        "Save: the preferences hold no tutorial progress for a club past its first "
+        "run; the tutorials are marked done");
+    PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
+    PlayerPrefs::SetInt(PreferenceKeyStrings::InGameTutorialCompletedKey, 1);
 }
 
 void SaveSystem::Apply(const Save& save) {
@@ -99,24 +138,57 @@ bool SaveSystem::SaveGame() {
         Log::Info("The club is not loaded: nothing to save");
         return true;
     }
+    if (held) {
+        Log::Info("The club is half-way through a change: saved once it is whole");
+        savedWhileHeld = true;
+        return true;
+    }
     Log::Info("Saving Data.....");
     Save save;
+    saving = true;
     for (ISaveable* saveable : saveRegistry)
         saveable->Serialize(save);
+    saving = false;
     FillMissingParts(save);
-    // Some purchases are remembered in the preferences: both go to disk together.
-    if (!PlayerPrefs::Save()) {
-        RecordSaveFailure("cannot write the preferences '" + PlayerPrefs::FilePath() + "'");
-        return false;
-    }
     std::string error;
-    if (!SaveFileStore(SavePath()).Write(save, libraryName, error)) {
+    if (!Commit(save, error)) {
         RecordSaveFailure(error);
         return false;
     }
+    clubOnDisk = true;
     unsavedReason.clear();
     Log::Info("Saved Data");
     return true;
+}
+
+// The season, the tutorial and some purchases live in the preferences: the file and the
+// preferences go to disk as one commit, the preferences only when they changed.
+bool SaveSystem::Commit(const Save& save, std::string& error) {
+    engine::FileTransaction transaction;
+    if (!SaveFileStore(SavePath()).Stage(transaction, save, libraryName, error))
+        return false;
+    const std::string preferences = PlayerPrefs::Contents();
+    const bool preferencesChanged = !PlayerPrefs::IsWritten(preferences);
+    if (preferencesChanged && !PlayerPrefs::Writable()) {
+        error = "cannot write the preferences '" + PlayerPrefs::FilePath() + "'";
+        return false;
+    }
+    if (preferencesChanged)
+        transaction.Stage(PlayerPrefs::FilePath(), preferences);
+    if (!transaction.Commit(error))
+        return false;
+    if (preferencesChanged)
+        PlayerPrefs::MarkWritten(preferences);
+    return true;
+}
+
+void SaveSystem::EndHold() {
+    if (!held)
+        return;
+    held = false;
+    if (savedWhileHeld)
+        RequestSave();
+    savedWhileHeld = false;
 }
 
 void SaveSystem::RecordSaveFailure(const std::string& reason) {

@@ -46,6 +46,14 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     // the frame makes, or sooner by a save point that comes first.
     void RequestSave();
 
+    void OnDestroy() override;
+
+    // While held, saves wait: a change made in two steps (a release and the purchase that
+    // fills its place) goes to disk as one. A save asked for meanwhile is made when it ends.
+    void HoldSaves() { held = true; }
+    void EndHold();
+    bool IsHeld() const { return held; }
+
     bool IsClubLoaded() const { return clubLoaded; }
     bool IsSavePending() const { return savePending; }
     // Why the club on disk is not the club in play (the last save failed, or the file could
@@ -56,15 +64,24 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     Boilerplates::HashSet<ISaveable*> saveRegistry;
     bool clubLoaded = false;
     bool savePending = false;
+    // Serializing: the saveables' own flushes of the preferences are part of this save.
+    bool saving = false;
+    bool held = false;
+    bool savedWhileHeld = false;
+    // The club has a save file: loaded from one or saved at least once.
+    bool clubOnDisk = false;
     engine::RoutineHandle flushRoutine;
     std::string unsavedReason;
 
     engine::Routine FlushAtEndOfFrame();
     void RefuseUnreadableSave(const std::string& reason);
     void RecordSaveFailure(const std::string& reason);
+    bool Commit(const Save& save, std::string& error);
+    void MarkClubLoaded();
 
     void SetUpFirstRun();
     void SetLaunchFlagsForReturningUser();
+    static void KeepTheFirstRunBehind(const Save& save);
     void Apply(const Save& save);
     static void FillMissingParts(Save& save);
 };

@@ -9,6 +9,8 @@ using engine::TimeSpan;
 int64_t OfflineSettlement::SecondsToPay(DateTime exit, DateTime end, DateTime now,
                                         DateTime paidUntil) {
     const DateTime from = std::max(exit, paidUntil);
+    if (from == DateTime())
+        return 0;
     const DateTime to = std::min(end, now);
     if (to <= from)
         return 0;

@@ -1,5 +1,5 @@
 // The rules that keep earnings for time away exact: no second paid twice, none paid that a
-// campaign did not run, nothing for a clock moved back.
+// campaign did not run, nothing for a clock moved back, nothing from an unknown start.
 #pragma once
 
 #include "engine/time/DateTime.h"
@@ -9,7 +9,8 @@
 class OfflineSettlement {
   public:
     // Whole seconds from the later of the exit and the moment already paid up to the earlier of
-    // the campaign's end and now; 0 when that span is empty or negative.
+    // the campaign's end and now; 0 when that span is empty or negative, and 0 when neither the
+    // exit nor the moment paid up to is known (a default moment): a span needs its start.
     static int64_t SecondsToPay(engine::DateTime exit, engine::DateTime end, engine::DateTime now,
                                 engine::DateTime paidUntil);
     // A campaign runs one duration from its start. One loaded from the save began at most one

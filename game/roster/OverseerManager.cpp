@@ -93,8 +93,21 @@ void OverseerManager::OnApplicationPause(bool paused) {
         saves->SaveGame();
 }
 
+// A quit pays what a pause in the menu pays, the welcome-back sum not yet answered among it;
+// outside the menu the ticker stands still, so the campaigns' time since it stopped is settled
+// first.
+void OverseerManager::SettleEarningsBeforeQuit() {
+    CampaignLedger* earnings = CampaignLedger::Find();
+    if (!earnings)
+        return;
+    if (!IsMenuActive())
+        earnings->InitiateProcess();
+    earnings->SetExitTimeStamps();
+}
+
 void OverseerManager::OnApplicationQuit() {
     Log::Info("QUIT CALLED");
+    SettleEarningsBeforeQuit();
     if (SaveSystem* saves = SaveSystem::Instance())
         saves->SaveAndQuit();
     LeaveSaveRegistry();

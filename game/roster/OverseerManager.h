@@ -43,4 +43,5 @@ class OverseerManager : public BrevaneUtils::Boilerplates::Mediator<Overseer, Ov
     static void RestoreSponsor(Overseer& overseer, const std::string& savedName);
     void LeaveSaveRegistry();
     static bool IsMenuActive();
+    static void SettleEarningsBeforeQuit();
 };

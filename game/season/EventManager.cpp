@@ -86,18 +86,8 @@ void EventManager::OnDisable() {
 }
 
 void EventManager::SettleBeforeQuit() {
-    if (!matchEnded)
-        return;
-    PostMatchProcessing();
-    if (!breakdownShown) {
-        if (Overseer* user = OverseerManager::UserOverseer()) {
-            for (Merchandise* item : BusinessMatchEnd::LaunchedMerchandise(*user))
-                BusinessMatchEnd::RecordMerchandiseSold(*user, *item);
-        }
-        if (eventBus)
-            eventBus->CalculateMoneyAndFollowersEarnedForMatch();
-    }
-    CollectReward();
+    if (matchEnded)
+        PostMatchProcessing();
 }
 
 void EventManager::CollectReward() {
@@ -233,9 +223,31 @@ void EventManager::PostMatchProcessing() {
         BusinessMatchEnd::ResetAdvertisements(*user);
     MatchProgressionRelatedStuff();
     teamReportDue.Invoke();
+    SettleMerchandiseSales();
+    CollectReward();
+    RequestSave();
+    Log::Info("Post match processing done");
+}
+
+void EventManager::SettleMerchandiseSales() {
+    if (salesSettled)
+        return;
+    salesSettled = true;
+    Overseer* user = OverseerManager::UserOverseer();
+    if (user) {
+        for (Merchandise* item : BusinessMatchEnd::LaunchedMerchandise(*user)) {
+            soldRows.push_back({item, user->QuantityOfMerchandiseSold(*item),
+                                user->CalculateMerchandiseRevenue(*item)});
+            BusinessMatchEnd::RecordMerchandiseSold(*user, *item);
+        }
+    }
+    if (eventBus)
+        eventBus->CalculateMoneyAndFollowersEarnedForMatch();
+}
+
+void EventManager::RequestSave() {
     if (auto* saves = BrevaneUtils::System::SaveSystem::SaveSystem::Instance())
         saves->RequestSave();
-    Log::Info("Post match processing done");
 }
 
 void EventManager::CalculatePrizeMoney() {
@@ -285,18 +297,14 @@ void EventManager::MatchProgressionRelatedStuff() {
 }
 
 void EventManager::ShowEarningsBreakdown() {
-    breakdownShown = true;
+    SettleMerchandiseSales();
     SetActive(MerchandiseSoldListHolderRef, true);
-    Overseer* user = OverseerManager::UserOverseer();
     int i = 0;
-    if (user) {
-        for (Merchandise* item : BusinessMatchEnd::LaunchedMerchandise(*user))
-            SetUpMerchandiseElements(*item, i++);
-    }
+    for (SoldRow& row : soldRows)
+        SetUpMerchandiseElements(row, i++);
     SetActive(NothingSoldLine, i == 0);
     if (!eventBus)
         return;
-    eventBus->CalculateMoneyAndFollowersEarnedForMatch();
     SetText(totalFollowersAcquiredText,
             "+" + eventBus->totalFollowersAcquired.GetFormattedStringLongForm(LONG_FORM_SIZE));
     SetText(totalMoneyEarnedFromMerchandisesText,
@@ -304,20 +312,17 @@ void EventManager::ShowEarningsBreakdown() {
                       LONG_FORM_SIZE));
 }
 
-void EventManager::SetUpMerchandiseElements(Merchandise& m, int i) {
-    Overseer* user = OverseerManager::UserOverseer();
-    if (!user || !MerchandiseSoldPrefab || !MerchandiseSoldListRef)
+void EventManager::SetUpMerchandiseElements(SoldRow& sold, int i) {
+    if (!MerchandiseSoldPrefab || !MerchandiseSoldListRef)
         return;
+    Merchandise& m = *sold.merchandise;
     MerchandiseSoldElement* row = MerchandiseSoldPrefab(MerchandiseSoldListRef.Get());
     if (row->MerchandiseSprite)
         row->MerchandiseSprite->sprite = m.merchandiseImage;
     SetText(row->MerchandiseName, "<uppercase><i>" + m.merchName + "</i></uppercase> ");
-    Followers sold = user->QuantityOfMerchandiseSold(m);
-    Money revenue = user->CalculateMerchandiseRevenue(m);
     SetText(row->MerchandiseQTYSold,
-            "SOLD " + sold.GetFormattedStringLongForm(LONG_FORM_SIZE) + " UNITS!");
-    SetText(row->RevenueEarned, "EARNED\n<size=+12>$" + revenue.GetFormattedStringLongForm(0));
-    BusinessMatchEnd::RecordMerchandiseSold(*user, m);
+            "SOLD " + sold.sold.GetFormattedStringLongForm(LONG_FORM_SIZE) + " UNITS!");
+    SetText(row->RevenueEarned, "EARNED\n<size=+12>$" + sold.revenue.GetFormattedStringLongForm(0));
     const float delay = ROW_DELAY_STEP * static_cast<float>(i);
     if (row->MerchRevenueEarnedSlider) {
         engine::Ref<MerchandiseSoldElement> ref(row);
@@ -382,6 +387,7 @@ void EventManager::UpdateRevenueAndFollowers() {
     if (TwoTimesRewardButton)
         TwoTimesRewardButton->gameObject()->SetActive(false);
     AddPrizeToUser();
+    RequestSave();
     SetText(totalFollowersAcquiredText, DoubledText(FollowersCollected));
     SetText(totalMoneyEarnedFromMerchandisesText, DoubledText(PrizeMoney));
     Money twice;

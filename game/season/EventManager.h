@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class EventBus;
 class Merchandise;
@@ -98,7 +99,13 @@ class EventManager : public engine::Component {
     void PostMatchProcessing();
     void CalculatePrizeMoney();
     void MatchProgressionRelatedStuff();
-    void SetUpMerchandiseElements(Merchandise& merchandise, int i);
+    // One product's sales of the match, as they were paid.
+    struct SoldRow {
+        Merchandise* merchandise = nullptr;
+        BrevaneUtils::Boilerplates::Followers sold;
+        BrevaneUtils::Boilerplates::Money revenue;
+    };
+    void SetUpMerchandiseElements(SoldRow& row, int i);
 
     // "TARGET: {0}\n... {1} ... {2}.{3} ..." with the target, the score and the overs bowled.
     static std::string ScoreLine(int target, int score, int ballCount);
@@ -113,18 +120,23 @@ class EventManager : public engine::Component {
     int scoreToChase = 0;
     bool matchEnded = false;
     bool postMatchProcessed = false;
-    bool breakdownShown = false;
     bool rewardCollected = false;
     bool rewardDoubled = false;
     std::string BankShareLine(const BrevaneUtils::Boilerplates::Money& prize) const;
     // The club's money just before the prize was paid, for the prize's share of it.
     BrevaneUtils::Boilerplates::Money bankBeforePrize;
     bool leaving = false;
+    bool salesSettled = false;
+    std::vector<SoldRow> soldRows;
 
     // A quit before the match-over screens are through still records the result and pays
     // everything the screens would have paid.
     void SettleBeforeQuit();
 
+    // The merchandise sold in the match is recorded and its takings worked out once, with the
+    // result, so that they are paid and saved with it; the breakdown only shows them.
+    void SettleMerchandiseSales();
+    void RequestSave();
     void RecordTutorialProgress();
     void FlipIn(engine::GameObject& row, float delay);
     void CountUp(engine::Text& label, uint32_t value, float seconds);

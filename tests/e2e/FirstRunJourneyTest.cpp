@@ -3,6 +3,7 @@
 #include "tests/e2e/GameSession.h"
 
 #include "engine/platform/PlayerPrefs.h"
+#include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +27,10 @@ using e2e::GameSession;
 
 Overseer* User() {
     return OverseerManager::Instance()->playerOverseer;
+}
+
+int Completed() {
+    return engine::PlayerPrefs::GetInt(PreferenceKeyStrings::TutorialCompletedKey, 0);
 }
 
 int TutorialStep() {
@@ -65,6 +71,29 @@ TEST(FirstRunJourneyTest, ANewPlayerGoesFromNationToAFullXIAndBackToTheMenu) {
     EXPECT_TRUE(game.driver->IsVisible(MenuSceneNames::PLAY_BUTTON));
     ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(lines.back().substr(0, 5), "menu:");
+}
+
+// The hub's first business and first product each move the tutorial on a step, and the first
+// campaign completes it: the screens call its hooks at those steps.
+TEST(FirstRunJourneyTest, TheFirstBusinessProductAndCampaignEachTakeTheTutorialOneStep) {
+    GameSession game(GameSession::FreshFolder("tutorial-hooks"));
+    ASSERT_TRUE(game.started);
+    FirstRunAutoplay first(*game.driver, [](const std::string&) {});
+    ASSERT_TRUE(first.Play()) << first.Failure();
+    ASSERT_EQ(TutorialStep(), 5);
+    std::vector<std::pair<std::string, int>> steps;
+    BusinessAutoplay business(*game.driver, [&steps](const std::string& line) {
+        const std::string kind = line.starts_with("launched the business") ? "business"
+                                 : line.starts_with("launched ")           ? "product"
+                                 : line.starts_with("campaign ")           ? "campaign"
+                                                                           : "";
+        if (!kind.empty() && (steps.empty() || steps.back().first != kind) && steps.size() < 3)
+            steps.emplace_back(kind, kind == "campaign" ? Completed() : TutorialStep());
+    });
+    business.Play();
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"business", 6}, {"product", 7}, {"campaign", 1 /* completed */}};
+    EXPECT_EQ(steps, expected);
 }
 
 TEST(FirstRunJourneyTest, QuittingDuringTheAuctionResumesThereWithTheClubAsItWas) {

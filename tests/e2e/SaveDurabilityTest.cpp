@@ -23,6 +23,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +91,42 @@ TEST(SaveDurabilityTest, APurchaseSurvivesAKillStraightAfterIt) {
     ASSERT_NE(User()->sponsor, nullptr) << "the sponsor was signed before the purchase";
     EXPECT_FALSE(again.driver->IsVisible(TeamSelectionScreenNames::CARDS));
 }
+
+// A club past its first run whose preferences are lost or broken opens on the hub, never on the
+// nation choice again.
+class LostPreferencesTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(LostPreferencesTest, NeverRestartTheFirstRunOfAClubThatHadOne) {
+    const std::string folder =
+        GameSession::FreshFolder("lost-prefs-" + std::to_string(getpid()) + GetParam());
+    {
+        GameSession game(folder);
+        FirstRunAutoplay play(*game.driver, [](const std::string&) {});
+        ASSERT_TRUE(play.Play()) << play.Failure();
+    }
+    const std::string prefs = folder + "/PlayerPrefs.json";
+    std::filesystem::remove(prefs + ".bak");
+    if (std::string(GetParam()) == "Missing") {
+        std::filesystem::remove(prefs);
+    } else {
+        std::ofstream(prefs) << "{\"TutorialNum\": ";
+    }
+    GameSession again(folder);
+    ASSERT_TRUE(again.started);
+    ASSERT_TRUE(again.driver->RunUntil(
+        [&] {
+            return again.driver->IsVisible(MenuSceneNames::PLAY_BUTTON) ||
+                   again.driver->IsVisible(TeamSelectionScreenNames::CARDS);
+        },
+        30));
+    again.driver->RunSeconds(2);
+    EXPECT_FALSE(again.driver->IsVisible(TeamSelectionScreenNames::CARDS));
+    ASSERT_NE(User()->sponsor, nullptr);
+    EXPECT_EQ(NamesInXI().size(), 11u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, LostPreferencesTest, testing::Values("Missing", "Broken"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(SaveDurabilityTest, EveryQuitBeforeTheClubIsLoadedLeavesTheSaveAsItWas) {
     const std::string folder = GameSession::FreshFolder("early-quit");

@@ -2,6 +2,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/QuitSignal.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ void HeadlessPlatform::PollEvents(std::vector<InputEvent>& events) {
         events.push_back(std::move(pending.front()));
         pending.pop_front();
     }
+    if (QuitSignal::Take())
+        events.push_back(InputEvent::Of(InputEventType::Quit));
 }
 
 double HeadlessPlatform::RealTimeSeconds() const {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/business/UIOverseerEngine.h"
 #include "game/framework/ScenesManager.h"
+#include "game/persistence/SaveSystem.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
@@ -24,6 +25,7 @@
 #include <sstream>
 #include <string>
 
+using BrevaneUtils::System::SaveSystem::SaveSystem;
 using CardRef = engine::Ref<PlayerAvailableRosterCard>;
 
 namespace {
@@ -75,6 +77,8 @@ void LeaveTutorialLevel(int level) {
 
 void PlayerAuctionController::OnEnable() {
     Singleton::OnEnable();
+    if (auto* saves = SaveSystem::Instance())
+        saves->beforeQuitSave.Add(this, [this] { TakeBackReleases(); });
     StopCoroutine(populateRoutine);
     populateRoutine = StartCoroutine(PopulateAfterDelay());
 }
@@ -186,6 +190,12 @@ void PlayerAuctionController::FinishRevealAtOnce() {
 }
 
 void PlayerAuctionController::OnDisable() {
+    // Leaving the auction keeps the XI as the user left it.
+    released.clear();
+    if (auto* saves = SaveSystem::Instance()) {
+        saves->beforeQuitSave.Remove(this);
+        saves->EndHold();
+    }
     // Hidden while counting (not torn down): finish now rather than leave the fans taken off.
     if (revealing && !gameObject()->IsPendingDestroy())
         FinishRevealAtOnce();
@@ -271,6 +281,7 @@ bool PlayerAuctionController::BuyPlayer(Player* player) {
     RemoveFromAvailableRoster(player);
     AddToPlayingXI(player);
     ToggleNextButton();
+    HoldSavesWhileShort();
     return true;
 }
 
@@ -281,7 +292,36 @@ bool PlayerAuctionController::RemovePlayer(Player* player) {
     RemoveFromPlayingXI(player);
     AddToAvailableRoster(player);
     ToggleNextButton();
+    released.push_back(player);
+    HoldSavesWhileShort();
     return true;
+}
+
+void PlayerAuctionController::HoldSavesWhileShort() {
+    SaveSystem* saves = SaveSystem::Instance();
+    if (!saves)
+        return;
+    if (static_cast<int>(teamPlayingXI.size()) >= Team::PLAYING_XI_LIMIT)
+        released.clear();
+    if (released.empty()) {
+        saves->EndHold();
+    } else {
+        saves->HoldSaves();
+    }
+}
+
+// A release refunds the price and a purchase pays it, so buying back is an exact undo.
+void PlayerAuctionController::TakeBackReleases() {
+    UIOverseerEngine* club = UIOverseerEngine::Instance();
+    for (auto it = released.rbegin(); club && it != released.rend(); ++it) {
+        if (club->BuyPlayer(*it)) {
+            RemoveFromAvailableRoster(*it);
+            AddToPlayingXI(*it);
+        }
+    }
+    released.clear();
+    if (SaveSystem* saves = SaveSystem::Instance())
+        saves->EndHold();
 }
 
 void PlayerAuctionController::ForgetAvailableRosterCard(const PlayerAvailableRosterCard* card) {

@@ -107,6 +107,8 @@ class PlayerAuctionController
     void ApplyCardOrder(std::vector<engine::Ref<PlayerAvailableRosterCard>> sorted);
     bool IsFirstRun() const;
     void LiftNextButton(float by);
+    void HoldSavesWhileShort();
+    void TakeBackReleases();
 
     engine::RoutineHandle populateRoutine;
     engine::RoutineHandle revealRoutine;
@@ -122,4 +124,7 @@ class PlayerAuctionController
     // The fans of the count, which may dip below zero when the XI brings more fans than the
     // user has; the user's fans show it floored at zero and end where they began.
     mpz_class revealFansRunning;
+    // Released since the XI was last full: a quit before their places are filled takes the
+    // releases back, so the club is never saved short of eleven by them.
+    std::vector<Player*> released;
 };

@@ -1,10 +1,12 @@
 // The windowless platform: a clock that moves exactly one step per frame, injected events and
 // recorded device settings.
+#include "engine/platform/QuitSignal.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 namespace engine {
@@ -76,6 +78,29 @@ TEST(HeadlessPlatform, RequestQuitDeliversAQuitEvent) {
     EXPECT_THAT(events, ElementsAre(InputEvent::Of(InputEventType::Pause),
                                     InputEvent::Of(InputEventType::Quit)));
 }
+
+// A run with no window hears a termination signal as a quit, once.
+class QuitSignalTest : public testing::TestWithParam<int> {
+  protected:
+    void SetUp() override { QuitSignal::Install(); }
+    void TearDown() override {
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+    }
+};
+
+TEST_P(QuitSignalTest, ArrivesAsOneQuitEventOnTheNextFrame) {
+    HeadlessPlatform platform;
+    std::raise(GetParam());
+    std::vector<InputEvent> events;
+    platform.PollEvents(events);
+    EXPECT_THAT(events, ElementsAre(InputEvent::Of(InputEventType::Quit)));
+    events.clear();
+    platform.PollEvents(events);
+    EXPECT_TRUE(events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, testing::Values(SIGTERM, SIGINT));
 
 TEST(HeadlessPlatform, AnswersEveryCallNeutrallyAndRecordsSettings) {
     HeadlessPlatform platform;

@@ -99,7 +99,9 @@ TEST_F(PlayerPrefsTest, DeleteAllEmptiesTheStoreOnDiskAtOnce) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Unsaved"));
     PlayerPrefs::Open(folder.Path());
     EXPECT_FALSE(PlayerPrefs::HasKey("TutorialNum"));
-    EXPECT_THAT(folder.Entries(), ElementsAre(PlayerPrefs::FILE_NAME));
+    // The store that was emptied is the backup.
+    EXPECT_THAT(folder.Entries(),
+                ElementsAre(PlayerPrefs::FILE_NAME, std::string(PlayerPrefs::FILE_NAME) + ".bak"));
 }
 
 struct CorruptCase {
@@ -142,6 +144,35 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"IntTooLarge", "{\"SFX\": 4294967296}", "SFX"},
                     CorruptCase{"NestedValue", "{\"SFX\": {\"a\": 1}}", "SFX"}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
+
+struct BackupCase {
+    const char* name;
+    // The store's own file, or none.
+    const char* content;
+};
+
+class PlayerPrefsBackup : public PlayerPrefsTest, public testing::WithParamInterface<BackupCase> {};
+
+TEST_P(PlayerPrefsBackup, AStoreThatIsGoneOrUnreadableIsReadFromItsBackup) {
+    if (GetParam().content)
+        folder.WriteFile(PlayerPrefs::FILE_NAME, GetParam().content);
+    folder.WriteFile(std::string(PlayerPrefs::FILE_NAME) + ".bak", "{\"TutorialNum\": 4}");
+    PlayerPrefs::Open(folder.Path());
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialNum"), 4);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_THAT(warnings.back(), HasSubstr(".bak"));
+    // The backup is the store again after the next save.
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Open(folder.Path());
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialNum"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PlayerPrefsBackup,
+                         testing::Values(BackupCase{"Missing", nullptr},
+                                         BackupCase{"Truncated", "{\"TutorialNum\": 5, \"VF"}),
+                         [](const testing::TestParamInfo<BackupCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(PlayerPrefsTest, EarlierSetAsideFilesAreKept) {
     std::string first = std::string(PlayerPrefs::FILE_NAME) + ".corrupt-1";

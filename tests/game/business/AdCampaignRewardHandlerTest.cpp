@@ -172,6 +172,44 @@ TEST_F(EarningsTest, PausingPaysUncollectedEarningsBeforeStampingTheExit) {
     EXPECT_EQ(ball->ExitTime(Advertise::Celebs), clock.Now());
 }
 
+// A quit pays what a pause pays: the welcome-back sum left unanswered in the menu, and in the
+// stadium the campaigns' time since the ticker stopped.
+struct QuitCase {
+    const char* label;
+    const char* scene;
+    int pending;
+    int secondsOutOfTheMenu;
+    int paid;
+};
+
+class QuitEarningsTest : public EarningsTest, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitEarningsTest, AQuitPaysWhatIsOwed) {
+    const QuitCase& c = GetParam();
+    engine::DontDestroyOnLoad(handler->gameObject());
+    engine::Engine::Scenes().SetBuildList({{c.scene, [](engine::Scene&) {}}});
+    ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow(c.scene));
+    bat->BeginCampaign(Advertise::RadioAds);
+    clock.AdvanceSeconds(10);
+    handler->Tick(clock.Now());
+    SetMoney(0);
+    BrevaneUtils::Boilerplates::Money pending;
+    pending.AddToEconomy(static_cast<uint32_t>(c.pending));
+    handler->AddToOfflineEarnings(pending);
+    clock.AdvanceSeconds(c.secondsOutOfTheMenu);
+    engine::Engine::SendApplicationQuit();
+    EXPECT_EQ(Money(), c.paid);
+    EXPECT_EQ(handler->OfflineEarnings.InternalNumber(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitEarningsTest,
+                         testing::Values(QuitCase{"UnansweredWelcomeBackInTheMenu", "Menu", 123, 0,
+                                                  123},
+                                         QuitCase{"CampaignTimeInTheStadium", "S3_Stadium_2", 0,
+                                                  30,  // radio at 2000 a second
+                                                  30 * 2000}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // The club's products and pauses reach the ticker only as their ledger.
 TEST_F(EarningsTest, TheTickerIsTheClubsLedgerUntilItIsGone) {
     EXPECT_EQ(CampaignLedger::Find(), static_cast<CampaignLedger*>(handler));

@@ -99,6 +99,7 @@ TEST_F(SaveRequestTest, AFailedWriteIsReportedAndTheNextSavePointTriesAgain) {
 }
 
 TEST_F(SaveRequestTest, AFailedWriteOfThePreferencesIsAFailedSave) {
+    engine::PlayerPrefs::SetInt("TutorialNum", 3);
     std::filesystem::remove(folder.File("PlayerPrefs.json"));
     std::filesystem::create_directory(folder.File("PlayerPrefs.json"));
     EXPECT_FALSE(Saves().SaveGame());

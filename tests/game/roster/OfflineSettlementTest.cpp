@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -84,5 +86,31 @@ TEST(CappedEndTest, ACampaignOverAtTheExitStaysOverWhenTheClockMovesBack) {
     const DateTime end = OfflineSettlement::CappedEnd(At(-10), DateTime(), EXIT, now, 150);
     EXPECT_LT(end, now);
 }
+
+struct UnknownExitCase {
+    const char* label;
+    // The exit time as the save holds it.
+    int64_t binary;
+};
+
+class UnknownExitTest : public testing::TestWithParam<UnknownExitCase> {};
+
+// The resumption's own steps, with the exit read from the save as the loader reads it.
+TEST_P(UnknownExitTest, PaysNothingForTimeAwayFromAnExitThatIsNotKnown) {
+    const UnknownExitCase& c = GetParam();
+    const DateTime exit = DateTime::TryFromBinary(c.binary).value_or(DateTime());
+    const DateTime now = At(3600);
+    const DateTime end = OfflineSettlement::CappedEnd(At(1e6), DateTime(), exit, now, 150);
+    // Nothing was paid in this run yet: the exit is the only start the span could have.
+    EXPECT_EQ(OfflineSettlement::SecondsToPay(exit, end, now, exit), 0);
+    EXPECT_LE(end, now.AddSeconds(150));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnknownExitTest,
+    testing::Values(UnknownExitCase{"ZeroTicks", 0},
+                    UnknownExitCase{"SmallestInt64", std::numeric_limits<int64_t>::min()},
+                    UnknownExitCase{"Unreadable", std::numeric_limits<int64_t>::max()}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

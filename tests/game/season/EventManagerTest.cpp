@@ -76,7 +76,9 @@ TEST_F(EventManagerTest, AWonMatchPaysRecordsTheResultAndShowsTheSummary) {
     EXPECT_EQ(manager->MatchOverSummaryContentRef->childCount(), 7u);
     EXPECT_EQ(manager->YouWinText->text, "You Win!");
     EXPECT_EQ(user.money.InternalNumber(), 25 * 2 * 1000);
-    EXPECT_EQ(user.fanFollowers.InternalNumber(), 25 * 2 * 1000 / 5);
+    // The prize's fans and the match's own, paid with the result.
+    EXPECT_EQ(user.fanFollowers.InternalNumber(),
+              25 * 2 * 1000 / 5 + manager->eventBus->totalFollowersAcquired.InternalNumber());
     EXPECT_EQ(relay->MatchNo, 3);
     EXPECT_EQ(relay->MatchList[1].PlayerMatchScore, 27);
     EXPECT_TRUE(relay->MatchList[1].WinStatus);
@@ -84,6 +86,39 @@ TEST_F(EventManagerTest, AWonMatchPaysRecordsTheResultAndShowsTheSummary) {
     EXPECT_FALSE(manager->SeasonOverScreen->activeSelf());
     EXPECT_TRUE(flags->launchMenuSceneFromMainMenu);
     EXPECT_NE(PlayerPrefs::GetInt(Keys::ReselectSponsor, 0), 1);
+}
+
+// A kill or a quit may come before any of the match-over screens: the sales are paid and
+// counted with the result, and the breakdown shows what was paid.
+TEST_F(EventManagerTest, TheMatchsSalesArePaidWithTheResultBeforeAnyScreen) {
+    MerchandiseManager products;
+    Bat bat;
+    bat.merchName = "Willow";
+    bat.isLaunched = true;
+    bat.merchUnitCost.AddToEconomy(7u);
+    products.entireMerchandiseList.push_back(&bat);
+    user.merchandiseManager = &products;
+    AtMatch(1, 2);
+    manager->OnMatchEnd(true, 27, 30, relay->FetchMatchTarget());
+    Run(2.5);
+    // The prize's 10,000 fans buy 1 % each: 100 units at 7.
+    EXPECT_EQ(user.money.InternalNumber(), 25 * 2 * 1000 + 700);
+    EXPECT_EQ(bat.merchandiseLifetimeSales.InternalNumber(), 100);
+    manager->ShowEarningsBreakdown();
+    manager->CollectReward();
+    EXPECT_EQ(user.money.InternalNumber(), 25 * 2 * 1000 + 700) << "paid once";
+    EXPECT_EQ(bat.merchandiseLifetimeSales.InternalNumber(), 100) << "counted once";
+    user.merchandiseManager = nullptr;
+}
+
+TEST_F(EventManagerTest, TheDoubledPrizeIsPaidOnlyOnce) {
+    AtMatch(1, 2);
+    manager->OnMatchEnd(true, 27, 30, relay->FetchMatchTarget());
+    Run(2.5);
+    ASSERT_EQ(user.money.InternalNumber(), 25 * 2 * 1000);
+    manager->UpdateRevenueAndFollowers();
+    manager->UpdateRevenueAndFollowers();
+    EXPECT_EQ(user.money.InternalNumber(), 2 * 25 * 2 * 1000);
 }
 
 TEST_F(EventManagerTest, TheSeventhResultEndsTheSeasonAndAsksForASponsor) {
@@ -154,6 +189,9 @@ TEST_F(EventManagerTest, TheBreakdownSaysSoWhenNothingWasSold) {
     } cases[] = {{false, 0, true}, {true, 1, false}};
     for (const auto& c : cases) {
         bat.isLaunched = c.launched;
+        // Each case is the breakdown of a match of its own.
+        EventManager* manager = MatchOverScreenBuilder::Build();
+        Run(0.01);
         manager->ShowEarningsBreakdown();
         Run(0.1);
         EXPECT_EQ(manager->MerchandiseSoldListRef->childCount(), c.rows) << c.launched;

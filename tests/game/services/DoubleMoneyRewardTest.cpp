@@ -61,6 +61,24 @@ TEST_F(DoubleMoneyRewardTest, EarningsCollectedWhileTheAdRunsLeaveOnlyTheSecondH
     EXPECT_EQ(user.money.InternalNumber(), 1100);
 }
 
+// The note that the first half was paid while the ad ran belongs to that ad alone.
+TEST_F(DoubleMoneyRewardTest, AnOfferAfterOneCollectedWhileItsAdRanPaysItsWholeDouble) {
+    SetMoney(user.money, 100);
+    OfferWelcomeBack(500);
+    popup->WatchAdsDialogBoxButton->onClick.Invoke();
+    Run(AD_SECONDS / 2);
+    BrevaneUtils::Boilerplates::Money collected;
+    SetMoney(collected, 500);
+    popup->GiveOfflineEarning(collected);
+    WatchToTheEnd();
+    ASSERT_EQ(user.money.InternalNumber(), 1100);
+    popup->GeneralCloseDialogBoxButton->onClick.Invoke();
+    OfferWelcomeBack(200);
+    popup->WatchAdsDialogBoxButton->onClick.Invoke();
+    WatchToTheEnd();
+    EXPECT_EQ(user.money.InternalNumber(), 1500) << "both halves of the second offer";
+}
+
 TEST_F(DoubleMoneyRewardTest, ANewerWelcomeBackOfferKeepsItsAmountAndButtons) {
     SetMoney(user.money, 100);
     OfferWelcomeBack(500);
