@@ -390,6 +390,9 @@ void EventManager::UpdateRevenueAndFollowers() {
     RequestSave();
     SetText(totalFollowersAcquiredText, DoubledText(FollowersCollected));
     SetText(totalMoneyEarnedFromMerchandisesText, DoubledText(PrizeMoney));
+    // The bank shown under the reward is what the club holds now, the doubling included.
+    if (Overseer* user = OverseerManager::UserOverseer())
+        SetText(MoneyAfterSalesText, user->money.GetFormattedString());
     Money twice;
     PrizeMoney.DeepCopyTo(twice);
     twice.MultiplyEconomy(static_cast<uint32_t>(2));
@@ -414,8 +417,10 @@ std::string EventManager::DoubledText(const BrevaneUtils::Boilerplates::Economy&
     Money once;
     prize.DeepCopyTo(once);
     once.ConvertToHumanScale();
+    // The mark's tags are closed before the bracket, so the bracket keeps the line's own look.
     return "+" + twice.GetFormattedStringLongForm(LONG_FORM_SIZE) + " (" +
-           once.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED + ")";
+           once.GetFormattedStringLongForm(LONG_FORM_SIZE) + DOUBLED +
+           "</size></color></size></uppercase>)";
 }
 
 void EventManager::PsuedoRewardCollectionButton() {

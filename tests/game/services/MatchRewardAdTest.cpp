@@ -4,6 +4,7 @@
 #include "tests/game/season/SeasonAt.h"
 #include "tests/game/services/AdsFixture.h"
 
+#include "engine/text/RichText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/scenes/HouseAdOverlayBuilder.h"
@@ -12,6 +13,7 @@
 #include "game/season/MatchProgressionRelay.h"
 #include "game/services/AnalyticsHelper.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -78,7 +80,8 @@ class MatchRewardAdTest : public AdsFixture {
         Amount once;
         SetMoney(once, prize);
         return "+" + total.GetFormattedStringLongForm(10) + " (" +
-               once.GetFormattedStringLongForm(10) + DOUBLED + ")";
+               once.GetFormattedStringLongForm(10) + DOUBLED +
+               "</size></color></size></uppercase>)";
     }
 
     engine::test::UiDriver driver;
@@ -118,6 +121,15 @@ TEST_F(MatchRewardAdTest, AWatchedAdPaysThePrizeAgainAndTheDialogShowsTheDoubled
     EXPECT_EQ(user.fanFollowers.InternalNumber() - fans, PRIZE_FOLLOWERS);
     EXPECT_EQ(manager->totalMoneyEarnedFromMerchandisesText->text, Doubled<Money>(PRIZE));
     EXPECT_EQ(manager->totalFollowersAcquiredText->text, Doubled<Followers>(PRIZE_FOLLOWERS));
+    // The green mark ends before the closing bracket, which keeps the line's own look.
+    const auto runs = engine::RichText::Parse(manager->totalMoneyEarnedFromMerchandisesText->text);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.back().text, U")");
+    const auto unit = std::find_if(runs.rbegin() + 1, runs.rend(), [](const engine::TextRun& run) {
+        return run.text.find(U"Thousand") != std::u32string::npos;
+    });
+    ASSERT_NE(unit, runs.rend());
+    EXPECT_EQ(runs.back().style, unit->style) << "the bracket looks like the amount it closes";
     EXPECT_FALSE(driver.IsVisible(Names::DOUBLE)) << "doubled once";
 }
 
