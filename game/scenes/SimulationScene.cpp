@@ -187,14 +187,16 @@ void BuildSimulationScene(engine::Scene&) {
     EventButtons(canvas, *simulator);
     Summary(canvas, *simulator);
     Ref<Simulator> ref(simulator);
-    ShellWidgets::PillButton(canvas, {.name = Names::BACK,
-                                      .rect = RectDef::BottomCentre({0, 28}, {300, 64}),
-                                      .label = "BACK TO MENU",
-                                      .style = ButtonStyle::Gold,
-                                      .onClick = [ref] {
-                                          if (ref)
-                                              ref->LoadScene();
-                                      }});
+    engine::Button* back =
+        ShellWidgets::PillButton(canvas, {.name = Names::BACK,
+                                          .rect = RectDef::BottomCentre({0, 28}, {300, 64}),
+                                          .label = "BACK TO MENU",
+                                          .style = ButtonStyle::Gold,
+                                          .onClick = [ref] {
+                                              if (ref)
+                                                  ref->LoadScene();
+                                          }});
+    back->pressedByEscape = true;
     TopBar();
     CurtainBuilder::Build(false);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/UiSystem.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/business/AdCampaignRewardHandler.h"
 #include "game/persistence/PreferenceKeyStrings.h"
@@ -83,7 +85,8 @@ TEST(SimulationTest, TheSettingsOpenItTheCampaignsPayOnAndItLeadsBackToTheMenu) 
     EXPECT_TRUE(driver.IsVisible(Names::SCORECARD));
     EXPECT_TRUE(driver.IsVisible(std::string(Names::EVENT_PREFIX) + "6"));
 
-    ASSERT_TRUE(driver.Click(Names::BACK));
+    // Escape presses the way back, as a tap on it does.
+    ASSERT_TRUE(engine::UiSystem::Instance().Focus().OnKey(engine::Key::Escape, false));
     EXPECT_TRUE(driver.RunUntil([] { return InScene("Menu"); }, 5));
 }
 
