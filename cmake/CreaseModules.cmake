@@ -18,8 +18,11 @@ add_library(crease_link_check_main OBJECT ${CREASE_LINK_CHECK_MAIN})
 
 # -Wall -Wextra for all of our code; errors with CREASE_WERROR (./test and CI turn it on, a
 # packager's compiler may warn where ours does not).
+# GCC's maybe-uninitialized warning misfires on the sanitizers' instrumentation (inside
+# std::function and std::regex, for one), so the sanitized build leaves it to the plain one.
 function(crease_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${CREASE_WERROR}>:-Werror>)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${CREASE_WERROR}>:-Werror>
+    $<$<BOOL:${CREASE_SANITIZE}>:-Wno-maybe-uninitialized>)
 endfunction()
 
 # crease_module(NAME DIR... [EXCLUDE DIR...] [DEPS dep...]): an object library of every .cpp under
