@@ -53,6 +53,7 @@ class AdCampaignRewardHandler
     int ActiveCampaignCount() const { return static_cast<int>(ActiveCampaignList.size()); }
     // The wall-clock moment of the last tick that paid: time before it is already paid.
     engine::DateTime TicksPaidUntil() const override { return ticksPaidUntil; }
+    bool IsTicking() const override { return startUpdateCycle && IsMenuActive(); }
 
   private:
     double lastTime = 0;
