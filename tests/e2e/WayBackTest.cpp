@@ -26,6 +26,7 @@ using e2e::GameSession;
 constexpr const char* HUB = "HUBScreen";
 constexpr const char* HOME_TAB = "NavigationBar/Tab0";
 constexpr double SCREEN_SECONDS = 0.5;
+constexpr double CURTAIN_SECONDS = 2;
 
 struct WayBack {
     const char* label;
@@ -85,6 +86,9 @@ TEST_P(WayBackTest, LeadsBackToTheHub) {
         game->driver->RunUntil([&] { return game->driver->IsVisible(HUB); }, SCREEN_SECONDS * 4))
         << "no way back to the hub";
     EXPECT_FALSE(game->driver->IsVisible(c.shown));
+    // Nothing left open over the menu takes its presses, once a curtain has had time to open.
+    game->driver->RunSeconds(CURTAIN_SECONDS);
+    EXPECT_TRUE(game->driver->Click(HOME_TAB)) << "the menu is still covered";
     game.reset();
     std::filesystem::remove_all(folder);
 }
