@@ -43,23 +43,30 @@ bool IntoTheStadiumWithCampaigns(GameSession& game) {
     return engine::FindObjectOfType<BallDataManager>() != nullptr;
 }
 
-// The money on the next start with the welcome-back sum still on offer counted in.
-mpz_class OwedOnTheNextStart(const std::string& folder) {
-    GameSession next(folder, 4);
-    if (!next.started)
-        return -1;
-    const bool inTheMenu = next.driver->RunUntil(
+bool InTheMenu(GameSession& game) {
+    return game.driver->RunUntil(
         [] {
             const engine::Scene* active = engine::Engine::Scenes().GetActiveScene();
             return active && active->name() == AdCampaignRewardHandler::MENU_SCENE;
         },
         30);
-    next.driver->RunSeconds(0.05);
+}
+
+// The money with the welcome-back sum still on offer counted in, once the menu has settled the
+// time away.
+mpz_class Owed(GameSession& game) {
+    const bool inTheMenu = game.started && InTheMenu(game);
+    game.driver->RunSeconds(0.05);
     const AdCampaignRewardHandler* ticker = AdCampaignRewardHandler::Instance();
     const Overseer* user = OverseerManager::UserOverseer();
     if (!inTheMenu || !ticker || !user)
         return -1;
     return user->money.InternalNumber() + ticker->OfflineEarnings.InternalNumber();
+}
+
+mpz_class OwedOnTheNextStart(const std::string& folder) {
+    GameSession next(folder, 4);
+    return Owed(next);
 }
 
 class CampaignTimeKillTest : public testing::Test {
@@ -69,9 +76,12 @@ class CampaignTimeKillTest : public testing::Test {
 
     // Some seconds in the stadium after a save there, then the game ends by `quit` or by a kill;
     // what the club holds a minute later.
+    static std::string Folder(const std::string& name) {
+        return GameSession::FreshFolder("campaign-time-" + std::to_string(getpid()) + "-" + name);
+    }
+
     mpz_class AfterTheStadium(const std::string& name, bool quit) {
-        const std::string folder =
-            GameSession::FreshFolder("campaign-time-" + std::to_string(getpid()) + "-" + name);
+        const std::string folder = Folder(name);
         {
             GameSession game(folder, 4);
             if (!IntoTheStadiumWithCampaigns(game))
@@ -101,6 +111,32 @@ TEST_F(CampaignTimeKillTest, AKillAfterASaveInTheStadiumLosesNoCampaignTime) {
     const mpz_class killed = AfterTheStadium("killed", false);
     ASSERT_GT(quit, 0) << "no campaign ran into the stadium";
     EXPECT_EQ(killed, quit);
+}
+
+// A save made while "WELCOME BACK!" waits for its answer (the first lasting change of the visit)
+// and then a kill: the next start still holds the sum.
+TEST_F(CampaignTimeKillTest, AKillBeforeTheWelcomeBackIsAnsweredKeepsTheSum) {
+    const std::string folder = Folder("welcome-back");
+    {
+        GameSession game(folder, 4);
+        ASSERT_TRUE(IntoTheStadiumWithCampaigns(game));
+        game.Quit();
+    }
+    clock.AdvanceSeconds(SECONDS_AWAY);
+    mpz_class offered;
+    mpz_class pending;
+    {
+        GameSession game(folder, 4);
+        offered = Owed(game);
+        pending = AdCampaignRewardHandler::Instance()->OfflineEarnings.InternalNumber();
+        ASSERT_GT(pending * 100, offered) << "too little earned while away to tell";
+        ASSERT_TRUE(SaveSystem::Instance()->SaveGame());
+        game.quit = true;
+    }
+    // The save keeps four figures of the amount, and the next start's first ticks add a little.
+    const mpz_class kept = OwedOnTheNextStart(folder);
+    EXPECT_GE(kept * 1000, offered * 999) << "the sum was lost";
+    EXPECT_LE(kept * 100, offered * 101) << "the sum was paid twice";
 }
 
 }  // namespace
