@@ -53,6 +53,10 @@ class AdCampaignRewardHandler
     int ActiveCampaignCount() const { return static_cast<int>(ActiveCampaignList.size()); }
     // The wall-clock moment of the last tick that paid: time before it is already paid.
     engine::DateTime TicksPaidUntil() const override { return ticksPaidUntil; }
+    const BrevaneUtils::Boilerplates::Money& Uncollected() const override {
+        return OfflineEarnings;
+    }
+    bool IsTicking() const override { return startUpdateCycle && IsMenuActive(); }
 
   private:
     double lastTime = 0;

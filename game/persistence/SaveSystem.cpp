@@ -4,12 +4,14 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppDataFolder.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/SeasonPreferences.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace BrevaneUtils::System::SaveSystem {
 
@@ -36,6 +38,8 @@ void SaveSystem::LoadGame() {
     const SaveFileStore store(SavePath());
     if (!store.Exists()) {
         Log::Info("No Save Data found");
+        if (!KeepOrphanedPreferences())
+            return;
         SetUpFirstRun();
         MarkClubLoaded();
         return;
@@ -48,6 +52,8 @@ void SaveSystem::LoadGame() {
     }
     if (!save) {
         Log::Warning("No readable save; starting as a first run");
+        if (!KeepOrphanedPreferences())
+            return;
         SetUpFirstRun();
         MarkClubLoaded();
         return;
@@ -107,6 +113,33 @@ void SaveSystem::KeepTheFirstRunBehind(const Save& save) {
 void SaveSystem::Apply(const Save& save) {
     for (ISaveable* saveable : saveRegistry)
         saveable->Deserialize(save);
+}
+
+// The first run starts over the preferences; those of a club past its first run (whose save is
+// gone) are kept beside them first, so nothing the player built is thrown away unseen.
+bool SaveSystem::KeepOrphanedPreferences() {
+    const bool established = PlayerPrefs::GetInt(PreferenceKeyStrings::TutorialCompletedKey) == 1 ||
+                             PlayerPrefs::HasKey(PreferenceKeyStrings::SeasonNo) ||
+                             PlayerPrefs::HasKey(PreferenceKeyStrings::MatchNo) ||
+                             PlayerPrefs::HasKey(PreferenceKeyStrings::BattingOrder);
+    if (!established)
+        return true;
+    std::string aside;
+    for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n)
+        aside = PlayerPrefs::FilePath() + ORPHAN_SUFFIX + std::to_string(n);
+    std::string error;
+    if (!engine::AtomicFile::Write(aside, PlayerPrefs::Contents(), error)) {
+        unsavedReason = "the preferences of a club with no save cannot be kept aside (" + error +
+                        "); they are left as they are and the game stops";
+        Log::Error("Save: " + unsavedReason);
+        engine::Engine::RequestQuit();
+        return false;
+    }
+    Log::Warning(
+        "Save: no save for a club past its first run; a new club starts and its "
+        "preferences are kept as '" +
+        aside + "'");
+    return true;
 }
 
 void SaveSystem::SetUpFirstRun() {

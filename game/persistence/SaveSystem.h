@@ -17,6 +17,8 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     using AddToRegistryCallback = engine::Event<Boilerplates::HashSet<ISaveable*>&>;
 
     static constexpr const char* FILE_NAME = "/save";
+    // The preferences of a club whose save is gone, kept beside the new club's as this + N.
+    static constexpr const char* ORPHAN_SUFFIX = ".orphan-";
 
     // Saveables add and remove themselves, keyed by address.
     static inline AddToRegistryCallback AddToRegistry;
@@ -79,6 +81,7 @@ class SaveSystem : public Boilerplates::Singleton<SaveSystem> {
     bool Commit(const Save& save, std::string& error);
     void MarkClubLoaded();
 
+    bool KeepOrphanedPreferences();
     void SetUpFirstRun();
     void SetLaunchFlagsForReturningUser();
     static void KeepTheFirstRunBehind(const Save& save);

@@ -26,6 +26,10 @@ class CampaignLedger {
                                 const BrevaneUtils::Boilerplates::Money& money) = 0;
     virtual void AddToOfflineEarnings(const BrevaneUtils::Boilerplates::Money& earnings) = 0;
     virtual engine::DateTime TicksPaidUntil() const = 0;
+    // What the time away earned that is on offer and not yet paid.
+    virtual const BrevaneUtils::Boilerplates::Money& Uncollected() const = 0;
+    // The ticker is paying the campaigns as they run (in the menu, once it has started).
+    virtual bool IsTicking() const = 0;
     virtual void InitiateProcess() = 0;
     virtual void SetExitTimeStamps() = 0;
 

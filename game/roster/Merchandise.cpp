@@ -183,10 +183,7 @@ void Merchandise::CapEndTime(Advertise c) {
 void Merchandise::CalculateOfflineEarnings(Advertise c) {
     CampaignLedger* ledger = CampaignLedger::Find();
     const DateTime now = Now();
-    DateTime paid = Lookup(paidUntil, c);
-    if (ledger)
-        paid = std::max(paid, ledger->TicksPaidUntil());
-    paid = std::max(paid, ExitTime(c));
+    const DateTime paid = PaidUpTo(c, ledger);
     const int64_t seconds =
         OfflineSettlement::SecondsToPay(ExitTime(c), GetCampaignEndTimeStampObject(c), now, paid);
     Money earnings = CalculateRewardPerSecond(c);
@@ -203,6 +200,13 @@ void Merchandise::CalculateOfflineEarnings(Advertise c) {
         ledger->UpdateRewardPerSecondAndFinalTimeStamp(CalculateRewardPerSecond(c), true,
                                                        GetCampaignEndTimeStampObject(c), c, this);
     }
+}
+
+DateTime Merchandise::PaidUpTo(Advertise c, const CampaignLedger* ledger) const {
+    DateTime paid = Lookup(paidUntil, c);
+    if (ledger)
+        paid = std::max(paid, ledger->TicksPaidUntil());
+    return std::max(paid, ExitTime(c));
 }
 
 bool Merchandise::CheckIfCampaignEndedButExitTimeWasBeforeItEnded(Advertise c) const {
@@ -223,6 +227,14 @@ void Merchandise::SetExitTime(DateTime Val) {
 
 DateTime Merchandise::ExitTime(Advertise c) const {
     return Lookup(AdvertiseToExitTimeStampDictionary, c);
+}
+
+// Without a ticker nothing pays as it runs, so there is nothing to leave unpaid either.
+DateTime Merchandise::ExitTimeToSave(Advertise c) const {
+    const CampaignLedger* ledger = CampaignLedger::Find();
+    if (!ledger)
+        return Now();
+    return OfflineSettlement::ExitToStore(Now(), ledger->IsTicking(), PaidUpTo(c, ledger));
 }
 
 void Merchandise::RestoreChannel(Advertise c, bool bought, DateTime end, DateTime exit) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+class CampaignLedger;
 class Overseer;
 
 class Merchandise : public BrevaneUtils::System::MonoScriptableObjects::MonoScriptableObject {
@@ -68,6 +69,8 @@ class Merchandise : public BrevaneUtils::System::MonoScriptableObjects::MonoScri
     bool CheckIfCampaignEndedButExitTimeWasBeforeItEnded(Advertise c) const;
     void SetExitTime(engine::DateTime Val);
     engine::DateTime ExitTime(Advertise c) const;
+    // The exit time a save stores for the channel: time the ticker has not paid stays unpaid.
+    engine::DateTime ExitTimeToSave(Advertise c) const;
     // Restores a channel from the save file.
     void RestoreChannel(Advertise c, bool bought, engine::DateTime end, engine::DateTime exit);
 
@@ -82,4 +85,5 @@ class Merchandise : public BrevaneUtils::System::MonoScriptableObjects::MonoScri
     static engine::DateTime Now();
     static engine::DateTime Lookup(const std::map<Advertise, engine::DateTime>& map, Advertise c);
     void CapEndTime(Advertise c);
+    engine::DateTime PaidUpTo(Advertise c, const CampaignLedger* ledger) const;
 };

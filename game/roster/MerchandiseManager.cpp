@@ -2,7 +2,6 @@
 #include "game/roster/MerchandiseManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Clock.h"
 #include "game/persistence/SaveSystem.h"
 #include "game/persistence/SavedAmount.h"
 
@@ -106,11 +105,11 @@ void MerchandiseManager::Serialize(Save& saveFile) {
     SerializationParser(sunglassesMerchandises, SUNGLASSES_TEXT, list);
 }
 
-// Every save stamps the exit times anew: the time away starts when the file was written.
+// Every save stamps the exit times anew: the time away starts when the file was written, or
+// outside the menu where the ticker stands still, when the campaign was last paid.
 template <typename T>
 void MerchandiseManager::SerializationParser(const std::vector<T*>& list, const char* category,
                                              std::vector<MerchandiseSaveStructure>& out) const {
-    const int64_t exit = engine::Clock::Current().Now().ToBinary();
     for (T* product : list) {
         MerchandiseSaveStructure& entry = out.emplace_back();
         entry.merchandiseCategory = category;
@@ -124,7 +123,7 @@ void MerchandiseManager::SerializationParser(const std::vector<T*>& list, const 
             entry.merchandiseChecklistState.push_back(product->merchAdvertisingCheckList[c]);
             entry.merchandiseAdEndCampaignTimeStamp.push_back(
                 product->GetCampaignEndTimeStampObject(c).ToBinary());
-            entry.merchandiseAdExitTime.push_back(exit);
+            entry.merchandiseAdExitTime.push_back(product->ExitTimeToSave(c).ToBinary());
             auto& investment = entry.merchandiseAdvertiseInvestment.emplace_back();
             SavedAmount::Store(product->merchandiseLifetimeAdvertisingInvestments[c],
                                investment.shortNumber, investment.magnitude);

@@ -29,3 +29,9 @@ DateTime OfflineSettlement::CappedEnd(DateTime end, DateTime began, DateTime exi
         end = end > exit ? now + (end - exit) : now - TimeSpan(1);
     return std::min(end, now + duration);
 }
+
+DateTime OfflineSettlement::ExitToStore(DateTime now, bool ticking, DateTime paidUpTo) {
+    if (ticking || paidUpTo == DateTime())
+        return now;
+    return std::min(paidUpTo, now);
+}

@@ -20,4 +20,9 @@ class OfflineSettlement {
     static engine::DateTime CappedEnd(engine::DateTime end, engine::DateTime began,
                                       engine::DateTime exit, engine::DateTime now,
                                       int durationSeconds);
+    // The exit a save stores: now while the ticker pays; otherwise the moment the campaign is
+    // paid up to (never later than now), so a kill outside the menu leaves the unpaid time to
+    // the next start. An unknown moment stores now.
+    static engine::DateTime ExitToStore(engine::DateTime now, bool ticking,
+                                        engine::DateTime paidUpTo);
 };

@@ -127,11 +127,25 @@ void OverseerManager::Serialize(Save& saveFile) {
             overseer->assignedTeam ? overseer->assignedTeam->teamNationality : Nationality::None);
         entry.overseerControlMode = static_cast<int32_t>(overseer->controlMode);
         entry.overseerSponsorName = overseer->sponsor ? overseer->sponsor->sponsorName : "";
-        SavedAmount::Store(overseer->money, entry.overseerMoneyShortNumber,
-                           entry.overseerMoneyMagnitude);
+        StoreMoney(*overseer, entry);
         SavedAmount::Store(overseer->fanFollowers, entry.overseerFanFollowersShortNumber,
                            entry.overseerFanFollowersMagnitude);
     }
+}
+
+// A welcome-back sum still on offer goes to disk as paid: the exit the same save stamps is past
+// the time it pays for, so a kill before the answer would lose it otherwise.
+void OverseerManager::StoreMoney(Overseer& overseer, OverseerSaveStructure& entry) const {
+    const CampaignLedger* ledger = &overseer == playerOverseer ? CampaignLedger::Find() : nullptr;
+    if (!ledger || ledger->Uncollected().InternalNumber() <= 0) {
+        SavedAmount::Store(overseer.money, entry.overseerMoneyShortNumber,
+                           entry.overseerMoneyMagnitude);
+        return;
+    }
+    BrevaneUtils::Boilerplates::Money owed;
+    overseer.money.DeepCopyTo(owed);
+    owed.AddToEconomy(ledger->Uncollected());
+    SavedAmount::Store(owed, entry.overseerMoneyShortNumber, entry.overseerMoneyMagnitude);
 }
 
 void OverseerManager::SetUpFirstRun() {

@@ -39,6 +39,7 @@ class OverseerManager : public BrevaneUtils::Boilerplates::Mediator<Overseer, Ov
     void SetUpFirstRun() override;
 
   private:
+    void StoreMoney(Overseer& overseer, OverseerSaveStructure& entry) const;
     void Restore(Overseer& overseer, const OverseerSaveStructure& entry);
     static void RestoreSponsor(Overseer& overseer, const std::string& savedName);
     void LeaveSaveRegistry();

@@ -2,6 +2,7 @@
 #include "tests/game/business/BusinessFixture.h"
 
 #include "game/business/BusinessMatchEnd.h"
+#include "game/persistence/records/Save.h"
 #include "game/roster/CampaignLedger.h"
 
 namespace business_test {
@@ -208,6 +209,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuitEarningsTest,
                                          QuitCase{"CampaignTimeInTheStadium", "S3_Stadium_2", 0,
                                                   30,  // radio at 2000 a second
                                                   30 * 2000}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The exit a save stores: now where the ticker pays as time runs, the last paid moment where it
+// stands still, so a kill there leaves the rest to the next start.
+struct StoredExitCase {
+    const char* label;
+    const char* scene;
+    int storedAfterStart;
+};
+
+class StoredExitTest : public EarningsTest, public testing::WithParamInterface<StoredExitCase> {};
+
+TEST_P(StoredExitTest, IsNowOnlyWhereTheTickerPays) {
+    const StoredExitCase& c = GetParam();
+    engine::DontDestroyOnLoad(handler->gameObject());
+    engine::Engine::Scenes().SetBuildList({{c.scene, [](engine::Scene&) {}}});
+    ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow(c.scene));
+    const DateTime start = clock.Now();
+    handler->InitiateProcess();
+    bat->BeginCampaign(Advertise::RadioAds);
+    clock.AdvanceSeconds(10);
+    handler->Tick(clock.Now());
+    clock.AdvanceSeconds(30);
+    Save save;
+    manager.Serialize(save);
+    ASSERT_TRUE(save.merchandiseList);
+    for (const MerchandiseSaveStructure& entry : *save.merchandiseList) {
+        if (entry.merchandiseName != bat->merchName)
+            continue;
+        const auto radio = static_cast<size_t>(Advertise::RadioAds);
+        EXPECT_EQ(entry.merchandiseAdExitTime.at(radio),
+                  start.AddSeconds(c.storedAfterStart).ToBinary());
+        return;
+    }
+    ADD_FAILURE() << "the bat is not in the save";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StoredExitTest,
+                         testing::Values(StoredExitCase{"Menu", "Menu", 40},
+                                         StoredExitCase{"Simulation", "Simulation", 40},
+                                         StoredExitCase{"Stadium", "S3_Stadium_2", 10}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The club's products and pauses reach the ticker only as their ledger.

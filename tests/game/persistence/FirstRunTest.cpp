@@ -111,5 +111,52 @@ INSTANTIATE_TEST_SUITE_P(Preference, ReturningUserTest,
                              return test_support::RowName("Reselect", info.param.reselectSponsor);
                          });
 
+// Preferences left by a club whose save is gone: those of a club past its first run are kept
+// beside the new club's, never beside a club that never finished its first run.
+struct OrphanCase {
+    const char* label;
+    const char* key;
+    bool corruptSave;
+    bool keptAside;
+};
+
+class OrphanedPreferencesTest : public testing::TestWithParam<OrphanCase> {};
+
+TEST_P(OrphanedPreferencesTest, AreKeptAsideWhenTheyShowAnEstablishedClub) {
+    const OrphanCase& c = GetParam();
+    test_support::TempFolder folder;
+    PlayerPrefs::Open(folder.Path());
+    PlayerPrefs::SetInt(c.key, 1);
+    PlayerPrefs::Save();
+    const std::string old = PlayerPrefs::Contents();
+    const std::string aside = std::string(PlayerPrefs::FILE_NAME) + SaveSystem::ORPHAN_SUFFIX;
+    // An earlier orphan is never overwritten.
+    folder.WriteFile(aside + "1", "earlier");
+    if (c.corruptSave)
+        folder.WriteFile("save.dat", "not a save");
+
+    RosterWorld world(folder.Path());
+    world.Boot();
+    EXPECT_TRUE(world.managers.saveSystem->IsClubLoaded());
+    EXPECT_FALSE(PlayerPrefs::HasKey(c.key)) << "the new club starts with fresh preferences";
+    EXPECT_EQ(folder.ReadFile(aside + "1"), "earlier");
+    ASSERT_EQ(std::filesystem::exists(folder.File(aside + "2")), c.keptAside);
+    if (c.keptAside) {
+        EXPECT_EQ(folder.ReadFile(aside + "2"), old);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrphanedPreferencesTest,
+    testing::Values(OrphanCase{"TutorialDone", PreferenceKeyStrings::TutorialCompletedKey, false,
+                               true},
+                    OrphanCase{"InASeason", PreferenceKeyStrings::SeasonNo, false, true},
+                    OrphanCase{"PastAMatch", PreferenceKeyStrings::MatchNo, false, true},
+                    OrphanCase{"LineupSet", PreferenceKeyStrings::BattingOrder, false, true},
+                    OrphanCase{"CorruptSave", PreferenceKeyStrings::SeasonNo, true, true},
+                    OrphanCase{"MidFirstRun", PreferenceKeyStrings::TutorialNum, false, false},
+                    OrphanCase{"SoundOnly", PreferenceKeyStrings::SFX, false, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace roster_test

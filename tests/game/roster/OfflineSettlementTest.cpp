@@ -113,4 +113,31 @@ INSTANTIATE_TEST_SUITE_P(
                     UnknownExitCase{"Unreadable", std::numeric_limits<int64_t>::max()}),
     [](const auto& info) { return std::string(info.param.label); });
 
+struct StoredExitCase {
+    const char* label;
+    bool ticking;
+    // Seconds after the exit the campaign is paid up to, or no value for never.
+    double paid;
+    bool paidNever;
+    double now;
+    double stored;
+};
+
+class ExitToStoreTest : public testing::TestWithParam<StoredExitCase> {};
+
+TEST_P(ExitToStoreTest, StoresOnlyTimeThatIsPaid) {
+    const StoredExitCase& c = GetParam();
+    const DateTime paid = c.paidNever ? DateTime() : At(c.paid);
+    EXPECT_EQ(OfflineSettlement::ExitToStore(At(c.now), c.ticking, paid), At(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitToStoreTest,
+    testing::Values(StoredExitCase{"TickingInTheMenuStoresNow", true, 10, false, 40, 40},
+                    StoredExitCase{"InTheStadiumStoresTheLastPaidMoment", false, 10, false, 40, 10},
+                    StoredExitCase{"NeverPaidStoresNow", false, 0, true, 40, 40},
+                    StoredExitCase{"PaidAheadOfAClockMovedBackStoresNow", false, 90, false, 40,
+                                   40}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
