@@ -48,8 +48,9 @@ MatchSheet Match(int season, int match) {
             ++next;
             continue;
         }
+        // A wicket's kind once the side is all out is a dot ball.
         facts.runs =
-            std::vector<int>{0, 1, 1, 2, 4, 6, 0, 1, 3, 0, 2, 4}[static_cast<size_t>(kind)];
+            std::vector<int>{0, 1, 1, 2, 4, 6, 0, 1, 3, 0, 2, 4, 0}[static_cast<size_t>(kind)];
         facts.direction = facts.runs ? ball % 8 : BallFacts::NO_DIRECTION;
         sheet.balls.push_back(facts);
         if (Innings::RunsChangeStrike(facts.runs))
