@@ -36,7 +36,7 @@ TutorialMaster* TutorialHandler::Master() const {
 }
 
 void TutorialHandler::OnEnable() {
-    engine::Log::Info("ENABLED" + gameObject()->name());
+    engine::Log::Debug("ENABLED" + gameObject()->name());
     TutorialMaster* master = Master();
     if (master && master->TutorialNum == TutorialNum) {
         master->ActivateTutorial();
@@ -187,7 +187,7 @@ void TutorialHandler::ForceIncrementTutorialNum() {
 }
 
 void TutorialHandler::Finish() {
-    engine::Log::Info("DEACTIVATING");
+    engine::Log::Debug("DEACTIVATING");
     stranded = false;
     DontHighlightAnyObjectsAnymore();
     if (TutorialMaster* master = Master())
