@@ -226,7 +226,7 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     UISoundHandler::OnPillButton(*bdm.SoundChangeButton, false, 44, "SOUND");
     engine::Toggle* toggle =
         engine::UiFactory::CreateToggle(canvas, {.name = Names::AUTO_TOGGLE,
-                                                 .rect = RectDef::At({1, 0}, {-50, 212}, {84, 44}),
+                                                 .rect = RectDef::At({1, 0}, {-64, 212}, {112, 44}),
                                                  .isOn = false,
                                                  .box = Theme::Rounded(Theme::SLATE_DARK, 12),
                                                  .checkmark = Theme::Rounded(Theme::GREEN, 12)});
@@ -236,7 +236,11 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     onLook->SetParent(toggle->gameObject());
     onLook->SetSiblingIndex(1);
     onLook->GetComponent<engine::RectTransform>()->sizeDelta = {0, 0};
-    Label(toggle->gameObject(), "Label", RectDef::Stretch(), "AUTO", 16, Theme::TEXT, true);
+    // Each look says its state in words as well as in its colour.
+    Label(onLook, "Label", RectDef::Stretch(), "AUTO ON", Theme::TYPE_SMALLEST + 1, Theme::TEXT,
+          true);
+    Label(toggle->targetGraphic->gameObject(), "Label", RectDef::Stretch(), "AUTO OFF",
+          Theme::TYPE_SMALLEST + 1, Theme::TEXT, true);
     toggle->onValueChanged.AddPersistentListener([ref = engine::Ref<BallDataManager>(&bdm)](bool) {
         if (ref)
             ref->ToggleAutoSimulationButton();
@@ -303,7 +307,7 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
                   shots[i].arrow, 38, Theme::TEXT_DARK, true);
         face->word =
             Label(button->gameObject(), "Word", RectDef::TopLeft({0, 50}, {SHOT_BUTTON, 18}), "",
-                  13, Theme::TEXT_DARK, true);
+                  Theme::TYPE_SMALLEST, Theme::TEXT_DARK, true);
         BuildShotCue(*face, button->gameObject());
         button->gameObject()->SetActive(false);
         *slots[i] = button;
@@ -403,7 +407,7 @@ engine::Button* CardButton(GameObject* parent, const std::string& name, RectDef 
                                              .rect = rect,
                                              .label = label,
                                              .style = ButtonStyle::Secondary,
-                                             .labelSize = 14});
+                                             .labelSize = Theme::TYPE_SMALLEST});
 }
 
 void BuildInjuryMarks(GameObject* b, TeamLineupElement& element) {
@@ -436,7 +440,8 @@ void BuildCardActions(GameObject* b, TeamLineupElement& element) {
         element.TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
     element.PlayerBattingStratergyText =
         Label(element.TogglePlayerBattingStratergyButton->gameObject(), "Label", RectDef::Stretch(),
-              TeamLineupManager::StrategyWord(PlayerBattingStratergy::Safe), 14, Theme::TEXT, true);
+              TeamLineupManager::StrategyWord(PlayerBattingStratergy::Safe), Theme::TYPE_SMALLEST,
+              Theme::TEXT, true);
 }
 
 void BuildScrollStrip(GameObject* list) {
@@ -486,7 +491,8 @@ TeamLineupElement* BuildCard(GameObject* content, int index) {
     element->ConfidenceSliderDefPos = {8, 34};
     element->ConfidenceSliderWhenInjuredPos = {8, 31};
     element->ConfidenceSliderValText =
-        Label(b, "ConfidenceText", RectDef::TopLeft({118, 28}, {42, 22}), "0/0", 12, Theme::TEXT);
+        Label(b, "ConfidenceText", RectDef::TopLeft({118, 28}, {42, 22}), "0/0",
+              Theme::TYPE_SMALLEST, Theme::TEXT);
     BuildInjuryMarks(b, *element);
     BuildCardActions(b, *element);
     return element;
