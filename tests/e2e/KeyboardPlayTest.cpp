@@ -17,6 +17,7 @@
 #include "game/autoplay/SeasonAutoplay.h"
 #include "game/match/BallDataManager.h"
 #include "game/scenes/StadiumScene.h"
+#include "game/scenes/TutorialOverlayBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,21 @@ TEST(KeyboardPlayTest, KeysAndControllerButtonsReachTheirScreens) {
         if (c.label) {
             EXPECT_EQ(game.driver->ReadText(c.label), c.says) << c.what;
         }
+    }
+}
+
+// A new player at the keyboard reads the coach's first lines with Enter or Space, as a tap does.
+TEST(KeyboardPlayTest, TheCoachsLinesReadWithEnterAndSpace) {
+    GameSession game(GameSession::FreshFolder("keyboard-coach"), 4);
+    ASSERT_TRUE(game.started);
+    ASSERT_TRUE(game.driver->RunUntil(
+        [&game] { return game.driver->IsVisible(TutorialOverlayNames::CARD); }, 20));
+    game.driver->RunSeconds(1);
+    std::vector<std::string> lines = {game.driver->ReadText(TutorialOverlayNames::TEXT)};
+    for (Key key : {Key::Enter, Key::Space}) {
+        Press(game, key);
+        lines.push_back(game.driver->ReadText(TutorialOverlayNames::TEXT));
+        EXPECT_NE(lines.back(), lines[lines.size() - 2]) << "a key read the line";
     }
 }
 
