@@ -11,6 +11,7 @@
 #include "game/framework/GameAssets.h"
 #include "game/scenes/Game.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <optional>
@@ -58,8 +59,13 @@ int StopAtStart(const engine::LaunchOptions& options, const std::string& message
                 bool alreadyLogged = false) {
     if (!alreadyLogged)
         std::fprintf(stderr, "crease: %s\n", message.c_str());
-    if (!options.headless)
-        engine::SdlMessageBox::ShowError("Crease & Coin", message);
+    if (!options.headless && !message.empty()) {
+        std::string sentence = message;
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        if (sentence.back() != '.')
+            sentence += '.';
+        engine::SdlMessageBox::ShowError("Crease & Coin", sentence);
+    }
     return 1;
 }
 
