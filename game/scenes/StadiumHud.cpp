@@ -479,19 +479,21 @@ TeamLineupElement* BuildCard(GameObject* content, int index) {
                                     Theme::TEXT, true, engine::HAlign::Left);
     element->StarRatingText =
         Label(b, "Stars", RectDef::TopLeft({138, 4}, {22, 24}), "0", 16, Theme::GOLD, true);
-    element->PlayerStatusText = Label(b, "Status", RectDef::TopLeft({162, 4}, {80, 24}), "", 13,
-                                      Theme::TEXT_SOFT, true, engine::HAlign::Left);
-    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({162, 30}, {80, 22}),
-                                     TeamLineupManager::InjuryWord(PlayerInjuryLevel::NoInjury), 12,
-                                     Theme::TEXT_MUTED, false, engine::HAlign::Left);
+    element->PlayerStatusText =
+        Label(b, "Status", RectDef::TopLeft({162, 4}, {80, 24}), "", Theme::TYPE_SMALLEST,
+              Theme::TEXT_SOFT, true, engine::HAlign::Left);
+    element->InjuryLevelText =
+        Label(b, "Injury", RectDef::TopLeft({162, 30}, {80, 22}),
+              TeamLineupManager::InjuryWord(PlayerInjuryLevel::NoInjury), Theme::TYPE_SMALLEST,
+              Theme::TEXT_MUTED, false, engine::HAlign::Left);
     element->ConfidenceSlider =
         engine::UiFactory::CreateSlider(b, {.name = "Confidence",
-                                            .rect = RectDef::At({0, 0}, {8, 34}, {110, 12}),
+                                            .rect = RectDef::At({0, 0}, {8, 34}, {84, 12}),
                                             .interactable = false});
     element->ConfidenceSliderDefPos = {8, 34};
     element->ConfidenceSliderWhenInjuredPos = {8, 31};
     element->ConfidenceSliderValText =
-        Label(b, "ConfidenceText", RectDef::TopLeft({118, 28}, {42, 22}), "0/0",
+        Label(b, "ConfidenceText", RectDef::TopLeft({94, 28}, {66, 22}), "0/0",
               Theme::TYPE_SMALLEST, Theme::TEXT);
     BuildInjuryMarks(b, *element);
     BuildCardActions(b, *element);
