@@ -6,10 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/platform/RunClock.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/platform/sdl/SdlMessageBox.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/framework/GameAssets.h"
 #include "game/scenes/Game.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <optional>
@@ -51,14 +53,36 @@ engine::LaunchOption BalanceOption(std::string& path) {
             }};
 }
 
-int StartFailed(const engine::Application& app, const engine::LaunchOptions& options) {
-    if (app.failure() == engine::Application::StartFailure::DataFolderInUse) {
-        std::fprintf(stderr,
-                     "crease: this club is already open in another Crease & Coin (data folder "
-                     "%s); close that one first\n",
-                     options.dataDir.empty() ? "of this user" : options.dataDir.c_str());
+// A player who started the game from the desktop never sees standard error: an error that
+// stops a windowed start is shown in a box as well. Headless runs are scripted and never wait.
+int StopAtStart(const engine::LaunchOptions& options, const std::string& message,
+                bool alreadyLogged = false) {
+    if (!alreadyLogged)
+        std::fprintf(stderr, "crease: %s\n", message.c_str());
+    if (!options.headless && !message.empty()) {
+        std::string sentence = message;
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        if (sentence.back() != '.')
+            sentence += '.';
+        engine::SdlMessageBox::ShowError("Crease & Coin", sentence);
     }
     return 1;
+}
+
+int StartFailed(const engine::Application& app, const engine::LaunchOptions& options) {
+    using Failure = engine::Application::StartFailure;
+    if (app.failure() == Failure::DataFolderInUse) {
+        const std::string folder =
+            options.dataDir.empty() ? std::string("of this user") : options.dataDir;
+        return StopAtStart(options,
+                           "this club is already open in another Crease & Coin (data "
+                           "folder " +
+                               folder + "); close that one first");
+    }
+    // A screenshot is a scripted run's own choice; it has no player to tell.
+    if (app.failure() == Failure::Screenshot)
+        return 1;
+    return StopAtStart(options, app.failureMessage(), true);
 }
 
 // A run that fell back to headless because no window opened, with nothing to end it, would play
@@ -114,18 +138,15 @@ int main(int argc, char** argv) {
     if (!app.Initialise())
         return StartFailed(app, *options);
     if (EndlessWithoutWindow(app, *options, autoplay.has_value())) {
-        std::fprintf(stderr,
-                     "crease: there is no window to play in, and without one the game would run "
-                     "unseen and never stop; start it from a desktop session, or give --headless "
-                     "with --seconds, --frames or --autoplay\n");
-        return 1;
+        return StopAtStart(*options,
+                           "there is no window to play in, and without one the game would run "
+                           "unseen and never stop; start it from a desktop session, or give "
+                           "--headless with --seconds, --frames or --autoplay");
     }
     if (app.IsHeadless())
         engine::Clock::SetCurrent(&runClock);
-    if (!Game::Start(app, error)) {
-        std::fprintf(stderr, "crease: %s\n", error.c_str());
-        return 1;
-    }
+    if (!Game::Start(app, error))
+        return StopAtStart(*options, error);
     int status = autoplay ? Autoplay::Run(app, *autoplay, balance) : app.Run();
     if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
         std::fprintf(stderr, "crease: %s\n", unsaved.c_str());

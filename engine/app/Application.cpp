@@ -83,6 +83,7 @@ Application::Application(const LaunchOptions& options, AppIdentity identity)
 }
 
 Application::~Application() {
+    Log::SetFileOutput(nullptr);
     Engine::Scenes().loadRequested.Remove(this);
     Engine::Reset();
     // The text renderer's textures belong to the renderer: both go, in that order.
@@ -101,10 +102,8 @@ bool Application::Initialise() {
         Random::InitState(*launchOptions.seed);
     if (!OpenDataFolder())
         return false;
-    if (!CheckScreenshotTarget()) {
-        startFailure = StartFailure::Screenshot;
+    if (!CheckScreenshotTarget())
         return false;
-    }
     PlayerPrefs::Open(AppDataFolder::Path());
     if (launchOptions.stats) {
         Engine::Scenes().loadRequested.Add(this, [this] {
@@ -115,40 +114,52 @@ bool Application::Initialise() {
     if (!OpenPlatform())
         return false;
     RestorePlacement();
-    if (!launchOptions.screenshotFile.empty() && IsHeadless()) {
-        Log::Error("A screenshot needs a window, and none could be opened");
-        startFailure = StartFailure::Screenshot;
-        return false;
-    }
+    if (!launchOptions.screenshotFile.empty() && IsHeadless())
+        return Refuse(StartFailure::Screenshot,
+                      "A screenshot needs a window, and none could be opened");
     OpenUi();
     return true;
+}
+
+bool Application::Refuse(StartFailure failure, const std::string& message) {
+    Log::Error(message);
+    startFailure = failure;
+    startMessage = message;
+    return false;
 }
 
 bool Application::OpenDataFolder() {
     if (!appIdentity.application.empty())
         AppDataFolder::SetName(appIdentity.organisation, appIdentity.application);
     std::string error;
-    if (!AppDataFolder::Initialise(launchOptions.dataDir, error)) {
-        Log::Error("Cannot use the data folder: " + error);
-        startFailure = StartFailure::DataFolder;
-        return false;
-    }
+    if (!AppDataFolder::Initialise(launchOptions.dataDir, error))
+        return Refuse(StartFailure::DataFolder, "Cannot use the data folder: " + error);
     DataFolderLock::Result lock = dataFolderLock.Acquire(AppDataFolder::Path(), error);
     if (lock == DataFolderLock::Result::Unavailable) {
         Log::Warning("The data folder cannot be locked (" + error +
                      "); another running copy would not be noticed");
         return true;
     }
-    if (lock != DataFolderLock::Result::Taken) {
-        Log::Error("Cannot use the data folder: " + error);
-        startFailure = lock == DataFolderLock::Result::HeldElsewhere ? StartFailure::DataFolderInUse
-                                                                     : StartFailure::DataFolder;
-        return false;
-    }
+    if (lock != DataFolderLock::Result::Taken)
+        return Refuse(lock == DataFolderLock::Result::HeldElsewhere ? StartFailure::DataFolderInUse
+                                                                    : StartFailure::DataFolder,
+                      "Cannot use the data folder: " + error);
     // Only now: another running copy may be half-way through a write of its own.
     FileTransaction::Recover(AppDataFolder::Path());
     TemporaryFileSweep::Run(AppDataFolder::Path());
+    OpenLogFile();
     return true;
+}
+
+void Application::OpenLogFile() {
+    if (appIdentity.program.empty())
+        return;
+    std::string error;
+    if (!logFile.Open(AppDataFolder::PathOf(appIdentity.program + ".log"), error)) {
+        Log::Warning(error + "; the log goes to standard error only");
+        return;
+    }
+    Log::SetFileOutput([this](std::string_view line) { logFile.Write(line); });
 }
 
 // Refuses at once what the capture could only fail on (or block on, for a named pipe) later.
@@ -159,8 +170,7 @@ bool Application::CheckScreenshotTarget() {
     RegularFile::Kind kind = RegularFile::Inspect(launchOptions.screenshotFile, error);
     if (kind == RegularFile::Kind::Missing || kind == RegularFile::Kind::Regular)
         return true;
-    Log::Error("Cannot write the screenshot: " + error);
-    return false;
+    return Refuse(StartFailure::Screenshot, "Cannot write the screenshot: " + error);
 }
 
 void Application::OpenUi() {

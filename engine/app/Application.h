@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/SceneRenderer.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -31,11 +32,14 @@ class Application {
     ~Application();
     Application(const Application&) = delete;
 
-    // Takes the app data folder (locked for this run, cleared of stale temporary files), then
+    // Takes the app data folder (locked for this run, cleared of stale temporary files, with the
+    // program's log in it when the program is named), then
     // opens the window (or the headless platform when asked, or when no window can be opened);
     // false, with the reason logged and kept in failure(), when the run cannot go on.
     bool Initialise();
     StartFailure failure() const { return startFailure; }
+    // What Initialise logged as the reason it stopped; empty while it has not.
+    const std::string& failureMessage() const { return startMessage; }
     // Runs frames until a quit; returns the process exit status.
     int Run();
     // One frame: events, the engine's frame, drawing, presenting.
@@ -70,6 +74,8 @@ class Application {
 
   private:
     bool OpenDataFolder();
+    bool Refuse(StartFailure failure, const std::string& message);
+    void OpenLogFile();
     bool CheckScreenshotTarget();
     bool OpenPlatform();
     void OpenUi();
@@ -88,7 +94,9 @@ class Application {
     LaunchOptions launchOptions;
     AppIdentity appIdentity;
     DataFolderLock dataFolderLock;
+    LogFile logFile;
     StartFailure startFailure = StartFailure::None;
+    std::string startMessage;
     std::unique_ptr<Platform> platformBackend;
     std::unique_ptr<Renderer> rendererBackend;
     std::unique_ptr<AudioDevice> audioBackend;

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -9,6 +10,7 @@ namespace {
 struct LogState {
     LogLevel level = LogLevel::Info;
     Log::Sink sink;
+    std::function<void(std::string_view)> fileOutput;
 };
 
 LogState& State() {
@@ -62,14 +64,21 @@ void Log::SetSink(Sink sink) {
     State().sink = std::move(sink);
 }
 
+void Log::SetFileOutput(std::function<void(std::string_view)> output) {
+    State().fileOutput = std::move(output);
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     if (state.sink)
         state.sink(level, message);
     if (level < state.level || state.level == LogLevel::Off)
         return;
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
-                 message.data());
+    std::string line = std::string("[") + LevelName(level) + "] ";
+    line += message;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (state.fileOutput)
+        state.fileOutput(line);
 }
 
 }  // namespace engine

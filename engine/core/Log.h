@@ -1,4 +1,5 @@
-// The engine log: levelled lines to standard error, plus an optional capture for tests.
+// The engine log: levelled lines to standard error and to a file output when one is set, plus an
+// optional capture for tests.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,9 @@ class Log {
 
     // Every line also goes to the sink while one is set (tests capture lines this way).
     static void SetSink(Sink sink);
+    // Receives each line that passes the level, formatted as on standard error, without the
+    // newline; none by default.
+    static void SetFileOutput(std::function<void(std::string_view)> output);
 
     static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }

@@ -35,9 +35,10 @@ void AppDataFolder::SetName(const std::string& organisation, const std::string& 
 }
 
 bool AppDataFolder::Initialise(const std::string& dataDir, std::string& error) {
-    std::string folder = dataDir.empty() ? DefaultPath() : dataDir;
+    std::string reason;
+    std::string folder = dataDir.empty() ? DefaultPath(&reason) : dataDir;
     if (folder.empty()) {
-        error = "no per-user data folder is available; pass --data-dir DIR";
+        error = "no per-user data folder is available (" + reason + "); pass --data-dir DIR";
         return false;
     }
     std::error_code code;
@@ -76,14 +77,18 @@ std::string AppDataFolder::PathOf(std::string_view name) {
     return path;
 }
 
-std::string AppDataFolder::DefaultPath() {
+std::string AppDataFolder::DefaultPath(std::string* reason) {
     const State& state = Current();
     if (state.application.empty()) {
+        if (reason)
+            *reason = "the program has not named it";
         return {};
     }
     ForgetEmptyXdgVariables();
     char* pref = SDL_GetPrefPath(state.organisation.c_str(), state.application.c_str());
     if (pref == nullptr) {
+        if (reason)
+            *reason = SDL_GetError();
         return {};
     }
     std::string path = pref;

@@ -22,8 +22,9 @@ class AppDataFolder {
     // Path() + "/" + name.
     static std::string PathOf(std::string_view name);
 
-    // Where the per-user folder is; empty when the system cannot say.
-    static std::string DefaultPath();
+    // Where the per-user folder is; empty when the system cannot say, with its reason in
+    // reason when one is given.
+    static std::string DefaultPath(std::string* reason = nullptr);
 
   private:
     struct State {

@@ -150,7 +150,7 @@ void AdCampaignRewardHandler::OfferWelcomeBack() {
     PopupController* popup = PopupController::Instance();
     // Outside the menu (a quit in the stadium settles there) no dialog can ask.
     if (!popup) {
-        Log::Info("No popup for the offline earnings; paying them at once");
+        Log::Debug("No popup for the offline earnings; paying them at once");
         UserForgotToCollectOfflineEarning();
         return;
     }

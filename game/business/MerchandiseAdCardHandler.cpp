@@ -94,11 +94,11 @@ void MerchandiseAdCardHandler::CompleteTutorial() {
     TutorialMaster* tutorial = TutorialMaster::Instance();
     if (!tutorial)
         return;
-    engine::Log::Info("TUTORIAL almost complete");
+    engine::Log::Debug("TUTORIAL almost complete");
     tutorial->OnRightResponse();
     tutorial->SaveTutorialCompletionStatus(SceneTutorialData::MenuData);
     tutorial->IncrementTutorialNum();
-    engine::Log::Info("TUTORIAL COMPLETED");
+    engine::Log::Debug("TUTORIAL COMPLETED");
 }
 
 void MerchandiseAdCardHandler::StartCampaign() {

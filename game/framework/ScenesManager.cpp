@@ -40,7 +40,7 @@ void ScenesManager::OnDisable() {
 }
 
 void ScenesManager::OnSceneLoaded(engine::Scene& scene) {
-    engine::Log::Info("Arrived in " + scene.name());
+    engine::Log::Debug("Arrived in " + scene.name());
     if (scene.name() == MENU_SCENE) {
         SetOrientation(engine::ScreenOrientation::Portrait);
         menuLoaded.Invoke();

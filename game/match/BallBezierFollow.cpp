@@ -128,7 +128,7 @@ void BallBezierFollow::Update() {
     if (!stadium || stadium->WithinBoundary(transform()->position()))
         return;
     CheckIfBoundaryReached_B = false;
-    engine::Log::Info("HIT BOUNDARY");
+    engine::Log::Debug("HIT BOUNDARY");
     bool six = transform()->position().y >= SIX_HEIGHT && routeToGo < 1;
     boundaryCrossed.Invoke(six);
 }

@@ -23,7 +23,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool on) {
 
 void QualityManager::SetQualityLevel(int level) {
     qualityLevel = level;
-    engine::Log::Info("Quality level " + std::to_string(level));
+    engine::Log::Debug("Quality level " + std::to_string(level));
 }
 
 void QualityManager::Light_Toggle(engine::GameObject* light) {

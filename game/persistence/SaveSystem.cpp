@@ -23,7 +23,7 @@ std::string SaveSystem::SavePath() const {
 }
 
 void SaveSystem::OnStart() {
-    Log::Info("SaveSystem start getting called");
+    Log::Debug("SaveSystem start getting called");
     if (engine::Application* app = engine::Application::Current()) {
         app->platform().SetNeverSleep(true);
     }
@@ -34,10 +34,10 @@ void SaveSystem::OnStart() {
 }
 
 void SaveSystem::LoadGame() {
-    Log::Info("Loading Data.....");
+    Log::Debug("Loading Data.....");
     const SaveFileStore store(SavePath());
     if (!store.Exists()) {
-        Log::Info("No Save Data found");
+        Log::Debug("No Save Data found");
         if (!KeepOrphanedPreferences())
             return;
         SetUpFirstRun();
@@ -63,7 +63,7 @@ void SaveSystem::LoadGame() {
     Apply(*save);
     clubOnDisk = true;
     MarkClubLoaded();
-    Log::Info("Loaded Data");
+    Log::Debug("Loaded Data");
 }
 
 // From now on a flush of the preferences is a save of the whole club, so the two never part. A
@@ -168,15 +168,15 @@ void SaveSystem::SetLaunchFlagsForReturningUser() {
 bool SaveSystem::SaveGame() {
     savePending = false;
     if (!clubLoaded) {
-        Log::Info("The club is not loaded: nothing to save");
+        Log::Debug("The club is not loaded: nothing to save");
         return true;
     }
     if (held) {
-        Log::Info("The club is half-way through a change: saved once it is whole");
+        Log::Debug("The club is half-way through a change: saved once it is whole");
         savedWhileHeld = true;
         return true;
     }
-    Log::Info("Saving Data.....");
+    Log::Debug("Saving Data.....");
     Save save;
     saving = true;
     for (ISaveable* saveable : saveRegistry)
@@ -190,7 +190,7 @@ bool SaveSystem::SaveGame() {
     }
     clubOnDisk = true;
     unsavedReason.clear();
-    Log::Info("Saved Data");
+    Log::Debug("Saved Data");
     return true;
 }
 

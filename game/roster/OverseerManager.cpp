@@ -56,7 +56,7 @@ void OverseerManager::OnEnable() {
 }
 
 void OverseerManager::OnDisable() {
-    Log::Info("Disable called");
+    Log::Debug("Disable called");
 }
 
 // Stays a saveable while disabled, as quitting saves, but never once it is gone.
@@ -76,17 +76,17 @@ bool OverseerManager::IsMenuActive() {
 
 void OverseerManager::OnApplicationPause(bool paused) {
     if (!paused) {
-        Log::Info("Resumed");
+        Log::Debug("Resumed");
         if (!IsMenuActive())
             return;
-        Log::Info("Starting active earnings");
+        Log::Debug("Starting active earnings");
         if (CampaignLedger* earnings = CampaignLedger::Find())
             earnings->InitiateProcess();
         return;
     }
     if (!IsMenuActive())
         return;
-    Log::Info("Paused");
+    Log::Debug("Paused");
     if (CampaignLedger* earnings = CampaignLedger::Find())
         earnings->SetExitTimeStamps();
     if (SaveSystem* saves = SaveSystem::Instance())
@@ -106,7 +106,7 @@ void OverseerManager::SettleEarningsBeforeQuit() {
 }
 
 void OverseerManager::OnApplicationQuit() {
-    Log::Info("QUIT CALLED");
+    Log::Debug("QUIT CALLED");
     SettleEarningsBeforeQuit();
     if (SaveSystem* saves = SaveSystem::Instance())
         saves->SaveAndQuit();

@@ -65,8 +65,7 @@ void Buttons(GameObject* panel, GameObject* card, HouseAdOverlay& overlay) {
                                          }});
     ShellWidgets::Caption(overlay.skipButton->gameObject(), "SkipHint",
                           RectDef::At({0.5f, 1}, {0, 18}, {220, 22}), "Skipping earns no reward",
-                          Theme::TYPE_CAPTION - 2, Theme::TEXT_MUTED, false,
-                          engine::HAlign::Center);
+                          Theme::TYPE_SMALLEST, Theme::TEXT_MUTED, false, engine::HAlign::Center);
     overlay.closeButton =
         ShellWidgets::PillButton(card, {.name = Names::CLOSE_BUTTON,
                                         .rect = RectDef::TopCentre({0, 476}, {260, 60}),

@@ -1,4 +1,5 @@
-// The settings panel of the menu: sound switches, the games portal, the match simulation.
+// The settings panel of the menu: sound switches and volumes, fullscreen, the games portal, the
+// match simulation.
 #pragma once
 
 #include "engine/core/GameObject.h"

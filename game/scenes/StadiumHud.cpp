@@ -226,7 +226,7 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     UISoundHandler::OnPillButton(*bdm.SoundChangeButton, false, 44, "SOUND");
     engine::Toggle* toggle =
         engine::UiFactory::CreateToggle(canvas, {.name = Names::AUTO_TOGGLE,
-                                                 .rect = RectDef::At({1, 0}, {-50, 212}, {84, 44}),
+                                                 .rect = RectDef::At({1, 0}, {-64, 212}, {112, 44}),
                                                  .isOn = false,
                                                  .box = Theme::Rounded(Theme::SLATE_DARK, 12),
                                                  .checkmark = Theme::Rounded(Theme::GREEN, 12)});
@@ -236,7 +236,11 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     onLook->SetParent(toggle->gameObject());
     onLook->SetSiblingIndex(1);
     onLook->GetComponent<engine::RectTransform>()->sizeDelta = {0, 0};
-    Label(toggle->gameObject(), "Label", RectDef::Stretch(), "AUTO", 16, Theme::TEXT, true);
+    // Each look says its state in words as well as in its colour.
+    Label(onLook, "Label", RectDef::Stretch(), "AUTO ON", Theme::TYPE_SMALLEST + 1, Theme::TEXT,
+          true);
+    Label(toggle->targetGraphic->gameObject(), "Label", RectDef::Stretch(), "AUTO OFF",
+          Theme::TYPE_SMALLEST + 1, Theme::TEXT, true);
     toggle->onValueChanged.AddPersistentListener([ref = engine::Ref<BallDataManager>(&bdm)](bool) {
         if (ref)
             ref->ToggleAutoSimulationButton();
@@ -303,7 +307,7 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
                   shots[i].arrow, 38, Theme::TEXT_DARK, true);
         face->word =
             Label(button->gameObject(), "Word", RectDef::TopLeft({0, 50}, {SHOT_BUTTON, 18}), "",
-                  13, Theme::TEXT_DARK, true);
+                  Theme::TYPE_SMALLEST, Theme::TEXT_DARK, true);
         BuildShotCue(*face, button->gameObject());
         button->gameObject()->SetActive(false);
         *slots[i] = button;
@@ -403,7 +407,7 @@ engine::Button* CardButton(GameObject* parent, const std::string& name, RectDef 
                                              .rect = rect,
                                              .label = label,
                                              .style = ButtonStyle::Secondary,
-                                             .labelSize = 14});
+                                             .labelSize = Theme::TYPE_SMALLEST});
 }
 
 void BuildInjuryMarks(GameObject* b, TeamLineupElement& element) {
@@ -436,7 +440,8 @@ void BuildCardActions(GameObject* b, TeamLineupElement& element) {
         element.TogglePlayerBattingStratergyButton->GetComponent<engine::Image>();
     element.PlayerBattingStratergyText =
         Label(element.TogglePlayerBattingStratergyButton->gameObject(), "Label", RectDef::Stretch(),
-              TeamLineupManager::StrategyWord(PlayerBattingStratergy::Safe), 14, Theme::TEXT, true);
+              TeamLineupManager::StrategyWord(PlayerBattingStratergy::Safe), Theme::TYPE_SMALLEST,
+              Theme::TEXT, true);
 }
 
 void BuildScrollStrip(GameObject* list) {
@@ -474,19 +479,22 @@ TeamLineupElement* BuildCard(GameObject* content, int index) {
                                     Theme::TEXT, true, engine::HAlign::Left);
     element->StarRatingText =
         Label(b, "Stars", RectDef::TopLeft({138, 4}, {22, 24}), "0", 16, Theme::GOLD, true);
-    element->PlayerStatusText = Label(b, "Status", RectDef::TopLeft({162, 4}, {80, 24}), "", 13,
-                                      Theme::TEXT_SOFT, true, engine::HAlign::Left);
-    element->InjuryLevelText = Label(b, "Injury", RectDef::TopLeft({162, 30}, {80, 22}),
-                                     TeamLineupManager::InjuryWord(PlayerInjuryLevel::NoInjury), 12,
-                                     Theme::TEXT_MUTED, false, engine::HAlign::Left);
+    element->PlayerStatusText =
+        Label(b, "Status", RectDef::TopLeft({162, 4}, {80, 24}), "", Theme::TYPE_SMALLEST,
+              Theme::TEXT_SOFT, true, engine::HAlign::Left);
+    element->InjuryLevelText =
+        Label(b, "Injury", RectDef::TopLeft({162, 30}, {80, 22}),
+              TeamLineupManager::InjuryWord(PlayerInjuryLevel::NoInjury), Theme::TYPE_SMALLEST,
+              Theme::TEXT_MUTED, false, engine::HAlign::Left);
     element->ConfidenceSlider =
         engine::UiFactory::CreateSlider(b, {.name = "Confidence",
-                                            .rect = RectDef::At({0, 0}, {8, 34}, {110, 12}),
+                                            .rect = RectDef::At({0, 0}, {8, 34}, {84, 12}),
                                             .interactable = false});
     element->ConfidenceSliderDefPos = {8, 34};
     element->ConfidenceSliderWhenInjuredPos = {8, 31};
     element->ConfidenceSliderValText =
-        Label(b, "ConfidenceText", RectDef::TopLeft({118, 28}, {42, 22}), "0/0", 12, Theme::TEXT);
+        Label(b, "ConfidenceText", RectDef::TopLeft({94, 28}, {66, 22}), "0/0",
+              Theme::TYPE_SMALLEST, Theme::TEXT);
     BuildInjuryMarks(b, *element);
     BuildCardActions(b, *element);
     return element;

@@ -74,7 +74,7 @@ Text* ConfidenceChip(GameObject* header) {
                                                 RectDef::RightMiddle({12, 0}, {112, 56}), face)
                            ->gameObject();
     ShellWidgets::Line(chip, "Caption", RectDef::TopLeft({0, 6}, {112, 16}), "CONFIDENCE",
-                       Theme::TYPE_CAPTION - 4, Theme::TEXT_MUTED, true, engine::HAlign::Center);
+                       Theme::TYPE_SMALLEST, Theme::TEXT_MUTED, true, engine::HAlign::Center);
     return ShellWidgets::Line(chip, Names::TEAM_CONFIDENCE, RectDef::TopLeft({0, 22}, {112, 28}),
                               "", Theme::TYPE_BODY + 2, Theme::GOLD, true, engine::HAlign::Center);
 }
@@ -120,7 +120,7 @@ engine::Button* CareButton(GameObject* card, const char* name, const char* actio
     GameObject* object = button->gameObject();
     const Color ink = ShellWidgets::LabelColor(style);
     ShellWidgets::Line(object, "Action", RectDef::TopLeft({0, 6}, {CARE_BUTTON_WIDTH, 18}), action,
-                       Theme::TYPE_CAPTION - 2, ink, true, engine::HAlign::Center);
+                       Theme::TYPE_SMALLEST, ink, true, engine::HAlign::Center);
     IconFactory::Coin(object, "Coin", RectDef::TopLeft({14, 26}, {22, 22}), 22);
     cost = ShellWidgets::Line(object, Names::COST,
                               RectDef::TopLeft({40, 24}, {CARE_BUTTON_WIDTH - 50, 26}), "",
@@ -162,7 +162,7 @@ TeamConfidenceCard* MakeConfidenceCard(GameObject* container) {
 // Three marks for the three levels, lit up to the player's level.
 void InjuryMarks(GameObject* root, TeamInjuryCard& card) {
     ShellWidgets::Line(root, "InjuryLabel", RectDef::TopLeft({TEXT_LEFT, 48}, {70, 24}), "INJURY",
-                       Theme::TYPE_CAPTION - 1, Theme::TEXT_MUTED, true);
+                       Theme::TYPE_SMALLEST, Theme::TEXT_MUTED, true);
     engine::Ref<engine::GameObject>* marks[] = {&card.levelOneInjury, &card.levelTwoInjury,
                                                 &card.levelThreeInjury};
     for (int i = 0; i < 3; ++i) {
@@ -207,8 +207,8 @@ engine::Button* AdButton(GameObject* row, const char* name, const char* label) {
     engine::Image* play =
         ShellWidgets::Badge(button->gameObject(), "AdBadge", RectDef::LeftMiddle({8, 0}, {28, 28}),
                             Theme::GOLD, Theme::GOLD_DARK);
-    ShellWidgets::Line(play->gameObject(), "Play", RectDef::Stretch(), "\u25B6", 12,
-                       Theme::TEXT_DARK, true, engine::HAlign::Center);
+    ShellWidgets::Line(play->gameObject(), "Play", RectDef::Stretch(), "\u25B6",
+                       Theme::TYPE_SMALLEST, Theme::TEXT_DARK, true, engine::HAlign::Center);
     return button;
 }
 
@@ -218,7 +218,7 @@ GameObject* TitleRow(GameObject* panel, const char* title, const char* line) {
     ShellWidgets::Line(row, "Title", RectDef::TopLeft({6, 0}, {200, 24}), title,
                        Theme::TYPE_CAPTION + 1, Theme::GOLD, true);
     ShellWidgets::Line(row, "Line", RectDef::TopLeft({6, 22}, {300, 18}), line,
-                       Theme::TYPE_CAPTION - 2, Theme::TEXT_MUTED, false);
+                       Theme::TYPE_SMALLEST, Theme::TEXT_MUTED, false);
     return row;
 }
 

@@ -68,9 +68,9 @@ void EventBus::MatchOverFollowerGained(bool winStatus, EventManager* eventManage
             MatchMilestones::WinBonus(CalculateCumulativePerformanceOfTeam(), TeamMultiplier());
     if (!eventManager)
         return;
-    engine::Log::Info("calling Ienumerator");
+    engine::Log::Debug("calling Ienumerator");
     StartCoroutine(eventManager->EndOfMatchSequence());
-    engine::Log::Info("called Ienumerator");
+    engine::Log::Debug("called Ienumerator");
 }
 
 void EventBus::CalculateMoneyAndFollowersEarnedForMatch() {

@@ -141,7 +141,7 @@ void EventManager::RecordTutorialProgress() {
     // the club has done and can never do again.
     if (PlayerPrefs::GetInt(Keys::TutorialCompletedKey, 0) == 0 &&
         PlayerPrefs::GetInt(Keys::TutorialNum, 0) < TUTORIAL_STEP_AFTER_MATCH) {
-        Log::Info("I DID IT BEFORE IT ALL ENDED");
+        Log::Debug("I DID IT BEFORE IT ALL ENDED");
         PlayerPrefs::SetInt(Keys::TutorialNum, TUTORIAL_STEP_AFTER_MATCH);
     }
     PlayerPrefs::Save();
@@ -150,11 +150,11 @@ void EventManager::RecordTutorialProgress() {
 engine::Routine EventManager::EndOfMatchSequence() {
     engine::Time::SetTimeScale(1);
     TransitionPrototype* curtain = ReadMatch().curtain;
-    Log::Info("closing");
+    Log::Debug("closing");
     if (curtain)
         curtain->Close();
     co_await engine::WaitForSeconds(CURTAIN_SECONDS);
-    Log::Info("opening");
+    Log::Debug("opening");
     if (curtain)
         curtain->Open();
     SetActive(roamingCamera, true);
@@ -226,7 +226,7 @@ void EventManager::PostMatchProcessing() {
     SettleMerchandiseSales();
     CollectReward();
     RequestSave();
-    Log::Info("Post match processing done");
+    Log::Debug("Post match processing done");
 }
 
 void EventManager::SettleMerchandiseSales() {
@@ -292,7 +292,7 @@ void EventManager::MatchProgressionRelatedStuff() {
     relay->WriteToPreferences();
     if (!outcome.seasonOver)
         return;
-    Log::Info("Season over message!");
+    Log::Debug("Season over message!");
     SetActive(SeasonOverScreen, true);
 }
 
@@ -383,7 +383,7 @@ void EventManager::UpdateRevenueAndFollowers() {
     if (rewardDoubled)
         return;
     rewardDoubled = true;
-    Log::Info("UPDATED MAYBE?");
+    Log::Debug("UPDATED MAYBE?");
     if (TwoTimesRewardButton)
         TwoTimesRewardButton->gameObject()->SetActive(false);
     AddPrizeToUser();

@@ -117,7 +117,7 @@ void MatchProgression::DrawFixtures(MatchProgressionRelay& relay) {
         if (nation == PlayerNationality)
             continue;
         NationPool.push_back(nation);
-        Log::Info(user + " vs " + NationalityHelper::NationalityToString(nation) + " added");
+        Log::Debug(user + " vs " + NationalityHelper::NationalityToString(nation) + " added");
     }
     const size_t count = NationPool.size();
     for (size_t i = 0; i < count; ++i) {
@@ -125,7 +125,7 @@ void MatchProgression::DrawFixtures(MatchProgressionRelay& relay) {
         const Nationality nation = NationPool[static_cast<size_t>(pick)];
         relay.MatchNationPool.push_back(nation);
         NationPool.erase(NationPool.begin() + pick);
-        Log::Info("ADDED TO MATCH POOL " + NationalityHelper::NationalityToString(nation));
+        Log::Debug("ADDED TO MATCH POOL " + NationalityHelper::NationalityToString(nation));
     }
 }
 
@@ -293,8 +293,8 @@ MatchProgression::StartCheck MatchProgression::CheckIfPlayersAreInPlayingConditi
         maximum += player->GetMaximumValueOfConfidenceRange();
     }
     const float ratio = maximum > 0 ? static_cast<float>(current) / static_cast<float>(maximum) : 0;
-    Log::Info("teamCurrentConfidence: " + std::to_string(current) + " teamMaxConfidence: " +
-              std::to_string(maximum) + ",fafaf " + std::to_string(ratio) + "%");
+    Log::Debug("teamCurrentConfidence: " + std::to_string(current) + " teamMaxConfidence: " +
+               std::to_string(maximum) + ",fafaf " + std::to_string(ratio) + "%");
     if (maximum <= 0 ||
         current * 100 < MinimumConfidenceLevelOfTeam_RequiredToStartTheMatch * maximum) {
         Warn(LOW_CONFIDENCE_MESSAGE, "BOOST", [this] { PositiveResponse(); });
@@ -369,7 +369,7 @@ void MatchProgression::MatchProgressionRelatedStuff() {
         *relay, GlobalDefines::Instance(), match->MatchTarget, WinStatus);
     if (outcome.seasonOver) {
         GoBackToMainMenu();
-        Log::Info("Season over message!");
+        Log::Debug("Season over message!");
         return;
     }
     if (engine::Button* button = NavigationTab(ButtonForOpeningMatchProgressionPanel, SEASON_TAB))

@@ -86,7 +86,7 @@ void MatchProgressionRelay::AddToSaveRegistry(HashSet<ISaveable*>& registry) {
 void MatchProgressionRelay::Serialize(Save& saveFile) {
     saveFile.matchProgression = ToSaveStructure();
     WriteToPreferences();
-    engine::Log::Info("CALLED SAVING IN MATCH PROGRESSION");
+    engine::Log::Debug("CALLED SAVING IN MATCH PROGRESSION");
 }
 
 void MatchProgressionRelay::Deserialize(const Save& saveFile) {

@@ -128,7 +128,7 @@ void AdsManager::ShowRewardedAd(AdRewards rewardType, const Money* rewardMoney, 
         return;
     }
     adRewards = rewardType;
-    engine::Log::Info(std::string("Reward type: ") + AdRewardsName(rewardType));
+    engine::Log::Debug(std::string("Reward type: ") + AdRewardsName(rewardType));
     if (rewardMoney)
         rewardMoney->DeepCopyTo(RewardMoney);
     if (!rewardedAd || !rewardedAd->IsLoaded()) {
@@ -137,7 +137,7 @@ void AdsManager::ShowRewardedAd(AdRewards rewardType, const Money* rewardMoney, 
             onFinished(AdOutcome::Unavailable);
         return;
     }
-    engine::Log::Info("rewardedAd loaded so showing it");
+    engine::Log::Debug("rewardedAd loaded so showing it");
     rewardPending = true;
     adOnScreen = true;
     onAdFinished = std::move(onFinished);
@@ -145,7 +145,7 @@ void AdsManager::ShowRewardedAd(AdRewards rewardType, const Money* rewardMoney, 
 }
 
 void AdsManager::AdEarnRewards() {
-    engine::Log::Info("Rewarded Earned...");
+    engine::Log::Debug("Rewarded Earned...");
     if (!rewardPending) {
         engine::Log::Warning("A reward was reported with none due; nothing is paid");
         return;
@@ -153,21 +153,21 @@ void AdsManager::AdEarnRewards() {
     rewardPending = false;
     switch (adRewards) {
         case AdRewards::DoubleMoney:
-            engine::Log::Info("REWARDED THIS MUCH " + RewardMoney.GetFormattedStringLongForm(0) +
-                              "!");
+            engine::Log::Debug("REWARDED THIS MUCH " + RewardMoney.GetFormattedStringLongForm(0) +
+                               "!");
             break;
         case AdRewards::BothDoubleFollowersAndDoubleMoney:
-            engine::Log::Info("called successfully");
+            engine::Log::Debug("called successfully");
             TwoTimesRewardEventResponse.Invoke();
             Report(&AnalyticsHelper::RegisterRewardedAd_DoubleMoneyAndFans_Info);
             break;
         case AdRewards::BoostAllConfidenceBy10:
-            engine::Log::Info("Boosting All");
+            engine::Log::Debug("Boosting All");
             BoostAllConfidenceBy10EventResponse.Invoke();
             Report(&AnalyticsHelper::RegisterRewardedAd_BoostAll_Info);
             break;
         case AdRewards::FullHeal:
-            engine::Log::Info("Full Healed");
+            engine::Log::Debug("Full Healed");
             FullHealEventResponse.Invoke();
             Report(&AnalyticsHelper::RegisterRewardedAd_FixtAll_Info);
             break;
@@ -186,26 +186,26 @@ void AdsManager::Finish(AdOutcome outcome) {
 }
 
 void AdsManager::AdLoaded() {
-    engine::Log::Info("Rewarded Loaded...");
+    engine::Log::Debug("Rewarded Loaded...");
 }
 
 void AdsManager::AdFailToLoad() {
-    engine::Log::Info("Rewarded Failed to Load...");
+    engine::Log::Debug("Rewarded Failed to Load...");
 }
 
 void AdsManager::AdOpen() {
-    engine::Log::Info("Rewarded Open...");
+    engine::Log::Debug("Rewarded Open...");
 }
 
 void AdsManager::AdFailedToShow() {
-    engine::Log::Info("Rewarded Failed to Show...");
+    engine::Log::Debug("Rewarded Failed to Show...");
     adOnScreen = false;
     rewardPending = false;
     Finish(AdOutcome::Unavailable);
 }
 
 void AdsManager::AdClose() {
-    engine::Log::Info("Rewarded Close...");
+    engine::Log::Debug("Rewarded Close...");
     adOnScreen = false;
     rewardPending = false;
     Finish(AdOutcome::Skipped);
@@ -230,16 +230,16 @@ void AdsManager::RequestBannerAd() {
 }
 
 void AdsManager::ShowBanner() {
-    engine::Log::Info("Showing the banner");
+    engine::Log::Debug("Showing the banner");
     if (bannerView)
         bannerView->Show();
 }
 
 void AdsManager::HideBanner() {
-    engine::Log::Info("Hiding the banner");
+    engine::Log::Debug("Hiding the banner");
     std::string error = "there is no banner";
     if (!bannerView || !bannerView->Hide(error))
-        engine::Log::Info("Accept the situation, please: " + error);
+        engine::Log::Debug("Accept the situation, please: " + error);
 }
 
 void AdsManager::DestroyBannerAd() {

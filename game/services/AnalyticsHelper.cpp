@@ -47,5 +47,5 @@ void AnalyticsHelper::SendSingle(const char* eventName, const char* parameterNam
 }
 
 void AnalyticsHelper::LogResult(const char* resultName, AnalyticsResult result) {
-    engine::Log::Info(std::string("Event Result for ") + resultName + ": " + ToString(result));
+    engine::Log::Debug(std::string("Event Result for ") + resultName + ": " + ToString(result));
 }

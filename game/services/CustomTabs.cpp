@@ -3,9 +3,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "game/framework/GameAssets.h"
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -46,9 +49,35 @@ bool CustomTabs::IsWebAddress(const std::string& url) {
     return !host.empty() && host.front() != ':';
 }
 
+// Only the game's own pages: a file:// address could otherwise show any file of the user.
+bool CustomTabs::IsShippedPage(const std::string& url) {
+    const std::string scheme = "file://";
+    if (!StartsWithNoCase(url, scheme) || url.size() == scheme.size() || url[scheme.size()] != '/')
+        return false;
+    namespace fs = std::filesystem;
+    std::error_code code;
+    const fs::path page = fs::canonical(url.substr(scheme.size()), code);
+    if (code || page.extension() != ".html" || !fs::is_regular_file(page, code))
+        return false;
+    const fs::path assets = fs::canonical(GameAssets::Folder(), code);
+    if (code)
+        return false;
+    const auto [end, rest] = std::mismatch(assets.begin(), assets.end(), page.begin(), page.end());
+    return end == assets.end();
+}
+
+std::string CustomTabs::PageAddress(const std::string& folder, const std::string& page) {
+    std::error_code code;
+    std::filesystem::path path =
+        std::filesystem::absolute(std::filesystem::path(folder) / page, code);
+    return "file://" +
+           (code ? std::filesystem::path(folder) / page : path).lexically_normal().string();
+}
+
 bool CustomTabs::LaunchURL(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        engine::Log::Warning("Refused to open \"" + url + "\": only http and https addresses open");
+    if (!IsWebAddress(url) && !IsShippedPage(url)) {
+        engine::Log::Warning("Refused to open \"" + url +
+                             "\": only http and https addresses and the game's own pages open");
         return false;
     }
     engine::Application* app = engine::Application::Current();

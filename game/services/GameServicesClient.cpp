@@ -14,23 +14,23 @@ const char* OnOff(bool value) {
 }  // namespace
 
 void DesktopGameServicesClient::Initialise(const GameServicesConfiguration& c) {
-    engine::Log::Info(std::string("Game services: configured (saved games ") +
-                      OnOff(c.enableSavedGames) + ", e-mail " + OnOff(c.requestEmail) +
-                      ", server auth code " + OnOff(c.requestServerAuthCode) +
-                      ", forced refresh token " + OnOff(c.forceRefreshToken) + ", id token " +
-                      OnOff(c.requestIdToken) + ")");
+    engine::Log::Debug(std::string("Game services: configured (saved games ") +
+                       OnOff(c.enableSavedGames) + ", e-mail " + OnOff(c.requestEmail) +
+                       ", server auth code " + OnOff(c.requestServerAuthCode) +
+                       ", forced refresh token " + OnOff(c.forceRefreshToken) + ", id token " +
+                       OnOff(c.requestIdToken) + ")");
 }
 
 void DesktopGameServicesClient::SetDebugLog(bool on) {
-    engine::Log::Info(std::string("Game services: debug log ") + OnOff(on));
+    engine::Log::Debug(std::string("Game services: debug log ") + OnOff(on));
 }
 
 void DesktopGameServicesClient::Activate() {
-    engine::Log::Info("Game services: desktop stand-in active");
+    engine::Log::Debug("Game services: desktop stand-in active");
 }
 
 void DesktopGameServicesClient::SignIn(SignInInteractivity, SignInResult result) {
-    engine::Log::Info("Game services: sign-in is not available on this desktop");
+    engine::Log::Debug("Game services: sign-in is not available on this desktop");
     if (result)
         result(SignInStatus::NotAvailable);
 }

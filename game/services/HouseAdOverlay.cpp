@@ -79,8 +79,8 @@ void HouseAdOverlay::RunOut() {
 void HouseAdOverlay::Skip() {
     if (!showing || earned)
         return;
-    engine::Log::Info("House ad skipped after " + std::to_string(seconds - remaining) +
-                      " s; no reward");
+    engine::Log::Debug("House ad skipped after " + std::to_string(seconds - remaining) +
+                       " s; no reward");
     Finish();
 }
 
@@ -116,7 +116,7 @@ void HouseAdOverlay::CloseWithItsScene() {
     if (!showing)
         return;
     if (!earned)
-        engine::Log::Info("House ad closed with its scene; no reward");
+        engine::Log::Debug("House ad closed with its scene; no reward");
     Finish();
 }
 
@@ -126,7 +126,7 @@ void HouseAdOverlay::OnApplicationPause(bool pausedNow) {
 
 void HouseAdOverlay::OnApplicationQuit() {
     if (showing && !earned) {
-        engine::Log::Info("House ad dropped by the quit; no reward");
+        engine::Log::Debug("House ad dropped by the quit; no reward");
         pending.earned = nullptr;
     }
     if (showing)

@@ -40,7 +40,7 @@ void RequestSave() {
 }  // namespace
 
 void IAPManager::Start() {
-    engine::Log::Info("Store ready");
+    engine::Log::Debug("Store ready");
     if (AdsManager* ads = AdsManager::Instance())
         ads->HideBanner();
     if (restoreObj)
@@ -171,7 +171,7 @@ PurchaseResult IAPManager::GiveMoney(int n) {
     if (!user)
         return {};
     SetMoney(n);
-    engine::Log::Info("MoneyToGive: " + moneyToGive.GetFormattedString());
+    engine::Log::Debug("MoneyToGive: " + moneyToGive.GetFormattedString());
     user->money.AddToEconomy(moneyToGive);
     RequestSave();
     return Confirmed("You gained $" + moneyToGive.GetFormattedStringLongForm(DIALOG_REDUCTION),
@@ -185,7 +185,7 @@ PurchaseResult IAPManager::GiveFollowers(int n) {
     if (!user)
         return {};
     SetFollowers(n);
-    engine::Log::Info("FollowersToGive: " + followersToGive.GetFormattedString());
+    engine::Log::Debug("FollowersToGive: " + followersToGive.GetFormattedString());
     user->fanFollowers.AddToEconomy(followersToGive);
     RequestSave();
     return Confirmed(

@@ -15,23 +15,23 @@ const char* OnOff(bool value) {
 }  // namespace
 
 void DesktopPushNotificationService::SetLogLevel(PushLogLevel logLevel, PushLogLevel visualLevel) {
-    engine::Log::Info(std::string("Push notifications: log level ") + Name(logLevel) +
-                      ", on-screen alerts " + Name(visualLevel));
+    engine::Log::Debug(std::string("Push notifications: log level ") + Name(logLevel) +
+                       ", on-screen alerts " + Name(visualLevel));
 }
 
 void DesktopPushNotificationService::Initialise(const std::string& appId,
                                                 const PushNotificationSettings& settings) {
-    engine::Log::Info("Push notifications: started for app \"" + appId +
-                      "\" (automatic permission prompt " + OnOff(settings.autoPromptPermission) +
-                      ", links opened in the app " + OnOff(settings.inAppLaunchUrls) + ")");
+    engine::Log::Debug("Push notifications: started for app \"" + appId +
+                       "\" (automatic permission prompt " + OnOff(settings.autoPromptPermission) +
+                       ", links opened in the app " + OnOff(settings.inAppLaunchUrls) + ")");
 }
 
 void DesktopPushNotificationService::ShowInFocusNotificationsAsSystemNotifications() {
-    engine::Log::Info("Push notifications: shown as system notifications while in focus");
+    engine::Log::Debug("Push notifications: shown as system notifications while in focus");
 }
 
 void DesktopPushNotificationService::PromptForPushNotifications(PermissionAnswer answer) {
-    engine::Log::Info("Push notifications: not available on this desktop; permission not granted");
+    engine::Log::Debug("Push notifications: not available on this desktop; permission not granted");
     if (answer)
         answer(false);
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RegularFile.h"
 #include "game/framework/DataFile.h"
+#include "game/services/CustomTabs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,12 @@ using Json = nlohmann::json;
 bool Fail(const std::string& field, const char* what, std::string& error) {
     error = std::string(ServiceSettings::FILE) + ": \"" + field + "\" " + what;
     return false;
+}
+
+// A file name with no scheme and no folder, such as "more-games.html".
+bool IsPageName(const std::string& address) {
+    return !address.empty() && address.find_first_of(":/\\") == std::string::npos &&
+           address != "." && address != "..";
 }
 
 const Json* Field(const Json& object, const char* field) {
@@ -187,7 +194,10 @@ bool ServiceSettings::Load(const std::string& assetFolder, ServiceSettings& out,
         !ReadAds(root, read.ads, error) || !ReadStore(root, read.store, error)) {
         return false;
     }
-    out.portalAddress = std::move(read.portalAddress);
+    // A bare page name is one of the game's own pages, shipped beside this file.
+    out.portalAddress = IsPageName(read.portalAddress)
+                            ? CustomTabs::PageAddress(assetFolder + "/data", read.portalAddress)
+                            : std::move(read.portalAddress);
     out.pushNotificationAppId = std::move(read.pushNotificationAppId);
     out.ads = std::move(read.ads);
     out.store = std::move(read.store);

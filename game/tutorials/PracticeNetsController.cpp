@@ -33,7 +33,7 @@ engine::Routine PracticeNetsController::ReturnToMenu() {
         curtain->Close();
         co_await engine::WaitForSecondsRealtime(CURTAIN_SECONDS);
     }
-    engine::Log::Info("Back to the club from the nets");
+    engine::Log::Debug("Back to the club from the nets");
     if (ScenesManager* scenes = ScenesManager::Instance()) {
         scenes->SceneLoaderAsync(ScenesManager::MENU_SCENE);
     } else {

@@ -1,5 +1,6 @@
 #include "game/tutorials/TutorialHandler.h"
 
+#include "engine/app/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -36,7 +37,7 @@ TutorialMaster* TutorialHandler::Master() const {
 }
 
 void TutorialHandler::OnEnable() {
-    engine::Log::Info("ENABLED" + gameObject()->name());
+    engine::Log::Debug("ENABLED" + gameObject()->name());
     TutorialMaster* master = Master();
     if (master && master->TutorialNum == TutorialNum) {
         master->ActivateTutorial();
@@ -45,7 +46,11 @@ void TutorialHandler::OnEnable() {
 }
 
 void TutorialHandler::Update() {
-    if (!engine::UiSystem::Instance().PointerDownThisFrame())
+    // Enter and Space read a line as a tap does, so the lesson plays without a pointer.
+    const bool read = engine::UiSystem::Instance().PointerDownThisFrame() ||
+                      engine::Input::GetKeyDown(engine::Key::Enter) ||
+                      engine::Input::GetKeyDown(engine::Key::Space);
+    if (!read)
         return;
     // The tap that brought the card up (one that skipped the intro) is not a read of its line;
     // input is read before the frame after it came, so that frame is passed over too.
@@ -187,7 +192,7 @@ void TutorialHandler::ForceIncrementTutorialNum() {
 }
 
 void TutorialHandler::Finish() {
-    engine::Log::Info("DEACTIVATING");
+    engine::Log::Debug("DEACTIVATING");
     stranded = false;
     DontHighlightAnyObjectsAnymore();
     if (TutorialMaster* master = Master())

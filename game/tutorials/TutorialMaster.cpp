@@ -49,7 +49,7 @@ void TutorialMaster::LoadTutorialCompletionData() {
 void TutorialMaster::ReadOrWriteKey(const std::string& key, int& value) {
     if (PlayerPrefs::HasKey(key)) {
         value = PlayerPrefs::GetInt(key);
-        engine::Log::Info("TN: " + std::to_string(value) + " Loaded");
+        engine::Log::Debug("TN: " + std::to_string(value) + " Loaded");
     } else {
         PlayerPrefs::SetInt(key, value);
         PlayerPrefs::Save();
@@ -138,7 +138,7 @@ void TutorialMaster::ActivateTutorial() {
 }
 
 void TutorialMaster::DeactivateTutorial() {
-    engine::Log::Info("Deactivating Tuts");
+    engine::Log::Debug("Deactivating Tuts");
     SetActive(BlockingPanel, false);
     SetActive(TutorialCard, false);
     if (ClickPointer)
@@ -162,7 +162,7 @@ void TutorialMaster::SaveTutorialData() {
     if (AnalyticsHelper* analytics = AnalyticsHelper::Instance()) {
         analytics->RegisterTutorialState_Info(TutorialNum);
     }
-    engine::Log::Info("TN: " + std::to_string(TutorialNum) + " Saved");
+    engine::Log::Debug("TN: " + std::to_string(TutorialNum) + " Saved");
 }
 
 void TutorialMaster::SaveTutorialCompletionStatus(SceneTutorialData sceneName) {
@@ -253,7 +253,7 @@ void TutorialMaster::RecordMatchEnd() {
         SaveTutorialCompletionStatus(SceneTutorialData::InGameData);
     if (TutorialCompleted != 0)
         return;
-    engine::Log::Info("I DID IT BEFORE IT ALL ENDED");
+    engine::Log::Debug("I DID IT BEFORE IT ALL ENDED");
     TutorialNum = SetTutorialNumFromGameMode;
     SaveTutorialData();
 }

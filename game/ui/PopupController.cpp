@@ -205,8 +205,8 @@ void PopupController::NegativeResponse() {
 
 engine::Routine PopupController::AnswerRoutine(bool positive) {
     if (!positive) {
-        engine::Log::Info("TRY TO CLOSE" + NameOf(callerObject.Get()) + " " +
-                          SecondsText(ANSWER_DELAY));
+        engine::Log::Debug("TRY TO CLOSE" + NameOf(callerObject.Get()) + " " +
+                           SecondsText(ANSWER_DELAY));
     }
     PressFeedback(positive ? PositiveReponseButton : NegativeReponseButton);
     co_await engine::WaitForSeconds(ANSWER_DELAY);

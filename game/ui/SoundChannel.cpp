@@ -25,6 +25,12 @@ void SoundChannel::SetEnabled(bool value) {
     }
 }
 
+void SoundChannel::SetVolume(float value) {
+    volume = engine::ClampVolume(value);
+    if (engine::AudioDevice* device = Device())
+        device->SetVoiceVolume(voice, volume);
+}
+
 void SoundChannel::Play() {
     playRequested = true;
     if (enabledSelf)

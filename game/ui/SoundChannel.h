@@ -11,6 +11,8 @@ class SoundChannel {
     float volume = 1;
 
     bool enabled() const { return enabledSelf; }
+    // Changes the volume of what plays now and of what plays next.
+    void SetVolume(float value);
     void SetEnabled(bool value);
     // Starts the clip from its beginning; nothing plays while the channel is off.
     void Play();

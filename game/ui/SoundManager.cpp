@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -69,12 +70,48 @@ void SoundManager::ChangeBGM() {
 
 void SoundManager::SetSFXVolume(bool) {
     sfxAudioSource.SetEnabled(GetSFXStatus());
+    sfxAudioSource.SetVolume(SFXVolume());
 }
 
 void SoundManager::SetBGMVolume(bool) {
     bool on = GetBGMStatus();
+    const float volume = static_cast<float>(GetBGMLevel()) / VOLUME_STEPS;
     bgmAudioSource.SetEnabled(on);
+    bgmAudioSource.SetVolume(volume);
     AudienceVFXSource.SetEnabled(on);
+    AudienceVFXSource.SetVolume(volume);
+}
+
+int SoundManager::Level(const std::string& key) const {
+    return std::clamp(engine::PlayerPrefs::GetInt(key, VOLUME_STEPS), 0, VOLUME_STEPS);
+}
+
+void SoundManager::StoreLevel(const std::string& key, int level) {
+    engine::PlayerPrefs::SetInt(key, std::clamp(level, 0, VOLUME_STEPS));
+    engine::PlayerPrefs::Save();
+}
+
+int SoundManager::GetSFXLevel() const {
+    return Level(sfxVolumeProperty);
+}
+int SoundManager::GetBGMLevel() const {
+    return Level(bgmVolumeProperty);
+}
+
+void SoundManager::SetSFXLevel(int level) {
+    StoreLevel(sfxVolumeProperty, level);
+    SetSFXVolume(true);
+    SwitchFlipped.Invoke();
+}
+
+void SoundManager::SetBGMLevel(int level) {
+    StoreLevel(bgmVolumeProperty, level);
+    SetBGMVolume(true);
+    SwitchFlipped.Invoke();
+}
+
+float SoundManager::SFXVolume() const {
+    return static_cast<float>(GetSFXLevel()) / VOLUME_STEPS;
 }
 
 void SoundManager::PlayMoneyEarnedSound() {
@@ -86,7 +123,7 @@ void SoundManager::PlayMoneySpentSound() {
 
 void SoundManager::PlaySound(engine::ClipId clip) {
     if (engine::Application* app = engine::Application::Current())
-        app->audio().Play(clip);
+        app->audio().Play(clip, SFXVolume());
 }
 
 void SoundManager::PlayBatHitSound(int i, bool random) {

@@ -27,9 +27,14 @@ class SoundManager : public BrevaneUtils::Boilerplates::Singleton<SoundManager> 
     // The music switch's key is "VFX".
     std::string bgmProperty = "VFX";
     int soundIsOn = 1;
+    // Each switch's volume, in steps from 0 (silent) to VOLUME_STEPS (full), kept beside it.
+    static constexpr int VOLUME_STEPS = 10;
+    std::string sfxVolumeProperty = "SFXVolume";
+    std::string bgmVolumeProperty = "VFXVolume";
     // Off for a scene that only needs the switches, such as the match.
     bool playsMenuMusic = true;
-    // Raised after either switch flips, so every button showing one can follow it.
+    // Raised after either switch flips or a volume changes, so every button showing one can follow
+    // it.
     engine::Event<> SwitchFlipped;
 
     // Plays the menu music (when it does), then applies both switches.
@@ -43,6 +48,11 @@ class SoundManager : public BrevaneUtils::Boilerplates::Singleton<SoundManager> 
     // Each follows its switch; the argument is not used.
     void SetSFXVolume(bool value);
     void SetBGMVolume(bool value);
+    int GetSFXLevel() const;
+    int GetBGMLevel() const;
+    // Keeps the level, within 0 to VOLUME_STEPS, and applies it at once.
+    void SetSFXLevel(int level);
+    void SetBGMLevel(int level);
 
     // One-shots beside the channels: the effects switch does not silence them.
     void PlayMoneyEarnedSound();
@@ -58,4 +68,7 @@ class SoundManager : public BrevaneUtils::Boilerplates::Singleton<SoundManager> 
   private:
     void Flip(const std::string& key);
     bool IsOn(const std::string& key) const;
+    int Level(const std::string& key) const;
+    void StoreLevel(const std::string& key, int level);
+    float SFXVolume() const;
 };

@@ -39,7 +39,7 @@ class Theme {
 
     static constexpr Color TEXT = Color::Hex(0xFFFFFF);
     static constexpr Color TEXT_SOFT = Color::Hex(0xB7C8E6);
-    static constexpr Color TEXT_MUTED = Color::Hex(0x7890B8);
+    static constexpr Color TEXT_MUTED = Color::Hex(0x9EB3D8);
     static constexpr Color TEXT_DARK = Color::Hex(0x101A2C);
     static constexpr Color BLOCKER = Color::Hex(0x030A18, 0.72f);
     static constexpr Color CLEAR = Color::Hex(0x000000, 0);
@@ -51,6 +51,8 @@ class Theme {
     static constexpr float TYPE_BODY = 20;
     static constexpr float TYPE_CAPTION = 15;
     static constexpr float TYPE_NUMBER = 24;
+    // No label is drawn smaller, shrunk or not: 12 px on a 768-line screen.
+    static constexpr float TYPE_SMALLEST = 15;
 
     // Corner radii, spacing and the soft shadow under raised things.
     static constexpr float RADIUS_CARD = 20;

@@ -5,6 +5,8 @@
 #include "game/ui/SoundManager.h"
 #include "game/ui/Theme.h"
 
+#include <string>
+
 UISoundHandler* UISoundHandler::OnPillButton(engine::Button& button, bool music, float height,
                                              std::string name) {
     engine::GameObject* object = button.gameObject();
@@ -70,6 +72,35 @@ void UISoundHandler::CheckBGMStatus() {
     Show(sound && sound->GetBGMStatus());
 }
 
+void UISoundHandler::VolumeUp() {
+    StepVolume(1);
+}
+
+void UISoundHandler::VolumeDown() {
+    StepVolume(-1);
+}
+
+void UISoundHandler::StepVolume(int steps) {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound)
+        return;
+    if (showsMusic) {
+        sound->SetBGMLevel(sound->GetBGMLevel() + steps);
+    } else {
+        sound->SetSFXLevel(sound->GetSFXLevel() + steps);
+    }
+    if (!listening)
+        CheckOwnStatus();
+}
+
+void UISoundHandler::ShowLevel() {
+    SoundManager* sound = SoundManager::Instance();
+    if (!levelLabel || !sound)
+        return;
+    const int level = showsMusic ? sound->GetBGMLevel() : sound->GetSFXLevel();
+    levelLabel->text = "Volume " + std::to_string(level * 100 / SoundManager::VOLUME_STEPS) + "%";
+}
+
 void UISoundHandler::CheckOwnStatus() {
     if (showsMusic) {
         CheckBGMStatus();
@@ -85,4 +116,5 @@ void UISoundHandler::Show(bool on) {
         selfSprite->sprite = on ? soundOnSprite : soundOffSprite;
     if (stateLabel && !stateName.empty())
         stateLabel->text = stateName + (on ? " ON" : " OFF");
+    ShowLevel();
 }

@@ -1,5 +1,6 @@
 // The button that flips one of the sound switches and shows its state on its own image, and on
-// its label when it has one. It follows the switch while enabled, whoever flips it.
+// its label when it has one, and the volume of that switch on a level label when it has one.
+// It follows the switch while enabled, whoever flips it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,6 +24,8 @@ class UISoundHandler : public engine::Component {
     // Shows the name with " ON" or " OFF" after it; left as it is without a name.
     engine::Ref<engine::Text> stateLabel;
     std::string stateName;
+    // Shows the switch's volume as "Volume 80%"; left as it is without one.
+    engine::Ref<engine::Text> levelLabel;
 
     // Makes a pill button of the shell show a switch: its face green while on and dark while
     // off, and its label, given a name, saying which.
@@ -37,10 +40,15 @@ class UISoundHandler : public engine::Component {
     void ToggleBGM();
     void CheckSFXStatus();
     void CheckBGMStatus();
+    // One step of the button's own switch's volume, up or down.
+    void VolumeUp();
+    void VolumeDown();
 
   private:
     bool listening = false;
 
     void CheckOwnStatus();
     void Show(bool on);
+    void StepVolume(int steps);
+    void ShowLevel();
 };

@@ -216,6 +216,23 @@ TEST(ScreenshotWithoutWindowTest, ARunEndingBeforeItsMomentIsAnError) {
     fs::remove_all(work);
 }
 
+// A player who started the game from the desktop finds its messages in the data folder, at the
+// level the run chose, with the last run's beside them.
+TEST(GameLogFileTest, TheDataFolderKeepsTheRunsLogAtItsLevel) {
+    ASSERT_TRUE(fs::is_regular_file(GameBinary())) << GameBinary() << " is not built";
+    fs::path work = fs::temp_directory_path() / ("crease-log-file-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    ASSERT_EQ(RunGame(work, "--data-dir data --log-level debug").status, 0);
+    const std::string debugRun = ReadText(work / "data" / "crease.log");
+    EXPECT_THAT(debugRun, HasSubstr("[debug] "));
+    ASSERT_EQ(RunGame(work, "--data-dir data").status, 0);
+    const std::string infoRun = ReadText(work / "data" / "crease.log");
+    EXPECT_THAT(infoRun, testing::Not(HasSubstr("[debug] ")));
+    EXPECT_EQ(ReadText(work / "data" / "crease.log.1"), debugRun);
+    fs::remove_all(work);
+}
+
 struct CommandCase {
     const char* arguments;
     int status;

@@ -216,7 +216,7 @@ bool ShowsSoundOn(GameSession& game, const char* path) {
     }
     const bool on = handler->selfSprite->sprite == handler->soundOnSprite;
     if (handler->stateLabel) {
-        EXPECT_EQ(handler->stateLabel->text, on ? "SOUND ON" : "SOUND OFF") << path;
+        EXPECT_EQ(handler->stateLabel->text, handler->stateName + (on ? " ON" : " OFF")) << path;
     }
     return on;
 }

@@ -14,6 +14,7 @@
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/services/ServiceSettings.h"
 #include "game/ui/TopBarController.h"
+#include "game/ui/UISoundHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,57 @@ TEST_F(MenuShellTest, AMessageIsReadAndClosedWithItsButton) {
     driver->RunSeconds(0.4);
     EXPECT_FALSE(driver->IsVisible("DialogBox"));
     EXPECT_FALSE(driver->IsVisible("BlockingPanel"));
+}
+
+// Each switch says what it is in words as well as by its face, and each volume steps in tenths
+// within its bounds, kept in the preferences.
+TEST_F(MenuShellTest, TheSettingsShowEachSwitchAndVolumeInWords) {
+    ASSERT_TRUE(driver->Click("SettingsButton"));
+    driver->RunSeconds(0.3);
+    ASSERT_TRUE(driver->IsVisible("SettingsPanel"));
+    constexpr int NOT_STORED = -1;
+    struct Step {
+        const char* press;
+        int times;
+        const char* label;
+        std::string shows;
+        const char* key;
+        int stored;
+    };
+    const Step steps[] = {
+        {nullptr, 0, "SfxToggle/Label", "\u266A ON", "SFX", NOT_STORED},
+        {nullptr, 0, "MusicToggle/Label", "\u266B ON", "VFX", NOT_STORED},
+        {nullptr, 0, "FullscreenToggle/Label", "OFF", "SFXVolume", NOT_STORED},
+        {"SfxToggle", 1, "SfxToggle/Label", "\u266A OFF", "SFX", 0},
+        {"MusicToggle", 2, "MusicToggle/Label", "\u266B ON", "VFX", 1},
+        {"SfxVolumeDown", 3, "SfxVolumeLevel", "Volume 70%", "SFXVolume", 7},
+        {"SfxVolumeUp", 5, "SfxVolumeLevel", "Volume 100%", "SFXVolume", 10},
+        {"MusicVolumeDown", 12, "MusicVolumeLevel", "Volume 0%", "VFXVolume", 0},
+        {"MusicVolumeUp", 1, "MusicVolumeLevel", "Volume 10%", "VFXVolume", 1},
+        {"FullscreenToggle", 1, "FullscreenToggle/Label", "ON", "VFXVolume", 1},
+    };
+    for (const Step& step : steps) {
+        for (int i = 0; i < step.times; ++i)
+            ASSERT_TRUE(driver->Click(step.press)) << step.press;
+        driver->Step();
+        const std::string what = step.press ? step.press : "at the start";
+        EXPECT_EQ(driver->ReadText(step.label), step.shows) << what;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(step.key, NOT_STORED), step.stored) << what;
+    }
+    auto* sfx = driver->Get<UISoundHandler>("SfxToggle");
+    ASSERT_NE(sfx, nullptr);
+    EXPECT_EQ(sfx->selfSprite->sprite, sfx->soundOffSprite) << "the face agrees with the words";
+    int loops = 0;
+    for (const auto& voice : audio().PlayingVoices()) {
+        if (voice.loop) {
+            ++loops;
+            EXPECT_FLOAT_EQ(voice.volume, 0.1f) << voice.clipName << " follows the music volume";
+        }
+    }
+    EXPECT_EQ(loops, 1) << "the menu music plays";
+    EXPECT_TRUE(app->platform().IsFullscreen());
+    ASSERT_TRUE(driver->Click("FullscreenToggle"));
+    EXPECT_FALSE(app->platform().IsFullscreen());
 }
 
 TEST_F(MenuShellTest, TheSettingsSwitchSoundAndOpenThePortal) {

@@ -62,7 +62,7 @@ engine::Routine ManualScriptExecutionOrder::CloseAndLoadMenu() {
     if (TP)
         TP->Close();
     co_await engine::WaitForSeconds(CURTAIN_WAIT_SECONDS);
-    engine::Log::Info("Data ready and splash done: loading the menu");
+    engine::Log::Debug("Data ready and splash done: loading the menu");
     if (auto* scenes = ScenesManager::Instance())
         scenes->SceneLoader(ScenesManager::MENU_SCENE);
 }

@@ -93,6 +93,6 @@ void TeamConfidenceCard::PositiveResponse() {
 }
 
 void TeamConfidenceCard::NegativeResponse() {
-    engine::Log::Info("TRIED CLOSING");
-    engine::Log::Info("LEGIT CLOSING");
+    engine::Log::Debug("TRIED CLOSING");
+    engine::Log::Debug("LEGIT CLOSING");
 }

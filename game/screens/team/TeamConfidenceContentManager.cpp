@@ -55,7 +55,7 @@ void TeamConfidenceContentManager::BoostAllVideoAdCall() {
 }
 
 void TeamConfidenceContentManager::BoostAll() {
-    engine::Log::Info("BOOSTED");
+    engine::Log::Debug("BOOSTED");
     for (const auto& card : CardsList) {
         if (!card || !card->playerSORef)
             continue;

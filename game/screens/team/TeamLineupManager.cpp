@@ -429,7 +429,7 @@ void TeamLineupManager::AfterOut() {
         SetPlayer(PlayerBattingStatus::OffStrike, PlayerBattingStatus::OnStrike);
         SwitchPlaces(PlayerBattingStatus::OnStrike, 0);
     } else {
-        engine::Log::Info("All wickets lost");
+        engine::Log::Debug("All wickets lost");
         nobodyLeft.Invoke();
         ToggleTeamLineupWindow(false);
     }

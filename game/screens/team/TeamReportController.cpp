@@ -172,7 +172,7 @@ void TeamReportController::WriteBackDataToPlayerOverseer(const TeamReportElement
     if (!team || !TRE.data)
         return;
     const std::string& name = TRE.data->Name;
-    Log::Info(
+    Log::Debug(
         (TeamReportRules::WriteBack(*TRE.data, *team) ? "Wrote data for " : "Player is missing ") +
         name);
 }

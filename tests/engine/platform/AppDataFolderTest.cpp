@@ -98,5 +98,18 @@ TEST(AppDataFolder, AnEmptyXdgDataHomeCountsAsUnset) {
     EXPECT_EQ(AppDataFolder::DefaultPath(), folder.File(".local/share/Brevane/CreaseAndCoin/"));
 }
 
+// A per-user folder the system cannot make is refused with the system's own reason, which names
+// what is in the way.
+TEST(AppDataFolder, AnUnusablePerUserFolderGivesTheSystemsReason) {
+    test_support::TempFolder folder;
+    folder.WriteFile("not-a-folder", "x");
+    ScopedVariable data("XDG_DATA_HOME", folder.File("not-a-folder"));
+    AppDataFolder::SetName("Brevane", "CreaseAndCoin");
+    std::string error;
+    EXPECT_FALSE(AppDataFolder::Initialise("", error));
+    EXPECT_THAT(error, HasSubstr(folder.File("not-a-folder")));
+    EXPECT_THAT(error, HasSubstr("--data-dir"));
+}
+
 }  // namespace
 }  // namespace engine

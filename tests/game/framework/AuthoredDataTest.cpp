@@ -84,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "merchandise[0].merchLaunchCost: field 'shortNumber'"},
         OverflowCase{"tutorial.json", R"("y": 404)", R"("y": 1e400)",
                      "steps[0].entries[0].cardPosition: field 'y'"},
-        OverflowCase{"settings.json", R"("https://games.brevane.example/portal")", "1e400",
-                     "field 'portalAddress'"}),
+        OverflowCase{"settings.json", R"("more-games.html")", "1e400", "field 'portalAddress'"}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

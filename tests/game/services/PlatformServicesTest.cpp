@@ -67,6 +67,30 @@ TEST_F(PlatformServicesTest, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(Opened().front(), "https://games.example.com/portal");
 }
 
+// The game's own pages open from its assets; no other local file does, however it is named.
+TEST_F(PlatformServicesTest, OnlyTheGamesOwnPagesOpenAsFiles) {
+    const std::string data = GameAssets::Folder() + "/data";
+    const std::string page = CustomTabs::PageAddress(data, "more-games.html");
+    struct Case {
+        std::string url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {page, true},
+        {CustomTabs::PageAddress(data, "no-such-page.html"), false},
+        {CustomTabs::PageAddress(data, "settings.json"), false},
+        {CustomTabs::PageAddress(data + "/../../..", "more-games.html"), false},
+        {"file://" + data + "/../data/more-games.html", true},
+        {"file://relative/more-games.html", false},
+    };
+    for (const Case& c : cases) {
+        size_t before = Opened().size();
+        EXPECT_EQ(CustomTabs::LaunchURL(c.url), c.opens) << c.url;
+        EXPECT_EQ(Opened().size(), before + (c.opens ? 1 : 0)) << c.url;
+    }
+    EXPECT_EQ(Opened().front(), page);
+}
+
 TEST_F(PlatformServicesTest, ThePortalButtonOpensTheAddressFromTheSettings) {
     std::string error;
     ASSERT_TRUE(ServiceSettings::LoadIntoAssets(
@@ -83,7 +107,7 @@ TEST_F(PlatformServicesTest, TheShippedSettingsLoad) {
     ServiceSettings settings;
     std::string error;
     ASSERT_TRUE(ServiceSettings::Load(GameAssets::Folder(), settings, error)) << error;
-    EXPECT_TRUE(CustomTabs::IsWebAddress(settings.portalAddress)) << settings.portalAddress;
+    EXPECT_TRUE(CustomTabs::IsShippedPage(settings.portalAddress)) << settings.portalAddress;
     EXPECT_FALSE(settings.pushNotificationAppId.empty());
     EXPECT_TRUE(settings.ads.available);
     EXPECT_FALSE(settings.ads.houseAds.empty());
