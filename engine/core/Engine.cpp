@@ -77,6 +77,12 @@ void Engine::SetPace(int framesPerStep) {
 int Engine::Pace() {
     return State().pace;
 }
+double Engine::FixedStepRemainder() {
+    return State().fixedAccumulator;
+}
+void Engine::SetFixedStepRemainder(double seconds) {
+    State().fixedAccumulator = std::clamp(seconds, 0.0, double{Time::FIXED_DELTA_TIME});
+}
 const std::vector<Component*>& Engine::Components() {
     return State().components;
 }

@@ -62,6 +62,7 @@ void ReplayController::Begin() {
     }
     begun = true;
     engine::Random::Restore(replay.seed, replay.startDraws);
+    engine::Engine::SetFixedStepRemainder(replay.fixedRemainder);
     match->StartInnings(Innings(sheet.target, {.maxOvers = sheet.maxOvers}));
     match->PlayFrom(replay.autoOn, replay.speed);
     firstFrame = engine::Time::frameCount();
@@ -73,6 +74,8 @@ void ReplayController::Begin() {
 }
 
 void ReplayController::PlayDue(bool between) {
+    if (!begun || finished)
+        return;
     const std::vector<MatchInput>& inputs = sheet.replay.inputs;
     const int step = Step();
     // Inputs of frames gone by were missed (the match had moved on): they are left, not bunched.
@@ -106,6 +109,8 @@ void ReplayController::Update() {
         Apply(inputs[next++]);
     if (match->MatchEnded())
         Finish();
+    else
+        ApplyPace();
 }
 
 void ReplayController::Finish() {
@@ -126,7 +131,9 @@ void ReplayController::ApplyPace() const {
         engine::Engine::SetPace(1);
         return;
     }
-    engine::Engine::SetPace(paused ? 0 : (skipping ? SKIP_PACE : speed));
+    // A pause of the match as it was played is no wait for the one watching it.
+    const bool fastForward = skipping || (match && match->IsPaused());
+    engine::Engine::SetPace(paused ? 0 : (fastForward ? SKIP_PACE : speed));
 }
 
 void ReplayController::Skip() {

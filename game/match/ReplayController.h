@@ -40,6 +40,8 @@ class ReplayController : public engine::Component {
     void NextSpeed();
     int Speed() const { return speed; }
     bool Paused() const { return paused; }
+    // The first pair has gone in: play is under way.
+    bool Begun() const { return begun; }
     bool Finished() const { return finished; }
     const MatchSheet& Sheet() const { return sheet; }
     // "X3".

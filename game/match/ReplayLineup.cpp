@@ -28,7 +28,7 @@ void ReplayLineup::SendInNextBatsman() {
 
 InGamePlayer& ReplayLineup::Take(const ReplayBatter& batter) {
     for (size_t i = 0; i < batters.size(); ++i) {
-        if (slots[i] == batter.slot)
+        if (batters[i].Name == batter.player.Name)
             return batters[i] = batter.player;
     }
     slots.push_back(batter.slot);

@@ -25,6 +25,7 @@ void ReplayRecorder::Begin(bool autoOn, int speed) {
     replay.rules = rules.Version();
     replay.dataHash = rules.DataHash();
     replay.startDraws = stream.draws;
+    replay.fixedRemainder = engine::Engine::FixedStepRemainder();
     replay.autoOn = autoOn;
     replay.speed = speed;
     firstFrame = engine::Time::frameCount();

@@ -10,6 +10,7 @@ constexpr const char* KIND_LETTERS = "spwavzkb";
 constexpr char PAIR_SEPARATOR = ';';
 constexpr char FIELD_SEPARATOR = ',';
 constexpr int FLOAT_DIGITS = 9;
+constexpr int DOUBLE_DIGITS = 17;
 
 std::string CleanName(std::string name) {
     for (char& c : name) {
@@ -123,9 +124,10 @@ std::string ReplayCodec::Encode(const MatchReplay& replay) {
     if (!replay.Kept())
         return "";
     std::ostringstream out;
+    out.precision(DOUBLE_DIGITS);
     out << NUMBERS << " " << replay.rules << " " << replay.dataHash << " " << replay.seed << " "
-        << replay.openDraws << " " << replay.startDraws << " " << (replay.autoOn ? 1 : 0) << " "
-        << replay.speed << "\n";
+        << replay.openDraws << " " << replay.startDraws << " " << replay.fixedRemainder << " "
+        << (replay.autoOn ? 1 : 0) << " " << replay.speed << "\n";
     out << INPUTS << " " << EncodeInputs(replay.inputs) << "\n";
     out << PAIRS << " ";
     for (size_t i = 0; i < replay.pairs.size(); ++i)
@@ -139,7 +141,7 @@ bool ReplayCodec::Decode(const std::string& numbers, const std::string& inputs,
     std::istringstream in(numbers);
     int autoOn = -1;
     if (!(in >> replay.rules >> replay.dataHash >> replay.seed >> replay.openDraws >>
-          replay.startDraws >> autoOn >> replay.speed) ||
+          replay.startDraws >> replay.fixedRemainder >> autoOn >> replay.speed) ||
         !(in >> std::ws).eof() || !replay.Kept() || !InRange(autoOn, 0, 1) ||
         replay.openDraws > replay.startDraws)
         return false;

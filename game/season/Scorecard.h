@@ -27,6 +27,7 @@ struct BallFacts {
     int catcher = NOBODY;
     // The stroke's direction, for the wagon wheel; none for a ball not struck.
     int direction = NO_DIRECTION;
+    bool operator==(const BallFacts&) const = default;
 };
 
 // One thing the player did in a match, on the frame it was done, counted from the frame the
@@ -60,6 +61,8 @@ struct MatchReplay {
     uint64_t seed = 0;
     uint64_t openDraws = 0;
     uint64_t startDraws = 0;
+    // The engine's scaled time not yet run in fixed steps when the first pair went in.
+    double fixedRemainder = 0;
     bool autoOn = false;
     int speed = 1;
     std::vector<MatchInput> inputs;
