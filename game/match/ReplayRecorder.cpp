@@ -16,8 +16,8 @@ void ReplayRecorder::Open() {
 void ReplayRecorder::Begin(bool autoOn, int speed) {
     const engine::Random::State stream = engine::Random::GetState();
     const ReplayRules rules = ReplayRules::Current();
-    // The practice over gives the stream back as it found it; a stadium opened on another seed
-    // still plays from here.
+    // Reseeded or set back since the stadium opened (nothing in a match does either): the
+    // stream is named from here, where it stands.
     if (stream.seed != replay.seed || stream.draws < replay.openDraws) {
         replay.seed = stream.seed;
         replay.openDraws = stream.draws;

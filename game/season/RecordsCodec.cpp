@@ -146,7 +146,8 @@ bool ReadNumbers(const std::string& text, MatchSheet& sheet) {
     return in.eof() || (in >> std::ws).eof();
 }
 
-// A match kept before replays were has no replay lines: it reads with none.
+// A match kept before replays were has no replay lines: it reads with none. Replay lines
+// that do not read lose the replay alone: the match's card is still the club's record.
 bool ReadReplay(std::istringstream& in, MatchReplay& replay) {
     const std::streampos here = in.tellg();
     std::string line;
@@ -157,8 +158,11 @@ bool ReadReplay(std::istringstream& in, MatchReplay& replay) {
     }
     std::string inputs, pairs;
     const std::string numbers = line.substr(std::string(ReplayCodec::NUMBERS).size() + 1);
-    return ReadLine(in, ReplayCodec::INPUTS, inputs) && ReadLine(in, ReplayCodec::PAIRS, pairs) &&
-           ReplayCodec::Decode(numbers, inputs, pairs, replay);
+    if (!ReadLine(in, ReplayCodec::INPUTS, inputs) || !ReadLine(in, ReplayCodec::PAIRS, pairs))
+        return false;
+    if (!ReplayCodec::Decode(numbers, inputs, pairs, replay))
+        replay = {};
+    return true;
 }
 
 bool ReadMatch(std::istringstream& in, const std::string& numbers, MatchSheet& sheet) {

@@ -1,5 +1,6 @@
 #include "game/season/ReplayCodec.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -70,6 +71,25 @@ bool DecodeBatter(const std::string& text, ReplayBatter& b) {
     p.playerBattingStratergy = static_cast<PlayerBattingStratergy>(strategy);
     p.playedAggressiveOnOutEvent = aggressiveOut != 0;
     return true;
+}
+
+constexpr int DIRECTIONS = 8;
+constexpr int MAX_SPEED = 5;
+
+// Values the match can take back: a direction, AUTO's on or off, a pair that was kept.
+bool Sound(const MatchInput& input, size_t pairs) {
+    using Kind = MatchInput::Kind;
+    switch (input.kind) {
+        case Kind::Stroke:
+        case Kind::Swipe:
+            return InRange(input.value, 0, DIRECTIONS - 1);
+        case Kind::Auto:
+            return InRange(input.value, 0, 1);
+        case Kind::Batters:
+            return static_cast<size_t>(input.value) < pairs / 2;
+        default:
+            return input.value == 0;
+    }
 }
 
 bool DecodeInput(const std::string& token, int& step, MatchInput& input) {
@@ -153,5 +173,9 @@ bool ReplayCodec::Decode(const std::string& numbers, const std::string& inputs,
             return false;
         replay.pairs.push_back(std::move(batter));
     }
-    return replay.pairs.size() % 2 == 0 && DecodeInputs(inputs, replay.inputs);
+    if (replay.pairs.size() % 2 != 0 || !InRange(replay.speed, 0, MAX_SPEED) ||
+        !DecodeInputs(inputs, replay.inputs))
+        return false;
+    return std::all_of(replay.inputs.begin(), replay.inputs.end(),
+                       [&](const MatchInput& input) { return Sound(input, replay.pairs.size()); });
 }

@@ -137,10 +137,23 @@ struct BrokenReplay {
 
 class BrokenReplays : public testing::TestWithParam<BrokenReplay> {};
 
-TEST_P(BrokenReplays, MakeTheRecordsUnreadable) {
+// A replay that does not read is no replay; the match it came with still reads, card and all.
+TEST_P(BrokenReplays, AreNoReplayButLeaveTheMatch) {
     MatchReplay replay;
     EXPECT_FALSE(
         ReplayCodec::Decode(GetParam().numbers, GetParam().inputs, GetParam().pairs, replay));
+    const MatchSheet sheet = Sheet(1, {});
+    std::string text = RecordsCodec::Encode({sheet});
+    const std::string lines = std::string(ReplayCodec::NUMBERS) + " " + GetParam().numbers + "\n" +
+                              ReplayCodec::INPUTS + " " + GetParam().inputs + "\n" +
+                              ReplayCodec::PAIRS + " " + GetParam().pairs + "\n";
+    text.insert(text.rfind("end "), lines);
+    std::string why;
+    auto read = RecordsCodec::Decode(text, why);
+    ASSERT_TRUE(read) << why;
+    ASSERT_EQ(read->size(), 1u);
+    EXPECT_FALSE((*read)[0].replay.Kept());
+    EXPECT_EQ((*read)[0].balls, sheet.balls);
 }
 
 const std::string PAIR = "0,Ash,50,3,40,30,10,90,0,0,0,0,0;1,Bo,50,2,40,30,10,90,0,0,0,0,0";
@@ -152,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenReplay{"draws that run back", "1 2 3 9 5 0.01 0 1", "", PAIR},
                     BrokenReplay{"an unknown input", "1 2 3 4 5 0.01 0 1", "12q3", PAIR},
                     BrokenReplay{"an input without a value", "1 2 3 4 5 0.01 0 1", "12s", PAIR},
+                    BrokenReplay{"a direction that is none", "1 2 3 4 5 0.01 0 1", "12s9", PAIR},
+                    BrokenReplay{"a pair never kept", "1 2 3 4 5 0.01 0 1", "12B1", PAIR},
+                    BrokenReplay{"a speed past X5", "1 2 3 4 5 0.01 0 9", "", PAIR},
                     BrokenReplay{"half a pair", "1 2 3 4 5 0.01 0 1", "",
                                  "0,Ash,50,3,40,30,10,90,0,0,0,0,0"},
                     BrokenReplay{"an unknown batting status", "1 2 3 4 5 0.01 0 1", "",
