@@ -25,7 +25,8 @@ namespace {
 // Above the match's HUD and its batting order, below the curtain.
 constexpr int LAYER = Theme::LAYER_SCREENS + 2;
 constexpr Vec2 BUTTON{120, 54};
-constexpr float BAR_Y = -24;
+// Below the match's own buttons along the top, clear of the shot buttons and the score.
+constexpr float BAR_Y = 285;
 
 void BackToTheClub() {
     if (ScenesManager* scenes = ScenesManager::Instance())
@@ -43,7 +44,7 @@ engine::Button* BarButton(GameObject* canvas, const char* name, float x, const c
                           ReplayController& replay, Act act) {
     engine::Ref<ReplayController> ref(&replay);
     return ShellWidgets::PillButton(canvas, {.name = name,
-                                             .rect = RectDef::At({0.5f, 1}, {x, BAR_Y}, BUTTON),
+                                             .rect = RectDef::TopCentre({x, BAR_Y}, BUTTON),
                                              .label = label,
                                              .style = ButtonStyle::Secondary,
                                              .labelSize = 22,
@@ -69,7 +70,7 @@ void BuildControls(ReplayController& replay) {
     BarButton(canvas, Names::BACK, 195, "BACK", replay, [](ReplayController&) { BackToTheClub(); });
     replay.resultLine =
         ShellWidgets::Label(canvas, {.name = Names::RESULT,
-                                     .rect = RectDef::At({0.5f, 1}, {0, -96}, {500, 60}),
+                                     .rect = RectDef::TopCentre({0, BAR_Y + 58}, {500, 60}),
                                      .text = "REPLAY",
                                      .fontSize = Theme::TYPE_BODY,
                                      .bold = true,
