@@ -29,6 +29,9 @@ void ReplayController::Awake() {
 void ReplayController::OnDestroy() {
     engine::Engine::FrameStartHook().Remove(this);
     engine::Engine::SetPace(1);
+    // Left before the end (BACK): the club's screens run at the normal pace whatever AUTO set.
+    if (!finished)
+        engine::Time::SetTimeScale(1);
     GiveBackTheRandomStream();
 }
 

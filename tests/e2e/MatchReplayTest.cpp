@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AppDataFolder.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
@@ -143,6 +144,37 @@ TEST_F(MatchReplayTest, WatchAgainPlaysEveryBallAsItWasAndChangesNothingInTheClu
     EXPECT_TRUE(ClubNow() == before) << "the replay changed the club";
     EXPECT_TRUE(engine::Random::GetState() == stream) << "the replay kept the game's stream";
     EXPECT_EQ(engine::Engine::Pace(), 1);
+}
+
+// BACK in the middle of a replay is a way home like any other: nothing of the replay stays.
+TEST_F(MatchReplayTest, LeavingAReplayHalfWayLeavesTheGameAsItWas) {
+    auto& driver = *session->driver;
+    const MatchSheet kept = PlayAMatch();
+    ASSERT_TRUE(kept.replay.Kept());
+    const Club before = ClubNow();
+    const engine::Random::State stream = engine::Random::GetState();
+    ReplayRequest::Play(kept);
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+            const ReplayController* replay = engine::FindObjectOfType<ReplayController>();
+            return replay && replay->Begun();
+        },
+        30));
+    ASSERT_TRUE(driver.Click(ReplayStadiumNames::SPEED));
+    EXPECT_EQ(engine::Engine::Pace(), 3);
+    driver.RunSeconds(3);
+    ASSERT_TRUE(driver.Click(ReplayStadiumNames::BACK));
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+            const engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
+            return scene && scene->name() == ScenesManager::MENU_SCENE;
+        },
+        20));
+    driver.RunSeconds(1);
+    EXPECT_EQ(engine::Engine::Pace(), 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(engine::Random::GetState() == stream) << "the replay kept the game's stream";
+    EXPECT_TRUE(ClubNow() == before) << "the replay changed the club";
 }
 
 TEST_F(MatchReplayTest, AMatchKeptUnderOtherRulesSaysSoAndDoesNotPlay) {
