@@ -245,13 +245,21 @@ bool Application::LimitReached() const {
 
 void Application::Step() {
     auto started = std::chrono::steady_clock::now();
-    Input::BeginFrame();
+    // A key pressed while no frame ran stays pressed for the frame that comes.
+    if (inputSeen)
+        Input::BeginFrame();
     HandleEvents();
     double now = platformBackend->RealTimeSeconds();
     double delta = now - lastFrameSeconds;
     lastFrameSeconds = now;
     frameShown = true;
-    Engine::Frame(delta, [this] { Render(); });
+    const int frames = FramesDue(delta);
+    inputSeen = frames > 0 || Engine::Pace() == 0;
+    RunFrames(frames, IsHeadless() ? delta : WINDOW_FRAME_STEP);
+    if (frames == 0 && Engine::Pace() == 0)
+        Render();
+    else if (frames == 0)
+        frameShown = false;
     if (frameShown) {
         platformBackend->SwapBuffers();
     } else {
@@ -260,6 +268,29 @@ void Application::Step() {
     ++framesRun;
     if (launchOptions.stats)
         RecordFrame(started);
+}
+
+// A window plays on whole steps of a fixed length, whatever the display's rate, so the same
+// presses on the same frames play the same; the headless clock already gives one step a frame.
+int Application::FramesDue(double delta) {
+    if (IsHeadless())
+        return Engine::Pace();
+    stepAccumulator += std::min(std::max(0.0, delta), double{Time::MAXIMUM_DELTA_TIME});
+    const int due = static_cast<int>(stepAccumulator / WINDOW_FRAME_STEP);
+    stepAccumulator -= due * WINDOW_FRAME_STEP;
+    return due * Engine::Pace();
+}
+
+// Only the last of several frames is drawn.
+void Application::RunFrames(int frames, double step) {
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0)
+            Input::BeginFrame();
+        if (i + 1 < frames)
+            Engine::Frame(step);
+        else
+            Engine::Frame(step, [this] { Render(); });
+    }
 }
 
 // Measured on the machine's steady clock: the figures are for people and change nothing.

@@ -73,6 +73,10 @@ class Application {
     static Application* Current() { return current; }
 
   private:
+    static constexpr double WINDOW_FRAME_STEP = 1.0 / 60;
+
+    int FramesDue(double delta);
+    void RunFrames(int frames, double step);
     bool OpenDataFolder();
     bool Refuse(StartFailure failure, const std::string& message);
     void OpenLogFile();
@@ -104,6 +108,9 @@ class Application {
     SceneRenderer sceneRenderer;
     std::vector<InputEvent> events;
     double lastFrameSeconds = 0;
+    // Real time not yet played in whole steps.
+    double stepAccumulator = 0;
+    bool inputSeen = true;
     int64_t framesRun = 0;
     bool quitting = false;
     bool screenshotTaken = false;

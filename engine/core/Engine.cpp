@@ -39,7 +39,10 @@ struct Engine::EngineState {
     size_t emptySlots = 0;
     std::vector<Ref<Object>> destroyQueue;
     Event<> fixedStepHook;
+    Event<> frameStartHook;
     double fixedAccumulator = 0;
+    int pace = 1;
+    bool inFrame = false;
     bool building = false;
     bool quitRequested = false;
 };
@@ -61,6 +64,24 @@ TweenManager& Engine::Tweens() {
 }
 Event<>& Engine::FixedStepHook() {
     return State().fixedStepHook;
+}
+Event<>& Engine::FrameStartHook() {
+    return State().frameStartHook;
+}
+bool Engine::InFrame() {
+    return State().inFrame;
+}
+void Engine::SetPace(int framesPerStep) {
+    State().pace = std::max(0, framesPerStep);
+}
+int Engine::Pace() {
+    return State().pace;
+}
+double Engine::FixedStepRemainder() {
+    return State().fixedAccumulator;
+}
+void Engine::SetFixedStepRemainder(double seconds) {
+    State().fixedAccumulator = std::clamp(seconds, 0.0, double{Time::FIXED_DELTA_TIME});
 }
 const std::vector<Component*>& Engine::Components() {
     return State().components;
@@ -87,8 +108,11 @@ void Engine::Reset() {
     s.routines.Clear();
     s.tweens.Clear();
     s.fixedStepHook.Clear();
+    s.frameStartHook.Clear();
     Compact();
     s.fixedAccumulator = 0;
+    s.pace = 1;
+    s.inFrame = false;
     s.building = false;
     s.quitRequested = false;
     Time::Reset();
@@ -133,6 +157,8 @@ void Engine::Compact() {
 
 void Engine::Frame(double realDeltaSeconds, const std::function<void()>& render) {
     EngineState& s = State();
+    s.frameStartHook.Invoke();
+    s.inFrame = true;
     AdvanceTime(realDeltaSeconds);
     RunFixedSteps();
     RunStartAndUpdate();
@@ -145,6 +171,7 @@ void Engine::Frame(double realDeltaSeconds, const std::function<void()>& render)
     ProcessDestroyQueue();
     s.scenes.ApplyPending(Time::frameCount());
     Compact();
+    s.inFrame = false;
 }
 
 void Engine::AdvanceTime(double realDeltaSeconds) {

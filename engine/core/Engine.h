@@ -30,6 +30,17 @@ class Engine {
 
     // Called after each fixed step's FixedUpdate (trigger checks).
     static Event<>& FixedStepHook();
+    // Called as a frame begins, where the platform's input has just been handled.
+    static Event<>& FrameStartHook();
+    // True from the start of a frame to its end; false where the platform's input is handled.
+    static bool InFrame();
+    // How many frames the application runs for each frame it would run: 0 holds the game still
+    // (it is drawn, never advanced), more than 1 plays it faster on the same frame times.
+    static void SetPace(int framesPerStep);
+    static int Pace();
+    // Scaled time not yet run in fixed steps; a replay sets it back to where its match stood.
+    static double FixedStepRemainder();
+    static void SetFixedStepRemainder(double seconds);
 
     static void Destroy(Object* object);
     static void DontDestroyOnLoad(GameObject* object);

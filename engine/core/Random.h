@@ -9,11 +9,20 @@ namespace engine {
 class Random {
   public:
     // Where the stream stands; restoring it later leaves what was drawn in between out of it.
-    using State = std::mt19937_64;
+    // The seed and the count of draws since it name the same place in two numbers, small
+    // enough to keep with a match.
+    struct State {
+        std::mt19937_64 engine;
+        uint64_t seed = 0;
+        uint64_t draws = 0;
+        bool operator==(const State&) const = default;
+    };
 
     static void InitState(uint64_t seed);
-    static State GetState() { return Engine(); }
-    static void SetState(const State& state) { Engine() = state; }
+    static State GetState() { return Stream(); }
+    static void SetState(const State& state) { Stream() = state; }
+    // The stream at `draws` draws after `seed`.
+    static void Restore(uint64_t seed, uint64_t draws);
     // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is
     // empty.
     static int Range(int minInclusive, int maxExclusive);
@@ -33,7 +42,8 @@ class Random {
     }
 
   private:
-    static std::mt19937_64& Engine();
+    static State& Stream();
+    static uint64_t Draw();
 };
 
 }  // namespace engine

@@ -76,6 +76,9 @@ void Subscribe(engine::Event<A...>& event, const void* key, F&& callback) {
 }  // namespace
 
 void BallDataManager::Awake() {
+    if (ReplayStream)
+        engine::Random::SetState(*ReplayStream);
+    replay.Open();
     HandCamerasToManager();
     Listen();
 }
@@ -161,6 +164,9 @@ void BallDataManager::ListenToLineup() {
 }
 
 void BallDataManager::OnLineupReady() {
+    if (!replay.Begun())
+        replay.Begin(AutoSimulate_B, static_cast<int>(SceneTimeScaleVar));
+    NotePair();
     UpdateBatsmanNames();
     SetMatchTimeScale(static_cast<float>(SceneTimeScaleVar));
 }
@@ -204,6 +210,8 @@ void BallDataManager::PressShot(BattingStyleData* stroke, engine::Button* button
     StrokeTiming::Press when = timing.Pressed(cycle.Phase());
     if (when != StrokeTiming::Press::InTime)
         engine::Log::Debug("METHOD CALLED WHEN NOT HITTABLE " + name);
+    if (std::optional<Direction> direction = DirectionOf(button))
+        replay.Note(MatchInput::Kind::Stroke, static_cast<int>(*direction));
     if (when == StrokeTiming::Press::Early) {
         // Too soon: the stroke stays unplayed and the buttons stay up for another press.
         SayTiming(StrokeTiming::EARLY);
@@ -711,12 +719,14 @@ void BallDataManager::ShowHUD(bool show) {
 }
 
 void BallDataManager::ToggleSceneTimeScaleViaButton() {
+    replay.Note(MatchInput::Kind::Speed);
     SceneTimeScaleVar = MatchClock::NextSpeed(SceneTimeScaleVar);
     ShowSpeedLabel();
 }
 
 void BallDataManager::ToggleAutoSimulationButton() {
     bool on = AutoSimulationButton && AutoSimulationButton->isOn();
+    replay.Note(MatchInput::Kind::Auto, on ? 1 : 0);
     AutoSimulate_B = on;
     SceneTimeScaleVar = MatchClock::SpeedFor(on);
     ShowAutoSimulation(on);
@@ -746,6 +756,7 @@ void BallDataManager::PauseGame() {
     // would hold it behind the closed curtain, out of reach of the button.
     if (matchEnded)
         return;
+    replay.Note(MatchInput::Kind::Pause);
     clock.TogglePause();
     PauseChanged.Invoke(clock.IsPaused());
 }
@@ -755,6 +766,7 @@ void BallDataManager::SetMatchTimeScale(float scale) {
 }
 
 void BallDataManager::SkipButtonAction() {
+    replay.Note(MatchInput::Kind::Skip);
     SetActive(SkipButton, false);
     StopCoroutine(ShowScoreProcessorCache);
     HideUmpireCam();
@@ -804,11 +816,16 @@ void BallDataManager::SetCountersToButtons(const std::vector<BattingStyleData*>&
 }
 
 void BallDataManager::OnSwipeHandler(const std::string& id) {
-    std::optional<Direction> direction = ShotControls::SwipeDirection(id);
-    if (!direction || AutoSimulate_B || IsPaused())
+    if (std::optional<Direction> direction = ShotControls::SwipeDirection(id))
+        OnSwipe(*direction);
+}
+
+void BallDataManager::OnSwipe(Direction direction) {
+    if (AutoSimulate_B || IsPaused())
         return;
+    replay.Note(MatchInput::Kind::Swipe, static_cast<int>(direction));
     if (Swipable()) {
-        PlayStroke(*direction);
+        PlayStroke(direction);
         return;
     }
     StrokeTiming::Stage shown = timing.Now();
@@ -894,14 +911,85 @@ bool BallDataManager::StrikerIsTired(const InGamePlayer& striker) const {
 }
 
 void BallDataManager::PressDirection(Direction direction) {
-    if (!shots.PressDirection(direction))
+    if (!shots.PressDirection(direction)) {
+        replay.Note(MatchInput::Kind::Press);
         timing.Pressed(cycle.Phase());
+    }
 }
 
 void BallDataManager::Update() {
     if (AutoSimulate_B || matchEnded || IsPaused())
         return;
     FollowTheBall();
-    if (shots.ReadDirectionKeys())
+    if (ReplayKeys) {
+        ReplayKeys();
+    } else if (shots.ReadDirectionKeys()) {
+        replay.Note(MatchInput::Kind::Press);
         timing.Pressed(cycle.Phase());
+    }
+}
+
+std::optional<Direction> BallDataManager::DirectionOf(const engine::Button* button) const {
+    for (int d = 0; button && d < static_cast<int>(Direction::COUNT); ++d) {
+        if (shots.ButtonFor(static_cast<Direction>(d)).Get() == button)
+            return static_cast<Direction>(d);
+    }
+    return std::nullopt;
+}
+
+void BallDataManager::NotePair() {
+    InGamePlayer* striker = FindPlayer(PlayerBattingStatus::OnStrike);
+    InGamePlayer* other = FindPlayer(PlayerBattingStatus::OffStrike);
+    if (striker && other && TeamLineupManagerRef)
+        replay.NotePair({TeamLineupManagerRef->SlotOf(*striker), *striker},
+                        {TeamLineupManagerRef->SlotOf(*other), *other});
+}
+
+MatchSheet BallDataManager::KeptSheet() const {
+    MatchSheet sheet = Card().sheet;
+    sheet.replay = replay.Replay();
+    return sheet;
+}
+
+void BallDataManager::PlayFrom(bool autoOn, int speed) {
+    AutoSimulate_B = autoOn;
+    SceneTimeScaleVar = static_cast<SceneTimeScale>(speed);
+    if (AutoSimulationButton)
+        AutoSimulationButton->SetIsOnWithoutNotify(autoOn);
+    ShowAutoSimulation(autoOn);
+}
+
+void BallDataManager::Apply(const MatchInput& input) {
+    using Kind = MatchInput::Kind;
+    const auto direction = static_cast<Direction>(input.value);
+    switch (input.kind) {
+        case Kind::Stroke:
+            if (!shots.PressDirection(direction))
+                engine::Log::Warning("Replay: the stroke's button is not up");
+            break;
+        case Kind::Press:
+            replay.Note(Kind::Press);
+            timing.Pressed(cycle.Phase());
+            break;
+        case Kind::Swipe:
+            OnSwipe(direction);
+            break;
+        case Kind::Auto:
+            if (AutoSimulationButton)
+                AutoSimulationButton->SetIsOnWithoutNotify(input.value != 0);
+            ToggleAutoSimulationButton();
+            break;
+        case Kind::Speed:
+            ToggleSceneTimeScaleViaButton();
+            break;
+        case Kind::Pause:
+            PauseGame();
+            break;
+        case Kind::Skip:
+            SkipButtonAction();
+            break;
+        case Kind::Batters:
+        case Kind::COUNT:
+            break;
+    }
 }

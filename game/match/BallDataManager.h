@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "game/match/BattingStyleData.h"
 #include "game/match/MatchClock.h"
 #include "game/match/MatchTypes.h"
+#include "game/match/ReplayRecorder.h"
 #include "game/match/ShotControls.h"
 #include "game/match/StrokeTiming.h"
 #include "game/roster/InGamePlayer.h"
@@ -25,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,11 @@ class BallDataManager : public engine::Component {
     engine::Ref<engine::VirtualCamera> BallTracker, BaseCamera, PauseCam, BallTrackerCamLeft,
         BallTrackerCamRight, BowlerAngleCam, BowlerAngleCamZoom1, BatterAngleCamZoom1,
         BowlerAngleCamBatsmanZoom, UmpireCam;
+
+    // Set by a replay before the stadium wakes: the stream the match was played from.
+    std::optional<engine::Random::State> ReplayStream;
+    // Set by a replay: the frame's inputs come from it instead of the keyboard.
+    std::function<void()> ReplayKeys;
 
     engine::RoutineHandle ShowScoreProcessorCache;
     engine::RoutineHandle FinalCleanUpCache;
@@ -200,6 +208,14 @@ class BallDataManager : public engine::Component {
     DeliveryLength CurrentDelivery() const { return dl; }
     // True once the innings has ended and the end of the match was handed over.
     bool MatchEnded() const { return matchEnded; }
+    // What the match needs to be played again, as far as it has been played.
+    const MatchReplay& Replay() const { return replay.Replay(); }
+    // The card's sheet with the replay, as the records keep it.
+    MatchSheet KeptSheet() const;
+    // A replay's start: AUTO and the speed as the match had them when the first pair went in.
+    void PlayFrom(bool autoOn, int speed);
+    // Does again what an input of the player did.
+    void Apply(const MatchInput& input);
     bool LastResult() const { return lastWinStatus; }
 
   private:
@@ -245,6 +261,9 @@ class BallDataManager : public engine::Component {
     bool StrikerIsTired(const InGamePlayer& striker) const;
     BatterId IdOf(const InGamePlayer& player) const;
     void PlayStroke(Direction direction);
+    void OnSwipe(Direction direction);
+    void NotePair();
+    std::optional<Direction> DirectionOf(const engine::Button* button) const;
     InGamePlayer* FindPlayer(PlayerBattingStatus status) const;
     void Update() override;
 
@@ -260,6 +279,7 @@ class BallDataManager : public engine::Component {
     engine::Ref<QTE_Point> DetectButtonQTE;
     Innings innings;
     ScorecardRecorder scorecard;
+    ReplayRecorder replay;
     bool matchEnded = false;
     bool lastWinStatus = false;
     int fixedDelivery = -1;

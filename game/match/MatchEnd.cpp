@@ -18,7 +18,7 @@ void MatchEnd::Announce(BallDataManager& bdm, bool winStatus, int matchScore) {
                       std::to_string(matchScore));
     // Only a match of the season is kept: one opened on its own is nobody's record.
     if (EventManager* manager = bdm.EventManagerRef.Get()) {
-        MatchScorecard::Keep(bdm.Card());
+        MatchScorecard::Keep(bdm.KeptSheet());
         manager->OnMatchEnd(winStatus, matchScore, bdm.BallCount(), bdm.ScoreToChase());
     }
 }

@@ -81,8 +81,8 @@ MatchSheet MatchScorecard::Header(const Innings& innings) {
     return sheet;
 }
 
-void MatchScorecard::Keep(const Scorecard& card) {
+void MatchScorecard::Keep(const MatchSheet& sheet) {
     std::string error;
-    if (!RecordsFile::InDataFolder().Keep(card.sheet, error))
+    if (!RecordsFile::InDataFolder().Keep(sheet, error))
         engine::Log::Error("Records: the match was not kept: " + error);
 }

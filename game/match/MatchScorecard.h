@@ -18,6 +18,6 @@ class MatchScorecard {
     static MatchSheet Header(const Innings& innings);
     // The opponent's eleven, by name: a squad too short is made up with numbered players.
     static std::vector<std::string> OpponentEleven(Nationality nation);
-    // Adds the finished card to the club's records; a failure is logged and play goes on.
-    static void Keep(const Scorecard& card);
+    // Adds the finished match to the club's records; a failure is logged and play goes on.
+    static void Keep(const MatchSheet& sheet);
 };

@@ -163,7 +163,7 @@ GameObject* Card(GameObject* parent, const char* title, float height) {
 
 // The card of the innings just played, over the match-over screen.
 void ScorecardButton(GameObject* card) {
-    Ref<ScorecardScreen> scorecards(RecordsScreenBuilder::BuildScorecard());
+    Ref<ScorecardScreen> scorecards(RecordsScreenBuilder::BuildScorecard(false));
     Action(card, Names::SCORECARD, "SCORECARD", 100, ButtonStyle::Secondary, [scorecards] {
         const BallDataManager* match = engine::FindObjectOfType<BallDataManager>();
         if (scorecards && match)

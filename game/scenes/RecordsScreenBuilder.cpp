@@ -20,6 +20,8 @@ namespace {
 constexpr float CARD_WIDTH = 520;
 constexpr float CARD_HEIGHT = 900;
 constexpr float PAGE_TOP = 190;
+// Where WATCH AGAIN sits beside CLOSE, from the card's middle.
+constexpr float WATCH_AT = 124;
 
 struct TabDef {
     const char* name;
@@ -62,17 +64,18 @@ GameObject* PageArea(GameObject* card, const char* name) {
 }
 
 template <typename Close>
-void CloseButton(GameObject* card, const char* name, Close close) {
-    ShellWidgets::PillButton(card, {.name = name,
-                                    .rect = RectDef::BottomCentre({0, 24}, {260, 60}),
-                                    .label = "CLOSE",
-                                    .style = ButtonStyle::Primary,
-                                    .onClick = close});
+void CloseButton(GameObject* card, const char* name, Close close, float x = 0) {
+    ShellWidgets::PillButton(card,
+                             {.name = name,
+                              .rect = RectDef::BottomCentre({x, 24}, {x ? 236.0f : 260.0f, 60}),
+                              .label = "CLOSE",
+                              .style = ButtonStyle::Primary,
+                              .onClick = close});
 }
 
 }  // namespace
 
-ScorecardScreen* RecordsScreenBuilder::BuildScorecard() {
+ScorecardScreen* RecordsScreenBuilder::BuildScorecard(bool withReplay) {
     GameObject* root = Overlay(Names::SCORECARD_CANVAS, SORT_ORDER + 1, Names::SCORECARD);
     auto* screen = root->AddComponent<ScorecardScreen>();
     GameObject* card = Card(root);
@@ -98,10 +101,24 @@ ScorecardScreen* RecordsScreenBuilder::BuildScorecard() {
     });
     screen->PageArea = PageArea(card, Names::SCORECARD_PAGE);
     screen->PageSize = PAGE_SIZE;
-    CloseButton(card, Names::SCORECARD_CLOSE, [self] {
-        if (self)
-            self->Close();
-    });
+    const float closeAt = withReplay ? -WATCH_AT : 0;
+    CloseButton(
+        card, Names::SCORECARD_CLOSE,
+        [self] {
+            if (self)
+                self->Close();
+        },
+        closeAt);
+    if (withReplay)
+        screen->WatchAgain = ShellWidgets::PillButton(
+            card, {.name = Names::SCORECARD_WATCH,
+                   .rect = RectDef::BottomCentre({WATCH_AT, 24}, {236, 60}),
+                   .label = ScorecardScreen::WATCH_AGAIN,
+                   .style = ButtonStyle::Secondary,
+                   .onClick = [self] {
+                       if (self)
+                           self->Watch();
+                   }});
     return screen;
 }
 

@@ -18,6 +18,7 @@ class RecordsScreenNames {
     static constexpr const char* SCORECARD_RESULT = "ScorecardResult";
     static constexpr const char* SCORECARD_PAGE = "ScorecardPage";
     static constexpr const char* SCORECARD_CLOSE = "ScorecardClose";
+    static constexpr const char* SCORECARD_WATCH = "ScorecardWatchAgain";
     static constexpr const char* BATTING_TAB = "BattingTab";
     static constexpr const char* BOWLING_TAB = "BowlingTab";
     static constexpr const char* WORM_TAB = "WormTab";
@@ -39,7 +40,8 @@ class RecordsScreenBuilder {
     static constexpr int SORT_ORDER = 950;
     static constexpr engine::Vec2 PAGE_SIZE{480, 600};
 
-    static ScorecardScreen* BuildScorecard();
+    // With WATCH AGAIN, unless it is shown while the match's own end is still under way.
+    static ScorecardScreen* BuildScorecard(bool withReplay = true);
     // The records screen, whose fixtures open the scorecard screen given.
     static RecordsScreen* BuildRecords(ScorecardScreen& scorecards);
 };

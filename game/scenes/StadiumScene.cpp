@@ -42,6 +42,7 @@
 #include "game/match/PauseOnHide.h"
 #include "game/match/QTE_Point.h"
 #include "game/match/RandomMoveThroughScene.h"
+#include "game/match/ReplayRequest.h"
 #include "game/match/ShotButtonFace.h"
 #include "game/match/StadiumHelper.h"
 #include "game/match/Umpire.h"
@@ -50,6 +51,7 @@
 #include "game/roster/Sponsor.h"
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
+#include "game/scenes/ReplayStadiumBuilder.h"
 #include "game/scenes/StadiumDressing.h"
 #include "game/scenes/StadiumHud.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
@@ -61,6 +63,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -539,6 +542,10 @@ void FinishStadiumGround(StadiumParts& parts) {
 }
 
 void BuildStadiumScene(engine::Scene&) {
+    if (std::optional<MatchSheet> replay = ReplayRequest::Take()) {
+        BuildReplayStadium(std::move(*replay));
+        return;
+    }
     StadiumParts parts = BuildStadiumGround();
     TeamLineupManager* lineup = BuildLineupWindow(*parts.bdm);
     parts.gsm->TeamLineupManagerRef = lineup;

@@ -1,5 +1,7 @@
 #include "game/season/RecordsCodec.h"
 
+#include "game/season/ReplayCodec.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -144,6 +146,25 @@ bool ReadNumbers(const std::string& text, MatchSheet& sheet) {
     return in.eof() || (in >> std::ws).eof();
 }
 
+// A match kept before replays were has no replay lines: it reads with none. Replay lines
+// that do not read lose the replay alone: the match's card is still the club's record.
+bool ReadReplay(std::istringstream& in, MatchReplay& replay) {
+    const std::streampos here = in.tellg();
+    std::string line;
+    if (!std::getline(in, line) || line.rfind(std::string(ReplayCodec::NUMBERS) + " ", 0) != 0) {
+        in.clear();
+        in.seekg(here);
+        return true;
+    }
+    std::string inputs, pairs;
+    const std::string numbers = line.substr(std::string(ReplayCodec::NUMBERS).size() + 1);
+    if (!ReadLine(in, ReplayCodec::INPUTS, inputs) || !ReadLine(in, ReplayCodec::PAIRS, pairs))
+        return false;
+    if (!ReplayCodec::Decode(numbers, inputs, pairs, replay))
+        replay = {};
+    return true;
+}
+
 bool ReadMatch(std::istringstream& in, const std::string& numbers, MatchSheet& sheet) {
     std::string club, opponent, squad, batters, bowlers, fielders, balls;
     if (!ReadNumbers(numbers, sheet) || !ReadLine(in, "club", club) ||
@@ -159,7 +180,8 @@ bool ReadMatch(std::istringstream& in, const std::string& numbers, MatchSheet& s
     sheet.bowlers = SplitNames(bowlers);
     return ResolveNames(sheet.batters, sheet.squad) &&
            ResolveNames(sheet.bowlers, sheet.fielders) && ResolveNames(sheet.squad, {}) &&
-           ResolveNames(sheet.fielders, {}) && RecordsCodec::DecodeBalls(balls, sheet.balls);
+           ResolveNames(sheet.fielders, {}) && RecordsCodec::DecodeBalls(balls, sheet.balls) &&
+           ReadReplay(in, sheet.replay);
 }
 
 }  // namespace
@@ -212,7 +234,8 @@ std::string RecordsCodec::Encode(const std::vector<MatchSheet>& matches) {
             << "batters " << JoinNames(m.batters, m.squad) << "\n"
             << "fielders " << JoinNames(m.fielders) << "\n"
             << "bowlers " << JoinNames(m.bowlers, m.fielders) << "\n"
-            << "balls " << EncodeBalls(m.balls) << "\n";
+            << "balls " << EncodeBalls(m.balls) << "\n"
+            << ReplayCodec::Encode(m.replay);
     }
     // The count at the end tells a whole file from one cut short.
     out << "end " << matches.size() << "\n";

@@ -4,8 +4,10 @@
 // played.
 #pragma once
 
+#include "game/roster/InGamePlayer.h"
 #include "game/season/Innings.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,49 @@ struct BallFacts {
     int catcher = NOBODY;
     // The stroke's direction, for the wagon wheel; none for a ball not struck.
     int direction = NO_DIRECTION;
+    bool operator==(const BallFacts&) const = default;
+};
+
+// One thing the player did in a match, on the frame it was done, counted from the frame the
+// first pair went in. `between` when it came with the platform's input before that frame,
+// otherwise it was read during the frame (a key).
+struct MatchInput {
+    enum class Kind : uint8_t { Stroke, Press, Swipe, Auto, Speed, Pause, Skip, Batters, COUNT };
+
+    int step = 0;
+    Kind kind = Kind::Stroke;
+    // The direction of a stroke or swipe, AUTO on or off, the place of a pair among `pairs`.
+    int value = 0;
+    bool between = true;
+    bool operator==(const MatchInput&) const = default;
+};
+
+// A batter as he went in: his place in the order and what the match reads of him.
+struct ReplayBatter {
+    int slot = 0;
+    InGamePlayer player;
+};
+
+// What a match needs to be played again: the random stream as the stadium opened and as the
+// first pair went in, the rules it was played under, the player's inputs, and each pair as it
+// went in (so a later change of the squad does not change the match).
+struct MatchReplay {
+    static constexpr int NONE = 0;
+
+    int rules = NONE;
+    uint32_t dataHash = 0;
+    uint64_t seed = 0;
+    uint64_t openDraws = 0;
+    uint64_t startDraws = 0;
+    // The engine's scaled time not yet run in fixed steps when the first pair went in.
+    double fixedRemainder = 0;
+    bool autoOn = false;
+    int speed = 1;
+    std::vector<MatchInput> inputs;
+    // Two a continue of the batting order: the striker, then his partner.
+    std::vector<ReplayBatter> pairs;
+
+    bool Kept() const { return rules != NONE; }
 };
 
 // What a kept match holds: enough to build its scorecard again.
@@ -45,6 +90,8 @@ struct MatchSheet {
     std::vector<BallFacts> balls;
     InningsOutcome outcome = InningsOutcome::InProgress;
     InningsEnd endedBy = InningsEnd::None;
+    // None for a match kept before replays were.
+    MatchReplay replay;
 };
 
 struct BatterInnings {

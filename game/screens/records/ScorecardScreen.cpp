@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiFactory.h"
+#include "game/match/ReplayRequest.h"
+#include "game/match/ReplayRules.h"
 #include "game/screens/records/ScorecardPictures.h"
 #include "game/ui/ShellWidgets.h"
 #include "game/ui/Theme.h"
@@ -46,7 +48,26 @@ void ScorecardScreen::Show(const Scorecard& shown) {
             Total(card) + ", target " + std::to_string(card.sheet.target) + ": " + card.Result();
     if (Root)
         Root->SetActive(true);
+    ShowWatchAgain();
     ShowPage(Page::Batting);
+}
+
+void ScorecardScreen::ShowWatchAgain() {
+    refusal = ReplayRules::Current().Refusal(card.sheet.replay);
+    if (!WatchAgain)
+        return;
+    WatchAgain->SetInteractable(!refusal);
+    if (auto* label = WatchAgain->gameObject()->GetComponentInChildren<engine::Text>(true)) {
+        label->text = refusal ? *refusal : WATCH_AGAIN;
+        label->fontSize = refusal ? Theme::TYPE_CAPTION : Theme::TYPE_BUTTON;
+    }
+}
+
+void ScorecardScreen::Watch() {
+    if (refusal)
+        return;
+    Close();
+    ReplayRequest::Play(card.sheet);
 }
 
 void ScorecardScreen::Close() {

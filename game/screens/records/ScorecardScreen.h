@@ -6,24 +6,35 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/season/Scorecard.h"
+
+#include <optional>
+#include <string>
 
 class ScorecardScreen : public engine::Component {
   public:
     enum class Page { Batting, Bowling, Worm, Manhattan, WagonWheel };
     static constexpr float ROW_HEIGHT = 30;
     static constexpr float TEXT_SIZE = 17;
+    static constexpr const char* WATCH_AGAIN = "WATCH AGAIN";
 
     engine::Ref<engine::GameObject> Root;
     engine::Ref<engine::Text> Title;
     engine::Ref<engine::Text> Result;
     engine::Ref<engine::GameObject> PageArea;
     engine::Vec2 PageSize{480, 640};
+    // Plays the match shown again; when it cannot, it says why instead.
+    engine::Ref<engine::Button> WatchAgain;
 
     void Show(const Scorecard& card);
     void ShowPage(Page page);
     void Close();
+    // Opens the stadium to play the match shown again, when it can be.
+    void Watch();
+    // Why the match shown cannot be played again; none when it can.
+    const std::optional<std::string>& Refusal() const { return refusal; }
     bool IsOpen() const;
     Page Showing() const { return page; }
     const Scorecard& Card() const { return card; }
@@ -33,7 +44,9 @@ class ScorecardScreen : public engine::Component {
     void Batting();
     void Bowling();
     float Row(float y, const std::vector<std::string>& cells, bool heading);
+    void ShowWatchAgain();
 
     Scorecard card;
     Page page = Page::Batting;
+    std::optional<std::string> refusal;
 };

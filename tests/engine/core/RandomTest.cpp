@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,26 @@ TEST(RandomTest, HashingLeavesTheSeededStreamWhereItWas) {
         mixed ^= Random::Hash(i);
     EXPECT_NE(mixed, 0u);
     EXPECT_EQ(Random::Range(0, 1000), untouched);
+}
+
+// A kept match names its stream by the seed and the draws made since: restoring those two
+// numbers must give the very draws the stream gave from there, whatever kind they were.
+TEST(RandomTest, TheSeedAndTheCountOfDrawsRestoreTheStream) {
+    Random::InitState(7);
+    for (int i = 0; i < 37; ++i)
+        i % 2 ? Random::Range(0, 100) : static_cast<int>(Random::Value() * 100);
+    const Random::State here = Random::GetState();
+    EXPECT_EQ(here.seed, 7u);
+    EXPECT_EQ(here.draws, 37u);
+    std::vector<int> next;
+    for (int i = 0; i < 20; ++i)
+        next.push_back(Random::Range(0, 1 << 30));
+    Random::InitState(99);
+    Random::Range(0, 10);
+    Random::Restore(here.seed, here.draws);
+    EXPECT_TRUE(Random::GetState() == here);
+    for (int expected : next)
+        EXPECT_EQ(Random::Range(0, 1 << 30), expected);
 }
 
 TEST(RandomTest, NeighbouringIndicesHashFarApart) {
