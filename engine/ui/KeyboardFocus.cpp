@@ -54,32 +54,38 @@ std::vector<Candidate> Collect(UiSystem& ui) {
     return found;
 }
 
-// How far `to` lies in the direction from `from`, with a sideways step costing more; none when
-// it does not lie that way at all.
-float DirectionalDistance(Vec2 from, Vec2 to, KeyboardFocus::Move move) {
-    const float dx = to.x - from.x;
-    const float dy = to.y - from.y;
+// How far `to` lies in the direction from `from`: the distance between their centres along it,
+// plus twice the gap between their spans across it, so a control in line wins over a nearer one
+// off to the side. None when it does not lie that way at all.
+float DirectionalDistance(const Rect& from, const Rect& to, KeyboardFocus::Move move) {
+    const Vec2 a = from.Center();
+    const Vec2 b = to.Center();
+    const auto gap = [](float start, float end, float otherStart, float otherEnd) {
+        return std::max({0.0f, otherStart - end, start - otherEnd});
+    };
+    const float gapAcrossX = gap(from.x, from.Right(), to.x, to.Right());
+    const float gapAcrossY = gap(from.y, from.Bottom(), to.y, to.Bottom());
     float along = 0;
     float across = 0;
     switch (move) {
         case KeyboardFocus::Move::Left:
-            along = -dx, across = dy;
+            along = a.x - b.x, across = gapAcrossY;
             break;
         case KeyboardFocus::Move::Right:
-            along = dx, across = dy;
+            along = b.x - a.x, across = gapAcrossY;
             break;
         case KeyboardFocus::Move::Up:
-            along = -dy, across = dx;
+            along = a.y - b.y, across = gapAcrossX;
             break;
         case KeyboardFocus::Move::Down:
-            along = dy, across = dx;
+            along = b.y - a.y, across = gapAcrossX;
             break;
         default:
             return -1;
     }
     if (along <= 0.5f)
         return -1;
-    return along + 2 * std::abs(across);
+    return along + 2 * across;
 }
 
 }  // namespace
@@ -118,10 +124,10 @@ void KeyboardFocus::MoveFocus(Move move) {
         focused = all[(index + step) % all.size()].selectable;
         return;
     }
-    const Vec2 from = current->bounds.Center();
+    const Rect from = current->bounds;
     float best = std::numeric_limits<float>::max();
     for (const Candidate& c : all) {
-        const float d = DirectionalDistance(from, c.bounds.Center(), move);
+        const float d = DirectionalDistance(from, c.bounds, move);
         if (d >= 0 && d < best) {
             best = d;
             focused = c.selectable;

@@ -54,6 +54,25 @@ TEST_F(KeyboardFocusTest, KeysMoveTheFocusInReadingOrderAndByDirection) {
     }
 }
 
+// A wide control in line (the hub's PLAY MATCH above a corner tab) wins over one further away
+// that sits straight above the focus.
+TEST_F(UiFixture, AnArrowTakesTheNearestControlInLineNotTheOneStraightAhead) {
+    GameObject* screen = CanvasObject("Screen");
+    int clicks = 0;
+    CountingButton(screen, "Far", {440, 400}, &clicks, {100, 80});
+    CountingButton(screen, "Play", {270, 640}, &clicks, {420, 90});
+    CountingButton(screen, "Tab", {470, 900}, &clicks, {100, 80});
+    driver->Step();
+    KeyboardFocus& focus = UiSystem::Instance().Focus();
+    focus.Clear();
+    focus.OnKey(Key::Tab, true);
+    ASSERT_EQ(focus.Focused()->gameObject()->name(), "Tab");
+    focus.OnKey(Key::Up, false);
+    EXPECT_EQ(focus.Focused()->gameObject()->name(), "Play");
+    focus.OnKey(Key::Up, false);
+    EXPECT_EQ(focus.Focused()->gameObject()->name(), "Far");
+}
+
 TEST_F(KeyboardFocusTest, EnterPressesTheFocusedControlAndATapTakesTheFocusAway) {
     focus().OnKey(Key::Tab, false);
     focus().OnKey(Key::Tab, false);
