@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -37,6 +39,8 @@ TextLayoutDef Text::Def(Vec2 box, float pixelsPerUnit, Color tint) const {
     def.height = box.y;
     def.fontSize = fontSize;
     def.minFontSize = minFontSize;
+    if (minPixelHeight > 0 && pixelsPerUnit > 0)
+        def.minFontSize = std::min(fontSize, std::max(minFontSize, minPixelHeight / pixelsPerUnit));
     // Alpha is applied when drawing, so a fade does not lay the text out again.
     def.color = tint.WithAlpha(1);
     def.hAlign = alignment;

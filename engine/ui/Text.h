@@ -22,6 +22,9 @@ class Text : public Graphic {
     float fontSize = DEFAULT_FONT_SIZE;
     // Shrinking goes no smaller than this.
     float minFontSize = 8;
+    // Nor smaller than this many drawable pixels: a small window keeps its labels readable,
+    // while a large one may shrink a long label further.
+    float minPixelHeight = 0;
     bool bold = false;
     HAlign alignment = HAlign::Left;
     VAlign verticalAlignment = VAlign::Top;

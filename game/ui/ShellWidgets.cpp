@@ -72,7 +72,7 @@ engine::Button* ShellWidgets::RoundButton(GameObject* parent, const std::string&
 
 engine::Text* ShellWidgets::Label(GameObject* parent, const engine::TextDef& def) {
     engine::Text* text = engine::UiFactory::CreateText(parent, def);
-    text->minFontSize = Theme::TYPE_SMALLEST;
+    text->minPixelHeight = Theme::SMALLEST_PIXELS;
     return text;
 }
 

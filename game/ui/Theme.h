@@ -51,8 +51,10 @@ class Theme {
     static constexpr float TYPE_BODY = 20;
     static constexpr float TYPE_CAPTION = 15;
     static constexpr float TYPE_NUMBER = 24;
-    // No label is drawn smaller, shrunk or not: 12 px on a 768-line screen.
+    // The smallest type a label is given: 12 px on a 768-line screen.
     static constexpr float TYPE_SMALLEST = 15;
+    // No label is drawn smaller than this, shrunk or not, in the window's own pixels.
+    static constexpr float SMALLEST_PIXELS = 12;
 
     // Corner radii, spacing and the soft shadow under raised things.
     static constexpr float RADIUS_CARD = 20;

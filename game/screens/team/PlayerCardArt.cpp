@@ -65,7 +65,7 @@ engine::Text* Label(GameObject* parent, const std::string& name, const RectDef& 
                                                                  .color = color,
                                                                  .alignment = align,
                                                                  .wrap = false});
-    label->minFontSize = Theme::TYPE_SMALLEST;
+    label->minPixelHeight = Theme::SMALLEST_PIXELS;
     return label;
 }
 

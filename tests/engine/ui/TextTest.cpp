@@ -104,6 +104,31 @@ INSTANTIATE_TEST_SUITE_P(
                 true}),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.label); });
 
+// The pixel floor follows the window: a long name in a narrow box shrinks on a large window, where
+// its pixels stay many, and stops at the floor on a small one.
+TEST_F(UiFixture, APixelFloorLetsALabelShrinkFurtherOnALargerWindow) {
+    GameObject* canvas = CanvasObject("Canvas");
+    Text* text = UiFactory::CreateText(canvas, {.name = "Name",
+                                                .rect = RectDef::At({0, 0}, {10, 10}, {60, 24}),
+                                                .text = "Rohullah Kohdaman",
+                                                .fontSize = 20,
+                                                .wrap = false});
+    text->minPixelHeight = 12;
+    struct Case {
+        float pixelsPerUnit;
+        float smallestSize;
+    };
+    for (const Case c : {Case{0.8f, 15}, Case{2.0f, 8}}) {
+        UiSystem::Instance().SetPixelsPerUnit(c.pixelsPerUnit);
+        std::optional<TextLayoutResult> laid = text->Layout();
+        ASSERT_TRUE(laid.has_value());
+        EXPECT_GE(laid->fontSize * c.pixelsPerUnit, 12 - 1e-3f)
+            << "never under 12 pixels at " << c.pixelsPerUnit;
+        EXPECT_NEAR(laid->fontSize, c.smallestSize, 0.5f) << "at " << c.pixelsPerUnit;
+    }
+    UiSystem::Instance().SetPixelsPerUnit(1);
+}
+
 TEST_F(UiFixture, PlainTextDropsTagsAndAppliesCase) {
     GameObject* canvas = CanvasObject("Canvas");
     Text* text = UiFactory::CreateText(canvas, {.text = "<uppercase>OffField"});
