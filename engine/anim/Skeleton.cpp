@@ -70,7 +70,29 @@ Vec3 Skeleton::JointOffset(const std::string& joint) const {
     return Blend(Current(), joint, false);
 }
 
+Transform* Skeleton::Joint(const std::string& name) {
+    for (const auto& [jointName, joint] : joints) {
+        if (jointName != name || !joint)
+            continue;
+        if (unseen) {
+            ++posesOnRead;
+            Pose();
+        }
+        return joint.Get();
+    }
+    return nullptr;
+}
+
 void Skeleton::LateUpdate() {
+    if (unseen) {
+        // Tells the frame loop to stop calling: nothing will look at this figure.
+        Component::LateUpdate();
+        return;
+    }
+    Pose();
+}
+
+void Skeleton::Pose() {
     if (restPlaces.size() != joints.size()) {
         restPlaces.clear();
         for (const auto& [name, joint] : joints)

@@ -1,6 +1,8 @@
 // Poses a figure's joints from the clip its animator plays: each joint's rotation and its shift
 // from its rest place are sampled from that clip's pose, and during a cross-fade blended from the
 // clip being left. A pose tied to an animator flag stands in for the plain one while it is set.
+// A figure nobody sees (a headless run) is not posed each frame; its joints stay at rest, and one
+// asked for through Joint() is posed then.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -24,11 +26,17 @@ class Skeleton : public Component {
     std::shared_ptr<const std::vector<PoseClip>> poses;
     // The pose of clips that have none of their own (a family of strokes, say); empty for rest.
     std::string fallbackPose;
+    // Set before the first frame when nothing will ever draw the figure.
+    bool unseen = false;
 
     // The joint's angles for what the animator shows now.
     Vec3 JointAngles(const std::string& joint) const;
     // The joint's shift from its rest place for what the animator shows now.
     Vec3 JointOffset(const std::string& joint) const;
+    // The named joint, posed for what the animator shows now; null when there is none.
+    Transform* Joint(const std::string& name);
+    // How often an unseen skeleton was posed because a joint was asked for.
+    int PosesOnRead() const { return posesOnRead; }
     void LateUpdate() override;
 
   private:
@@ -45,6 +53,8 @@ class Skeleton : public Component {
     static Vec3 Blend(const Showing& showing, const std::string& joint, bool angles);
     // Where each joint stands with no pose on it, taken the first time the skeleton poses.
     std::vector<Vec3> restPlaces;
+    int posesOnRead = 0;
+    void Pose();
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/app/FrameStats.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <numeric>
 #include <sys/resource.h>
@@ -19,9 +18,9 @@ std::string Format(const char* pattern, Values... values) {
 
 }  // namespace
 
-void FrameStats::Figures::AddFrame(double ms, bool drawn) {
+void FrameStats::Figures::AddFrame(double ms, bool isDrawn) {
     ++frames;
-    (drawn ? drawnMs : undrawnMs).push_back(ms);
+    (isDrawn ? drawn : undrawn).Add(ms);
     slowestMs = std::max(slowestMs, ms);
 }
 
@@ -31,29 +30,31 @@ double FrameStats::Figures::SlowestStartMs() const {
 
 // A headless run draws nothing: the lines about drawn frames and the GPU are left out then.
 std::string FrameStats::Figures::TimeLines(const std::string& prefix) const {
-    std::string out = prefix + std::to_string(frames) + " frames, " +
-                      std::to_string(FramesDrawn()) + " drawn\n";
-    if (!drawnMs.empty()) {
+    std::string out =
+        prefix + std::to_string(frames) + " frames, " + std::to_string(FramesDrawn()) + " drawn\n";
+    if (drawn.Count() > 0) {
         out += prefix +
                Format("frame time (CPU), drawn frames: mean %.2f ms, 99th percentile %.2f ms\n",
                       MeanDrawnMs(), P99DrawnMs());
     }
-    if (!undrawnMs.empty()) {
-        out += prefix + Format("frame time (CPU), frames not drawn: mean %.2f ms, 99th "
-                               "percentile %.2f ms\n",
-                               MeanUndrawnMs(), P99UndrawnMs());
+    if (undrawn.Count() > 0) {
+        out += prefix + Format(
+                            "frame time (CPU), frames not drawn: mean %.2f ms, 99th "
+                            "percentile %.2f ms\n",
+                            MeanUndrawnMs(), P99UndrawnMs());
     }
     out += prefix + Format("slowest frame %.1f ms\n", SlowestMs());
-    if (!gpuMs.empty()) {
+    if (gpu.Count() > 0) {
         out += prefix + Format("frame time (GPU): mean %.2f ms, 99th percentile %.2f ms\n",
-                               Mean(gpuMs), Percentile(gpuMs, 0.99));
-    } else if (!drawnMs.empty()) {
+                               gpu.MeanMs(), gpu.PercentileMs(0.99));
+    } else if (drawn.Count() > 0) {
         out += prefix + "frame time (GPU): not reported by the driver\n";
     }
     if (!startMs.empty()) {
-        out += prefix + Format("start (curtain closed to first frame on screen): %lld starts, "
-                               "mean %.1f ms, slowest %.1f ms\n",
-                               static_cast<long long>(Starts()), MeanStartMs(), SlowestStartMs());
+        out += prefix + Format(
+                            "start (curtain closed to first frame on screen): %lld starts, "
+                            "mean %.1f ms, slowest %.1f ms\n",
+                            static_cast<long long>(Starts()), MeanStartMs(), SlowestStartMs());
     }
     return out;
 }
@@ -79,9 +80,9 @@ void FrameStats::AddFrame(double seconds, bool drawn) {
 }
 
 void FrameStats::AddGpuTime(double seconds) {
-    whole.gpuMs.push_back(seconds * 1000.0);
+    whole.gpu.Add(seconds * 1000.0);
     if (Figures* scene = Current())
-        scene->gpuMs.push_back(seconds * 1000.0);
+        scene->gpu.Add(seconds * 1000.0);
 }
 
 void FrameStats::AddStart(double seconds) {
@@ -101,14 +102,6 @@ double FrameStats::Mean(const std::vector<double>& values) {
     if (values.empty())
         return 0;
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-double FrameStats::Percentile(std::vector<double> values, double p) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    auto rank = static_cast<size_t>(std::ceil(p * static_cast<double>(values.size())));
-    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
 long FrameStats::PeakMemoryKilobytes() {

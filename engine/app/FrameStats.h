@@ -3,6 +3,8 @@
 // process held.
 #pragma once
 
+#include "engine/app/FrameTimeHistogram.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,12 +17,12 @@ class FrameStats {
     class Figures {
       public:
         int64_t Frames() const { return frames; }
-        int64_t FramesDrawn() const { return static_cast<int64_t>(drawnMs.size()); }
+        int64_t FramesDrawn() const { return drawn.Count(); }
         // Over the drawn frames; zero when there are none.
-        double MeanDrawnMs() const { return Mean(drawnMs); }
-        double P99DrawnMs() const { return Percentile(drawnMs, 0.99); }
-        double MeanUndrawnMs() const { return Mean(undrawnMs); }
-        double P99UndrawnMs() const { return Percentile(undrawnMs, 0.99); }
+        double MeanDrawnMs() const { return drawn.MeanMs(); }
+        double P99DrawnMs() const { return drawn.PercentileMs(0.99); }
+        double MeanUndrawnMs() const { return undrawn.MeanMs(); }
+        double P99UndrawnMs() const { return undrawn.PercentileMs(0.99); }
         // The longest frame of all (a scene load, as a rule).
         double SlowestMs() const { return slowestMs; }
         int64_t Starts() const { return static_cast<int64_t>(startMs.size()); }
@@ -29,14 +31,14 @@ class FrameStats {
 
       private:
         friend class FrameStats;
-        void AddFrame(double ms, bool drawn);
+        void AddFrame(double ms, bool isDrawn);
         std::string TimeLines(const std::string& prefix) const;
 
         int64_t frames = 0;
         double slowestMs = 0;
-        std::vector<double> drawnMs;
-        std::vector<double> undrawnMs;
-        std::vector<double> gpuMs;
+        FrameTimeHistogram drawn;
+        FrameTimeHistogram undrawn;
+        FrameTimeHistogram gpu;
         std::vector<double> startMs;
     };
 
@@ -69,8 +71,6 @@ class FrameStats {
     std::string Report(long peakKilobytes) const;
 
     static double Mean(const std::vector<double>& values);
-    // The value below which the share `p` of the values lie (nearest rank).
-    static double Percentile(std::vector<double> values, double p);
 
   private:
     struct SceneFigures {

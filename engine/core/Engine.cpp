@@ -218,6 +218,9 @@ void Engine::RunStartAndUpdate() {
             Skip(i, PHASE_START);
         } else if (c && c->awoken && c->isActiveAndEnabled()) {
             c->started = true;
+            Unskip(i, PHASE_FIXED_UPDATE);
+            Unskip(i, PHASE_UPDATE);
+            Unskip(i, PHASE_LATE_UPDATE);
             c->Start();
         }
     }
@@ -236,9 +239,10 @@ void Engine::RunPhase(int phase, uint8_t idle, void (Component::*callback)()) {
     for (size_t k = 0, count = visits.size(); k < count; ++k) {
         uint32_t i = visits[k];
         Component* c = i < s.components.size() ? s.components[i] : nullptr;
-        if (!c || !c->started)
+        if (!c)
             continue;
-        if (c->idle & idle) {
+        // Not started (most often under an inactive object): left out until its Start.
+        if (!c->started || (c->idle & idle)) {
             Skip(i, phase);
             continue;
         }
@@ -259,6 +263,14 @@ const std::vector<uint32_t>& Engine::Visits(int phase) {
         s.stale &= static_cast<uint8_t>(~Bit(phase));
     }
     return visits;
+}
+
+void Engine::Unskip(uint32_t index, int phase) {
+    EngineState& s = State();
+    if (!(s.skips[index] & Bit(phase)))
+        return;
+    s.skips[index] &= static_cast<uint8_t>(~Bit(phase));
+    s.stale |= Bit(phase);
 }
 
 void Engine::Skip(uint32_t index, int phase) {

@@ -83,6 +83,7 @@ class Engine {
     static void Broadcast(Notify notify);
     static const std::vector<uint32_t>& Visits(int phase);
     static void Skip(uint32_t index, int phase);
+    static void Unskip(uint32_t index, int phase);
     static void ProcessDestroyQueue();
     static void Compact();
     static void BuildScene(Scene& scene, const std::function<void(Scene&)>& build);

@@ -9,8 +9,14 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+// Yaw about y, then pitch about x, then roll about z, multiplied out.
 Quat Quat::Euler(Vec3 d) {
-    return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
+    const float k = DEG2RAD * 0.5f;
+    const float sx = std::sin(d.x * k), cx = std::cos(d.x * k);
+    const float sy = std::sin(d.y * k), cy = std::cos(d.y * k);
+    const float sz = std::sin(d.z * k), cz = std::cos(d.z * k);
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {

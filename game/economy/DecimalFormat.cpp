@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <locale>
 
 namespace BrevaneUtils::Boilerplates {
@@ -101,11 +102,56 @@ bool AllZero(const Digits& digits) {
     return true;
 }
 
+// Below a thousand the double's exact value times 10^(15 - its integer digits) fits in 128 bits,
+// so both roundings are done on integers, without a text of the digits.
+constexpr double LARGEST_QUICK = 1000;
+
+// The same text as the digits' path, for 1 <= value < LARGEST_QUICK.
+void AppendQuick(std::string& out, double value, char decimalSeparator) {
+    using Wide = unsigned __int128;
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    const int integerDigits = value < 10 ? 1 : value < 100 ? 2 : 3;
+    const int decimals = SIGNIFICANT_DIGITS - integerDigits;
+    Wide scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const Wide exact = static_cast<Wide>(mantissa) * scale;
+    Wide digits = exact >> shift;
+    const Wide rest = exact - (digits << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (digits & 1) != 0))
+        ++digits;
+    Wide dropped = 1;
+    for (int i = DECIMALS; i < decimals; ++i)
+        dropped *= 10;
+    Wide hundredths = digits / dropped;
+    if ((digits % dropped) * 2 >= dropped)
+        ++hundredths;
+    std::array<char, 24> buffer{};
+    const auto whole = static_cast<std::uint64_t>(hundredths / 100);
+    out.append(buffer.data(),
+               std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole).ptr);
+    const auto fraction100 = static_cast<unsigned>(hundredths % 100);
+    if (fraction100 == 0)
+        return;
+    out += decimalSeparator;
+    out += static_cast<char>('0' + fraction100 / 10);
+    if (fraction100 % 10 != 0)
+        out += static_cast<char>('0' + fraction100 % 10);
+}
+
 }  // namespace
 
 void DecimalFormat::AppendUpToTwoDecimals(std::string& out, double value, char decimalSeparator) {
     if (!std::isfinite(value)) {
         out += std::isnan(value) ? "NaN" : (value < 0 ? "-\u221e" : "\u221e");
+        return;
+    }
+    if (value >= 1 && value < LARGEST_QUICK) {
+        AppendQuick(out, value, decimalSeparator);
         return;
     }
     Digits digits = SignificantDigits(std::fabs(value));

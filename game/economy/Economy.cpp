@@ -30,8 +30,16 @@ mpz_class PowerOfThousand(int magnitude) {
     return power;
 }
 
+// 1000^magnitude for every magnitude a double holds, worked out once.
 double PowerOfThousandAsDouble(int magnitude) {
-    return std::pow(10.0, 3 * magnitude);
+    static const std::array<double, 103> powers = [] {
+        std::array<double, 103> table{};
+        for (size_t i = 0; i < table.size(); ++i)
+            table[i] = std::pow(10.0, 3 * static_cast<double>(i));
+        return table;
+    }();
+    const auto index = static_cast<size_t>(magnitude);
+    return index < powers.size() ? powers[index] : std::pow(10.0, 3 * magnitude);
 }
 
 // shortNumber x 1000^magnitude, truncated, for a product beyond the double range.
@@ -48,7 +56,14 @@ double ExactMantissa(const mpz_class& value, int magnitude) {
 
 void AppendShortest(std::string& out, float value) {
     std::array<char, 32> buffer{};
-    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    // A whole number (the usual size step) reads the same from its integer, far more cheaply.
+    constexpr float LARGEST_WHOLE = 1 << 20;
+    const bool whole = std::fabs(value) < LARGEST_WHOLE && value == std::trunc(value) &&
+                       !(value == 0 && std::signbit(value));
+    char* end =
+        whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<int>(value))
+                    .ptr
+              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     out.append(buffer.data(), end);
 }
 

@@ -279,8 +279,13 @@ engine::TextureId CrowdSheet::Texture(const CrowdSheetDef& def) {
     engine::Application* app = engine::Application::Current();
     if (!app || app->IsHeadless())
         return {};
-    return app->textureCache().GetOrMake(Key(def), [&] {
-        ArtCanvas sheet = Paint(def);
-        return app->renderer().CreateMeshTexture(sheet.Width(), sheet.Height(), sheet.Pixels());
-    });
+    // Only the match being played shows its crowd: a new pairing's sheet takes the last one's
+    // place rather than adding its megabytes.
+    return app->textureCache().GetOrReplace(
+        "Crowd sheet", Key(def),
+        [&] {
+            ArtCanvas sheet = Paint(def);
+            return app->renderer().CreateMeshTexture(sheet.Width(), sheet.Height(), sheet.Pixels());
+        },
+        [app](engine::TextureId old) { app->renderer().DestroyTexture(old); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/app/Application.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/AssetDatabase.h"
@@ -236,6 +237,8 @@ Figure BuildFigure(const Meshes& m, const std::string& name, Vec3 at, Color kit,
     f.handler->normalizedTransitionDuration = CROSS_FADE_SHARE;
     auto* skeleton = f.root->AddComponent<engine::Skeleton>();
     skeleton->anim = f.animator;
+    const engine::Application* app = engine::Application::Current();
+    skeleton->unseen = !app || app->IsHeadless();
     if (const FigurePoseLibrary* library = FigurePoseLibrary::Loaded()) {
         if (const FigurePoseLibrary::Figure* poses = library->Find(name)) {
             skeleton->poses = poses->poses;

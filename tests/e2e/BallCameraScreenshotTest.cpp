@@ -1,7 +1,7 @@
 // Pictures of struck balls in the air under every camera that follows the ball, in a portrait and
 // a landscape window: each must show the ball and more than one colour's worth of ground, stands
-// or sky. Every stroke of the auto-simulation is watched through the next camera in turn, from
-// its contact on, so each camera gets the match's own easing of its lens.
+// or sky. Every stroke of the auto-simulation is watched through the next camera of the case's
+// half in turn, from its contact on, so each camera gets the match's own easing of its lens.
 #include "tests/e2e/StadiumWindow.h"
 
 #include "engine/camera/CameraRig.h"
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -42,8 +43,16 @@ struct Shape {
     int height;
 };
 
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.name << " " << shape.width << "x" << shape.height;
+// A window's shape and the half of the ball cameras one case looks through, so the halves of
+// the slow windowed match run side by side.
+struct Case {
+    Shape shape;
+    size_t firstCamera;
+    const char* cameras;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.shape.name << " " << c.shape.width << "x" << c.shape.height << ", " << c.cameras;
 }
 
 // A picture more than this share of one colour shows only grass, only sky or only a stand.
@@ -54,6 +63,7 @@ constexpr int SAME_COLOUR = 90;
 // The moments of a flight: parts of its first, airborne segment.
 constexpr std::array<float, 3> MOMENTS{0.3f, 0.6f, 0.9f};
 constexpr int STROKES_PER_CAMERA = 2;
+constexpr size_t CAMERAS_PER_CASE = 4;
 
 BallDataManager* Controller() {
     return engine::FindObjectOfType<BallDataManager>();
@@ -132,9 +142,11 @@ std::optional<engine::Vec2> Project(Vec3 point, float aspect) {
     return engine::Vec2{x / w, y / w};
 }
 
-class BallCameraScreenshotTest : public e2e::StadiumWindowTest<Shape> {
+class BallCameraScreenshotTest : public e2e::StadiumWindowTest<Case> {
   protected:
-    void SetUp() override { Open(std::string("ball-cameras-") + GetParam().name); }
+    void SetUp() override {
+        Open(std::string("ball-cameras-") + GetParam().shape.name + "-" + GetParam().cameras);
+    }
     void TearDown() override {
         if (game)
             scene.Release(game->app->renderer());
@@ -144,7 +156,7 @@ class BallCameraScreenshotTest : public e2e::StadiumWindowTest<Shape> {
     void Resize() {
         auto* sdl = dynamic_cast<engine::SdlPlatform*>(&game->app->platform());
         ASSERT_NE(sdl, nullptr);
-        SDL_SetWindowSize(sdl->Window(), GetParam().width, GetParam().height);
+        SDL_SetWindowSize(sdl->Window(), GetParam().shape.width, GetParam().shape.height);
         game->driver->RunSeconds(0.5);
     }
 
@@ -218,8 +230,11 @@ TEST_P(BallCameraScreenshotTest, EveryBallCameraShowsTheBallInItsPlace) {
     ASSERT_TRUE(Controller() && Controller()->CM && match.TurnOnAutoSimulation(*Controller()));
     // At the highest speed, so the balls between strokes come by quickly.
     ASSERT_TRUE(game->driver->Click(StadiumSceneNames::SPEED_BUTTON));
-    const std::vector<engine::VirtualCamera*> cameras = BallCameras(*Controller()->CM);
-    ASSERT_EQ(cameras.size(), 8u);
+    const std::vector<engine::VirtualCamera*> all = BallCameras(*Controller()->CM);
+    ASSERT_EQ(all.size(), 2 * CAMERAS_PER_CASE);
+    const auto first = all.begin() + static_cast<std::ptrdiff_t>(GetParam().firstCamera);
+    const std::vector<engine::VirtualCamera*> cameras(
+        first, first + static_cast<std::ptrdiff_t>(CAMERAS_PER_CASE));
     for (int stroke = 0; stroke < STROKES_PER_CAMERA * static_cast<int>(cameras.size()); ++stroke) {
         ASSERT_TRUE(NextStroke(match)) << "no struck ball came";
         Watch(cameras[static_cast<size_t>(stroke) % cameras.size()], stroke);
@@ -228,11 +243,16 @@ TEST_P(BallCameraScreenshotTest, EveryBallCameraShowsTheBallInItsPlace) {
     EXPECT_GT(looked, static_cast<int>(cameras.size()));
 }
 
+constexpr Shape PORTRAIT{"portrait", 540, 960};
+constexpr Shape LANDSCAPE{"landscape", 1080, 608};
+
 INSTANTIATE_TEST_SUITE_P(Windows, BallCameraScreenshotTest,
-                         testing::Values(Shape{"portrait", 540, 960},
-                                         Shape{"landscape", 1080, 608}),
-                         [](const testing::TestParamInfo<Shape>& info) {
-                             return std::string(info.param.name);
+                         testing::Values(Case{PORTRAIT, 0, "pull_and_drives"},
+                                         Case{PORTRAIT, CAMERAS_PER_CASE, "drive_and_trackers"},
+                                         Case{LANDSCAPE, 0, "pull_and_drives"},
+                                         Case{LANDSCAPE, CAMERAS_PER_CASE, "drive_and_trackers"}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.shape.name) + "_" + info.param.cameras;
                          });
 
 }  // namespace

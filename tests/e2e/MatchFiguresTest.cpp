@@ -5,6 +5,7 @@
 #include "tests/e2e/GameSession.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/autoplay/FirstRunAutoplay.h"
@@ -184,6 +185,16 @@ TEST(MatchFigures, TheFiguresActOutEveryBallOfAnInnings) {
         }
     }
     ASSERT_TRUE(over);
+    // Nothing draws a headless match, so no figure may have been posed: not by the frame loop,
+    // and not by game logic asking for a joint.
+    for (const engine::Skeleton* skeleton : engine::Engine::FindObjectsOfType<engine::Skeleton>()) {
+        EXPECT_TRUE(skeleton->unseen) << skeleton->gameObject()->name();
+        EXPECT_EQ(skeleton->PosesOnRead(), 0) << skeleton->gameObject()->name();
+        for (const auto& [name, joint] : skeleton->joints) {
+            engine::Quat rest = joint->localRotation();
+            EXPECT_EQ(rest.w, 1) << skeleton->gameObject()->name() << " " << name;
+        }
+    }
     EXPECT_EQ(watch.firstFault, "");
     EXPECT_GE(watch.deliveries, 6);
     EXPECT_EQ(watch.wrongSwings + watch.notInStance + watch.hiddenAtRelease +

@@ -7,6 +7,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/framework/ScenesManager.h"
@@ -30,19 +32,29 @@ using BrevaneUtils::System::ScenesManager;
 class StadiumWindow {
   public:
     StadiumWindow() {
-        if (!std::getenv("DISPLAY"))
+        if (!std::getenv("DISPLAY")) {
+            failure = "no window: DISPLAY is not set";
             return;
+        }
         folder = HeadlessClub::Folder("stadium-window");
-        if (!HeadlessClub("stadium-window").ready)
+        if (!HeadlessClub("stadium-window").ready) {
+            failure = "the club's first run could not be played headless";
             return;
+        }
         engine::LaunchOptions options;
         options.dataDir = folder.string();
         options.seed = 3;
         options.logLevel = "error";
         app = std::make_unique<engine::Application>(options);
         std::string error;
-        if (!app->Initialise() || app->IsHeadless() || !Game::Start(*app, error))
+        if (!app->Initialise() || app->IsHeadless()) {
+            failure = "no window on the display";
             return;
+        }
+        if (!Game::Start(*app, error)) {
+            failure = "the game did not start: " + error;
+            return;
+        }
         driver = std::make_unique<engine::test::UiDriver>([this](double) { app->Step(); });
         ready = IntoTheMatch();
     }
@@ -75,18 +87,39 @@ class StadiumWindow {
 
     std::unique_ptr<engine::Application> app;
     bool ready = false;
+    // The step that failed when not ready.
+    std::string failure;
 
   private:
+    static bool InScene(const char* name) {
+        const engine::Scene* active = engine::Engine::Scenes().GetActiveScene();
+        return active && active->name() == name && !engine::Engine::Scenes().HasPendingLoad();
+    }
+
+    // Each step waits for what it asked for, so a load still on its way from the boot cannot
+    // take the place of the stadium.
     bool IntoTheMatch() {
-        if (!driver->RunUntil([] { return ScenesManager::Instance() != nullptr; }, 30))
-            return false;
-        driver->RunSeconds(3);
-        ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
         if (!driver->RunUntil(
-                [this] { return driver->IsVisible(StadiumSceneNames::LINEUP_CONTINUE); }, 60))
+                [] { return ScenesManager::Instance() && InScene(ScenesManager::MENU_SCENE); },
+                60)) {
+            failure = "the menu did not come after the boot";
             return false;
-        driver->Click(StadiumSceneNames::LINEUP_CONTINUE);
-        driver->Click(StadiumSceneNames::AUTO_TOGGLE);
+        }
+        ScenesManager::Instance()->SceneLoader(ScenesManager::STADIUM_SCENE);
+        if (!driver->RunUntil([] { return InScene(ScenesManager::STADIUM_SCENE); }, 60)) {
+            failure = "the stadium did not load";
+            return false;
+        }
+        if (!driver->RunUntil(
+                [this] { return driver->IsVisible(StadiumSceneNames::LINEUP_CONTINUE); }, 60)) {
+            failure = "the lineup's continue button did not show";
+            return false;
+        }
+        if (!driver->Click(StadiumSceneNames::LINEUP_CONTINUE) ||
+            !driver->Click(StadiumSceneNames::AUTO_TOGGLE)) {
+            failure = "the match could not be put on auto-simulation";
+            return false;
+        }
         return true;
     }
 
@@ -98,7 +131,7 @@ class StadiumWindow {
 void BM_StadiumFrameDrawn(benchmark::State& state) {
     StadiumWindow window;
     if (!window.ready) {
-        state.SkipWithError("no window on a display");
+        state.SkipWithError(window.failure.c_str());
         return;
     }
     if (state.range(0) == 0)

@@ -72,6 +72,20 @@ TEST_F(SkeletonTest, PosesTheJointsFromTheClipAndBlendsAcrossAFade) {
     EXPECT_NEAR(skeleton->JointAngles("Arm").x, 50, 1e-3f);
 }
 
+// An unseen figure is left at rest by the frame loop; asking for a joint poses it then.
+TEST_F(SkeletonTest, AnUnseenFigureIsPosedOnlyWhenAJointIsAskedFor) {
+    skeleton->unseen = true;
+    animator->Play("Swing");
+    animator->Advance(0.5f);
+    skeleton->LateUpdate();
+    EXPECT_FLOAT_EQ(arm->localRotation().w, 1);
+    EXPECT_EQ(skeleton->PosesOnRead(), 0);
+    EXPECT_EQ(skeleton->Joint("Arm"), arm);
+    EXPECT_NEAR(arm->localEulerAngles().x, 50, 1e-3f);
+    EXPECT_EQ(skeleton->PosesOnRead(), 1);
+    EXPECT_EQ(skeleton->Joint("Leg"), nullptr);
+}
+
 TEST_F(SkeletonTest, AClipWithoutAPoseShowsTheFallbackOrTheRestPose) {
     animator->Play("Wave");
     EXPECT_FLOAT_EQ(skeleton->JointAngles("Arm").x, 0);

@@ -1,5 +1,7 @@
-// The figures --stats prints: frames drawn and not, mean and 99th percentile, peak memory.
+// The figures --stats prints: frames drawn and not, mean and 99th percentile, peak memory;
+// frame times kept in a histogram of fixed size.
 #include "engine/app/FrameStats.h"
+#include "engine/app/FrameTimeHistogram.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +11,48 @@
 namespace engine {
 namespace {
 
-TEST(FrameStatsTest, PercentilesTakeTheNearestRank) {
+TEST(FrameStatsTest, PercentilesTakeTheNearestRankToWithinABucket) {
     struct Case {
         std::vector<double> values;
         double p;
         double expected;
     };
+    std::vector<double> slowTail(100, 2.0);
+    slowTail.back() = 40;
+    slowTail[98] = 30;
     const std::vector<Case> cases = {
         {{}, 0.99, 0},
         {{7}, 0.99, 7},
         {{5, 1, 4, 2, 3}, 0.5, 3},
         {{5, 1, 4, 2, 3}, 0.99, 5},
         {std::vector<double>(99, 1.0), 0.99, 1},
+        // The one slowest frame is over the 99th percentile.
+        {slowTail, 0.99, 30},
+        {{0.0004, 0.0002}, 0.5, 0.0004},
+        {{250000}, 0.5, 250000},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(FrameStats::Percentile(c.values, c.p), c.expected) << c.values.size();
+        FrameTimeHistogram histogram;
+        for (double ms : c.values)
+            histogram.Add(ms);
+        double got = histogram.PercentileMs(c.p);
+        EXPECT_GE(got, c.expected * 0.999) << c.values.size() << " at " << c.p;
+        EXPECT_LE(got, c.expected * 1.01 + 0.0011) << c.values.size() << " at " << c.p;
     }
-    std::vector<double> slowTail(100, 2.0);
-    slowTail.back() = 40;
-    slowTail[98] = 30;
-    EXPECT_DOUBLE_EQ(FrameStats::Percentile(slowTail, 0.99), 30) << "the one slowest frame is over";
+}
+
+// A long run keeps the same few kilobytes, and its mean and slowest frame stay exact.
+TEST(FrameStatsTest, AMillionFramesKeepTheirMeanPercentileAndSlowest) {
+    FrameTimeHistogram histogram;
+    for (int i = 0; i < 1000000; ++i)
+        histogram.Add(i % 100 == 99 ? 12.0 : i % 2 ? 3.0 : 5.0);
+    histogram.Add(81.5);
+    EXPECT_EQ(histogram.Count(), 1000001);
+    EXPECT_NEAR(histogram.MeanMs(), (490000 * 3.0 + 500000 * 5.0 + 10000 * 12.0 + 81.5) / 1000001,
+                1e-9);
+    EXPECT_DOUBLE_EQ(histogram.MaxMs(), 81.5);
+    EXPECT_NEAR(histogram.PercentileMs(0.5), 5, 0.05);
+    EXPECT_NEAR(histogram.PercentileMs(0.995), 12, 0.12);
 }
 
 TEST(FrameStatsTest, DrawnAndUndrawnFramesAreKeptApartInTheReport) {

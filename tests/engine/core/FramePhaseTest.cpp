@@ -72,5 +72,22 @@ TEST_F(FramePhaseTest, BusyComponentsAreCalledEveryFrameAmongIdleOnes) {
     EXPECT_EQ(first->updates, 8);
 }
 
+// A component under an inactive object never starts, and the loop leaves it out meanwhile; once
+// its object is active it starts and is called in every phase like the others.
+TEST_F(FramePhaseTest, AComponentThatStartsLateIsCalledInEveryPhaseFromThen) {
+    GameObject* parent = GameObject::Create("Hidden screen");
+    parent->SetActive(false);
+    Counting* waiting = GameObject::Create("Button", parent)->AddComponent<Counting>();
+    Counting* busy = GameObject::Create("Busy")->AddComponent<Counting>();
+    Frames(4);
+    EXPECT_EQ(waiting->updates + waiting->lateUpdates + waiting->fixedUpdates, 0);
+    parent->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(waiting->updates, 3);
+    EXPECT_EQ(waiting->lateUpdates, 3);
+    EXPECT_EQ(waiting->fixedUpdates, 2) << "from the frame after Start";
+    EXPECT_EQ(busy->updates, 7);
+}
+
 }  // namespace
 }  // namespace engine
