@@ -248,6 +248,8 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     bdm.AutoSimulationButton = toggle;
     bdm.AutoSimulationButtonEnabledGO = onLook;
     bdm.AutoSimulationButtonDisabledGO = toggle->targetGraphic->gameObject();
+    // The match starts with AUTO off: only the off look and its words show.
+    onLook->SetActive(false);
     bdm.SkipButton = ShellWidgets::PillButton(
         canvas, {.name = Names::SKIP_BUTTON,
                  .rect = RectDef::At({0.5f, 1}, {0, -150}, {180, 54}),

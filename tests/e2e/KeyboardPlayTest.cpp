@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/SdlControllerTranslator.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/BusinessAutoplay.h"
 #include "game/autoplay/FirstRunAutoplay.h"
@@ -98,6 +99,18 @@ TEST(KeyboardPlayTest, TheHubsQuestionAndTheMatchsPauseAnswerTheKeys) {
     Press(game, Key::Escape);
     EXPECT_FALSE(bdm->IsPaused()) << "a second Escape resumes";
     EXPECT_GT(engine::Time::timeScale(), 0);
+
+    // AUTO says its state in words, one at a time.
+    const auto autoWords = [&game] {
+        std::vector<std::string> shown;
+        engine::GameObject* toggle = game.driver->Find(StadiumSceneNames::AUTO_TOGGLE);
+        for (const engine::Text* label : toggle->GetComponentsInChildren<engine::Text>())
+            shown.push_back(label->text);
+        return shown;
+    };
+    EXPECT_EQ(autoWords(), std::vector<std::string>{"AUTO OFF"});
+    ASSERT_TRUE(game.driver->Click(StadiumSceneNames::AUTO_TOGGLE));
+    EXPECT_EQ(autoWords(), std::vector<std::string>{"AUTO ON"});
 }
 
 using Input = std::function<std::vector<engine::InputEvent>(GameSession&)>;
