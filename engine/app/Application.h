@@ -78,6 +78,8 @@ class Application {
     void RestorePlacement();
     void StorePlacement();
     void Render();
+    void Present();
+    bool IsCalm(double now);
     bool ScreenshotDue() const;
     void TakeScreenshotIfDue();
     void RecordFrame(std::chrono::steady_clock::time_point started);
@@ -95,7 +97,9 @@ class Application {
     std::unique_ptr<TextRenderer> textRenderer;
     SceneRenderer sceneRenderer;
     std::vector<InputEvent> events;
+    std::vector<PixelRect> presentParts;
     double lastFrameSeconds = 0;
+    double lastInputSeconds = 0;
     int64_t framesRun = 0;
     bool quitting = false;
     bool screenshotTaken = false;

@@ -13,11 +13,14 @@
 
 namespace engine {
 
-// What the frame must draw; `area` is in logical UI space.
+// What the frame must draw, in logical UI space: `area` bounds every part, and `parts` are
+// the separate places that changed (a ticking label at the top and a pulsing button at the
+// bottom are two small parts, not the screen between them).
 struct Redraw {
     bool needed = false;
     bool whole = false;
     Rect area;
+    std::vector<Rect> parts;
 };
 
 class RedrawGate {
@@ -50,6 +53,7 @@ class RedrawGate {
 
     void Open(Tag tag, const Rect& bounds, const std::optional<Rect>& clip);
     bool SameItem(size_t item) const;
+    static void AddPart(std::vector<Rect>& parts, Rect area);
     void Put(float value);
     void Put(uint32_t value);
     void Put(Color c);
@@ -57,6 +61,9 @@ class RedrawGate {
     void Put(const Affine2& t);
     void Put(const std::optional<Rect>& clip);
     void Put(TextureId texture);
+
+    // More parts than this are drawn as the one area around them.
+    static constexpr size_t MOST_PARTS = 8;
 
     Frame current;
     Frame shown;

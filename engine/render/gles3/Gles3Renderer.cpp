@@ -181,7 +181,11 @@ Gles3Renderer::~Gles3Renderer() {
 
 void Gles3Renderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                                Color clear) {
+    // The parts' storage is kept, so that a steady run of frames allocates nothing.
+    std::vector<Viewport> parts = std::move(stats.presentParts);
+    parts.clear();
     stats = {};
+    stats.presentParts = std::move(parts);
     batch.Clear();
     meshDraws.clear();
     ribbons.Clear();
@@ -229,7 +233,12 @@ void Gles3Renderer::Draw(const Redraw& redraw) {
     // A 3D scene changes every frame and covers everything: nothing is worth keeping.
     if (!meshDraws.empty() || !ribbons.Empty()) {
         targetValid = false;
+        backKept = false;
         DrawWhole();
+        return;
+    }
+    if (partPresent) {
+        DrawInBackBuffer(redraw);
         return;
     }
     bool afterWhole = askedWhole;
@@ -272,6 +281,37 @@ void Gles3Renderer::DrawPart(const Rect& area) {
     DrawQuads();
     CopyPicture(0, target, frameBox);
     frameBox.reset();
+}
+
+// The back buffer is the kept picture: no copy either way, and only the parts are shown.
+void Gles3Renderer::DrawInBackBuffer(const Redraw& redraw) {
+    if (redraw.whole || !backKept) {
+        DrawWhole();
+        backKept = true;
+        stats.presentParts.assign(1, Viewport{0, 0, frameWidth, frameHeight});
+        return;
+    }
+    stats.redrawnArea = redraw.area;
+    bool any = UploadQuads();
+    for (const Rect& part : redraw.parts) {
+        frameBox = PixelBox(part);
+        Clear();
+        if (any) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            SetGlViewport(viewport);
+            IssueQuads();
+        }
+        const ScissorBox& box = *frameBox;
+        stats.presentParts.push_back(Viewport{box.x, frameHeight - box.y - box.h, box.w, box.h});
+    }
+    frameBox.reset();
+}
+
+void Gles3Renderer::SetPartPresent(bool on) {
+    partPresent = on;
+    backKept = false;
+    gate.Invalidate();
 }
 
 bool Gles3Renderer::EnsureTarget() {
@@ -352,10 +392,17 @@ void Gles3Renderer::Clear() const {
     glViewport(0, 0, frameWidth, frameHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    // A letterbox that fills the drawable leaves no black to clear first.
+    const bool bars = !(viewport == Viewport{0, 0, frameWidth, frameHeight});
+    const Color first = bars ? Color{0, 0, 0, 1} : clearColor;
+    glClearColor(first.r, first.g, first.b, 1);
     glClearDepthf(1);
     ApplyScissor(std::nullopt);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!bars) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
     ApplyScissor(
         ScissorBox{viewport.x, frameHeight - viewport.y - viewport.h, viewport.w, viewport.h});
     glClearColor(clearColor.r, clearColor.g, clearColor.b, 1);
@@ -541,7 +588,8 @@ TextureId Gles3Renderer::CreateMeshTexture(int width, int height, std::span<cons
                  data.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MESH_TEXTURE_LEVELS - 1);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // One smaller copy is sampled, not a blend of two: the same look at half the cost.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -716,9 +764,15 @@ void Gles3Renderer::UploadQuadIndices(int quadCount) {
 }
 
 void Gles3Renderer::DrawQuads() {
+    if (UploadQuads())
+        IssueQuads();
+}
+
+// Once a frame, however many parts of it are drawn.
+bool Gles3Renderer::UploadQuads() {
     batch.Finish(removeHidden);
     if (batch.QuadCount() == 0) {
-        return;
+        return false;
     }
     glBindVertexArray(quadVertexArray);
     const std::vector<QuadVertex>& vertices = batch.Vertices();
@@ -726,6 +780,10 @@ void Gles3Renderer::DrawQuads() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
                  vertices.data(), GL_STREAM_DRAW);
     UploadQuadIndices(std::max(batch.QuadCount(), static_cast<int>(batch.Covers().size())));
+    return true;
+}
+
+void Gles3Renderer::IssueQuads() {
     bool depthTested = DrawCovers();
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quadVertexArray);

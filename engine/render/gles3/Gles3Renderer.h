@@ -38,6 +38,7 @@ class Gles3Renderer final : public Renderer {
     void EndFrame() override;
     void Invalidate() override { gate.Invalidate(); }
     void SetGpuTiming(bool on) override;
+    void SetPartPresent(bool on) override;
     // Whether quads hidden behind later opaque ones are left out (on by default); the picture
     // is the same either way.
     void SetHiddenQuadRemoval(bool on) { removeHidden = on; }
@@ -102,6 +103,7 @@ class Gles3Renderer final : public Renderer {
     void Draw(const Redraw& redraw);
     void DrawWhole();
     void DrawPart(const Rect& area);
+    void DrawInBackBuffer(const Redraw& redraw);
     bool EnsureTarget();
     void AttachTargetColor();
     void DestroyTarget();
@@ -116,6 +118,8 @@ class Gles3Renderer final : public Renderer {
     const GlProgram& UseMeshProgram(bool textured, const GlProgram* current);
     void DrawOneMesh(const GlProgram& program, const MeshDraw& draw);
     void DrawQuads();
+    bool UploadQuads();
+    void IssueQuads();
     bool DrawCovers();
     void UploadQuadIndices(int quadCount);
 
@@ -155,6 +159,10 @@ class Gles3Renderer final : public Renderer {
     bool targetValid = false;
     // Whether the kept picture is a BGRA texture (else an RGBA renderbuffer).
     bool bgraPictures = false;
+    // Whether the platform shows parts of the back buffer, and whether the back buffer still
+    // holds the last picture (no swap since it was drawn).
+    bool partPresent = false;
+    bool backKept = false;
     // Whether the last frame drawn had to be drawn whole.
     bool askedWhole = false;
     // The part of the drawable this frame draws; none draws all of it.
