@@ -84,6 +84,25 @@ void NormalMatrix(const Mat4& model, float out[9]) {
     }
 }
 
+void Bound(const MeshData& data, Vec3& centre, float& radius) {
+    Vec3 low = data.positions.front(), high = low;
+    for (const Vec3& p : data.positions) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    centre = (low + high) * 0.5f;
+    radius = (high - centre).Length();
+}
+
+float LargestScale(const Mat4& model) {
+    float largest = 0;
+    for (int column = 0; column < 3; ++column) {
+        const float* c = model.m[column];
+        largest = std::max(largest, std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]));
+    }
+    return largest;
+}
+
 }  // namespace
 
 std::unique_ptr<Gles3Renderer> Gles3Renderer::Create() {
@@ -614,6 +633,7 @@ MeshId Gles3Renderer::CreateMesh(const MeshData& data) {
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
     mesh.opaque = std::all_of(data.colors.begin(), data.colors.end(),
                               [](const Color& c) { return c.a >= 1.0f; });
+    Bound(data, mesh.centre, mesh.radius);
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
     glGenBuffers(1, &mesh.indexBuffer);
@@ -663,8 +683,8 @@ void Gles3Renderer::DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color
         {mesh, model, color, viewProjection, lightDir, shown, picture ? picture->name : 0});
 }
 
-// Opaque meshes first, without blending; then the see-through ones (shadows) in the order they
-// came, blended over them; then the trails.
+// Opaque meshes first, near ones first, without blending; then the see-through ones (shadows) in
+// the order they came, blended over them; then the trails.
 void Gles3Renderer::DrawMeshes() {
     if (meshDraws.empty() && ribbons.Empty()) {
         return;
@@ -700,8 +720,38 @@ bool Gles3Renderer::IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const {
     return draw.textureName != 0 || (mesh.opaque && draw.color.a >= 1.0f);
 }
 
+// Near things first, so the depth test spares the pixels they hide behind them. Sorted by the
+// far side, a dome round everything (the sky) still comes last.
+void Gles3Renderer::SortOpaqueNearFirst() {
+    opaqueOrder.clear();
+    for (size_t i = 0; i < meshDraws.size(); ++i) {
+        const GlMesh* mesh = meshes.Find(meshDraws[i].mesh);
+        if (mesh != nullptr && IsOpaque(meshDraws[i], *mesh))
+            opaqueOrder.push_back({FarDepth(meshDraws[i], *mesh), static_cast<uint32_t>(i)});
+    }
+    // Ties keep the order the draws came in.
+    std::sort(opaqueOrder.begin(), opaqueOrder.end());
+}
+
+// The distance along the view of the far side of the mesh's sphere.
+float Gles3Renderer::FarDepth(const MeshDraw& draw, const GlMesh& mesh) const {
+    const Vec3 c = draw.model.MultiplyPoint(mesh.centre);
+    const auto& m = draw.viewProjection.m;
+    const float w = m[0][3] * c.x + m[1][3] * c.y + m[2][3] * c.z + m[3][3];
+    return w + mesh.radius * LargestScale(draw.model);
+}
+
 void Gles3Renderer::DrawLitPass(bool opaque) {
     const GlProgram* program = nullptr;
+    if (opaque) {
+        SortOpaqueNearFirst();
+        for (const auto& [depth, index] : opaqueOrder) {
+            const MeshDraw& draw = meshDraws[index];
+            program = &UseMeshProgram(draw.textureName != 0, program);
+            DrawOneMesh(*program, draw);
+        }
+        return;
+    }
     for (const MeshDraw& draw : meshDraws) {
         const GlMesh* mesh = meshes.Find(draw.mesh);
         if (mesh == nullptr || IsOpaque(draw, *mesh) != opaque) {

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -80,6 +81,9 @@ class Gles3Renderer final : public Renderer {
         GLsizei indexCount = 0;
         // Every vertex colour is opaque.
         bool opaque = true;
+        // A sphere round the vertices, for drawing near things first.
+        Vec3 centre;
+        float radius = 0;
     };
     struct MeshDraw {
         MeshId mesh;
@@ -114,6 +118,8 @@ class Gles3Renderer final : public Renderer {
     void SetGlViewport(const Viewport& v) const;
     void DrawMeshes();
     void DrawLitPass(bool opaque);
+    void SortOpaqueNearFirst();
+    float FarDepth(const MeshDraw& draw, const GlMesh& mesh) const;
     bool IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const;
     const GlProgram& UseMeshProgram(bool textured, const GlProgram* current);
     void DrawOneMesh(const GlProgram& program, const MeshDraw& draw);
@@ -137,6 +143,8 @@ class Gles3Renderer final : public Renderer {
     RibbonBatch ribbons;
     bool removeHidden = true;
     std::vector<MeshDraw> meshDraws;
+    // The opaque draws of the frame by the depth of their far side, nearest first.
+    std::vector<std::pair<float, uint32_t>> opaqueOrder;
     HandlePool<TextureId, GlTexture> textures;
     HandlePool<MeshId, GlMesh> meshes;
     RenderStats stats;
