@@ -273,7 +273,8 @@ void Application::Present() {
     presentParts.clear();
     for (const Viewport& v : parts)
         presentParts.push_back({v.x, v.y, v.w, v.h});
-    platformBackend->PresentParts(presentParts);
+    if (!platformBackend->PresentParts(presentParts))
+        rendererBackend->Invalidate();
 }
 
 // Measured on the machine's steady clock: the figures are for people and change nothing.

@@ -59,8 +59,13 @@ class Platform {
     // buffer as it was, so the next frame can draw over it.
     virtual bool CanPresentPart() const { return false; }
     // In place of SwapBuffers, where CanPresentPart: shows `parts` (drawable pixels from the
-    // top-left corner), then waits as WaitForNextFrame does.
-    virtual void PresentParts(std::span<const PixelRect> parts) { (void)parts; }
+    // top-left corner), then waits as WaitForNextFrame does. False when it swapped the whole
+    // frame instead (the window is changing size): the back buffer then holds no picture to
+    // draw over.
+    virtual bool PresentParts(std::span<const PixelRect> parts) {
+        (void)parts;
+        return false;
+    }
     // How long the last SwapBuffers or WaitForNextFrame slept to hold the frame rate, so frame
     // times can leave the sleep out.
     virtual double LastWaitSeconds() const { return 0; }

@@ -143,6 +143,7 @@ bool RedrawGate::SameItem(size_t item) const {
 
 Redraw RedrawGate::End() {
     Redraw redraw;
+    parts.clear();
     if (invalid || current.header != shown.header || current.items.size() != shown.items.size()) {
         redraw = {true, true, SCREEN, {}};
     } else {
@@ -150,15 +151,16 @@ Redraw RedrawGate::End() {
             if (!SameItem(i)) {
                 Rect changed = Union(current.items[i].bounds, shown.items[i].bounds);
                 redraw.area = Union(redraw.area, changed);
-                AddPart(redraw.parts, Rect::Intersect(changed, SCREEN));
+                AddPart(parts, Rect::Intersect(changed, SCREEN));
             }
         }
         redraw.area = Rect::Intersect(redraw.area, SCREEN);
         redraw.needed = redraw.area.w > 0 && redraw.area.h > 0;
         redraw.whole = redraw.needed && redraw.area == SCREEN;
     }
-    if (redraw.whole || redraw.parts.size() > MOST_PARTS)
-        redraw.parts.assign(1, redraw.area);
+    if (redraw.whole || parts.size() > MOST_PARTS)
+        parts.assign(1, redraw.area);
+    redraw.parts = parts;
     if (redraw.needed) {
         invalid = false;
         std::swap(shown, current);

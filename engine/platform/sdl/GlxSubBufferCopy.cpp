@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr const char* EXTENSION = "GLX_MESA_copy_sub_buffer";
+constexpr int GLX_WIDTH = 0x801D;
+constexpr int GLX_HEIGHT = 0x801E;
 
 // GLX hands out entry points for any name, so the extension string decides.
 bool Listed(const char* extensions) {
@@ -36,17 +39,33 @@ bool GlxSubBufferCopy::Find() {
     if (currentDisplay == nullptr || currentDrawable == nullptr || queryExtensions == nullptr)
         return false;
     display = currentDisplay();
-    drawable = currentDrawable();
-    if (display == nullptr || drawable == 0 || !Listed(queryExtensions(display, 0)))
+    window = currentDrawable();
+    if (display == nullptr || window == 0 || !Listed(queryExtensions(display, 0)))
+        return false;
+    query = reinterpret_cast<QueryFunction>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+    if (query == nullptr)
         return false;
     copy = reinterpret_cast<CopyFunction>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     return copy != nullptr;
 }
 
-void GlxSubBufferCopy::Show(const PixelRect& part, int drawableHeight) const {
-    if (copy != nullptr && part.width > 0 && part.height > 0)
-        copy(display, drawable, part.x, drawableHeight - part.y - part.height, part.width,
-             part.height);
+PixelSize GlxSubBufferCopy::ServerSize() const {
+    unsigned int width = 0, height = 0;
+    if (query != nullptr) {
+        query(display, window, GLX_WIDTH, &width);
+        query(display, window, GLX_HEIGHT, &height);
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+// A part reaching past the window's picture is an X error, which ends the program.
+void GlxSubBufferCopy::Show(PixelRect part, PixelSize drawable) const {
+    const int right = std::min(part.x + part.width, drawable.width);
+    const int bottom = std::min(part.y + part.height, drawable.height);
+    part.x = std::max(part.x, 0);
+    part.y = std::max(part.y, 0);
+    if (copy != nullptr && right > part.x && bottom > part.y)
+        copy(display, window, part.x, drawable.height - bottom, right - part.x, bottom - part.y);
 }
 
 }  // namespace engine

@@ -12,15 +12,21 @@ class GlxSubBufferCopy {
     // driver lacks it.
     bool Find();
     bool Available() const { return copy != nullptr; }
-    // `part` is in drawable pixels from the top-left corner; `drawableHeight` turns it round.
-    void Show(const PixelRect& part, int drawableHeight) const;
+    // The window's size as the X server has it now, which SDL learns of only later.
+    PixelSize ServerSize() const;
+    // `part` is in drawable pixels from the top-left corner, cut to `drawable`, whose height
+    // turns it round.
+    void Show(PixelRect part, PixelSize drawable) const;
 
   private:
     using CopyFunction = void (*)(void* display, unsigned long drawable, int x, int y, int width,
                                   int height);
     void* display = nullptr;
-    unsigned long drawable = 0;
+    unsigned long window = 0;
+    using QueryFunction = int (*)(void* display, unsigned long drawable, int attribute,
+                                  unsigned int* value);
     CopyFunction copy = nullptr;
+    QueryFunction query = nullptr;
 };
 
 }  // namespace engine

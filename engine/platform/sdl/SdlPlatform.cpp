@@ -226,6 +226,7 @@ PixelSize SdlPlatform::DrawableSize() const {
 
 void SdlPlatform::SwapBuffers() {
     SDL_GL_SwapWindow(window);
+    shownSize = DrawableSize();
     lastWaitSeconds = 0;
     if (paceFrames) {
         WaitForFrameEnd();
@@ -252,11 +253,17 @@ double SdlPlatform::WaitPeriod() const {
 }
 
 // Copying from the back buffer waits for no display, so the clock holds the frame rate.
-void SdlPlatform::PresentParts(std::span<const PixelRect> parts) {
-    const int height = DrawableSize().height;
+bool SdlPlatform::PresentParts(std::span<const PixelRect> parts) {
+    const PixelSize size = DrawableSize();
+    // Parts are shown only of a picture whose size the window, SDL and the last frame agree on.
+    if (!(size == shownSize) || !(subBufferCopy.ServerSize() == size)) {
+        SwapBuffers();
+        return false;
+    }
     for (const PixelRect& part : parts)
-        subBufferCopy.Show(part, height);
+        subBufferCopy.Show(part, size);
     WaitForNextFrame();
+    return true;
 }
 
 // Waiting on the event queue (without taking the event) wakes the loop as soon as input comes.

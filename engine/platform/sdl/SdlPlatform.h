@@ -47,7 +47,7 @@ class SdlPlatform : public Platform {
     void WaitForNextFrame() override;
     void SetCalm(bool on) override { calm = on; }
     bool CanPresentPart() const override { return subBufferCopy.Available(); }
-    void PresentParts(std::span<const PixelRect> parts) override;
+    bool PresentParts(std::span<const PixelRect> parts) override;
     double LastWaitSeconds() const override { return lastWaitSeconds; }
 
     void SetOrientation(ScreenOrientation orientation) override;
@@ -81,6 +81,8 @@ class SdlPlatform : public Platform {
     bool quitRequested = false;
     bool paceFrames = false;
     bool calm = false;
+    // The drawable's size when the last frame was shown.
+    PixelSize shownSize;
     double lastSwapSeconds = 0;
     double lastWaitSeconds = 0;
     uint64_t startCounter = 0;
