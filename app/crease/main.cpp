@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crease: %s\n", error.c_str());
         return 1;
     }
+    if (autoplay)
+        app.KeepFullRate();
     int status = autoplay ? Autoplay::Run(app, *autoplay, balance) : app.Run();
     if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
         std::fprintf(stderr, "crease: %s\n", unsaved.c_str());

@@ -261,7 +261,7 @@ bool Application::IsCalm(double now) {
     if (!events.empty())
         lastInputSeconds = now;
     const bool inParts = !frameShown || rendererBackend->Stats().redrawnArea.has_value();
-    return inParts && now - lastInputSeconds >= CALM_AFTER_SECONDS;
+    return !fullRate && inParts && now - lastInputSeconds >= CALM_AFTER_SECONDS;
 }
 
 void Application::Present() {

@@ -53,6 +53,10 @@ class Application {
         return !launchOptions.screenshotFile.empty() && !screenshotTaken;
     }
 
+    // For a run the program plays itself (the autoplay demo): its presses come as no input
+    // event, so a screen must not be taken for idle and slowed.
+    void KeepFullRate() { fullRate = true; }
+
     Platform& platform() { return *platformBackend; }
     Renderer& renderer() { return *rendererBackend; }
     AudioDevice& audio() { return *audioBackend; }
@@ -100,6 +104,7 @@ class Application {
     std::vector<PixelRect> presentParts;
     double lastFrameSeconds = 0;
     double lastInputSeconds = 0;
+    bool fullRate = false;
     int64_t framesRun = 0;
     bool quitting = false;
     bool screenshotTaken = false;
