@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
         engine::Clock::SetCurrent(&runClock);
     if (!Game::Start(app, error))
         return StopAtStart(*options, error);
+    if (autoplay)
+        app.KeepFullRate();
     int status = autoplay ? Autoplay::Run(app, *autoplay, balance) : app.Run();
     if (const std::string unsaved = Game::UnsavedReason(); !unsaved.empty()) {
         std::fprintf(stderr, "crease: %s\n", unsaved.c_str());

@@ -198,6 +198,7 @@ bool Application::OpenPlatform() {
             platformBackend = std::move(sdl);
             rendererBackend = std::move(gl);
             rendererBackend->SetGpuTiming(launchOptions.stats);
+            rendererBackend->SetPartPresent(platformBackend->CanPresentPart());
             audioBackend = std::make_unique<SdlMixerAudio>();
             return true;
         }
@@ -260,8 +261,9 @@ void Application::Step() {
         Render();
     else if (frames == 0)
         frameShown = false;
+    platformBackend->SetCalm(IsCalm(now));
     if (frameShown) {
-        platformBackend->SwapBuffers();
+        Present();
     } else {
         platformBackend->WaitForNextFrame();
     }
@@ -291,6 +293,29 @@ void Application::RunFrames(int frames, double step) {
         else
             Engine::Frame(step, [this] { Render(); });
     }
+}
+
+// A frame that changed no more than parts of the screen, with no input for a while: what moves
+// is decoration (a pulse, a ticking amount), and it may run at a lower rate.
+bool Application::IsCalm(double now) {
+    constexpr double CALM_AFTER_SECONDS = 1.0;
+    if (!events.empty())
+        lastInputSeconds = now;
+    const bool inParts = !frameShown || rendererBackend->Stats().redrawnArea.has_value();
+    return !fullRate && inParts && now - lastInputSeconds >= CALM_AFTER_SECONDS;
+}
+
+void Application::Present() {
+    const std::vector<Viewport>& parts = rendererBackend->Stats().presentParts;
+    if (parts.empty() || !platformBackend->CanPresentPart()) {
+        platformBackend->SwapBuffers();
+        return;
+    }
+    presentParts.clear();
+    for (const Viewport& v : parts)
+        presentParts.push_back({v.x, v.y, v.w, v.h});
+    if (!platformBackend->PresentParts(presentParts))
+        rendererBackend->Invalidate();
 }
 
 // Measured on the machine's steady clock: the figures are for people and change nothing.

@@ -57,6 +57,10 @@ class Application {
         return !launchOptions.screenshotFile.empty() && !screenshotTaken;
     }
 
+    // For a run the program plays itself (the autoplay demo): its presses come as no input
+    // event, so a screen must not be taken for idle and slowed.
+    void KeepFullRate() { fullRate = true; }
+
     Platform& platform() { return *platformBackend; }
     Renderer& renderer() { return *rendererBackend; }
     AudioDevice& audio() { return *audioBackend; }
@@ -88,6 +92,8 @@ class Application {
     void RestorePlacement();
     void StorePlacement();
     void Render();
+    void Present();
+    bool IsCalm(double now);
     bool ScreenshotDue() const;
     void TakeScreenshotIfDue();
     void RecordFrame(std::chrono::steady_clock::time_point started);
@@ -107,10 +113,13 @@ class Application {
     std::unique_ptr<TextRenderer> textRenderer;
     SceneRenderer sceneRenderer;
     std::vector<InputEvent> events;
+    std::vector<PixelRect> presentParts;
     double lastFrameSeconds = 0;
     // Real time not yet played in whole steps.
     double stepAccumulator = 0;
     bool inputSeen = true;
+    double lastInputSeconds = 0;
+    bool fullRate = false;
     int64_t framesRun = 0;
     bool quitting = false;
     bool screenshotTaken = false;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,21 @@ class Platform {
     // In place of SwapBuffers for a frame that changed nothing on screen: waits until the next
     // frame is due, or less when an event arrives, so an idle game does not spin.
     virtual void WaitForNextFrame() = 0;
+    // Nothing but a part of the screen moved and no input came for a while: the waits of
+    // WaitForNextFrame and PresentParts may stretch over more than one display period, so an
+    // idle screen's decoration costs less and still moves smoothly.
+    virtual void SetCalm(bool calm) { (void)calm; }
+    // Whether PresentPart works: it shows a part of the back buffer and leaves the whole back
+    // buffer as it was, so the next frame can draw over it.
+    virtual bool CanPresentPart() const { return false; }
+    // In place of SwapBuffers, where CanPresentPart: shows `parts` (drawable pixels from the
+    // top-left corner), then waits as WaitForNextFrame does. False when it swapped the whole
+    // frame instead (the window is changing size): the back buffer then holds no picture to
+    // draw over.
+    virtual bool PresentParts(std::span<const PixelRect> parts) {
+        (void)parts;
+        return false;
+    }
     // How long the last SwapBuffers or WaitForNextFrame slept to hold the frame rate, so frame
     // times can leave the sleep out.
     virtual double LastWaitSeconds() const { return 0; }

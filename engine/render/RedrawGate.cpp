@@ -27,6 +27,9 @@ Rect Union(const Rect& p, const Rect& q) {
 
 constexpr Rect SCREEN{0, 0, UI_WIDTH, UI_HEIGHT};
 
+// Square units that two parts may waste by being drawn as one.
+constexpr float JOIN_SLACK = 32 * 32;
+
 }  // namespace
 
 void RedrawGate::Begin(int drawableWidth, int drawableHeight, Viewport letterbox, Color clear) {
@@ -140,24 +143,48 @@ bool RedrawGate::SameItem(size_t item) const {
 
 Redraw RedrawGate::End() {
     Redraw redraw;
+    parts.clear();
     if (invalid || current.header != shown.header || current.items.size() != shown.items.size()) {
-        redraw = {true, true, SCREEN};
+        redraw = {true, true, SCREEN, {}};
     } else {
         for (size_t i = 0; i < current.items.size(); ++i) {
             if (!SameItem(i)) {
-                redraw.area =
-                    Union(redraw.area, Union(current.items[i].bounds, shown.items[i].bounds));
+                Rect changed = Union(current.items[i].bounds, shown.items[i].bounds);
+                redraw.area = Union(redraw.area, changed);
+                AddPart(parts, Rect::Intersect(changed, SCREEN));
             }
         }
         redraw.area = Rect::Intersect(redraw.area, SCREEN);
         redraw.needed = redraw.area.w > 0 && redraw.area.h > 0;
         redraw.whole = redraw.needed && redraw.area == SCREEN;
     }
+    if (redraw.whole || parts.size() > MOST_PARTS)
+        parts.assign(1, redraw.area);
+    redraw.parts = parts;
     if (redraw.needed) {
         invalid = false;
         std::swap(shown, current);
     }
     return redraw;
+}
+
+// A part joins another it touches, or one so near that the pixels between them cost less than
+// another pass; what it grew into may then reach a third.
+void RedrawGate::AddPart(std::vector<Rect>& parts, Rect area) {
+    if (area.w <= 0 || area.h <= 0)
+        return;
+    auto size = [](const Rect& r) { return r.w * r.h; };
+    for (size_t i = 0; i < parts.size();) {
+        Rect joined = Union(parts[i], area);
+        if (size(joined) <= size(parts[i]) + size(area) + JOIN_SLACK) {
+            area = joined;
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    parts.push_back(area);
 }
 
 void RedrawGate::Put(float value) {

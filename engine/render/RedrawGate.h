@@ -9,15 +9,20 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
 
-// What the frame must draw; `area` is in logical UI space.
+// What the frame must draw, in logical UI space: `area` bounds every part, and `parts` are
+// the separate places that changed (a ticking label at the top and a pulsing button at the
+// bottom are two small parts, not the screen between them). The parts are the gate's, until
+// its next End.
 struct Redraw {
     bool needed = false;
     bool whole = false;
     Rect area;
+    std::span<const Rect> parts;
 };
 
 class RedrawGate {
@@ -50,6 +55,7 @@ class RedrawGate {
 
     void Open(Tag tag, const Rect& bounds, const std::optional<Rect>& clip);
     bool SameItem(size_t item) const;
+    static void AddPart(std::vector<Rect>& parts, Rect area);
     void Put(float value);
     void Put(uint32_t value);
     void Put(Color c);
@@ -58,6 +64,11 @@ class RedrawGate {
     void Put(const std::optional<Rect>& clip);
     void Put(TextureId texture);
 
+    // More parts than this are drawn as the one area around them.
+    static constexpr size_t MOST_PARTS = 8;
+
+    // Kept from frame to frame, so that a steady run of frames allocates nothing.
+    std::vector<Rect> parts;
     Frame current;
     Frame shown;
     float edgeMargin = 3;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -174,6 +175,9 @@ struct RenderStats {
     bool unchanged = false;
     // When only part of the frame was drawn again: that part, in logical UI space.
     std::optional<Rect> redrawnArea;
+    // With part present on: the parts of the drawable to show instead of swapping, in pixels;
+    // none swaps the frame.
+    std::vector<Viewport> presentParts;
     // The GPU's time for an earlier drawn frame, when GPU timing is on and a result came in.
     std::optional<double> gpuSeconds;
 };

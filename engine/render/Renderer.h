@@ -29,6 +29,10 @@ class Renderer {
     // Makes the next frame draw even if it is unchanged (the window lost its picture, or the
     // frame is to be read back).
     virtual void Invalidate() = 0;
+    // The platform can show a part of the back buffer without swapping and keeps the rest: a
+    // frame that changed a part of the UI is then drawn there alone, over the last picture,
+    // and Stats().presentParts names what to show. Frames with 3D in them are still swapped.
+    virtual void SetPartPresent(bool) {}
     // Measures the GPU's time of drawn frames, where the driver can (see RenderStats).
     virtual void SetGpuTiming(bool) {}
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using engine::Color;
 using engine::GameObject;
@@ -74,27 +75,6 @@ void AddQuad(MeshData& into, const Vec3 (&corners)[4], Vec3 normal, Color color)
                         {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-float HalfWidthAt(float z, float radius) {
-    return std::sqrt(std::max(0.0f, radius * radius - z * z));
-}
-
-// One mowing band between x0 and x1, clipped to the circle of the outfield.
-void AddStripe(MeshData& into, float x0, float x1, float radius, float y, Color color) {
-    constexpr int STEPS = 40;
-    for (int i = 0; i < STEPS; ++i) {
-        float za = -radius + 2 * radius * static_cast<float>(i) / STEPS;
-        float zb = -radius + 2 * radius * static_cast<float>(i + 1) / STEPS;
-        float wa = HalfWidthAt(za, radius), wb = HalfWidthAt(zb, radius);
-        float a0 = std::max(x0, -wa), a1 = std::min(x1, wa);
-        float b0 = std::max(x0, -wb), b1 = std::min(x1, wb);
-        if (a1 <= a0 && b1 <= b0)
-            continue;
-        a1 = std::max(a1, a0);
-        b1 = std::max(b1, b0);
-        AddQuad(into, {{a0, y, za}, {b0, y, zb}, {b1, y, zb}, {a1, y, za}}, Vec3::Up(), color);
-    }
-}
-
 // Surfaces that give light (sky, lamps, the boards' screens) face the light, so they show their
 // own colour at full strength whatever their angle.
 void Glow(MeshData& mesh) {
@@ -116,6 +96,87 @@ MeshData Disc(float radius, float y, Color color, int segments) {
     for (uint32_t i = 1; i <= static_cast<uint32_t>(segments); ++i)
         disc.indices.insert(disc.indices.end(), {0, i, i + 1});
     return disc;
+}
+
+// The grass: the outfield reaches a little past the rope, the ground's square edge lies under
+// the stands, and the mowing bands run across in strips of BAND metres from the left.
+constexpr float GRASS_Y = 0.005f;
+constexpr float GRASS_EDGE_X = -(StadiumDressing::BOUNDARY_RADIUS + 6);
+constexpr float GROUND_HALF = 150;
+constexpr float BAND = 7;
+constexpr int RIM_SEGMENTS = 96;
+constexpr float RIM_EPSILON = 1e-3f;
+
+// The outfield's edge, turning the way the disc's fan does, with a corner wherever a band's
+// side crosses it: the bands and the ring then share every point of it and leave no crack.
+std::vector<Vec3> GrassRim() {
+    const float radius = -GRASS_EDGE_X;
+    std::vector<Vec3> rim;
+    for (int i = 0; i < RIM_SEGMENTS; ++i) {
+        float a = 2 * engine::PI * static_cast<float>(i) / RIM_SEGMENTS;
+        float b = 2 * engine::PI * static_cast<float>(i + 1) / RIM_SEGMENTS;
+        Vec3 p{std::sin(a) * radius, GRASS_Y, std::cos(a) * radius};
+        Vec3 q{std::sin(b) * radius, GRASS_Y, std::cos(b) * radius};
+        rim.push_back(p);
+        std::vector<Vec3> crossings;
+        for (float x = GRASS_EDGE_X + BAND; x < radius; x += BAND) {
+            if ((p.x - x) * (q.x - x) < 0) {
+                float t = (x - p.x) / (q.x - p.x);
+                crossings.push_back({x, GRASS_Y, p.z + (q.z - p.z) * t});
+            }
+        }
+        if (q.x < p.x)
+            std::reverse(crossings.begin(), crossings.end());
+        rim.insert(rim.end(), crossings.begin(), crossings.end());
+    }
+    return rim;
+}
+
+// Out from the middle through `p` to the square edge of the ground.
+Vec3 ToGroundEdge(const Vec3& p) {
+    float scale = GROUND_HALF / std::max(std::abs(p.x), std::abs(p.z));
+    return {p.x * scale, GRASS_Y, p.z * scale};
+}
+
+// Turned to face up, whichever way the corners came.
+void AddTriangle(MeshData& into, Vec3 a, Vec3 b, Vec3 c, Color color) {
+    const float up = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+    if (up < 0)
+        std::swap(b, c);
+    const auto first = static_cast<uint32_t>(into.positions.size());
+    for (const Vec3& v : {a, b, c}) {
+        into.positions.push_back(v);
+        into.normals.push_back(Vec3::Up());
+        into.colors.push_back(color);
+    }
+    into.indices.insert(into.indices.end(), {first, first + 1, first + 2});
+}
+
+bool OnSideX(const Vec3& edgePoint) {
+    return std::abs(edgePoint.x) > GROUND_HALF - RIM_EPSILON;
+}
+
+// The rim's points between x0 and x1 in the rim's order, starting after one outside, so that
+// the two arcs of the band follow each other round its edge.
+std::vector<Vec3> Slab(const std::vector<Vec3>& rim, float x0, float x1) {
+    auto inside = [&](const Vec3& p) { return p.x >= x0 - RIM_EPSILON && p.x <= x1 + RIM_EPSILON; };
+    size_t start = 0;
+    while (start < rim.size() &&
+           (!inside(rim[start]) || inside(rim[(start + rim.size() - 1) % rim.size()])))
+        ++start;
+    std::vector<Vec3> piece;
+    for (size_t i = 0; i < rim.size(); ++i) {
+        const Vec3& p = rim[(start + i) % rim.size()];
+        if (inside(p))
+            piece.push_back(p);
+    }
+    return piece;
+}
+
+// A convex piece of the rim, its points in the rim's order.
+void AddFan(MeshData& into, const std::vector<Vec3>& piece, Color color) {
+    for (size_t i = 1; i + 1 < piece.size(); ++i)
+        AddTriangle(into, piece[0], piece[i], piece[i + 1], color);
 }
 
 Vec3 Around(float degrees, float radius, float y) {
@@ -164,15 +225,36 @@ void StadiumDressing::BuildSky() {
 }
 
 void StadiumDressing::BuildOutfield() {
-    Show("Surround", Shared(engine::MeshFactory::Plane(300, 300, 4)))
-        ->GetComponent<engine::MeshRenderer>()
-        ->color = SURROUND;
-    constexpr float EDGE = BOUNDARY_RADIUS + 6;
-    MeshData field = Disc(EDGE, 0.005f, GRASS, 96);
-    constexpr float BAND = 7;
-    for (float x = -EDGE; x < EDGE; x += 2 * BAND)
-        AddStripe(field, x, x + BAND, EDGE, 0.012f, GRASS_STRIPE);
-    Show("Outfield", Shared(std::move(field)));
+    Show("Surround", Shared(Surround()));
+    Show("Outfield", Shared(Outfield()));
+}
+
+MeshData StadiumDressing::Outfield() {
+    const std::vector<Vec3> rim = GrassRim();
+    MeshData field;
+    for (int band = 0; GRASS_EDGE_X + band * BAND < -GRASS_EDGE_X; ++band) {
+        const float x0 = GRASS_EDGE_X + band * BAND;
+        AddFan(field, Slab(rim, x0, x0 + BAND), band % 2 == 0 ? GRASS_STRIPE : GRASS);
+    }
+    return field;
+}
+
+MeshData StadiumDressing::Surround() {
+    const std::vector<Vec3> rim = GrassRim();
+    MeshData ring;
+    for (size_t i = 0; i < rim.size(); ++i) {
+        const Vec3& p = rim[i];
+        const Vec3& q = rim[(i + 1) % rim.size()];
+        const Vec3 p2 = ToGroundEdge(p), q2 = ToGroundEdge(q);
+        AddTriangle(ring, p, p2, q2, SURROUND);
+        AddTriangle(ring, p, q2, q, SURROUND);
+        // Between two sides of the square the ring takes in the corner.
+        if (OnSideX(p2) != OnSideX(q2)) {
+            Vec3 corner = OnSideX(p2) ? Vec3{p2.x, GRASS_Y, q2.z} : Vec3{q2.x, GRASS_Y, p2.z};
+            AddTriangle(ring, p2, corner, q2, SURROUND);
+        }
+    }
+    return ring;
 }
 
 void StadiumDressing::BuildPitch() {

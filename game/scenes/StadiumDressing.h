@@ -36,6 +36,11 @@ class StadiumDressing {
     // The pitch's surface in its picture's coordinates and the crease lines on it in the
     // picture's white band; without the picture in the soil's colour.
     static engine::MeshData Pitch(bool pictured);
+    // The grass in two meshes that meet without a gap or an overlap, so each point of the
+    // ground is drawn once: the outfield disc with its mowing bands in it, and the ring round
+    // it out to the square edge of the ground.
+    static engine::MeshData Outfield();
+    static engine::MeshData Surround();
 
   private:
     static void BuildOutfield();

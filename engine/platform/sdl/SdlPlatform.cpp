@@ -11,13 +11,13 @@ namespace {
 
 constexpr double WINDOW_SHARE_OF_DISPLAY = 0.9;
 
-void RequestContext(int depthBits, int stencilBits) {
+void RequestContext(int depthBits) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 // Portrait window at the requested height, shrunk to fit the usable area of the display.
@@ -100,6 +100,8 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string& error) {
         Log::Debug(std::string("No vsync, frames are paced by the clock: ") + SDL_GetError());
         paceFrames = true;
     }
+    if (subBufferCopy.Find())
+        Log::Debug("Frames that change a part of the window show only that part");
     translator.SetGeometry(WindowSize(), DrawableSize());
     return true;
 }
@@ -150,7 +152,7 @@ bool SdlPlatform::HasDisplay(std::string& error) {
 }
 
 bool SdlPlatform::OpenWindow(const SdlPlatformOptions& options, std::string& error) {
-    RequestContext(24, 8);
+    RequestContext(24);
     PixelSize size = WindowSizeFor(options);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -163,19 +165,20 @@ bool SdlPlatform::OpenWindow(const SdlPlatformOptions& options, std::string& err
     return true;
 }
 
-// Asks for 24-bit depth with stencil first, then settles for 16-bit depth alone.
+// Asks for 24-bit depth first, then settles for 16 bits. Nothing uses a stencil, and asking for
+// one would make the driver clear depth and stencil together, the slow way.
 bool SdlPlatform::OpenContext(std::string& error) {
     context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
         std::string first = SDL_GetError();
-        RequestContext(16, 0);
+        RequestContext(16);
         context = SDL_GL_CreateContext(window);
         if (context == nullptr) {
             error = "cannot create an OpenGL ES 3.0 context (" + first +
                     "); the driver must support OpenGL ES 3.0, or run with --headless";
             return false;
         }
-        Log::Warning("OpenGL ES 3.0 context with a 16-bit depth buffer and no stencil");
+        Log::Warning("OpenGL ES 3.0 context with a 16-bit depth buffer");
     }
     return true;
 }
@@ -223,6 +226,7 @@ PixelSize SdlPlatform::DrawableSize() const {
 
 void SdlPlatform::SwapBuffers() {
     SDL_GL_SwapWindow(window);
+    shownSize = DrawableSize();
     lastWaitSeconds = 0;
     if (paceFrames) {
         WaitForFrameEnd();
@@ -242,10 +246,30 @@ void SdlPlatform::WaitForFrameEnd() {
     lastWaitSeconds = lastSwapSeconds - before;
 }
 
+// Thirty calm frames a second at a 60 Hz display: a pulse still looks smooth.
+double SdlPlatform::WaitPeriod() const {
+    constexpr double CALM_PERIODS = 2;
+    return FrameDeltaHint() * (calm ? CALM_PERIODS : 1);
+}
+
+// Copying from the back buffer waits for no display, so the clock holds the frame rate.
+bool SdlPlatform::PresentParts(std::span<const PixelRect> parts) {
+    const PixelSize size = DrawableSize();
+    // Parts are shown only of a picture whose size the window, SDL and the last frame agree on.
+    if (!(size == shownSize) || !(subBufferCopy.ServerSize() == size)) {
+        SwapBuffers();
+        return false;
+    }
+    for (const PixelRect& part : parts)
+        subBufferCopy.Show(part, size);
+    WaitForNextFrame();
+    return true;
+}
+
 // Waiting on the event queue (without taking the event) wakes the loop as soon as input comes.
 void SdlPlatform::WaitForNextFrame() {
     double before = RealTimeSeconds();
-    double remaining = lastSwapSeconds + FrameDeltaHint() - before;
+    double remaining = lastSwapSeconds + WaitPeriod() - before;
     if (remaining > 0) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(remaining * 1000));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/sdl/GlxSubBufferCopy.h"
 #include "engine/platform/sdl/SdlEventTranslator.h"
 
 #include <SDL.h>
@@ -44,6 +45,9 @@ class SdlPlatform : public Platform {
     PixelSize DrawableSize() const override;
     void SwapBuffers() override;
     void WaitForNextFrame() override;
+    void SetCalm(bool on) override { calm = on; }
+    bool CanPresentPart() const override { return subBufferCopy.Available(); }
+    bool PresentParts(std::span<const PixelRect> parts) override;
     double LastWaitSeconds() const override { return lastWaitSeconds; }
 
     void SetOrientation(ScreenOrientation orientation) override;
@@ -67,6 +71,7 @@ class SdlPlatform : public Platform {
     bool OpenWindow(const SdlPlatformOptions& options, std::string& error);
     bool OpenContext(std::string& error);
     void WaitForFrameEnd();
+    double WaitPeriod() const;
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -75,10 +80,14 @@ class SdlPlatform : public Platform {
     std::vector<SDL_GameController*> controllers;
     bool quitRequested = false;
     bool paceFrames = false;
+    bool calm = false;
+    // The drawable's size when the last frame was shown.
+    PixelSize shownSize;
     double lastSwapSeconds = 0;
     double lastWaitSeconds = 0;
     uint64_t startCounter = 0;
     SdlEventTranslator translator;
+    GlxSubBufferCopy subBufferCopy;
 };
 
 }  // namespace engine

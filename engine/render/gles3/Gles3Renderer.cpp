@@ -84,6 +84,25 @@ void NormalMatrix(const Mat4& model, float out[9]) {
     }
 }
 
+void Bound(const MeshData& data, Vec3& centre, float& radius) {
+    Vec3 low = data.positions.front(), high = low;
+    for (const Vec3& p : data.positions) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    centre = (low + high) * 0.5f;
+    radius = (high - centre).Length();
+}
+
+float LargestScale(const Mat4& model) {
+    float largest = 0;
+    for (int column = 0; column < 3; ++column) {
+        const float* c = model.m[column];
+        largest = std::max(largest, std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]));
+    }
+    return largest;
+}
+
 }  // namespace
 
 std::unique_ptr<Gles3Renderer> Gles3Renderer::Create() {
@@ -181,7 +200,11 @@ Gles3Renderer::~Gles3Renderer() {
 
 void Gles3Renderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                                Color clear) {
+    // The parts' storage is kept, so that a steady run of frames allocates nothing.
+    std::vector<Viewport> parts = std::move(stats.presentParts);
+    parts.clear();
     stats = {};
+    stats.presentParts = std::move(parts);
     batch.Clear();
     meshDraws.clear();
     ribbons.Clear();
@@ -229,7 +252,12 @@ void Gles3Renderer::Draw(const Redraw& redraw) {
     // A 3D scene changes every frame and covers everything: nothing is worth keeping.
     if (!meshDraws.empty() || !ribbons.Empty()) {
         targetValid = false;
+        backKept = false;
         DrawWhole();
+        return;
+    }
+    if (partPresent) {
+        DrawInBackBuffer(redraw);
         return;
     }
     bool afterWhole = askedWhole;
@@ -272,6 +300,37 @@ void Gles3Renderer::DrawPart(const Rect& area) {
     DrawQuads();
     CopyPicture(0, target, frameBox);
     frameBox.reset();
+}
+
+// The back buffer is the kept picture: no copy either way, and only the parts are shown.
+void Gles3Renderer::DrawInBackBuffer(const Redraw& redraw) {
+    if (redraw.whole || !backKept) {
+        DrawWhole();
+        backKept = true;
+        stats.presentParts.assign(1, Viewport{0, 0, frameWidth, frameHeight});
+        return;
+    }
+    stats.redrawnArea = redraw.area;
+    bool any = UploadQuads();
+    for (const Rect& part : redraw.parts) {
+        frameBox = PixelBox(part);
+        Clear();
+        if (any) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            SetGlViewport(viewport);
+            IssueQuads();
+        }
+        const ScissorBox& box = *frameBox;
+        stats.presentParts.push_back(Viewport{box.x, frameHeight - box.y - box.h, box.w, box.h});
+    }
+    frameBox.reset();
+}
+
+void Gles3Renderer::SetPartPresent(bool on) {
+    partPresent = on;
+    backKept = false;
+    gate.Invalidate();
 }
 
 bool Gles3Renderer::EnsureTarget() {
@@ -352,10 +411,17 @@ void Gles3Renderer::Clear() const {
     glViewport(0, 0, frameWidth, frameHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
+    // A letterbox that fills the drawable leaves no black to clear first.
+    const bool bars = !(viewport == Viewport{0, 0, frameWidth, frameHeight});
+    const Color first = bars ? Color{0, 0, 0, 1} : clearColor;
+    glClearColor(first.r, first.g, first.b, 1);
     glClearDepthf(1);
     ApplyScissor(std::nullopt);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!bars) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
     ApplyScissor(
         ScissorBox{viewport.x, frameHeight - viewport.y - viewport.h, viewport.w, viewport.h});
     glClearColor(clearColor.r, clearColor.g, clearColor.b, 1);
@@ -541,7 +607,8 @@ TextureId Gles3Renderer::CreateMeshTexture(int width, int height, std::span<cons
                  data.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MESH_TEXTURE_LEVELS - 1);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // One smaller copy is sampled, not a blend of two: the same look at half the cost.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -566,6 +633,7 @@ MeshId Gles3Renderer::CreateMesh(const MeshData& data) {
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
     mesh.opaque = std::all_of(data.colors.begin(), data.colors.end(),
                               [](const Color& c) { return c.a >= 1.0f; });
+    Bound(data, mesh.centre, mesh.radius);
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
     glGenBuffers(1, &mesh.indexBuffer);
@@ -615,8 +683,8 @@ void Gles3Renderer::DrawTexturedMesh(MeshId mesh, const Mat4& model, Color color
         {mesh, model, color, viewProjection, lightDir, shown, picture ? picture->name : 0});
 }
 
-// Opaque meshes first, without blending; then the see-through ones (shadows) in the order they
-// came, blended over them; then the trails.
+// Opaque meshes first, near ones first, without blending; then the see-through ones (shadows) in
+// the order they came, blended over them; then the trails.
 void Gles3Renderer::DrawMeshes() {
     if (meshDraws.empty() && ribbons.Empty()) {
         return;
@@ -652,8 +720,38 @@ bool Gles3Renderer::IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const {
     return draw.textureName != 0 || (mesh.opaque && draw.color.a >= 1.0f);
 }
 
+// Near things first, so the depth test spares the pixels they hide behind them. Sorted by the
+// far side, a dome round everything (the sky) still comes last.
+void Gles3Renderer::SortOpaqueNearFirst() {
+    opaqueOrder.clear();
+    for (size_t i = 0; i < meshDraws.size(); ++i) {
+        const GlMesh* mesh = meshes.Find(meshDraws[i].mesh);
+        if (mesh != nullptr && IsOpaque(meshDraws[i], *mesh))
+            opaqueOrder.push_back({FarDepth(meshDraws[i], *mesh), static_cast<uint32_t>(i)});
+    }
+    // Ties keep the order the draws came in.
+    std::sort(opaqueOrder.begin(), opaqueOrder.end());
+}
+
+// The distance along the view of the far side of the mesh's sphere.
+float Gles3Renderer::FarDepth(const MeshDraw& draw, const GlMesh& mesh) const {
+    const Vec3 c = draw.model.MultiplyPoint(mesh.centre);
+    const auto& m = draw.viewProjection.m;
+    const float w = m[0][3] * c.x + m[1][3] * c.y + m[2][3] * c.z + m[3][3];
+    return w + mesh.radius * LargestScale(draw.model);
+}
+
 void Gles3Renderer::DrawLitPass(bool opaque) {
     const GlProgram* program = nullptr;
+    if (opaque) {
+        SortOpaqueNearFirst();
+        for (const auto& [depth, index] : opaqueOrder) {
+            const MeshDraw& draw = meshDraws[index];
+            program = &UseMeshProgram(draw.textureName != 0, program);
+            DrawOneMesh(*program, draw);
+        }
+        return;
+    }
     for (const MeshDraw& draw : meshDraws) {
         const GlMesh* mesh = meshes.Find(draw.mesh);
         if (mesh == nullptr || IsOpaque(draw, *mesh) != opaque) {
@@ -716,9 +814,15 @@ void Gles3Renderer::UploadQuadIndices(int quadCount) {
 }
 
 void Gles3Renderer::DrawQuads() {
+    if (UploadQuads())
+        IssueQuads();
+}
+
+// Once a frame, however many parts of it are drawn.
+bool Gles3Renderer::UploadQuads() {
     batch.Finish(removeHidden);
     if (batch.QuadCount() == 0) {
-        return;
+        return false;
     }
     glBindVertexArray(quadVertexArray);
     const std::vector<QuadVertex>& vertices = batch.Vertices();
@@ -726,6 +830,10 @@ void Gles3Renderer::DrawQuads() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
                  vertices.data(), GL_STREAM_DRAW);
     UploadQuadIndices(std::max(batch.QuadCount(), static_cast<int>(batch.Covers().size())));
+    return true;
+}
+
+void Gles3Renderer::IssueQuads() {
     bool depthTested = DrawCovers();
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(quadVertexArray);

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,7 @@ class Gles3Renderer final : public Renderer {
     void EndFrame() override;
     void Invalidate() override { gate.Invalidate(); }
     void SetGpuTiming(bool on) override;
+    void SetPartPresent(bool on) override;
     // Whether quads hidden behind later opaque ones are left out (on by default); the picture
     // is the same either way.
     void SetHiddenQuadRemoval(bool on) { removeHidden = on; }
@@ -79,6 +81,9 @@ class Gles3Renderer final : public Renderer {
         GLsizei indexCount = 0;
         // Every vertex colour is opaque.
         bool opaque = true;
+        // A sphere round the vertices, for drawing near things first.
+        Vec3 centre;
+        float radius = 0;
     };
     struct MeshDraw {
         MeshId mesh;
@@ -102,6 +107,7 @@ class Gles3Renderer final : public Renderer {
     void Draw(const Redraw& redraw);
     void DrawWhole();
     void DrawPart(const Rect& area);
+    void DrawInBackBuffer(const Redraw& redraw);
     bool EnsureTarget();
     void AttachTargetColor();
     void DestroyTarget();
@@ -112,10 +118,14 @@ class Gles3Renderer final : public Renderer {
     void SetGlViewport(const Viewport& v) const;
     void DrawMeshes();
     void DrawLitPass(bool opaque);
+    void SortOpaqueNearFirst();
+    float FarDepth(const MeshDraw& draw, const GlMesh& mesh) const;
     bool IsOpaque(const MeshDraw& draw, const GlMesh& mesh) const;
     const GlProgram& UseMeshProgram(bool textured, const GlProgram* current);
     void DrawOneMesh(const GlProgram& program, const MeshDraw& draw);
     void DrawQuads();
+    bool UploadQuads();
+    void IssueQuads();
     bool DrawCovers();
     void UploadQuadIndices(int quadCount);
 
@@ -133,6 +143,8 @@ class Gles3Renderer final : public Renderer {
     RibbonBatch ribbons;
     bool removeHidden = true;
     std::vector<MeshDraw> meshDraws;
+    // The opaque draws of the frame by the depth of their far side, nearest first.
+    std::vector<std::pair<float, uint32_t>> opaqueOrder;
     HandlePool<TextureId, GlTexture> textures;
     HandlePool<MeshId, GlMesh> meshes;
     RenderStats stats;
@@ -155,6 +167,10 @@ class Gles3Renderer final : public Renderer {
     bool targetValid = false;
     // Whether the kept picture is a BGRA texture (else an RGBA renderbuffer).
     bool bgraPictures = false;
+    // Whether the platform shows parts of the back buffer, and whether the back buffer still
+    // holds the last picture (no swap since it was drawn).
+    bool partPresent = false;
+    bool backKept = false;
     // Whether the last frame drawn had to be drawn whole.
     bool askedWhole = false;
     // The part of the drawable this frame draws; none draws all of it.

@@ -118,6 +118,51 @@ TEST(RedrawGate, ChangedDrawsRedrawTheAreaTheyCoverBeforeAndAfter) {
     }
 }
 
+// A change at the top and one at the bottom are two small parts, not the screen between them;
+// changes that touch are one part.
+TEST(RedrawGate, ChangesFarApartAreSeparatePartsAndNeighboursOne) {
+    struct Case {
+        std::string name;
+        std::function<void(Scene&)> change;
+        size_t parts;
+    };
+    const std::vector<Case> cases = {
+        {"far apart",
+         [](Scene& s) {
+             s.first.color = {0, 1, 0, 1};
+             s.second.color = {0, 0, 1, 1};
+         },
+         2},
+        {"one",
+         [](Scene& s) {
+             s.second.color = {0, 0, 1, 1};
+         },
+         1},
+        {"touching",
+         [](Scene& s) {
+             s.glyphs[0].uv.x = 0.5f;
+             s.glyphs[1].uv.x = 0.5f;
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        RedrawGate gate;
+        Scene scene;
+        scene.Record(gate);
+        gate.End();
+        c.change(scene);
+        scene.Record(gate);
+        Redraw redraw = gate.End();
+        ASSERT_EQ(redraw.parts.size(), c.parts) << c.name;
+        float drawn = 0;
+        for (const Rect& part : redraw.parts) {
+            EXPECT_TRUE(Covers(redraw.area, part)) << c.name;
+            drawn += part.w * part.h;
+        }
+        EXPECT_LT(drawn, UI_WIDTH * UI_HEIGHT / 20) << c.name << ": only what changed is drawn";
+    }
+}
+
 TEST(RedrawGate, ADifferentMakeUpOrAnInvalidationDrawsTheWholeFrame) {
     struct Case {
         std::string name;

@@ -280,6 +280,47 @@ TEST_F(Gles3RendererTest, AFrameThatChangedALittleIsDrawnInPartAndLooksAsIfDrawn
     EXPECT_TRUE(part.rgba == whole.rgba) << "a part drawn over the last picture is exact";
 }
 
+// Where the platform shows parts of the back buffer, a frame whose UI changed in two places
+// draws and shows those two places alone, over the picture still in the back buffer, and comes
+// out as a whole frame would; a swapped 3D frame leaves nothing to draw over.
+TEST_F(Gles3RendererTest, WithPartPresentOnlyTheChangedPlacesAreDrawnAndShown) {
+    renderer->SetPartPresent(true);
+    MeshId box = renderer->CreateMesh(MeshFactory::Box({1, 1, 1}));
+    auto frame = [&](float dotX, bool mesh) {
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        if (mesh)
+            renderer->DrawMesh(box, Mat4::Translate({0, 0, -4}), {0.2f, 0.4f, 1, 1});
+        RectDraw backdrop;
+        backdrop.rect = {0, 0, UI_WIDTH, UI_HEIGHT};
+        backdrop.color = {0.1f, 0.2f, 0.4f, 0.5f};
+        backdrop.bottomColor = Color{0.3f, 0.05f, 0.1f, 0.5f};
+        renderer->DrawRect(backdrop);
+        renderer->DrawEllipse(EllipseDraw::Circle({dotX, 80}, 30, {1, 0.8f, 0, 0.8f}));
+        renderer->DrawEllipse(EllipseDraw::Circle({dotX, 860}, 30, {0, 0.8f, 1, 0.8f}));
+        renderer->EndFrame();
+        return renderer->Stats().presentParts;
+    };
+    const Viewport all{0, 0, WIDTH, HEIGHT};
+    EXPECT_EQ(frame(100, false), std::vector<Viewport>{all}) << "the first frame is shown whole";
+    const std::vector<Viewport> parts = frame(140, false);
+    ASSERT_EQ(parts.size(), 2u);
+    int shown = 0;
+    for (const Viewport& part : parts)
+        shown += part.w * part.h;
+    EXPECT_LT(shown, WIDTH * HEIGHT / 10) << "nothing between the two places is shown";
+    Pixels inParts;
+    ASSERT_TRUE(renderer->ReadPixels(inParts.rgba, inParts.width, inParts.height));
+    EXPECT_GT(inParts.At({150, 80})[0], 150) << "the top dot shows where it moved to";
+    renderer->Invalidate();
+    frame(140, false);
+    Pixels whole;
+    ASSERT_TRUE(renderer->ReadPixels(whole.rgba, whole.width, whole.height));
+    EXPECT_TRUE(inParts.rgba == whole.rgba) << "parts drawn over the last picture are exact";
+
+    EXPECT_TRUE(frame(140, true).empty()) << "a 3D frame is swapped";
+    EXPECT_EQ(frame(140, false), std::vector<Viewport>{all}) << "a swap leaves no picture behind";
+}
+
 // A run of frames drawn whole keeps no copy of its pictures; the first frame after it that
 // changes only a part is drawn whole to make one, and the next is drawn in part again, exactly.
 TEST_F(Gles3RendererTest, AfterARunOfWholeFramesTheNextChangeIsDrawnWholeOnce) {
