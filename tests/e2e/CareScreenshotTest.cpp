@@ -1,5 +1,6 @@
 // Screenshots of the real window for the team care screen, the house ad and the store: each is
 // drawn, with ink where its main parts are. The pictures stay in the test's temporary folder.
+#include "tests/e2e/MenuShot.h"
 #include "tests/game/ui/MenuFixture.h"
 
 #include "engine/platform/PlayerPrefs.h"
@@ -98,16 +99,6 @@ struct Shot {
     const char* inked;
 };
 
-// Shows the screen once the menu has arrived and its curtain has opened.
-class ShowLater : public engine::Component {
-  public:
-    std::function<void()> show;
-    void Update() override {
-        if (show && engine::Time::time() > 1.3f)
-            std::exchange(show, nullptr)();
-    }
-};
-
 void PressTab(int tab) {
     MainMenuNavigationBar::Instance()->MenuButtons[static_cast<size_t>(tab)]->onClick.Invoke();
 }
@@ -144,14 +135,7 @@ TEST_P(CareScreenshotTest, TheScreenIsDrawnWithItsParts) {
     if (!display || !*display)
         GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
     const Shot& shot = GetParam();
-    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
-                                ("crease-care-shot-" + std::to_string(getpid()) + "-" + shot.name);
-    std::filesystem::remove_all(dir);
-    engine::LaunchOptions options;
-    options.dataDir = dir.string();
-    options.screenshotFile = (dir / (std::string(shot.name) + ".png")).string();
-    options.screenshotAt = 2.0;
-    options.frames = 5000;
+    const engine::LaunchOptions options = MenuShotOptions("care", shot.name);
     auto app = std::make_unique<engine::Application>(options);
     ASSERT_TRUE(app->Initialise());
     if (app->IsHeadless())

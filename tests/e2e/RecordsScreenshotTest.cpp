@@ -1,6 +1,7 @@
 // Screenshots of the real window for the records screen and each page of a scorecard, opened
 // from the season screen's RECORDS button on a club with kept matches: each is drawn, with ink
 // where its main part is. The pictures stay in the test's temporary folder.
+#include "tests/e2e/MenuShot.h"
 #include "tests/game/ui/MenuFixture.h"
 
 #include "engine/platform/PlayerPrefs.h"
@@ -102,15 +103,6 @@ struct Shot {
     const char* inked;
 };
 
-class ShowLater : public engine::Component {
-  public:
-    std::function<void()> show;
-    void Update() override {
-        if (show && engine::Time::time() > 1.3f)
-            std::exchange(show, nullptr)();
-    }
-};
-
 void PressRecords() {
     MenuFixture::Find(SeasonScreenNames::RECORDS)->GetComponent<engine::Button>()->onClick.Invoke();
 }
@@ -138,22 +130,15 @@ TEST_P(RecordsScreenshotTest, TheScreenIsDrawnWithItsParts) {
     if (!display || !*display)
         GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
     const Shot& shot = GetParam();
-    std::filesystem::path dir =
-        std::filesystem::path(testing::TempDir()) /
-        ("crease-records-shot-" + std::to_string(getpid()) + "-" + shot.name);
-    std::filesystem::remove_all(dir);
-    engine::LaunchOptions options;
-    options.dataDir = dir.string();
-    options.screenshotFile = (dir / (std::string(shot.name) + ".png")).string();
-    options.screenshotAt = 2.0;
-    options.frames = 5000;
+    const engine::LaunchOptions options = MenuShotOptions("records", shot.name);
     auto app = std::make_unique<engine::Application>(options);
     ASSERT_TRUE(app->Initialise());
     if (app->IsHeadless())
         GTEST_SKIP() << "no window could be opened";
     std::string error;
-    ASSERT_TRUE(RecordsFile((dir / RecordsFile::FILE_NAME).string())
-                    .Write({KeptMatch(1), KeptMatch(2), KeptMatch(3)}, error))
+    ASSERT_TRUE(
+        RecordsFile((std::filesystem::path(options.dataDir) / RecordsFile::FILE_NAME).string())
+            .Write({KeptMatch(1), KeptMatch(2), KeptMatch(3)}, error))
         << error;
     MenuFixture::BootFlags();
     engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
