@@ -29,7 +29,6 @@
 #include "game/season/MatchProgressionRelay.h"
 #include "game/ui/IconFactory.h"
 #include "game/ui/ShellWidgets.h"
-#include "game/ui/SoundManager.h"
 #include "game/ui/UISoundHandler.h"
 
 #include <cmath>
@@ -177,9 +176,17 @@ engine::Button* SmallButton(GameObject* canvas, const std::string& name, RectDef
                                              .onClick = std::move(click)});
 }
 
-void ToggleSound() {
-    if (auto* sound = SoundManager::Instance())
-        sound->ChangeSFX();
+// A sound switch: its handler flips the effects and shows the switch it flipped.
+engine::Button* SoundButton(GameObject* parent, const std::string& name, RectDef rect,
+                            float height) {
+    engine::Button* button = SmallButton(parent, name, rect, "SOUND", {});
+    engine::Ref<UISoundHandler> handler(
+        UISoundHandler::OnPillButton(*button, false, height, "SOUND"));
+    button->onClick.AddPersistentListener([handler] {
+        if (handler)
+            handler->ToggleSFX();
+    });
+    return button;
 }
 
 // A paused match waits behind a panel that says so, with the way back and the sound switch;
@@ -199,9 +206,7 @@ void BuildPausePanel(GameObject* canvas, BallDataManager& bdm, engine::Button& p
                 .onClick = On(bdm, [](BallDataManager& b) { b.PauseGame(); })});
     resume->pressedByEnter = true;
     resume->pressedByEscape = true;
-    engine::Button* sound = SmallButton(
-        panel, "SoundButton", RectDef::At({0.5f, 0.5f}, {0, 100}, {160, 52}), "SOUND", ToggleSound);
-    UISoundHandler::OnPillButton(*sound, false, 52, "SOUND");
+    SoundButton(panel, "SoundButton", RectDef::At({0.5f, 0.5f}, {0, 100}, {160, 52}), 52);
     panel->SetActive(false);
     auto* view = canvas->AddComponent<PausePanel>();
     view->panel = panel;
@@ -221,9 +226,7 @@ void BuildControls(GameObject* canvas, BallDataManager& bdm) {
     pause->pressedByEscape = true;
     BuildPausePanel(canvas, bdm, *pause);
     bdm.SoundChangeButton =
-        SmallButton(canvas, "SoundChangeButton", RectDef::At({0, 0}, {62, 212}, {112, 44}), "SOUND",
-                    ToggleSound);
-    UISoundHandler::OnPillButton(*bdm.SoundChangeButton, false, 44, "SOUND");
+        SoundButton(canvas, "SoundChangeButton", RectDef::At({0, 0}, {62, 212}, {112, 44}), 44);
     engine::Toggle* toggle =
         engine::UiFactory::CreateToggle(canvas, {.name = Names::AUTO_TOGGLE,
                                                  .rect = RectDef::At({1, 0}, {-64, 212}, {112, 44}),
