@@ -34,22 +34,29 @@ bool ReadsBefore(const Candidate& a, const Candidate& b) {
     return a.bounds.x < b.bounds.x;
 }
 
+// Drawn and pressable, as the tree above leaves it.
+bool Pressable(const Selectable& selectable, const WidgetState& state) {
+    return state.alpha > 0 && state.interactable && state.blocksRaycasts &&
+           selectable.IsInteractable();
+}
+
+// Nothing else catches a tap at the control's centre.
+bool OnTop(UiSystem& ui, const Selectable& selectable, const Rect& bounds) {
+    const RaycastHit hit = ui.Raycast(bounds.Center());
+    return hit && IsWithin(hit.object.Get(), selectable.gameObject());
+}
+
 std::vector<Candidate> Collect(UiSystem& ui) {
     std::vector<Candidate> found;
     for (Canvas* layer : CanvasWalker::Layers()) {
         CanvasWalker::Walk(*layer, [&](GameObject& object, const WidgetState& state) {
-            if (state.alpha <= 0 || !state.interactable || !state.blocksRaycasts)
-                return;
             for (Selectable* selectable : WidgetParts::Of(object).selectables) {
-                if (selectable->IsInteractable())
+                if (Pressable(*selectable, state))
                     found.push_back({selectable, state.geometry.Bounds()});
             }
         });
     }
-    std::erase_if(found, [&ui](const Candidate& c) {
-        const RaycastHit hit = ui.Raycast(c.bounds.Center());
-        return !hit || !IsWithin(hit.object.Get(), c.selectable->gameObject());
-    });
+    std::erase_if(found, [&ui](const Candidate& c) { return !OnTop(ui, *c.selectable, c.bounds); });
     std::stable_sort(found.begin(), found.end(), ReadsBefore);
     return found;
 }
@@ -97,13 +104,14 @@ std::vector<Selectable*> KeyboardFocus::Reachable() const {
     return out;
 }
 
+// Asked every drawn frame while something has the focus: only the focused control is checked.
 Selectable* KeyboardFocus::Focused() const {
     Selectable* current = focused.Get();
-    if (!current)
+    if (!current || !current->gameObject()->activeInHierarchy())
         return nullptr;
-    const std::vector<Selectable*> reachable = Reachable();
-    return std::find(reachable.begin(), reachable.end(), current) != reachable.end() ? current
-                                                                                     : nullptr;
+    const WidgetState state = CanvasWalker::StateOf(*current->gameObject());
+    return Pressable(*current, state) && OnTop(ui, *current, state.geometry.Bounds()) ? current
+                                                                                      : nullptr;
 }
 
 void KeyboardFocus::MoveFocus(Move move) {
@@ -199,7 +207,7 @@ bool KeyboardFocus::OnKey(Key key, bool shift) {
 
 void KeyboardFocus::DrawRing(Renderer& renderer) const {
     Selectable* target = focused.Get();
-    if (!target || !target->IsInteractable() || !target->gameObject()->activeInHierarchy())
+    if (!target)
         return;
     const WidgetState state = CanvasWalker::StateOf(*target->gameObject());
     const Rect r = state.geometry.Bounds();

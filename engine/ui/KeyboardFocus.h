@@ -40,7 +40,8 @@ class KeyboardFocus {
     // Arrow keys move the focus unless a scene keeps them for itself (the match's strokes).
     void SetArrowsMoveFocus(bool value) { arrowsMoveFocus = value; }
     bool ArrowsMoveFocus() const { return arrowsMoveFocus; }
-    // Draws the ring around the focused control, above everything; the UI draws it last.
+    // Draws the ring around the focused control, above everything; the UI draws it last, when
+    // Focused() says the control can still be reached.
     void DrawRing(Renderer& renderer) const;
 
     // Escape with nothing to cancel: the game decides (go back, ask to quit).
