@@ -405,35 +405,37 @@ void Application::HandleKey(const InputEvent& event) {
 
 namespace {
 
-constexpr const char* PLACEMENT_KEYS[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight",
-                                          "WindowFullscreen"};
+constexpr const char* WINDOW_X = "WindowX";
+constexpr const char* WINDOW_Y = "WindowY";
+constexpr const char* WINDOW_WIDTH = "WindowWidth";
+constexpr const char* WINDOW_HEIGHT = "WindowHeight";
+constexpr const char* WINDOW_FULLSCREEN = "WindowFullscreen";
 
 }  // namespace
 
 // A screenshot is taken at the window's default size, whatever the last run left.
 void Application::RestorePlacement() {
-    if (IsHeadless() || !launchOptions.screenshotFile.empty() ||
-        !PlayerPrefs::HasKey(PLACEMENT_KEYS[2]))
+    if (IsHeadless() || !launchOptions.screenshotFile.empty() || !PlayerPrefs::HasKey(WINDOW_WIDTH))
         return;
-    platformBackend->Place({.x = PlayerPrefs::GetInt(PLACEMENT_KEYS[0]),
-                            .y = PlayerPrefs::GetInt(PLACEMENT_KEYS[1]),
-                            .width = PlayerPrefs::GetInt(PLACEMENT_KEYS[2]),
-                            .height = PlayerPrefs::GetInt(PLACEMENT_KEYS[3]),
-                            .fullscreen = PlayerPrefs::GetInt(PLACEMENT_KEYS[4]) != 0});
+    platformBackend->Place({.x = PlayerPrefs::GetInt(WINDOW_X),
+                            .y = PlayerPrefs::GetInt(WINDOW_Y),
+                            .width = PlayerPrefs::GetInt(WINDOW_WIDTH),
+                            .height = PlayerPrefs::GetInt(WINDOW_HEIGHT),
+                            .fullscreen = PlayerPrefs::GetInt(WINDOW_FULLSCREEN) != 0});
 }
 
 void Application::StorePlacement() {
     const std::optional<WindowPlacement> placement = platformBackend->Placement();
     if (!placement || !launchOptions.screenshotFile.empty())
         return;
-    PlayerPrefs::SetInt(PLACEMENT_KEYS[4], placement->fullscreen ? 1 : 0);
+    PlayerPrefs::SetInt(WINDOW_FULLSCREEN, placement->fullscreen ? 1 : 0);
     // Fullscreen reports the display's size; the window keeps the one it had before.
     if (placement->fullscreen)
         return;
-    PlayerPrefs::SetInt(PLACEMENT_KEYS[0], placement->x);
-    PlayerPrefs::SetInt(PLACEMENT_KEYS[1], placement->y);
-    PlayerPrefs::SetInt(PLACEMENT_KEYS[2], placement->width);
-    PlayerPrefs::SetInt(PLACEMENT_KEYS[3], placement->height);
+    PlayerPrefs::SetInt(WINDOW_X, placement->x);
+    PlayerPrefs::SetInt(WINDOW_Y, placement->y);
+    PlayerPrefs::SetInt(WINDOW_WIDTH, placement->width);
+    PlayerPrefs::SetInt(WINDOW_HEIGHT, placement->height);
 }
 
 void Application::Render() {

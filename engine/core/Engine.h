@@ -38,7 +38,7 @@ class Engine {
     // (it is drawn, never advanced), more than 1 plays it faster on the same frame times.
     static void SetPace(int framesPerStep);
     static int Pace();
-    // Scaled time not yet run in fixed steps; a replay sets it back to where its match stood.
+    // Scaled time not yet run in fixed steps; a replay sets it back to where its run stood.
     static double FixedStepRemainder();
     static void SetFixedStepRemainder(double seconds);
 

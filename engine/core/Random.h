@@ -10,7 +10,7 @@ class Random {
   public:
     // Where the stream stands; restoring it later leaves what was drawn in between out of it.
     // The seed and the count of draws since it name the same place in two numbers, small
-    // enough to keep with a match.
+    // enough to keep with what it is to repeat.
     struct State {
         std::mt19937_64 engine;
         uint64_t seed = 0;

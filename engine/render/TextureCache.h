@@ -17,7 +17,7 @@ class TextureCache {
     // is asked again next time.
     TextureId GetOrMake(const std::string& key, const std::function<TextureId()>& make);
     // As GetOrMake, but a slot keeps one texture: making one under a new key hands the one kept
-    // before to `destroy` (a match's crowd, which no later match shows).
+    // before to `destroy` (a picture made for one scene that no later one shows).
     TextureId GetOrReplace(const std::string& slot, const std::string& key,
                            const std::function<TextureId()>& make,
                            const std::function<void(TextureId)>& destroy);

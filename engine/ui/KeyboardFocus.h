@@ -37,7 +37,7 @@ class KeyboardFocus {
     bool PressRole(Selectable::KeyRole role);
     Selectable* Focused() const;
     void Clear() { focused = {}; }
-    // Arrow keys move the focus unless a scene keeps them for itself (the match's strokes).
+    // Arrow keys move the focus unless a scene keeps them for itself.
     void SetArrowsMoveFocus(bool value) { arrowsMoveFocus = value; }
     bool ArrowsMoveFocus() const { return arrowsMoveFocus; }
     // Draws the ring around the focused control, above everything; the UI draws it last, when

@@ -1,6 +1,6 @@
 // A game controller as keys, so everything that plays with the keyboard plays with it: the
 // D-pad is the arrow keys, A is Enter, B and Start are Escape, and the left stick's eight
-// directions are the numeric keypad's 1-9 around 5 (the match's eight strokes).
+// directions are the numeric keypad's 1-9 around 5.
 #pragma once
 
 #include "engine/platform/InputEvent.h"
