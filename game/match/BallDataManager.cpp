@@ -16,6 +16,7 @@
 #include "game/match/Bowler.h"
 #include "game/match/CameraManager.h"
 #include "game/match/FielderManager.h"
+#include "game/match/GameSceneManager.h"
 #include "game/match/MatchEnd.h"
 #include "game/match/MatchScorecard.h"
 #include "game/match/MatchSeason.h"
@@ -308,9 +309,15 @@ void BallDataManager::BindShotControls() {
 
 void BallDataManager::StartInnings(const Innings& from) {
     innings = from;
-    scorecard.Start(MatchScorecard::Header(innings));
+    scorecard.Start(MatchScorecard::Header(innings, Opponent()));
     scorecard.Observe(innings);
     InningsChanged.Invoke(innings);
+}
+
+// A match controller opened without its scene's manager plays the season's fixture.
+Nationality BallDataManager::Opponent() const {
+    return GameSceneManagerRef ? GameSceneManagerRef->OpponentNationNationality
+                               : MatchSeason::Opponent();
 }
 
 void BallDataManager::InningsMoved() {

@@ -21,6 +21,7 @@
 #include "game/match/ShotControls.h"
 #include "game/match/StrokeTiming.h"
 #include "game/roster/InGamePlayer.h"
+#include "game/roster/RosterTypes.h"
 #include "game/season/Innings.h"
 #include "game/season/ScorecardRecorder.h"
 
@@ -203,6 +204,8 @@ class BallDataManager : public engine::Component {
     // The innings to play: the scene's start hands in the season's chase; a test may hand in
     // one already under way.
     void StartInnings(const Innings& from);
+    // The nation the stadium is dressed for, whose squad bowls and fields on the card.
+    Nationality Opponent() const;
     // The card of the innings, ball by ball as it is played.
     const Scorecard& Card() const { return scorecard.Card(); }
     DeliveryLength CurrentDelivery() const { return dl; }

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "game/match/BattingLineup.h"
-#include "game/match/MatchSeason.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Team.h"
@@ -15,7 +14,6 @@ void GameSceneManager::Awake() {
         {Nationality::Australia, "AUS"}, {Nationality::WestIndies, "WI"},
         {Nationality::England, "ENG"},   {Nationality::SouthAfrica, "SA"},
         {Nationality::NewZealand, "NZ"}, {Nationality::Afghanistan, "AFG"}};
-    OpponentNationNationality = MatchSeason::Opponent();
 }
 
 Nationality GameSceneManager::UserNationality() {

@@ -1,4 +1,4 @@
-// Sets the match scene up for the current fixture: the opponent, the nations' flags and short
+// Sets the match scene up for the match it shows: the opponent, the nations' flags and short
 // names, the kits, the opening curtain, the intro fly-around, then the batting lineup window.
 #pragma once
 
@@ -19,6 +19,8 @@ class GameSceneManager : public engine::Component {
   public:
     static constexpr float INTRO_SECONDS = 12;
 
+    // The nation of the match the stadium shows, set as the stadium is built: the fixture's,
+    // or in a replay the replayed match's.
     Nationality OpponentNationNationality = Nationality::None;
     engine::Ref<engine::Image> PlayerNationImage;
     engine::Ref<engine::Image> OpponentNationImage;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/match/MatchSeason.h"
 #include "game/roster/NationalityHelper.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
@@ -59,7 +58,7 @@ std::vector<std::string> MatchScorecard::OpponentEleven(Nationality nation) {
     return names;
 }
 
-MatchSheet MatchScorecard::Header(const Innings& innings) {
+MatchSheet MatchScorecard::Header(const Innings& innings, Nationality opponent) {
     MatchSheet sheet;
     const MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
     sheet.season = relay ? relay->SeasonNo : 0;
@@ -70,7 +69,6 @@ MatchSheet MatchScorecard::Header(const Innings& innings) {
     sheet.bowlingSeed = engine::Random::Hash(static_cast<unsigned>(sheet.season) * 64u +
                                              static_cast<unsigned>(sheet.match)) ^
                         engine::Random::Hash(static_cast<unsigned>(sheet.target));
-    const Nationality opponent = MatchSeason::Opponent();
     sheet.club = ClubName();
     sheet.opponent = NationalityHelper::NationalityToString(opponent);
     sheet.squad = ClubEleven();

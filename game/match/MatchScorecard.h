@@ -14,8 +14,8 @@ class MatchScorecard {
   public:
     static constexpr int BOWLERS = 5;
 
-    // The card's head for the fixture being played.
-    static MatchSheet Header(const Innings& innings);
+    // The card's head for the fixture being played against the opponent.
+    static MatchSheet Header(const Innings& innings, Nationality opponent);
     // The opponent's eleven, by name: a squad too short is made up with numbered players.
     static std::vector<std::string> OpponentEleven(Nationality nation);
     // Adds the finished match to the club's records; a failure is logged and play goes on.

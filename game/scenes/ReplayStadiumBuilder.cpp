@@ -10,6 +10,7 @@
 #include "game/match/GameSceneManager.h"
 #include "game/match/ReplayController.h"
 #include "game/match/ReplayLineup.h"
+#include "game/roster/NationalityHelper.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/ui/ShellWidgets.h"
 
@@ -81,7 +82,7 @@ void BuildControls(ReplayController& replay) {
 }  // namespace
 
 void BuildReplayStadium(MatchSheet sheet) {
-    StadiumParts parts = BuildStadiumGround();
+    StadiumParts parts = BuildStadiumGround(NationalityHelper::StringToNationality(sheet.opponent));
     GameObject* root = GameObject::Create("Replay");
     auto* lineup = root->AddComponent<ReplayLineup>();
     parts.bdm->TeamLineupManagerRef = lineup;

@@ -7,6 +7,7 @@
 #include "game/match/BallDataManager.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/InningsHud.h"
+#include "game/match/MatchSeason.h"
 #include "game/match/PracticeLineup.h"
 #include "game/match/PracticeOverController.h"
 #include "game/scenes/StadiumScene.h"
@@ -78,7 +79,7 @@ void LabelTheNets(BallDataManager& bdm) {
 }  // namespace
 
 void BuildSampleScene(engine::Scene&) {
-    StadiumParts parts = BuildStadiumGround();
+    StadiumParts parts = BuildStadiumGround(MatchSeason::Opponent());
     parts.bdm->laws.maxOvers = PracticeOverController::OVERS;
     LabelTheNets(*parts.bdm);
     GameObject* root = GameObject::Create("PracticeNets");

@@ -128,9 +128,9 @@ GameObject* Part(GameObject* parent, const std::string& name,
     return go;
 }
 
-BoardDesign ClubBoards(Color userKit, Color opponentKit) {
+BoardDesign ClubBoards(Nationality opponent, Color userKit, Color opponentKit) {
     BoardDesign design{.home = GameSceneManager::UserNationality(),
-                       .away = MatchSeason::Opponent(),
+                       .away = opponent,
                        .colours = {.home = userKit, .away = opponentKit}};
     Overseer* user = OverseerManager::UserOverseer();
     if (user && user->sponsor) {
@@ -466,11 +466,11 @@ void HandInShared(BallDataManager& bdm, Keeper& keeper) {
     routes.FM = bdm.FM;
 }
 
-void BuildWorld(BallDataManager& bdm) {
+void BuildWorld(BallDataManager& bdm, Nationality opponent) {
     Meshes m;
     Color userKit = GameSceneManager::JerseyOf(GameSceneManager::UserNationality());
-    Color opponentKit = GameSceneManager::JerseyOf(MatchSeason::Opponent());
-    StadiumDressing::Build(ClubBoards(userKit, opponentKit));
+    Color opponentKit = GameSceneManager::JerseyOf(opponent);
+    StadiumDressing::Build(ClubBoards(opponent, userKit, opponentKit));
     BuildStumps(m, -STUMPS_Z, true);
     BuildStumps(m, STUMPS_Z, false);
     bdm.BatsmanRef = BuildBatsman(m, userKit);
@@ -517,11 +517,12 @@ void BuildControllers(GameObject* root, BallDataManager*& bdm, GameSceneManager*
 
 }  // namespace
 
-StadiumParts BuildStadiumGround() {
+StadiumParts BuildStadiumGround(Nationality opponent) {
     StadiumParts parts;
     GameObject* root = GameObject::Create("MatchControllers");
     BuildControllers(root, parts.bdm, parts.gsm);
-    BuildWorld(*parts.bdm);
+    parts.gsm->OpponentNationNationality = opponent;
+    BuildWorld(*parts.bdm, opponent);
     BuildCameras(*parts.bdm, *parts.bdm->CM, parts.bdm->BallRef->transform());
     BuildStadiumHud(*parts.bdm, *parts.gsm);
     return parts;
@@ -549,7 +550,7 @@ void BuildStadiumScene(engine::Scene&) {
         BuildReplayStadium(std::move(*replay));
         return;
     }
-    StadiumParts parts = BuildStadiumGround();
+    StadiumParts parts = BuildStadiumGround(MatchSeason::Opponent());
     TeamLineupManager* lineup = BuildLineupWindow(*parts.bdm);
     parts.gsm->TeamLineupManagerRef = lineup;
     FinishStadiumGround(parts);

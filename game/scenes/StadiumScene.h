@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "game/roster/RosterTypes.h"
 
 class BallDataManager;
 class GameSceneManager;
@@ -12,13 +13,15 @@ void BuildStadiumScene(engine::Scene& scene);
 
 // The ground with its figures, cameras, match controller and HUD, which the match and the nets
 // share: BuildStadiumGround makes them, what sits over the HUD (a batting order) comes next, and
-// FinishStadiumGround adds the curtain above it and the intro's roaming camera.
+// FinishStadiumGround adds the curtain above it and the intro's roaming camera. The opponent
+// dresses the ground (kit, flag, boards) and names the card's bowlers: the nation of the match
+// shown, which in a replay is not the next fixture's.
 struct StadiumParts {
     BallDataManager* bdm = nullptr;
     GameSceneManager* gsm = nullptr;
     engine::GameObject* roaming = nullptr;
 };
-StadiumParts BuildStadiumGround();
+StadiumParts BuildStadiumGround(Nationality opponent);
 void FinishStadiumGround(StadiumParts& parts);
 
 class StadiumSceneNames {

@@ -1,6 +1,6 @@
 // The match's presentation pieces: the camera list and stroke-camera table, switching and the
 // cache camera, field-of-view easing, clip lengths, the top bar's money animation and the
-// opponent of the season's first match.
+// opponent the match plays.
 #include "tests/support/FreshEngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/AnimationHandler.h"
+#include "game/match/BallDataManager.h"
 #include "game/match/CameraManager.h"
 #include "game/match/GameSceneManager.h"
 #include "game/match/InGameTopBarController.h"
@@ -265,7 +266,9 @@ struct Fixture {
 class GameSceneManagerTest : public test_support::FreshEngineTest,
                              public testing::WithParamInterface<Fixture> {};
 
-TEST_P(GameSceneManagerTest, TheOpponentIsTheFixtureOfTheCurrentMatch) {
+// The match plays the fixture of the current match until the stadium names the nation of the
+// match it shows (a replay's), which then holds whatever the season says.
+TEST_P(GameSceneManagerTest, TheOpponentIsTheFixtureOfTheCurrentMatchUnlessTheStadiumNamesOne) {
     test_support::TempFolder folder;
     engine::PlayerPrefs::Open(folder.Path());
     MatchProgressionSaveStructure season;
@@ -275,8 +278,13 @@ TEST_P(GameSceneManagerTest, TheOpponentIsTheFixtureOfTheCurrentMatch) {
     season.PlayerMatchScoreList = {0, 0};
     season.WinStatusList = {false, false};
     SeasonPreferences::Write(season);
-    auto* gsm = GameObject::Create("Scene")->AddComponent<GameSceneManager>();
-    EXPECT_EQ(gsm->OpponentNationNationality, GetParam().opponent);
+    GameObject* scene = GameObject::Create("Scene");
+    auto* bdm = scene->AddComponent<BallDataManager>();
+    EXPECT_EQ(bdm->Opponent(), GetParam().opponent);
+    auto* gsm = scene->AddComponent<GameSceneManager>();
+    gsm->OpponentNationNationality = Nationality::Afghanistan;
+    bdm->GameSceneManagerRef = gsm;
+    EXPECT_EQ(bdm->Opponent(), Nationality::Afghanistan);
     EXPECT_EQ(gsm->ShortForm(Nationality::WestIndies), "WI");
 }
 
