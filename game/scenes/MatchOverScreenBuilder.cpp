@@ -13,6 +13,8 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/match/BallDataManager.h"
+#include "game/match/ReplayRequest.h"
+#include "game/match/ReplayRules.h"
 #include "game/scenes/RecordsScreenBuilder.h"
 #include "game/screens/records/ScorecardScreen.h"
 #include "game/screens/team/TeamReportController.h"
@@ -23,6 +25,7 @@
 #include "game/ui/IconFactory.h"
 #include "game/ui/ShellWidgets.h"
 
+#include <optional>
 #include <string>
 
 using engine::GameObject;
@@ -226,6 +229,39 @@ void Breakdown(GameObject* canvas, EventManager& manager) {
     manager.MerchandiseSoldListHolderRef = holder;
 }
 
+// The match just played, once its end is through: the reward paid and the report shown.
+void WatchTheMatchAgain(EventManager& manager) {
+    const BallDataManager* match = engine::FindObjectOfType<BallDataManager>();
+    if (!match)
+        return;
+    MatchSheet sheet = match->KeptSheet();
+    if (ReplayRules::Current().Refusal(sheet.replay) || !manager.LeaveElsewhere())
+        return;
+    ReplayRequest::Play(sheet);
+}
+
+// Offered beside the way back to the menu, so never in the tutorial's first match; a match that
+// cannot be played again says why on the button instead.
+void OfferWatchAgain(engine::Button& watch, const TeamReportController& report) {
+    const BallDataManager* match = engine::FindObjectOfType<BallDataManager>();
+    const bool offered = match && report.ContinueButton && report.ContinueButton->activeSelf();
+    watch.gameObject()->SetActive(offered);
+    if (!offered)
+        return;
+    const std::optional<std::string> refusal =
+        ReplayRules::Current().Refusal(match->KeptSheet().replay);
+    watch.SetInteractable(!refusal);
+    if (auto* label = watch.gameObject()->GetComponentInChildren<engine::Text>(true)) {
+        label->text = refusal ? *refusal : ScorecardScreen::WATCH_AGAIN;
+        label->fontSize = refusal ? Theme::TYPE_CAPTION : Theme::TYPE_BUTTON;
+    }
+}
+
+struct ReportParts {
+    GameObject* panel = nullptr;
+    engine::Button* watch = nullptr;
+};
+
 engine::Text* Total(GameObject* card, const char* name, float y, bool coin) {
     GameObject* row = engine::UiFactory::CreatePanel(
                           card, {.name = std::string(name) + "Row",
@@ -244,7 +280,9 @@ engine::Text* Total(GameObject* card, const char* name, float y, bool coin) {
 }
 
 void CollectPopUp(GameObject* canvas, EventManager& manager, TeamReportController& report,
-                  Ref<GameObject> reportPanel) {
+                  const ReportParts& reportParts) {
+    Ref<GameObject> reportPanel(reportParts.panel);
+    Ref<engine::Button> watch(reportParts.watch);
     GameObject* popup = Backdrop(canvas, Names::COLLECT_POPUP);
     GameObject* card = Card(popup, "YOUR REWARD", 504);
     manager.totalMoneyEarnedFromMerchandisesText = Total(card, Names::MONEY_TOTAL, 80, true);
@@ -260,25 +298,27 @@ void CollectPopUp(GameObject* canvas, EventManager& manager, TeamReportControlle
     manager.TwoTimesRewardButton->gameObject()->SetActive(false);
     Action(card, Names::COLLECT_CONTINUE, "CONTINUE", 30, ButtonStyle::Primary,
            [m = Ref<EventManager>(&manager), r = Ref<TeamReportController>(&report),
-            p = Ref<GameObject>(popup), reportPanel] {
+            p = Ref<GameObject>(popup), reportPanel, watch] {
                if (m)
                    m->PsuedoRewardCollectionButton();
                if (p)
                    p->SetActive(false);
                if (reportPanel)
                    reportPanel->SetActive(true);
+               if (watch && r)
+                   OfferWatchAgain(*watch, *r);
                if (r)
                    r->AnimateKidsNow();
            });
     manager.CollectRevenueAndFollowersPopUp = popup;
 }
 
-GameObject* Report(GameObject* canvas, EventManager& manager, TeamReportController& report) {
+ReportParts Report(GameObject* canvas, EventManager& manager, TeamReportController& report) {
     GameObject* panel = Backdrop(canvas, Names::REPORT);
     GameObject* card = Card(panel, "TEAM REPORT", 880);
     engine::ScrollRect* list = engine::UiFactory::CreateScrollView(
         card,
-        {.name = "TeamReportList", .rect = RectDef::Stretch({20, 20, 76, 110}), .spacing = 6});
+        {.name = "TeamReportList", .rect = RectDef::Stretch({20, 20, 76, 180}), .spacing = 6});
     report.ContentRef = list->content->gameObject();
     report.TeamReportElementPrefab = &MakeReportCard;
     Ref<EventManager> m(&manager);
@@ -306,7 +346,13 @@ GameObject* Report(GameObject* canvas, EventManager& manager, TeamReportControll
     report.ContinueButton_ForTutorial =
         Action(card, Names::REPORT_TUTORIAL, "CONTINUE", 26, ButtonStyle::Primary, menu)
             ->gameObject();
-    return panel;
+    engine::Button* watch = Action(card, Names::REPORT_WATCH, ScorecardScreen::WATCH_AGAIN, 102,
+                                   ButtonStyle::Secondary, [m] {
+                                       if (m)
+                                           WatchTheMatchAgain(*m);
+                                   });
+    watch->gameObject()->SetActive(false);
+    return {panel, watch};
 }
 
 void SeasonOver(GameObject* canvas, EventManager& manager) {
@@ -338,8 +384,8 @@ EventManager* MatchOverScreenBuilder::Build() {
     manager->TRC_Ref = report;
     MatchOver(canvas, *manager);
     Breakdown(canvas, *manager);
-    GameObject* reportPanel = Report(canvas, *manager, *report);
-    CollectPopUp(canvas, *manager, *report, reportPanel);
+    const ReportParts reportParts = Report(canvas, *manager, *report);
+    CollectPopUp(canvas, *manager, *report, reportParts);
     SeasonOver(canvas, *manager);
     return manager;
 }

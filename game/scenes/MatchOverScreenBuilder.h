@@ -1,6 +1,7 @@
 // The end of a match in the stadium: the match-over screen with its summary, the earnings
-// breakdown, the collect pop-up, the team report and the season-over notice, with the event bus,
-// the end-of-match processor and the team report controller behind them.
+// breakdown, the collect pop-up, the team report (where the match may be watched again, once
+// its end is through) and the season-over notice, with the event bus, the end-of-match
+// processor and the team report controller behind them.
 #pragma once
 
 class EventManager;
@@ -30,6 +31,7 @@ class MatchOverScreenNames {
     static constexpr const char* REPORT_MENU = "ReportContinue";
     static constexpr const char* REPORT_ADVERTISE = "ReportToAdvertising";
     static constexpr const char* REPORT_TUTORIAL = "ReportContinueTutorial";
+    static constexpr const char* REPORT_WATCH = "ReportWatchAgain";
     static constexpr const char* SEASON_OVER = "SeasonOverScreen";
     static constexpr const char* SEASON_OVER_CONTINUE = "SeasonOverContinue";
 };

@@ -449,6 +449,14 @@ void EventManager::GoBackToMerchandiseAdvertisingCanvas() {
     StartCoroutine(LeaveTo(1));
 }
 
+bool EventManager::LeaveElsewhere() {
+    if (leaving)
+        return false;
+    leaving = true;
+    PlayerPrefs::SetInt(Keys::GoBackToMerchandiseAdvertising, 0);
+    return true;
+}
+
 engine::Routine EventManager::LeaveTo(int goBackToMerchandiseAdvertising) {
     if (leaving)
         co_return;

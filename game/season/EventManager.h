@@ -92,6 +92,9 @@ class EventManager : public engine::Component {
     void UpdateRevenueAndFollowers();
     void GoBackToMainMenu();
     void GoBackToMerchandiseAdvertisingCanvas();
+    // Leaves for another scene than the menu (the match played again), which comes back to the
+    // menu's main screen; false when the screens are already leaving.
+    bool LeaveElsewhere();
 
     void MatchOverSummaryListInit();
     void MatchOverSummaryElementDataInit(const std::string& eventName, uint32_t eventValue,

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AppDataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/ScenesManager.h"
@@ -14,6 +15,7 @@
 #include "game/match/ReplayController.h"
 #include "game/match/ReplayRequest.h"
 #include "game/match/ReplayRules.h"
+#include "game/persistence/PreferenceKeyStrings.h"
 #include "game/roster/Overseer.h"
 #include "game/roster/OverseerManager.h"
 #include "game/roster/Player.h"
@@ -95,6 +97,23 @@ class MatchReplayTest : public testing::Test {
         return kept.empty() ? MatchSheet{} : kept.back();
     }
 
+    // NEXT, COLLECT and CONTINUE, as a player goes from the match-over screen to the team
+    // report; the match is not offered again before the report.
+    void ThroughTheEndOfTheMatch() {
+        auto& driver = *session->driver;
+        for (const char* step : {MatchOverScreenNames::NEXT, MatchOverScreenNames::COLLECT,
+                                 MatchOverScreenNames::COLLECT_CONTINUE}) {
+            ASSERT_TRUE(driver.RunUntil([&] { return driver.IsVisible(step); }, 10)) << step;
+            driver.RunSeconds(0.5);
+            EXPECT_FALSE(driver.IsVisible(MatchOverScreenNames::REPORT_WATCH))
+                << "offered before the end was through";
+            ASSERT_TRUE(driver.Click(step)) << step;
+        }
+        ASSERT_TRUE(
+            driver.RunUntil([&] { return driver.IsVisible(MatchOverScreenNames::REPORT); }, 10));
+        driver.RunSeconds(1);
+    }
+
     // The scorecard screen over the scene of the moment, showing the card.
     ScorecardScreen* ShowCard(const MatchSheet& sheet) {
         ScorecardScreen* screen = RecordsScreenBuilder::BuildScorecard();
@@ -144,6 +163,50 @@ TEST_F(MatchReplayTest, WatchAgainPlaysEveryBallAsItWasAndChangesNothingInTheClu
     EXPECT_TRUE(ClubNow() == before) << "the replay changed the club";
     EXPECT_TRUE(engine::Random::GetState() == stream) << "the replay kept the game's stream";
     EXPECT_EQ(engine::Engine::Pace(), 1);
+}
+
+// Once the match's end is through (the reward collected, the team report shown), the report
+// offers the match just played; watching it plays every ball as it was and changes nothing.
+TEST_F(MatchReplayTest, TheTeamReportWatchesTheMatchJustPlayedAgainAndChangesNothing) {
+    auto& driver = *session->driver;
+    engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 1);
+    const MatchSheet kept = PlayAMatch();
+    ASSERT_TRUE(kept.replay.Kept());
+    ThroughTheEndOfTheMatch();
+    ASSERT_TRUE(driver.IsVisible(MatchOverScreenNames::REPORT_WATCH));
+    const Club before = ClubNow();
+    const engine::Random::State stream = engine::Random::GetState();
+    ASSERT_TRUE(driver.Click(MatchOverScreenNames::REPORT_WATCH));
+    ASSERT_TRUE(driver.RunUntil([] { return engine::FindObjectOfType<ReplayController>(); }, 10));
+    ReplayController* replay = engine::FindObjectOfType<ReplayController>();
+    EXPECT_EQ(replay->Sheet().season, kept.season);
+    EXPECT_EQ(replay->Sheet().match, kept.match);
+    ASSERT_TRUE(driver.RunUntil([&] { return replay->Begun(); }, 30)) << "play never began";
+    ASSERT_TRUE(driver.Click(ReplayStadiumNames::SKIP));
+    ASSERT_TRUE(driver.RunUntil([&] { return replay->Finished(); }, 120));
+    const Scorecard& card = engine::FindObjectOfType<BallDataManager>()->Card();
+    ASSERT_EQ(card.sheet.balls.size(), kept.balls.size());
+    for (size_t n = 0; n < kept.balls.size(); ++n)
+        EXPECT_EQ(card.sheet.balls[n], kept.balls[n]) << "ball " << n;
+    ASSERT_TRUE(driver.Click(ReplayStadiumNames::BACK));
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+            const engine::Scene* scene = engine::Engine::Scenes().GetActiveScene();
+            return scene && scene->name() == ScenesManager::MENU_SCENE;
+        },
+        20));
+    driver.RunSeconds(1);
+    EXPECT_TRUE(ClubNow() == before) << "the replay changed the club";
+    EXPECT_TRUE(engine::Random::GetState() == stream) << "the replay kept the game's stream";
+}
+
+// The tutorial's first match goes on to the menu as the tutorial asks: no replay is offered.
+TEST_F(MatchReplayTest, TheTutorialsTeamReportOffersNoReplay) {
+    engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, 0);
+    ASSERT_TRUE(PlayAMatch().replay.Kept());
+    ThroughTheEndOfTheMatch();
+    EXPECT_TRUE(session->driver->IsVisible(MatchOverScreenNames::REPORT_TUTORIAL));
+    EXPECT_FALSE(session->driver->IsVisible(MatchOverScreenNames::REPORT_WATCH));
 }
 
 // BACK in the middle of a replay is a way home like any other: nothing of the replay stays.

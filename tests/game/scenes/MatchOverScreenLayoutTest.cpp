@@ -1,5 +1,5 @@
 // The match-over screens as their builder lays them out: the parts of a team report card and
-// of a sold row each keep a place of their own.
+// of a sold row each keep a place of their own, as do the team report's list and buttons.
 #include "tests/support/FreshEngineTest.h"
 
 #include "engine/core/Engine.h"
@@ -68,6 +68,28 @@ TEST_F(MatchOverScreenLayoutTest, NoTwoPartsOfASoldRowOverlap) {
         {"revenue", Bounds(*row->RevenueEarned)},
         {"bar", Bounds(*row->MerchRevenueEarnedSlider)},
     });
+}
+
+TEST_F(MatchOverScreenLayoutTest, TheReportsListAndItsButtonsKeepApart) {
+    EventManager* manager = MatchOverScreenBuilder::Build();
+    TeamReportController& report = *manager->TRC_Ref;
+    engine::GameObject* card = report.ContinueButton->parent();
+    engine::GameObject* watch = card->Find(MatchOverScreenNames::REPORT_WATCH);
+    engine::GameObject* list = card->Find("TeamReportList");
+    ASSERT_NE(watch, nullptr);
+    ASSERT_NE(list, nullptr);
+    engine::UiSystem::Instance().UpdateLayout();
+    auto bounds = [](const engine::GameObject* part) {
+        return part->GetComponent<engine::RectTransform>()->WorldBounds();
+    };
+    ExpectApart({
+        {"list", bounds(list)},
+        {"watch again", bounds(watch)},
+        {"menu", bounds(report.ContinueButton.Get())},
+        {"advertise", bounds(report.ContinueButton_ToMerchandiseAdvertiseCanvas.Get())},
+    });
+    ExpectApart({{"watch again", bounds(watch)},
+                 {"tutorial's continue", bounds(report.ContinueButton_ForTutorial.Get())}});
 }
 
 }  // namespace
