@@ -25,6 +25,7 @@
 #include "game/scenes/CurtainBuilder.h"
 #include "game/scenes/MenuWarmUp.h"
 #include "game/season/MatchProgressionRelay.h"
+#include "game/season/RecordsTroubleNotice.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/services/AppTrackingTransparencyExample.h"
 #include "game/services/GameServicesManager.h"
@@ -128,6 +129,7 @@ void BootScene::Build(engine::Scene&) {
     AddPersistent<GlobalDefines>(managers);
     AddPersistent<ScenesManager>(managers);
     managers->AddComponent<MenuArrival>();
+    managers->AddComponent<RecordsTroubleNotice>();
     AddPersistent<MatchProgressionRelay>(managers);
     AddPersistent<AnalyticsHelper>(managers);
     const ServiceSettings* settings = ServiceSettings::Find();

@@ -31,6 +31,7 @@ RecordsFile::Loaded RecordsFile::Load() const {
         return loaded;
     const bool setAside = !loaded.notice.empty();
     if (ReadInto(BackupPath(), loaded)) {
+        loaded.fromBackup = true;
         engine::Log::Warning("Records: read the backup '" + BackupPath() + "'");
         if (setAside)
             loaded.notice += " The backup was read instead.";
@@ -117,4 +118,6 @@ void RecordsFile::SetAsideInto(const std::string& file, const std::string& reaso
                          aside + "'");
     loaded.notice = "The records file could not be read; it is kept as " +
                     fs::path(aside).filename().string() + ".";
+    if (loaded.setAside.empty())
+        loaded.setAside = fs::path(aside).filename().string();
 }

@@ -28,6 +28,10 @@ class RecordsFile {
         std::string notice;
         // A file is there that cannot be read: nothing may replace it.
         bool unreadable = false;
+        // The name the first file that did not read was moved aside under; empty when none was.
+        std::string setAside;
+        // The backup was read, the file itself having failed.
+        bool fromBackup = false;
     };
     Loaded Load() const;
     // Keeps the current file as the backup when it reads, then replaces it.

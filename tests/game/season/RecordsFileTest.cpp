@@ -164,12 +164,15 @@ TEST(RecordsFile, ACorruptFileIsSetAsideSaidOnceAndTheRecordsStartAfresh) {
     EXPECT_TRUE(loaded.matches.empty());
     EXPECT_NE(loaded.notice.find("kept as records.txt.corrupt-1"), std::string::npos)
         << loaded.notice;
+    EXPECT_EQ(loaded.setAside, "records.txt.corrupt-1");
+    EXPECT_FALSE(loaded.fromBackup);
     EXPECT_EQ(folder.ReadFile(std::string(RecordsFile::FILE_NAME) + ".corrupt-1"),
               "not records at all");
     std::string error;
     ASSERT_TRUE(file.Keep(Match(1, 1), error)) << error;
     loaded = file.Load();
     EXPECT_TRUE(loaded.notice.empty()) << "said a second time: " << loaded.notice;
+    EXPECT_TRUE(loaded.setAside.empty());
     EXPECT_EQ(loaded.matches.size(), 1u);
 }
 
@@ -184,6 +187,8 @@ TEST(RecordsFile, ACorruptFileFallsBackOnItsBackup) {
     ASSERT_EQ(loaded.matches.size(), 1u);
     EXPECT_EQ(loaded.matches[0].match, 1);
     EXPECT_NE(loaded.notice.find("backup"), std::string::npos) << loaded.notice;
+    EXPECT_EQ(loaded.setAside, "records.txt.corrupt-1");
+    EXPECT_TRUE(loaded.fromBackup);
 }
 
 TEST(RecordsFile, AMatchPlayedAgainReplacesItsRecord) {
