@@ -1,5 +1,6 @@
 #include "game/season/RecordsCodec.h"
 
+#include "game/season/RecordsText.h"
 #include "game/season/ReplayCodec.h"
 
 #include <algorithm>
@@ -18,13 +19,7 @@ constexpr char LIST_SEPARATOR = '|';
 constexpr char REFERENCE = '#';
 
 // Names go on one line between separators: a separator or a line break in one becomes a space.
-std::string Clean(std::string name) {
-    for (char& c : name) {
-        if (c == LIST_SEPARATOR || c == REFERENCE || c == '\n' || c == '\r')
-            c = ' ';
-    }
-    return name;
-}
+constexpr char NAME_BREAKERS[] = {LIST_SEPARATOR, REFERENCE, '\0'};
 
 std::string JoinNames(const std::vector<std::string>& names,
                       const std::vector<std::string>& earlier = {}) {
@@ -32,7 +27,7 @@ std::string JoinNames(const std::vector<std::string>& names,
     for (size_t i = 0; i < names.size(); ++i) {
         auto found = std::find(earlier.begin(), earlier.end(), names[i]);
         joined += i ? std::string(1, LIST_SEPARATOR) : "";
-        joined += found == earlier.end() ? Clean(names[i])
+        joined += found == earlier.end() ? RecordsText::Clean(names[i], NAME_BREAKERS)
                                          : REFERENCE + std::to_string(found - earlier.begin());
     }
     return joined;
@@ -52,19 +47,6 @@ bool ResolveNames(std::vector<std::string>& names, const std::vector<std::string
         name = earlier[place];
     }
     return true;
-}
-
-std::vector<std::string> SplitNames(const std::string& text) {
-    std::vector<std::string> names;
-    if (text.empty())
-        return names;
-    std::string name;
-    std::istringstream in(text);
-    while (std::getline(in, name, LIST_SEPARATOR))
-        names.push_back(name);
-    if (text.back() == LIST_SEPARATOR)
-        names.emplace_back();
-    return names;
 }
 
 struct Pair {
@@ -174,10 +156,10 @@ bool ReadMatch(std::istringstream& in, const std::string& numbers, MatchSheet& s
         return false;
     sheet.club = club;
     sheet.opponent = opponent;
-    sheet.squad = SplitNames(squad);
-    sheet.batters = SplitNames(batters);
-    sheet.fielders = SplitNames(fielders);
-    sheet.bowlers = SplitNames(bowlers);
+    sheet.squad = RecordsText::Split(squad, LIST_SEPARATOR);
+    sheet.batters = RecordsText::Split(batters, LIST_SEPARATOR);
+    sheet.fielders = RecordsText::Split(fielders, LIST_SEPARATOR);
+    sheet.bowlers = RecordsText::Split(bowlers, LIST_SEPARATOR);
     return ResolveNames(sheet.batters, sheet.squad) &&
            ResolveNames(sheet.bowlers, sheet.fielders) && ResolveNames(sheet.squad, {}) &&
            ResolveNames(sheet.fielders, {}) && RecordsCodec::DecodeBalls(balls, sheet.balls) &&
@@ -228,8 +210,8 @@ std::string RecordsCodec::Encode(const std::vector<MatchSheet>& matches) {
         out << "match " << m.season << " " << m.match << " " << m.target << " " << m.maxOvers << " "
             << m.bowlingSeed << " " << static_cast<int>(m.outcome) << " "
             << static_cast<int>(m.endedBy) << "\n"
-            << "club " << Clean(m.club) << "\n"
-            << "opponent " << Clean(m.opponent) << "\n"
+            << "club " << RecordsText::Clean(m.club, NAME_BREAKERS) << "\n"
+            << "opponent " << RecordsText::Clean(m.opponent, NAME_BREAKERS) << "\n"
             << "squad " << JoinNames(m.squad) << "\n"
             << "batters " << JoinNames(m.batters, m.squad) << "\n"
             << "fielders " << JoinNames(m.fielders) << "\n"

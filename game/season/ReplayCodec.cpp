@@ -1,5 +1,7 @@
 #include "game/season/ReplayCodec.h"
 
+#include "game/season/RecordsText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -10,32 +12,17 @@ namespace {
 constexpr const char* KIND_LETTERS = "spwavzkb";
 constexpr char PAIR_SEPARATOR = ';';
 constexpr char FIELD_SEPARATOR = ',';
+// A name is one field of a pair: a separator or a line break in one becomes a space.
+constexpr char NAME_BREAKERS[] = {PAIR_SEPARATOR, FIELD_SEPARATOR, '\0'};
 constexpr int FLOAT_DIGITS = 9;
 constexpr int DOUBLE_DIGITS = 17;
-
-std::string CleanName(std::string name) {
-    for (char& c : name) {
-        if (c == PAIR_SEPARATOR || c == FIELD_SEPARATOR || c == '\n' || c == '\r')
-            c = ' ';
-    }
-    return name;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator))
-        parts.push_back(part);
-    return parts;
-}
 
 std::string EncodeBatter(const ReplayBatter& b) {
     const InGamePlayer& p = b.player;
     std::ostringstream out;
     out.precision(FLOAT_DIGITS);
     const char s = FIELD_SEPARATOR;
-    out << b.slot << s << CleanName(p.Name) << s << p.Performance << s
+    out << b.slot << s << RecordsText::Clean(p.Name, NAME_BREAKERS) << s << p.Performance << s
         << static_cast<int>(p.playerBattingStatus) << s << p.Confidence << s << p.BaseConfidenceRef
         << s << p.MinConfidenceRef << s << p.MaxConfidenceRef << s
         << static_cast<int>(p.InjuryLevel) << s << static_cast<int>(p.playerBattingStratergy) << s
@@ -48,7 +35,7 @@ bool InRange(int value, int first, int last) {
 }
 
 bool DecodeBatter(const std::string& text, ReplayBatter& b) {
-    std::vector<std::string> f = Split(text, FIELD_SEPARATOR);
+    std::vector<std::string> f = RecordsText::Split(text, FIELD_SEPARATOR);
     if (f.size() != 13 || f[1].empty())
         return false;
     std::istringstream numbers(f[0] + " " + f[2] + " " + f[3] + " " + f[4] + " " + f[5] + " " +
@@ -167,7 +154,7 @@ bool ReplayCodec::Decode(const std::string& numbers, const std::string& inputs,
         return false;
     replay.autoOn = autoOn != 0;
     replay.pairs.clear();
-    for (const std::string& text : Split(pairs, PAIR_SEPARATOR)) {
+    for (const std::string& text : RecordsText::Split(pairs, PAIR_SEPARATOR)) {
         ReplayBatter batter;
         if (!DecodeBatter(text, batter))
             return false;
