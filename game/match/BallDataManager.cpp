@@ -309,7 +309,7 @@ void BallDataManager::BindShotControls() {
 
 void BallDataManager::StartInnings(const Innings& from) {
     innings = from;
-    scorecard.Start(MatchScorecard::Header(innings, Opponent()));
+    scorecard.Start(ReplayCardHead ? *ReplayCardHead : MatchScorecard::Header(innings, Opponent()));
     scorecard.Observe(innings);
     InningsChanged.Invoke(innings);
 }

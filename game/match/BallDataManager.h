@@ -114,6 +114,8 @@ class BallDataManager : public engine::Component {
     std::optional<engine::Random::State> ReplayStream;
     // Set by a replay: the frame's inputs come from it instead of the keyboard.
     std::function<void()> ReplayKeys;
+    // Set by a replay: the card is headed as the kept match's was, not by the fixture of today.
+    std::optional<MatchSheet> ReplayCardHead;
 
     engine::RoutineHandle ShowScoreProcessorCache;
     engine::RoutineHandle FinalCleanUpCache;

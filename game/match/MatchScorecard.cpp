@@ -79,6 +79,21 @@ MatchSheet MatchScorecard::Header(const Innings& innings, Nationality opponent) 
     return sheet;
 }
 
+MatchSheet MatchScorecard::HeadOf(const MatchSheet& kept) {
+    MatchSheet head;
+    head.season = kept.season;
+    head.match = kept.match;
+    head.target = kept.target;
+    head.maxOvers = kept.maxOvers;
+    head.bowlingSeed = kept.bowlingSeed;
+    head.club = kept.club;
+    head.opponent = kept.opponent;
+    head.squad = kept.squad;
+    head.bowlers = kept.bowlers;
+    head.fielders = kept.fielders;
+    return head;
+}
+
 void MatchScorecard::Keep(const MatchSheet& sheet) {
     std::string error;
     if (!RecordsFile::InDataFolder().Keep(sheet, error))

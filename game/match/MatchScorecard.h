@@ -16,6 +16,8 @@ class MatchScorecard {
 
     // The card's head for the fixture being played against the opponent.
     static MatchSheet Header(const Innings& innings, Nationality opponent);
+    // The head of a kept match's card, for the card of its replay: the fixture as it was then.
+    static MatchSheet HeadOf(const MatchSheet& kept);
     // The opponent's eleven, by name: a squad too short is made up with numbered players.
     static std::vector<std::string> OpponentEleven(Nationality nation);
     // Adds the finished match to the club's records; a failure is logged and play goes on.

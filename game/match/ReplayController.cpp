@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/match/BallDataManager.h"
+#include "game/match/MatchScorecard.h"
 #include "game/match/ReplayLineup.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ void ReplayController::Prepare(MatchSheet from) {
     if (match) {
         match->ReplayStream = engine::Random::GetState();
         match->laws.maxOvers = sheet.maxOvers;
+        match->ReplayCardHead = MatchScorecard::HeadOf(sheet);
     }
     if (lineup)
         lineup->squadSize = static_cast<int>(std::max(sheet.squad.size(), sheet.batters.size()));

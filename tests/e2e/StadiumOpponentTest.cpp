@@ -148,10 +148,14 @@ TEST_F(StadiumOpponentTest, AMatchIsDressedForTheNextFixture) {
 }
 
 TEST_F(StadiumOpponentTest, AReplayIsDressedForTheMatchItReplaysNotTheNextFixture) {
+    // A match of an earlier season, its bowling as the kept card has it.
     MatchSheet kept;
-    kept.season = 1;
-    kept.match = 1;
+    kept.season = 7;
+    kept.match = 4;
     kept.target = 120;
+    kept.bowlingSeed = 4242;
+    kept.bowlers = {"Bowler A", "Bowler B", "Bowler C", "Bowler D", "Bowler E"};
+    kept.fielders = {"Fielder A", "Fielder B"};
     kept.club = NationalityHelper::NationalityToString(GameSceneManager::UserNationality());
     kept.opponent = NationalityHelper::NationalityToString(other);
     ReplayRequest::Play(kept);
@@ -159,6 +163,14 @@ TEST_F(StadiumOpponentTest, AReplayIsDressedForTheMatchItReplaysNotTheNextFixtur
     ASSERT_NE(gsm, nullptr);
     ASSERT_NE(engine::FindObjectOfType<ReplayController>(), nullptr) << "no replay was built";
     ExpectDressedAs(*gsm, other, next);
+    // The replay's card is headed as the kept one, so each over falls to the bowler who bowled
+    // it then.
+    const MatchSheet& card = engine::FindObjectOfType<BallDataManager>()->Card().sheet;
+    EXPECT_EQ(card.season, kept.season);
+    EXPECT_EQ(card.match, kept.match);
+    EXPECT_EQ(card.bowlingSeed, kept.bowlingSeed);
+    EXPECT_EQ(card.bowlers, kept.bowlers);
+    EXPECT_EQ(card.fielders, kept.fielders);
 }
 
 }  // namespace
