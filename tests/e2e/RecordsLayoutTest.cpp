@@ -1,6 +1,7 @@
 // The scorecard (every tab, every part of a long one) and the records screen (every part, three
 // seasons kept) laid out for a 320 x 240 window, a 3000 x 2000 one and the portrait phone: each
-// label is at least 12 pixels high as drawn, inside the window, and clear of every other label.
+// label is at least 12 pixels high as drawn, inside the window, and clear of every other label,
+// and no figure is cut short.
 #include "tests/e2e/KeptMatch.h"
 #include "tests/game/ui/ShellFixture.h"
 
@@ -34,7 +35,13 @@ struct Drawn {
     std::string text;
     engine::Rect bounds;
     float pixels;
+    // A figure (runs, balls, an average) cut short with an ellipsis.
+    bool cutFigure;
 };
+
+bool IsFigure(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789./*") == std::string::npos;
+}
 
 std::string PathOf(const engine::GameObject& object) {
     std::string path = object.name();
@@ -89,7 +96,8 @@ class RecordsLayoutTest : public ShellFixture,
             if (!layout || layout->shownText.empty())
                 continue;
             drawn.push_back({PathOf(*text->gameObject()), layout->shownText,
-                             LinesOf(*text, *layout), layout->fontSize * scale});
+                             LinesOf(*text, *layout), layout->fontSize * scale,
+                             layout->truncated && IsFigure(text->PlainText())});
         }
         return drawn;
     }
@@ -101,6 +109,8 @@ class RecordsLayoutTest : public ShellFixture,
         for (size_t i = 0; i < drawn.size(); ++i) {
             const Drawn& d = drawn[i];
             const engine::Rect& b = d.bounds;
+            if (d.cutFigure)
+                out << d.name << " \"" << d.text << "\" is a figure cut short\n";
             if (d.pixels < SMALLEST_PIXELS - 0.01f)
                 out << d.name << " \"" << d.text << "\" is " << d.pixels << " px high\n";
             if (b.x < window.x - OVERLAP_SLACK || b.y < window.y - OVERLAP_SLACK ||

@@ -20,6 +20,8 @@ constexpr float ROW_SPACING = 1.3f;
 constexpr float BUTTON_WIDTHS[] = {230, 560};
 // A sentence on two lines needs a wider button still.
 constexpr float TALL_WIDENING = 1.4f;
+// What a tab of seven capitals needs, in label sizes.
+constexpr float TAB_WIDTH_IN_TEXT = 5.8f;
 
 void Place(const engine::Ref<engine::GameObject>& part, const RectDef& rect) {
     if (part)
@@ -116,11 +118,20 @@ void RecordsChrome::Compact(const RecordsFit& fit) {
     y += line;
     Place(subtitle, RectDef::TopLeft({MARGIN, y}, {inner, 2 * line}));
     y += 2 * line + GAP;
-    const float tabWidth = inner / static_cast<float>(std::max<size_t>(tabs.size(), 1));
-    for (size_t i = 0; i < tabs.size(); ++i)
-        Place(tabs[i], RectDef::TopLeft({MARGIN + tabWidth * static_cast<float>(i), y},
+    // Tabs too many for one line share two, as evenly as they go.
+    const size_t count = std::max<size_t>(tabs.size(), 1);
+    const size_t fitting =
+        std::max<size_t>(1, static_cast<size_t>(inner / (TAB_WIDTH_IN_TEXT * fit.textSize)));
+    const size_t lines = (count + fitting - 1) / fitting;
+    const size_t across = (count + lines - 1) / lines;
+    const float tabWidth = inner / static_cast<float>(across);
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const float column = static_cast<float>(i % across);
+        const float row = static_cast<float>(i / across);
+        Place(tabs[i], RectDef::TopLeft({MARGIN + tabWidth * column, y + (line + GAP) * row},
                                         {tabWidth - GAP, line}));
-    y += line + GAP;
+    }
+    y += (line + GAP) * static_cast<float>(lines);
     const float buttonHeight = tallButtons ? 2 * line : line;
     const float bottom = height - GAP - buttonHeight;
     float right = MARGIN;

@@ -22,7 +22,9 @@ namespace {
 // Share of the row's width of each column: the name, how out, then the figures.
 constexpr float BATTING_COLUMNS[] = {0.28f, 0.28f, 0.09f, 0.08f, 0.07f, 0.08f, 0.12f};
 // A wide page gives how out more room.
-constexpr float WIDE_BATTING_COLUMNS[] = {0.31f, 0.30f, 0.08f, 0.08f, 0.055f, 0.055f, 0.12f};
+constexpr float WIDE_BATTING_COLUMNS[] = {0.29f, 0.25f, 0.10f, 0.095f, 0.065f, 0.065f, 0.135f};
+// Room between a compact page's cells, as wide as a pixel would be under the portrait.
+constexpr float WIDE_CELL_GAP = 16;
 constexpr float BOWLING_COLUMNS[] = {0.40f, 0.14f, 0.14f, 0.14f, 0.18f};
 constexpr float STAND_COLUMNS[] = {0.70f, 0.15f, 0.15f};
 // Room for ten wickets' falls in four lines.
@@ -86,6 +88,7 @@ void ScorecardScreen::ShowWatchAgain() {
     if (auto* label = WatchAgain->gameObject()->GetComponentInChildren<engine::Text>(true)) {
         label->text = refusal ? *refusal : WATCH_AGAIN;
         label->fontSize = refusal ? Theme::TYPE_CAPTION : Theme::TYPE_BUTTON;
+        label->wrap = refusal && fit.compact;
         if (fit.compact)
             label->fontSize = std::max(label->fontSize, fit.textSize);
     }
@@ -169,7 +172,8 @@ void ScorecardScreen::Row(float y, const std::vector<std::string>& cells, bool h
         const bool name = i == 0 || (batting && i == 1);
         ShellWidgets::Line(
             PageArea.Get(), "Cell" + std::to_string(static_cast<int>(y)) + "_" + std::to_string(i),
-            RectDef::TopLeft({x, y}, {width - 4, fit.rowHeight}), cells[i], fit.textSize,
+            RectDef::TopLeft({x, y}, {width - (fit.compact ? WIDE_CELL_GAP : 4), fit.rowHeight}),
+            cells[i], fit.textSize,
             heading ? Theme::GOLD : (i == 0 ? Theme::TEXT : Theme::TEXT_SOFT),
             heading || (i == 0 && !fit.compact),
             name ? engine::HAlign::Left : engine::HAlign::Right);
