@@ -75,6 +75,12 @@ PointerEvent ToPointerEvent(const InputEvent& event) {
     }
 }
 
+// The platform reports the pointer in the portrait; a canvas may span the whole window.
+PointerEvent InFrame(PointerEvent event) {
+    event.position = UiSystem::Instance().FromPortrait(event.position);
+    return event;
+}
+
 }  // namespace
 
 Application::Application(const LaunchOptions& options, AppIdentity identity)
@@ -358,7 +364,7 @@ void Application::HandleEvents() {
             case InputEventType::PointerMove:
             case InputEventType::PointerUp:
             case InputEventType::Wheel:
-                UiSystem::Instance().Dispatch(ToPointerEvent(event));
+                UiSystem::Instance().Dispatch(InFrame(ToPointerEvent(event)));
                 break;
             case InputEventType::Pause:
                 Engine::SendApplicationPause(true);
@@ -447,13 +453,16 @@ void Application::Render() {
         rendererBackend->Invalidate();
     PixelSize size = platformBackend->DrawableSize();
     Letterbox box = platformBackend->GetLetterbox();
-    Viewport viewport{box.Viewport().x, box.Viewport().y, box.Viewport().width,
-                      box.Viewport().height};
+    UiSystem& ui = UiSystem::Instance();
+    ui.SetWindow(box.WindowWidth(), box.PortraitLeft());
+    ui.SetPixelsPerUnit(box.Scale());
+    ui.FindSpanning();
+    const PixelRect area = ui.SpansWindow() ? box.WindowViewport() : box.Viewport();
+    Viewport viewport{area.x, area.y, area.width, area.height};
+    rendererBackend->SetUiWidth(ui.Frame().w);
     rendererBackend->BeginFrame(size.width, size.height, viewport, CLEAR_COLOR);
     if (viewport.h > 0)
         sceneRenderer.Draw(*rendererBackend, static_cast<float>(viewport.w) / viewport.h);
-    UiSystem& ui = UiSystem::Instance();
-    ui.SetPixelsPerUnit(box.Scale());
     ui.Render(*rendererBackend, textRenderer.get());
     rendererBackend->EndFrame();
     frameShown = !rendererBackend->Stats().unchanged;

@@ -37,4 +37,22 @@ Vec2 Letterbox::ToDrawable(Vec2 logical) const {
             viewport.y + logical.y * viewport.height / LOGICAL_HEIGHT};
 }
 
+PixelRect Letterbox::WindowViewport() const {
+    if (drawable.width <= viewport.width)
+        return viewport;
+    return {0, viewport.y, drawable.width, viewport.height};
+}
+
+float Letterbox::WindowWidth() const {
+    if (scale <= 0)
+        return LOGICAL_WIDTH;
+    return std::max<float>(LOGICAL_WIDTH, WindowViewport().width / scale);
+}
+
+float Letterbox::PortraitLeft() const {
+    if (scale <= 0)
+        return 0;
+    return static_cast<float>(viewport.x - WindowViewport().x) / scale;
+}
+
 }  // namespace engine

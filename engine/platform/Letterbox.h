@@ -1,5 +1,6 @@
 // Fits the logical 540 x 960 portrait space into a drawable of any size: same aspect, centred,
-// with bars on the two spare sides.
+// with bars on the two spare sides. A window wider than the portrait also offers the whole of
+// its width at the portrait's scale, for screens that lay out across it.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -37,6 +38,14 @@ class Letterbox {
     // Drawable pixel (top-left origin) to logical point; the logical origin for an empty drawable.
     Vec2 ToLogical(Vec2 pixel) const;
     Vec2 ToDrawable(Vec2 logical) const;
+
+    // The drawable's whole width at the portrait's height and place; the portrait's own area
+    // when the drawable is no wider than it.
+    PixelRect WindowViewport() const;
+    // That area's width in logical units, never less than the portrait's.
+    float WindowWidth() const;
+    // Where the portrait's left edge lies in that width.
+    float PortraitLeft() const;
 
   private:
     PixelSize drawable;

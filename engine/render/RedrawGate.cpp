@@ -25,14 +25,14 @@ Rect Union(const Rect& p, const Rect& q) {
             std::max(p.Bottom(), q.Bottom()) - top};
 }
 
-constexpr Rect SCREEN{0, 0, UI_WIDTH, UI_HEIGHT};
-
 // Square units that two parts may waste by being drawn as one.
 constexpr float JOIN_SLACK = 32 * 32;
 
 }  // namespace
 
-void RedrawGate::Begin(int drawableWidth, int drawableHeight, Viewport letterbox, Color clear) {
+void RedrawGate::Begin(int drawableWidth, int drawableHeight, Viewport letterbox, Color clear,
+                       float uiWidth) {
+    screen = {0, 0, uiWidth, UI_HEIGHT};
     current.words.clear();
     current.items.clear();
     current.header.clear();
@@ -42,7 +42,7 @@ void RedrawGate::Begin(int drawableWidth, int drawableHeight, Viewport letterbox
     }
     for (float v : {clear.r, clear.g, clear.b, clear.a})
         current.header.push_back(std::bit_cast<uint32_t>(v));
-    float pixelsPerUnit = std::max(letterbox.w / UI_WIDTH, 1e-3f);
+    float pixelsPerUnit = std::max(letterbox.w / uiWidth, 1e-3f);
     edgeMargin = std::max(EDGE_UNITS, EDGE_PIXELS / pixelsPerUnit);
 }
 
@@ -112,7 +112,7 @@ void RedrawGate::Add(const GlyphDraw& def) {
 // The 3D scene fills the screen, so any change to it draws everything again.
 void RedrawGate::AddMesh(MeshId mesh, const Mat4& model, Color color, const Mat4& viewProjection,
                          Vec3 lightDir, const MeshTexture& texture) {
-    Open(Tag::Mesh, SCREEN, std::nullopt);
+    Open(Tag::Mesh, screen, std::nullopt);
     Put(mesh.index);
     Put(mesh.generation);
     for (const Mat4* m : {&model, &viewProjection}) {
@@ -145,18 +145,18 @@ Redraw RedrawGate::End() {
     Redraw redraw;
     parts.clear();
     if (invalid || current.header != shown.header || current.items.size() != shown.items.size()) {
-        redraw = {true, true, SCREEN, {}};
+        redraw = {true, true, screen, {}};
     } else {
         for (size_t i = 0; i < current.items.size(); ++i) {
             if (!SameItem(i)) {
                 Rect changed = Union(current.items[i].bounds, shown.items[i].bounds);
                 redraw.area = Union(redraw.area, changed);
-                AddPart(parts, Rect::Intersect(changed, SCREEN));
+                AddPart(parts, Rect::Intersect(changed, screen));
             }
         }
-        redraw.area = Rect::Intersect(redraw.area, SCREEN);
+        redraw.area = Rect::Intersect(redraw.area, screen);
         redraw.needed = redraw.area.w > 0 && redraw.area.h > 0;
-        redraw.whole = redraw.needed && redraw.area == SCREEN;
+        redraw.whole = redraw.needed && redraw.area == screen;
     }
     if (redraw.whole || parts.size() > MOST_PARTS)
         parts.assign(1, redraw.area);

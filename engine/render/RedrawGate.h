@@ -27,7 +27,9 @@ struct Redraw {
 
 class RedrawGate {
   public:
-    void Begin(int drawableWidth, int drawableHeight, Viewport letterbox, Color clear);
+    // `uiWidth` is the logical width the viewport spans (see Renderer::SetUiWidth).
+    void Begin(int drawableWidth, int drawableHeight, Viewport letterbox, Color clear,
+               float uiWidth = UI_WIDTH);
     void Add(const RectDraw& def);
     void Add(const EllipseDraw& def);
     void Add(const TextureDraw& def);
@@ -72,6 +74,7 @@ class RedrawGate {
     Frame current;
     Frame shown;
     float edgeMargin = 3;
+    Rect screen{0, 0, UI_WIDTH, UI_HEIGHT};
     bool invalid = true;
 };
 

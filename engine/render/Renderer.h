@@ -5,19 +5,25 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace engine {
 
-// 2D draws are in logical UI space (UI_WIDTH x UI_HEIGHT, y down) mapped onto the letterbox
+// 2D draws are in logical UI space (UiWidth() x UI_HEIGHT, y down) mapped onto the letterbox
 // viewport and keep their call order. 3D meshes are drawn first each frame, whenever they were
 // called, with depth testing and lambert-plus-ambient light. Draws outside a frame are ignored.
 // Colours are straight alpha; blending is premultiplied inside the backends.
 class Renderer {
   public:
     virtual ~Renderer() = default;
+
+    // The UI's logical width across the viewport: UI_WIDTH for the portrait, more for a
+    // viewport that spans a wider window. Set before BeginFrame; it holds until set again.
+    void SetUiWidth(float width) { uiWidth = std::max(width, 1.0f); }
+    float UiWidth() const { return uiWidth; }
 
     // Clears the drawable: black outside the letterbox, `clear` inside it.
     virtual void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
@@ -73,6 +79,9 @@ class Renderer {
 
     // Counts of the current frame (or of the last one, after EndFrame).
     virtual const RenderStats& Stats() const = 0;
+
+  private:
+    float uiWidth = UI_WIDTH;
 };
 
 }  // namespace engine

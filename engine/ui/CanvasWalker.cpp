@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetParts.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ WidgetState CanvasWalker::StateOf(const GameObject& object) {
     for (const GameObject* o = object.parent(); o; o = o->parent())
         chain.push_back(o);
     WidgetState state;
+    state.geometry = UiSystem::Instance().ScreenOf(object);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         state = ForChildren(**it, Enter(**it, state));
     }
@@ -111,6 +113,7 @@ void CanvasWalker::Visit(GameObject& object, const WidgetState& parent, const Vi
 void CanvasWalker::Walk(Canvas& layer, const Visitor& visit) {
     GameObject& object = *layer.gameObject();
     WidgetState above;
+    above.geometry = UiSystem::Instance().ScreenOf(object);
     if (GameObject* parent = object.parent())
         above = ForChildren(*parent, StateOf(*parent));
     Visit(object, above, visit, true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetParts.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ RectTransform* RectTransform::ParentRect() const {
 
 RectGeometry RectTransform::ParentGeometry() const {
     RectTransform* parent = ParentRect();
-    return parent ? parent->Geometry() : RectGeometry::Screen();
+    return parent ? parent->Geometry() : UiSystem::Instance().ScreenOf(*gameObject());
 }
 
 RectGeometry RectTransform::Geometry() const {

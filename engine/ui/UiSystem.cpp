@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -110,6 +111,46 @@ void UiSystem::Reset() {
     pressFrame = -1;
     keyboard->Clear();
     keyboard->SetArrowsMoveFocus(true);
+    SetWindow(UI_WIDTH, 0);
+}
+
+void UiSystem::SetWindow(float width, float left) {
+    windowWidth = std::max(width, UI_WIDTH);
+    portraitLeft = windowWidth > UI_WIDTH ? left : 0;
+    if (windowWidth <= UI_WIDTH)
+        spanning = false;
+}
+
+Rect UiSystem::Frame() const {
+    return {0, 0, spanning ? windowWidth : UI_WIDTH, UI_HEIGHT};
+}
+
+Vec2 UiSystem::FromPortrait(Vec2 point) const {
+    return spanning ? Vec2{point.x + portraitLeft, point.y} : point;
+}
+
+RectGeometry UiSystem::ScreenOf(const GameObject& object) const {
+    if (!spanning)
+        return RectGeometry::Screen();
+    const GameObject* root = &object;
+    while (root->parent())
+        root = root->parent();
+    const Canvas* canvas = WidgetParts::Of(*root).canvas;
+    if (canvas && canvas->spansWindow)
+        return {Frame(), Affine2::Identity()};
+    return {{portraitLeft, 0, UI_WIDTH, UI_HEIGHT}, Affine2::Identity()};
+}
+
+void UiSystem::FindSpanning() {
+    WidgetPartsCache::Walk walk(partsCache);
+    FindSpanning(CanvasWalker::Layers());
+}
+
+// Whether this frame lays out in the window's width: some root that spans it is shown.
+void UiSystem::FindSpanning(const std::vector<Canvas*>& layers) {
+    spanning = windowWidth > UI_WIDTH && std::any_of(layers.begin(), layers.end(), [](Canvas* c) {
+                   return c->IsRoot() && c->spansWindow;
+               });
 }
 
 bool UiSystem::PointerDownThisFrame() const {
@@ -122,6 +163,7 @@ void UiSystem::UpdateLayout() {
 }
 
 void UiSystem::Layout(const std::vector<Canvas*>& layers) {
+    FindSpanning(layers);
     std::vector<LayoutGroup*> groups;
     std::vector<Ref<ScrollRect>> scrolls;
     CanvasWalker::ForEachUiObject(layers, [&](GameObject& object) {
@@ -163,6 +205,7 @@ void UiSystem::Render(Renderer& renderer, TextRenderer* text) {
 RaycastHit UiSystem::Raycast(Vec2 point) {
     WidgetPartsCache::Walk walk(partsCache);
     std::vector<Canvas*> layers = CanvasWalker::Layers();
+    FindSpanning(layers);
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         Graphic* top = nullptr;
         CanvasWalker::Walk(**it, [&](GameObject& object, const WidgetState& state) {

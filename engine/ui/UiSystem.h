@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/ui/WidgetParts.h"
 
@@ -75,6 +76,21 @@ class UiSystem {
     float pixelsPerUnit() const { return pixelScale; }
     void SetPixelsPerUnit(float value) { pixelScale = value > 0 ? value : 1; }
 
+    // The window's logical width at the portrait's scale and where the portrait's left edge lies
+    // in it (the letterbox's figures); a narrower width counts as the portrait's.
+    void SetWindow(float width, float portraitLeft);
+    // The logical space the UI is laid out in: the window's while a canvas that spans it is
+    // shown, the portrait's otherwise. Pointer events and draws are in this space.
+    Rect Frame() const;
+    bool SpansWindow() const { return spanning; }
+    // Looks again whether a shown canvas spans the window (before a frame's viewport is
+    // chosen); layout, drawing and presses look themselves.
+    void FindSpanning();
+    // A point of the portrait space (where the platform reports the pointer) in the frame.
+    Vec2 FromPortrait(Vec2 point) const;
+    // The space an object with no rectangle above it lays out in.
+    RectGeometry ScreenOf(const GameObject& object) const;
+
     // The UI components of objects, for the walks over the widget trees.
     WidgetPartsCache& Parts() { return partsCache; }
 
@@ -104,6 +120,8 @@ class UiSystem {
     };
 
     void Layout(const std::vector<Canvas*>& layers);
+    void FindSpanning(const std::vector<Canvas*>& layers);
+
     void OnDown(Vec2 at);
     void OnMove(Vec2 at);
     void OnUp(Vec2 at);
@@ -120,6 +138,9 @@ class UiSystem {
     std::unique_ptr<KeyboardFocus> keyboard;
     std::unique_ptr<TextLayout> layout;
     float pixelScale = 1;
+    float windowWidth = UI_WIDTH;
+    float portraitLeft = 0;
+    bool spanning = false;
     WidgetPartsCache partsCache;
     LayoutPass layoutPass;
     int groupsLaidOut = 0;

@@ -9,6 +9,7 @@
 #include "game/ui/ShellWidgets.h"
 
 #include <string>
+#include <vector>
 
 using engine::GameObject;
 using engine::RectDef;
@@ -28,8 +29,11 @@ struct TabDef {
     const char* label;
 };
 
+// Across the whole of a landscape window, so a small one still has room for the tables.
 GameObject* Overlay(const char* canvasName, int sortOrder, const char* name) {
-    GameObject* canvas = engine::UiFactory::CreateCanvas(canvasName, sortOrder)->gameObject();
+    engine::Canvas* layer = engine::UiFactory::CreateCanvas(canvasName, sortOrder);
+    layer->spansWindow = true;
+    GameObject* canvas = layer->gameObject();
     GameObject* root = engine::UiFactory::CreateUiObject(canvas, name, RectDef::Stretch());
     engine::UiFactory::CreatePanel(root, {.name = "Backdrop", .sprite = {.fill = Theme::BLOCKER}});
     root->SetActive(false);
@@ -44,10 +48,11 @@ GameObject* Card(GameObject* root) {
 
 // Tabs side by side across the card, each calling `open` with its place.
 template <size_t N, typename Open>
-void Tabs(GameObject* card, const TabDef (&tabs)[N], float y, Open open) {
+std::vector<Ref<GameObject>> Tabs(GameObject* card, const TabDef (&tabs)[N], float y, Open open) {
     const float width = (CARD_WIDTH - 40) / N;
+    std::vector<Ref<GameObject>> made;
     for (size_t i = 0; i < N; ++i) {
-        ShellWidgets::PillButton(
+        engine::Button* tab = ShellWidgets::PillButton(
             card,
             {.name = tabs[i].name,
              .rect = RectDef::TopLeft({20 + width * static_cast<float>(i), y}, {width - 6, 48}),
@@ -55,7 +60,9 @@ void Tabs(GameObject* card, const TabDef (&tabs)[N], float y, Open open) {
              .style = ButtonStyle::Blue,
              .labelSize = Theme::TYPE_CAPTION + 1,
              .onClick = [open, i] { open(i); }});
+        made.emplace_back(tab->gameObject());
     }
+    return made;
 }
 
 GameObject* PageArea(GameObject* card, const char* name) {
@@ -64,13 +71,14 @@ GameObject* PageArea(GameObject* card, const char* name) {
 }
 
 template <typename Close>
-void CloseButton(GameObject* card, const char* name, Close close, float x = 0) {
-    ShellWidgets::PillButton(card,
-                             {.name = name,
-                              .rect = RectDef::BottomCentre({x, 24}, {x ? 236.0f : 260.0f, 60}),
-                              .label = "CLOSE",
-                              .style = ButtonStyle::Primary,
-                              .onClick = close});
+GameObject* CloseButton(GameObject* card, const char* name, Close close, float x = 0) {
+    return ShellWidgets::PillButton(
+               card, {.name = name,
+                      .rect = RectDef::BottomCentre({x, 24}, {x ? 236.0f : 260.0f, 60}),
+                      .label = "CLOSE",
+                      .style = ButtonStyle::Primary,
+                      .onClick = close})
+        ->gameObject();
 }
 
 }  // namespace
@@ -95,14 +103,14 @@ ScorecardScreen* RecordsScreenBuilder::BuildScorecard(bool withReplay) {
                                       {Names::MANHATTAN_TAB, "OVERS"},
                                       {Names::WAGON_TAB, "WAGON"}};
     Ref<ScorecardScreen> self(screen);
-    Tabs(card, TABS, 126, [self](size_t i) {
+    screen->Chrome.tabs = Tabs(card, TABS, 126, [self](size_t i) {
         if (self)
             self->ShowPage(static_cast<ScorecardScreen::Page>(i));
     });
     screen->PageArea = PageArea(card, Names::SCORECARD_PAGE);
     screen->PageSize = PAGE_SIZE;
     const float closeAt = withReplay ? -WATCH_AT : 0;
-    CloseButton(
+    GameObject* close = CloseButton(
         card, Names::SCORECARD_CLOSE,
         [self] {
             if (self)
@@ -119,6 +127,14 @@ ScorecardScreen* RecordsScreenBuilder::BuildScorecard(bool withReplay) {
                        if (self)
                            self->Watch();
                    }});
+    screen->Chrome.root = root;
+    screen->Chrome.card = card;
+    screen->Chrome.title = screen->Title->gameObject();
+    screen->Chrome.subtitle = screen->Result->gameObject();
+    screen->Chrome.page = screen->PageArea;
+    screen->Chrome.buttons.emplace_back(close);
+    if (screen->WatchAgain)
+        screen->Chrome.buttons.emplace_back(screen->WatchAgain->gameObject());
     return screen;
 }
 
@@ -128,9 +144,9 @@ RecordsScreen* RecordsScreenBuilder::BuildRecords(ScorecardScreen& scorecards) {
     GameObject* card = Card(root);
     screen->Root = root;
     screen->Scorecards = &scorecards;
-    ShellWidgets::CentredLine(card, "RecordsTitle",
-                              RectDef::TopCentre({0, 18}, {CARD_WIDTH - 40, 44}), "RECORDS",
-                              Theme::TYPE_HEADING, Theme::GOLD, true);
+    engine::Text* title = ShellWidgets::CentredLine(
+        card, "RecordsTitle", RectDef::TopCentre({0, 18}, {CARD_WIDTH - 40, 44}), "RECORDS",
+        Theme::TYPE_HEADING, Theme::GOLD, true);
     screen->Notice = ShellWidgets::Caption(card, Names::RECORDS_NOTICE,
                                            RectDef::TopCentre({0, 64}, {CARD_WIDTH - 40, 50}), "",
                                            Theme::TYPE_CAPTION, Theme::RED);
@@ -138,15 +154,21 @@ RecordsScreen* RecordsScreenBuilder::BuildRecords(ScorecardScreen& scorecards) {
                                       {Names::CAREERS_TAB, "CAREERS"},
                                       {Names::CLUB_TAB, "CLUB"}};
     Ref<RecordsScreen> self(screen);
-    Tabs(card, TABS, 126, [self](size_t i) {
+    screen->Chrome.tabs = Tabs(card, TABS, 126, [self](size_t i) {
         if (self)
             self->ShowPage(static_cast<RecordsScreen::Page>(i));
     });
     screen->PageArea = PageArea(card, Names::RECORDS_PAGE);
     screen->PageSize = PAGE_SIZE;
-    CloseButton(card, Names::RECORDS_CLOSE, [self] {
+    GameObject* close = CloseButton(card, Names::RECORDS_CLOSE, [self] {
         if (self)
             self->Close();
     });
+    screen->Chrome.root = root;
+    screen->Chrome.card = card;
+    screen->Chrome.title = title->gameObject();
+    screen->Chrome.subtitle = screen->Notice->gameObject();
+    screen->Chrome.page = screen->PageArea;
+    screen->Chrome.buttons.emplace_back(close);
     return screen;
 }

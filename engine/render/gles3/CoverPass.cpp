@@ -59,7 +59,7 @@ bool CoverPass::Init(GLuint quadIndexBuffer, std::string& error) {
 }
 
 // Corners in the quads' order: top-left, top-right, bottom-left, bottom-right.
-void CoverPass::Begin(std::span<const QuadCover> covers) {
+void CoverPass::Begin(std::span<const QuadCover> covers, float uiWidth) {
     data.clear();
     for (const QuadCover& c : covers) {
         const Rect& r = c.area;
@@ -67,7 +67,7 @@ void CoverPass::Begin(std::span<const QuadCover> covers) {
                                  c.depth, r.Right(), r.Bottom(), c.depth});
     }
     program.Use();
-    glUniform2f(program.Uniform("uLogicalSize"), UI_WIDTH, UI_HEIGHT);
+    glUniform2f(program.Uniform("uLogicalSize"), uiWidth, UI_HEIGHT);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),

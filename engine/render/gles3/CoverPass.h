@@ -26,7 +26,7 @@ class CoverPass {
     bool Init(GLuint quadIndexBuffer, std::string& error);
     bool Ready() const { return vertexArray != 0; }
     // Uploads the covers and writes depth only, until End.
-    void Begin(std::span<const QuadCover> covers);
+    void Begin(std::span<const QuadCover> covers, float uiWidth);
     void Draw(size_t first, size_t count) const;
     // Colour writes come back; the depth test stays on, with writes off, for the quads.
     void End() const;

@@ -213,8 +213,9 @@ void Gles3Renderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport l
     frameHeight = std::max(0, drawableHeight);
     viewport = letterbox;
     clearColor = clear;
-    batch.SetPixelsPerUnit(std::min(letterbox.w / UI_WIDTH, letterbox.h / UI_HEIGHT));
-    gate.Begin(frameWidth, frameHeight, letterbox, clear);
+    batch.SetPixelsPerUnit(std::min(letterbox.w / UiWidth(), letterbox.h / UI_HEIGHT));
+    batch.SetScreenWidth(UiWidth());
+    gate.Begin(frameWidth, frameHeight, letterbox, clear, UiWidth());
 }
 
 void Gles3Renderer::EndFrame() {
@@ -449,7 +450,7 @@ void Gles3Renderer::ApplyScissor(const std::optional<ScissorBox>& range) const {
 
 // The pixels a logical rectangle touches, rounded outwards.
 ScissorBox Gles3Renderer::PixelBox(const Rect& logical) const {
-    float sx = viewport.w / UI_WIDTH;
+    float sx = viewport.w / UiWidth();
     float sy = viewport.h / UI_HEIGHT;
     int left = static_cast<int>(std::floor(viewport.x + logical.x * sx));
     int right = static_cast<int>(std::ceil(viewport.x + logical.Right() * sx));
@@ -490,7 +491,7 @@ std::optional<ScissorBox> Gles3Renderer::Scissor(const std::optional<Rect>& clip
     if (!clip) {
         return std::nullopt;
     }
-    float sx = viewport.w / UI_WIDTH;
+    float sx = viewport.w / UiWidth();
     float sy = viewport.h / UI_HEIGHT;
     int left = static_cast<int>(std::lround(viewport.x + clip->x * sx));
     int right = static_cast<int>(std::lround(viewport.x + clip->Right() * sx));
@@ -845,6 +846,7 @@ void Gles3Renderer::IssueQuads() {
         const GlProgram& program = quadPrograms[static_cast<int>(range.program)];
         if (&program != inUse) {
             program.Use();
+            glUniform2f(program.Uniform("uLogicalSize"), UiWidth(), UI_HEIGHT);
             inUse = &program;
         }
         glBindTexture(GL_TEXTURE_2D, range.texture != 0 ? range.texture : whiteTexture);
@@ -869,7 +871,7 @@ bool Gles3Renderer::DrawCovers() {
         covers.empty()) {
         return false;
     }
-    coverPass.Begin(covers);
+    coverPass.Begin(covers, UiWidth());
     size_t first = 0;
     for (size_t i = 1; i <= covers.size(); ++i) {
         if (i == covers.size() || covers[i].scissor != covers[first].scissor) {

@@ -24,8 +24,8 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.Bottom() <= outer.Bottom();
 }
 
-bool OnScreen(const Rect& r) {
-    return r.w > 0 && r.h > 0 && r.x < UI_WIDTH && r.Right() > 0 && r.y < UI_HEIGHT &&
+bool OnScreen(const Rect& r, float screenWidth) {
+    return r.w > 0 && r.h > 0 && r.x < screenWidth && r.Right() > 0 && r.y < UI_HEIGHT &&
            r.Bottom() > 0;
 }
 
@@ -228,7 +228,7 @@ std::vector<bool> QuadBatch::HiddenQuads() const {
     std::vector<bool> hidden(static_cast<size_t>(QuadCount()), false);
     for (int q = 0; q < QuadCount(); ++q) {
         const Rect& b = bounds[static_cast<size_t>(q)];
-        bool covered = !OnScreen(b);
+        bool covered = !OnScreen(b, screenWidth);
         for (auto c = pending.rbegin(); !covered && c != pending.rend() && c->quad > q; ++c) {
             covered = !c->scissor && Inside(b, c->area);
         }

@@ -63,6 +63,8 @@ class QuadBatch {
     void Clear();
     // Drawable pixels per logical unit; shapes grow by a pixel or so for their soft edges.
     void SetPixelsPerUnit(float value) { pixelsPerUnit = std::max(value, 1e-3f); }
+    // The UI's logical width; quads wholly beyond it are left out.
+    void SetScreenWidth(float value) { screenWidth = value; }
 
     void AddRect(const RectDraw& def, const std::optional<ScissorBox>& scissor);
     void AddEllipse(const EllipseDraw& def, const std::optional<ScissorBox>& scissor);
@@ -118,6 +120,7 @@ class QuadBatch {
     std::vector<QuadCover> covers;
     int hiddenCount = 0;
     float pixelsPerUnit = 1;
+    float screenWidth = UI_WIDTH;
 };
 
 }  // namespace engine

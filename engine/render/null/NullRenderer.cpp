@@ -25,7 +25,7 @@ void NullRenderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport le
     frameHeight = std::max(0, drawableHeight);
     frameViewport = letterbox;
     frameClear = clear;
-    gate.Begin(frameWidth, frameHeight, letterbox, clear);
+    gate.Begin(frameWidth, frameHeight, letterbox, clear, UiWidth());
 }
 
 void NullRenderer::EndFrame() {

@@ -15,8 +15,6 @@
 namespace engine::test {
 namespace {
 
-constexpr Rect SCREEN{0, 0, UI_WIDTH, UI_HEIGHT};
-
 // Depth first over the loaded scenes until the visitor says stop.
 bool ForEachObject(GameObject& object, const std::function<bool(GameObject&)>& visit) {
     if (visit(object))
@@ -60,7 +58,7 @@ bool CanvasesEnabled(const GameObject& object) {
 bool OnScreen(const WidgetState& state) {
     if (state.alpha <= 0 || !state.ShowsAny())
         return false;
-    Rect overlap = Rect::Intersect(state.geometry.Bounds(), SCREEN);
+    Rect overlap = Rect::Intersect(state.geometry.Bounds(), UiSystem::Instance().Frame());
     return overlap.w > 0 && overlap.h > 0;
 }
 
@@ -91,8 +89,11 @@ void UiDriver::DrawUi() {
     if (!textRenderer && ui.HasFonts()) {
         textRenderer = std::make_unique<TextRenderer>(nullRenderer, ui.Atlas());
     }
-    int w = static_cast<int>(UI_WIDTH), h = static_cast<int>(UI_HEIGHT);
-    nullRenderer.BeginFrame(w, h, Viewport::Letterbox(w, h), Color{0, 0, 0, 1});
+    ui.FindSpanning();
+    const Rect frame = ui.Frame();
+    int w = static_cast<int>(frame.w), h = static_cast<int>(frame.h);
+    nullRenderer.SetUiWidth(frame.w);
+    nullRenderer.BeginFrame(w, h, {0, 0, w, h}, Color{0, 0, 0, 1});
     ui.Render(nullRenderer, textRenderer.get());
     nullRenderer.EndFrame();
 }
@@ -211,7 +212,7 @@ bool UiDriver::DragWidget(std::string_view path, Vec2 to, int frames) {
 }
 
 bool UiDriver::Swipe(const std::string& direction, float distance, int frames) {
-    return Swipe(direction, SCREEN.Center(), distance, frames);
+    return Swipe(direction, UiSystem::Instance().Frame().Center(), distance, frames);
 }
 
 bool UiDriver::Swipe(const std::string& direction, Vec2 from, float distance, int frames) {

@@ -1,12 +1,15 @@
 // The club's records: its seasons one at a time (each fixture with its result, opening its
 // scorecard), the career figures of every player who batted, and the club's records. Read from
-// the records file each time it opens, so it shows what the last match kept.
+// the records file each time it opens, so it shows what the last match kept. In a small
+// landscape window a page too long for it is shown in parts.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/screens/records/RecordsChrome.h"
+#include "game/screens/records/RowPages.h"
 #include "game/season/RecordsBook.h"
 
 #include <memory>
@@ -28,6 +31,7 @@ class RecordsScreen : public engine::Component {
     engine::Ref<engine::Text> Notice;
     engine::Ref<ScorecardScreen> Scorecards;
     engine::Vec2 PageSize{480, 640};
+    RecordsChrome Chrome;
 
     // Reads the records file and shows the newest season.
     void Open();
@@ -37,6 +41,12 @@ class RecordsScreen : public engine::Component {
     void ShowPage(Page page);
     // Steps to an older (-1) or newer (+1) season.
     void StepSeason(int step);
+    // Steps to the next (+1) or previous (-1) part of a page shown in parts.
+    void StepPart(int step);
+    int ShownPart() const { return part; }
+    int Parts() const { return parts; }
+    // Lays the screen out again when the window has changed under it.
+    void Update() override;
     // The scorecard of a kept fixture; false when the records hold no such match.
     bool OpenScorecard(int season, int match);
     // The same straight from the records file, with the records screen left closed.
@@ -47,12 +57,21 @@ class RecordsScreen : public engine::Component {
 
   private:
     void ClearPage();
-    void Seasons();
-    void Careers();
-    void ClubRecords();
-    float Cells(float y, const std::vector<std::string>& cells, const float* shares, bool heading);
+    void LayPage();
+    void Seasons(RowPages& rows);
+    void SeasonHeading(float y);
+    void Fixture(float y, const Scorecard& card);
+    void Careers(RowPages& rows);
+    void CareerColumns(RowPages& rows, const std::vector<size_t>& columns, const float* shares);
+    void ClubRecords(RowPages& rows);
+    void Cells(float y, const std::vector<std::string>& cells, const float* shares, bool heading);
+    void AddCells(RowPages& rows, std::vector<std::string> cells, const float* shares,
+                  bool heading);
 
     std::unique_ptr<RecordsBook> book;
     int season = 0;
     Page page = Page::Seasons;
+    RecordsFit fit;
+    int part = 0;
+    int parts = 1;
 };

@@ -26,7 +26,8 @@ constexpr float DOT = 12;
 constexpr float STROKE_LINE = 3;
 constexpr float SPREAD_DEGREES = 14;
 constexpr float RAD2DEG = 57.2957795f;
-constexpr float LABEL_SIZE = Theme::TYPE_CAPTION + 1;
+// The width of two digits, in label sizes.
+constexpr float TWO_FIGURES = 1.3f;
 
 // Destruction waits for the end of the frame: hidden now, the old picture never shows with the new.
 void Clear(GameObject& area) {
@@ -66,19 +67,25 @@ void Dot(GameObject& area, const std::string& name, Vec2 at, float size, engine:
     Box(area, name, {at.x - size / 2, at.y - size / 2}, {size, size}, Theme::Circle(colour));
 }
 
-void Label(GameObject& area, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
-           engine::Color colour, engine::HAlign align = engine::HAlign::Center) {
-    ShellWidgets::Line(&area, name, RectDef::TopLeft(at, size), text, LABEL_SIZE, colour, true,
-                       align);
-}
+// Labels, lines and the room kept for them grow together in a small window.
+struct Drawing {
+    GameObject& area;
+    float scale = 1;
+
+    void Label(const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+               engine::Color colour, engine::HAlign align = engine::HAlign::Center) const {
+        ShellWidgets::Line(&area, name, RectDef::TopLeft(at, size), text,
+                           ScorecardPictures::LABEL_SIZE * scale, colour, true, align);
+    }
+};
 
 // The frame both charts share: a floor line, the overs along it every five.
-void OversAxis(GameObject& area, Vec2 origin, float width, int overs) {
-    Segment(area, "Floor", origin, {origin.x + width, origin.y}, 2, Theme::TEXT_MUTED);
+void OversAxis(const Drawing& d, Vec2 origin, float width, int overs) {
+    Segment(d.area, "Floor", origin, {origin.x + width, origin.y}, 2 * d.scale, Theme::TEXT_MUTED);
     for (int over = 0; over <= overs; over += 5) {
         const float x = origin.x + width * over / std::max(overs, 1);
-        Label(area, "Over" + std::to_string(over), {x - 20, origin.y + 4}, {40, 22},
-              std::to_string(over), Theme::TEXT_MUTED);
+        d.Label("Over" + std::to_string(over), {x - 20 * d.scale, origin.y + 4 * d.scale},
+                {40 * d.scale, 22 * d.scale}, std::to_string(over), Theme::TEXT_MUTED);
     }
 }
 
@@ -130,22 +137,24 @@ float ScorecardPictures::StrokeReach(int runs) {
     return 0.3f + 0.18f * static_cast<float>(runs);
 }
 
-void ScorecardPictures::Worm(GameObject& area, Vec2 size, const Scorecard& card) {
+void ScorecardPictures::Worm(GameObject& area, Vec2 size, const Scorecard& card, float scale) {
     Clear(area);
+    const Drawing d{area, scale};
     const std::vector<int> points = WormPoints(card);
     const int overs = std::max(card.sheet.maxOvers, 1);
     const float top = std::max({card.sheet.target, card.runs, 10}) * 1.1f;
-    const Vec2 origin{AXIS_ROOM, size.y - AXIS_ROOM};
-    const float width = size.x - AXIS_ROOM * 1.5f;
-    const float height = size.y - AXIS_ROOM * 1.5f;
+    const float room = AXIS_ROOM * scale;
+    const Vec2 origin{room, size.y - room};
+    const float width = size.x - room * 1.5f;
+    const float height = size.y - room * 1.5f;
     auto at = [&](float over, float runs) {
         return Vec2{origin.x + width * over / overs, origin.y - height * runs / top};
     };
-    OversAxis(area, origin, width, overs);
+    OversAxis(d, origin, width, overs);
     const Vec2 target = at(0, static_cast<float>(card.sheet.target));
-    Segment(area, "Target", target, {origin.x + width, target.y}, 2, Theme::GOLD);
-    Label(area, "TargetLabel", {origin.x + 4, target.y - 24}, {200, 22},
-          "TARGET " + std::to_string(card.sheet.target), Theme::GOLD, engine::HAlign::Left);
+    Segment(area, "Target", target, {origin.x + width, target.y}, 2 * scale, Theme::GOLD);
+    d.Label("TargetLabel", {origin.x + 4 * scale, target.y - 24 * scale}, {200 * scale, 22 * scale},
+            "TARGET " + std::to_string(card.sheet.target), Theme::GOLD, engine::HAlign::Left);
     for (size_t i = 1; i < points.size(); ++i) {
         // The last over may be short: its point stands at the balls it had.
         const bool last = i + 1 == points.size();
@@ -153,45 +162,56 @@ void ScorecardPictures::Worm(GameObject& area, Vec2 size, const Scorecard& card)
             last ? static_cast<float>(card.balls) / Innings::BALLS_PER_OVER : static_cast<float>(i);
         const float before = i == 1 ? 0.0f : static_cast<float>(i - 1);
         Segment(area, "Worm" + std::to_string(i), at(before, static_cast<float>(points[i - 1])),
-                at(over, static_cast<float>(points[i])), LINE, Theme::GREEN);
+                at(over, static_cast<float>(points[i])), LINE * scale, Theme::GREEN);
     }
     for (const WicketFall& fall : card.falls) {
         const float over = static_cast<float>(fall.balls) / Innings::BALLS_PER_OVER;
         Dot(area, "Wicket" + std::to_string(fall.wicket),
-            at(over, static_cast<float>(RunsAtBall(card, fall.balls))), DOT, Theme::RED);
+            at(over, static_cast<float>(RunsAtBall(card, fall.balls))), DOT * scale, Theme::RED);
     }
-    Label(area, "Total", {size.x - 160, 0}, {160, 24},
-          std::to_string(card.runs) + "/" + std::to_string(card.wickets), Theme::TEXT,
-          engine::HAlign::Right);
+    d.Label("Total", {size.x - 160 * scale, 0}, {160 * scale, 24 * scale},
+            std::to_string(card.runs) + "/" + std::to_string(card.wickets), Theme::TEXT,
+            engine::HAlign::Right);
 }
 
-void ScorecardPictures::Manhattan(GameObject& area, Vec2 size, const Scorecard& card) {
+void ScorecardPictures::Manhattan(GameObject& area, Vec2 size, const Scorecard& card, float scale) {
     Clear(area);
+    const Drawing d{area, scale};
     const int overs = std::max(card.sheet.maxOvers, 1);
     int most = 6;
     for (const OverFigures& over : card.overs)
         most = std::max(most, over.runs);
-    const Vec2 origin{AXIS_ROOM, size.y - AXIS_ROOM};
-    const float width = size.x - AXIS_ROOM * 1.5f;
-    const float height = size.y - AXIS_ROOM * 2.0f;
+    const float room = AXIS_ROOM * scale;
+    const Vec2 origin{room, size.y - room};
+    const float width = size.x - room * 1.5f;
+    const float height = size.y - room * 2.0f;
     const float slot = width / overs;
-    OversAxis(area, origin, width, overs);
+    // Each figure keeps to its own slot, so neighbours never run together; where two digits
+    // would not fit one, every other over is labelled.
+    const size_t every = slot < TWO_FIGURES * ScorecardPictures::LABEL_SIZE * scale ? 2 : 1;
+    const float labelWidth = slot * static_cast<float>(every);
+    OversAxis(d, origin, width, overs);
     for (size_t i = 0; i < card.overs.size(); ++i) {
         const OverFigures& over = card.overs[i];
         const float h = std::max(height * over.runs / most, 2.0f);
         const float x = origin.x + slot * static_cast<float>(i) + slot * 0.15f;
         Box(area, "Over" + std::to_string(i + 1) + "Bar", {x, origin.y - h}, {slot * 0.7f, h},
             Theme::Rounded(over.wickets ? Theme::BLUE_DARK : Theme::BLUE, 3));
-        Label(area, "Over" + std::to_string(i + 1) + "Runs", {x - 6, origin.y - h - 22},
-              {slot * 0.7f + 12, 20}, std::to_string(over.runs), Theme::TEXT_SOFT);
+        if (i % every == 0)
+            d.Label("Over" + std::to_string(i + 1) + "Runs",
+                    {x + slot * 0.35f - labelWidth / 2, origin.y - h - 22 * scale},
+                    {labelWidth, 20 * scale}, std::to_string(over.runs), Theme::TEXT_SOFT);
         for (int w = 0; w < over.wickets; ++w)
             Dot(area, "Over" + std::to_string(i + 1) + "Wicket" + std::to_string(w),
-                {x + slot * 0.35f, origin.y - h - 36 - w * (DOT + 2)}, DOT, Theme::RED);
+                {x + slot * 0.35f, origin.y - h - (36 + w * (DOT + 2)) * scale}, DOT * scale,
+                Theme::RED);
     }
 }
 
-void ScorecardPictures::WagonWheel(GameObject& area, Vec2 size, const Scorecard& card) {
+void ScorecardPictures::WagonWheel(GameObject& area, Vec2 size, const Scorecard& card,
+                                   float scale) {
     Clear(area);
+    const Drawing d{area, scale};
     const float across = std::min(size.x, size.y);
     const float radius = across * 0.45f;
     const Vec2 centre{size.x / 2, size.y / 2};
@@ -213,9 +233,10 @@ void ScorecardPictures::WagonWheel(GameObject& area, Vec2 size, const Scorecard&
         const engine::Color colour = ball.runs >= 6   ? Theme::GOLD
                                      : ball.runs >= 4 ? Theme::BLUE
                                                       : Theme::TEXT;
-        Segment(area, "Stroke" + std::to_string(i), centre, end, STROKE_LINE, colour);
+        Segment(area, "Stroke" + std::to_string(i), centre, end, STROKE_LINE * scale, colour);
     }
-    Label(area, "Key", {0, size.y - 24}, {size.x, 24},
-          "<color=#FFFFFF>1s 2s 3s</color>   <color=#3D8BFF>4s</color>   <color=#FFCB3D>6s</color>",
-          Theme::TEXT);
+    d.Label(
+        "Key", {0, size.y - 24 * scale}, {size.x, 24 * scale},
+        "<color=#FFFFFF>1s 2s 3s</color>   <color=#3D8BFF>4s</color>   <color=#FFCB3D>6s</color>",
+        Theme::TEXT, scale > 1 ? engine::HAlign::Left : engine::HAlign::Center);
 }

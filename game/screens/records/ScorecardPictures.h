@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "game/season/Scorecard.h"
+#include "game/ui/Theme.h"
 
 #include <vector>
 
@@ -14,10 +15,17 @@ class GameObject;
 
 class ScorecardPictures {
   public:
-    // Each draws into `area`, a widget of `size`, replacing what it held.
-    static void Worm(engine::GameObject& area, engine::Vec2 size, const Scorecard& card);
-    static void Manhattan(engine::GameObject& area, engine::Vec2 size, const Scorecard& card);
-    static void WagonWheel(engine::GameObject& area, engine::Vec2 size, const Scorecard& card);
+    // The labels' size at a scale of 1.
+    static constexpr float LABEL_SIZE = Theme::TYPE_CAPTION + 1;
+
+    // Each draws into `area`, a widget of `size`, replacing what it held; `scale` grows the
+    // labels and lines for a small window.
+    static void Worm(engine::GameObject& area, engine::Vec2 size, const Scorecard& card,
+                     float scale = 1);
+    static void Manhattan(engine::GameObject& area, engine::Vec2 size, const Scorecard& card,
+                          float scale = 1);
+    static void WagonWheel(engine::GameObject& area, engine::Vec2 size, const Scorecard& card,
+                           float scale = 1);
 
     // The total at the start of the innings, then at the end of each over (and at its last ball).
     static std::vector<int> WormPoints(const Scorecard& card);

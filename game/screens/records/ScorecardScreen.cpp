@@ -9,8 +9,10 @@
 #include "game/ui/ShellWidgets.h"
 #include "game/ui/Theme.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 using engine::GameObject;
 using engine::RectDef;
@@ -19,15 +21,26 @@ namespace {
 
 // Share of the row's width of each column: the name, how out, then the figures.
 constexpr float BATTING_COLUMNS[] = {0.28f, 0.28f, 0.09f, 0.08f, 0.07f, 0.08f, 0.12f};
+// A wide page gives how out more room.
+constexpr float WIDE_BATTING_COLUMNS[] = {0.29f, 0.25f, 0.10f, 0.095f, 0.065f, 0.065f, 0.135f};
+// Room between a compact page's cells, as wide as a pixel would be under the portrait.
+constexpr float WIDE_CELL_GAP = 16;
 constexpr float BOWLING_COLUMNS[] = {0.40f, 0.14f, 0.14f, 0.14f, 0.18f};
 constexpr float STAND_COLUMNS[] = {0.70f, 0.15f, 0.15f};
 // Room for ten wickets' falls in four lines.
 constexpr float FALLS_HEIGHT = 110;
+// Falls to a row of a compact page.
+constexpr size_t FALLS_A_ROW = 2;
 
 std::string OneDecimal(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
     return text;
+}
+
+std::string Fall(const WicketFall& f) {
+    return std::to_string(f.wicket) + "-" + std::to_string(f.runs) + " (" + f.batter + ", " +
+           OversText(f.balls) + ")";
 }
 
 std::string Total(const Scorecard& card) {
@@ -48,18 +61,36 @@ void ScorecardScreen::Show(const Scorecard& shown) {
             Total(card) + ", target " + std::to_string(card.sheet.target) + ": " + card.Result();
     if (Root)
         Root->SetActive(true);
+    refusal = ReplayRules::Current().Refusal(card.sheet.replay);
+    Arrange();
     ShowWatchAgain();
     ShowPage(Page::Batting);
 }
 
+// A refusal is a sentence: its button takes two lines.
+void ScorecardScreen::Arrange() {
+    Chrome.tallButtons = refusal && WatchAgain;
+    fit = Chrome.Arrange(TEXT_SIZE, ROW_HEIGHT, PageSize);
+}
+
+void ScorecardScreen::Update() {
+    if (!IsOpen() || !Chrome.Stale())
+        return;
+    Arrange();
+    ShowWatchAgain();
+    LayPage();
+}
+
 void ScorecardScreen::ShowWatchAgain() {
-    refusal = ReplayRules::Current().Refusal(card.sheet.replay);
     if (!WatchAgain)
         return;
     WatchAgain->SetInteractable(!refusal);
     if (auto* label = WatchAgain->gameObject()->GetComponentInChildren<engine::Text>(true)) {
         label->text = refusal ? *refusal : WATCH_AGAIN;
         label->fontSize = refusal ? Theme::TYPE_CAPTION : Theme::TYPE_BUTTON;
+        label->wrap = refusal && fit.compact;
+        if (fit.compact)
+            label->fontSize = std::max(label->fontSize, fit.textSize);
     }
 }
 
@@ -90,79 +121,133 @@ void ScorecardScreen::ClearPage() {
 
 void ScorecardScreen::ShowPage(Page shown) {
     page = shown;
-    ClearPage();
-    if (!PageArea)
-        return;
-    switch (page) {
-        case Page::Batting:
-            Batting();
-            break;
-        case Page::Bowling:
-            Bowling();
-            break;
-        case Page::Worm:
-            ScorecardPictures::Worm(*PageArea, PageSize, card);
-            break;
-        case Page::Manhattan:
-            ScorecardPictures::Manhattan(*PageArea, PageSize, card);
-            break;
-        case Page::WagonWheel:
-            ScorecardPictures::WagonWheel(*PageArea, PageSize, card);
-            break;
-    }
+    part = 0;
+    LayPage();
 }
 
-float ScorecardScreen::Row(float y, const std::vector<std::string>& cells, bool heading) {
-    const float* shares = cells.size() == std::size(BATTING_COLUMNS)   ? BATTING_COLUMNS
+void ScorecardScreen::StepPart(int step) {
+    part += step;
+    LayPage();
+}
+
+void ScorecardScreen::LayPage() {
+    ClearPage();
+    parts = 1;
+    const int asked = std::exchange(part, 0);
+    if (!PageArea)
+        return;
+    const Page tables = page;
+    if (tables != Page::Batting && tables != Page::Bowling) {
+        const float scale = fit.compact ? fit.textSize / ScorecardPictures::LABEL_SIZE : 1.0f;
+        const engine::Vec2 size = fit.PicturesSize();
+        if (page == Page::Worm)
+            ScorecardPictures::Worm(*PageArea, size, card, scale);
+        else if (page == Page::Manhattan)
+            ScorecardPictures::Manhattan(*PageArea, size, card, scale);
+        else
+            ScorecardPictures::WagonWheel(*PageArea, size, card, scale);
+        return;
+    }
+    RowPages rows;
+    if (page == Page::Batting)
+        Batting(rows);
+    else
+        Bowling(rows);
+    engine::Ref<ScorecardScreen> self(this);
+    part = asked;
+    parts = rows.Lay(*PageArea, fit, part, [self](int step) {
+        if (self)
+            self->StepPart(step);
+    });
+}
+
+void ScorecardScreen::Row(float y, const std::vector<std::string>& cells, bool heading) {
+    const bool batting = cells.size() == std::size(BATTING_COLUMNS);
+    const float* shares = batting ? (fit.compact ? WIDE_BATTING_COLUMNS : BATTING_COLUMNS)
                           : cells.size() == std::size(BOWLING_COLUMNS) ? BOWLING_COLUMNS
                                                                        : STAND_COLUMNS;
     float x = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const float width = PageSize.x * shares[i];
-        const bool name = i == 0 || (cells.size() == std::size(BATTING_COLUMNS) && i == 1);
-        ShellWidgets::Line(PageArea.Get(),
-                           "Cell" + std::to_string(static_cast<int>(y)) + "_" + std::to_string(i),
-                           RectDef::TopLeft({x, y}, {width - 4, ROW_HEIGHT}), cells[i], TEXT_SIZE,
-                           heading ? Theme::GOLD : (i == 0 ? Theme::TEXT : Theme::TEXT_SOFT),
-                           heading || i == 0, name ? engine::HAlign::Left : engine::HAlign::Right);
+        const float width = fit.pageSize.x * shares[i];
+        const bool name = i == 0 || (batting && i == 1);
+        ShellWidgets::Line(
+            PageArea.Get(), "Cell" + std::to_string(static_cast<int>(y)) + "_" + std::to_string(i),
+            RectDef::TopLeft({x, y}, {width - (fit.compact ? WIDE_CELL_GAP : 4), fit.rowHeight}),
+            cells[i], fit.textSize,
+            heading ? Theme::GOLD : (i == 0 ? Theme::TEXT : Theme::TEXT_SOFT),
+            heading || (i == 0 && !fit.compact),
+            name ? engine::HAlign::Left : engine::HAlign::Right);
         x += width;
     }
-    return y + ROW_HEIGHT;
 }
 
-void ScorecardScreen::Batting() {
-    float y = Row(0, {"BATTER", "", "R", "B", "4s", "6s", "SR"}, true);
+void ScorecardScreen::AddRow(RowPages& rows, std::vector<std::string> cells, bool heading) {
+    RowPages::Place place = [this, cells = std::move(cells), heading](float y) {
+        Row(y, cells, heading);
+    };
+    if (heading)
+        rows.Heading(fit.rowHeight, std::move(place));
+    else
+        rows.Add(fit.rowHeight, std::move(place));
+}
+
+void ScorecardScreen::Batting(RowPages& rows) {
+    AddRow(rows, {"BATTER", "", "R", "B", "4s", "6s", "SR"}, true);
     for (const BatterInnings& b : card.batters)
-        y = Row(y,
-                {b.name, b.HowOut(), std::to_string(b.runs), std::to_string(b.balls),
-                 std::to_string(b.fours), std::to_string(b.sixes), OneDecimal(b.StrikeRate())},
-                false);
-    y += ROW_HEIGHT / 2;
-    ShellWidgets::Line(PageArea.Get(), "Total", RectDef::TopLeft({0, y}, {PageSize.x, ROW_HEIGHT}),
-                       "TOTAL  " + Total(card), TEXT_SIZE + 2, Theme::TEXT, true);
-    y += ROW_HEIGHT * 1.5f;
-    std::string falls = "FALL OF WICKETS  ";
-    for (const WicketFall& f : card.falls)
-        falls += std::to_string(f.wicket) + "-" + std::to_string(f.runs) + " (" + f.batter + ", " +
-                 OversText(f.balls) + ")  ";
-    if (card.falls.empty())
-        falls += "none";
-    ShellWidgets::Caption(PageArea.Get(), "Falls",
-                          RectDef::TopLeft({0, y}, {PageSize.x, FALLS_HEIGHT}), falls, TEXT_SIZE,
-                          Theme::TEXT_SOFT);
+        AddRow(rows,
+               {b.name, b.HowOut(), std::to_string(b.runs), std::to_string(b.balls),
+                std::to_string(b.fours), std::to_string(b.sixes), OneDecimal(b.StrikeRate())},
+               false);
+    const float row = fit.rowHeight;
+    rows.Add(row * 2, [this, row](float y) {
+        ShellWidgets::Line(PageArea.Get(), "Total",
+                           RectDef::TopLeft({0, y + row / 2}, {fit.pageSize.x, row}),
+                           "TOTAL  " + Total(card), fit.textSize + 2, Theme::TEXT, true);
+    });
+    Falls(rows);
 }
 
-void ScorecardScreen::Bowling() {
-    float y = Row(0, {"BOWLER", "O", "R", "W", "ECON"}, true);
+// Under the portrait one wrapped caption; in a compact page a heading and rows of a few falls.
+void ScorecardScreen::Falls(RowPages& rows) {
+    if (!fit.compact || card.falls.empty()) {
+        std::string falls = "FALL OF WICKETS  ";
+        for (const WicketFall& f : card.falls)
+            falls += Fall(f) + "  ";
+        if (card.falls.empty())
+            falls += "none";
+        const float height = fit.compact ? fit.rowHeight : FALLS_HEIGHT;
+        rows.Add(height, [this, falls, height](float y) {
+            ShellWidgets::Caption(PageArea.Get(), "Falls",
+                                  RectDef::TopLeft({0, y}, {fit.pageSize.x, height}), falls,
+                                  fit.textSize, Theme::TEXT_SOFT);
+        });
+        return;
+    }
+    AddRow(rows, {"FALL OF WICKETS", "", ""}, true);
+    for (size_t i = 0; i < card.falls.size(); i += FALLS_A_ROW) {
+        std::string line;
+        for (size_t j = i; j < card.falls.size() && j < i + FALLS_A_ROW; ++j)
+            line += (j > i ? "    " : "") + Fall(card.falls[j]);
+        rows.Add(fit.rowHeight, [this, line, i](float y) {
+            ShellWidgets::Line(PageArea.Get(), "Falls" + std::to_string(i),
+                               RectDef::TopLeft({0, y}, {fit.pageSize.x, fit.rowHeight}), line,
+                               fit.textSize, Theme::TEXT_SOFT);
+        });
+    }
+}
+
+void ScorecardScreen::Bowling(RowPages& rows) {
+    AddRow(rows, {"BOWLER", "O", "R", "W", "ECON"}, true);
     for (const BowlerFigures& b : card.bowlers) {
         if (b.balls > 0)
-            y = Row(y,
-                    {b.name, b.Overs(), std::to_string(b.runs), std::to_string(b.wickets),
-                     OneDecimal(b.Economy())},
-                    false);
+            AddRow(rows,
+                   {b.name, b.Overs(), std::to_string(b.runs), std::to_string(b.wickets),
+                    OneDecimal(b.Economy())},
+                   false);
     }
-    y = Row(y + ROW_HEIGHT / 2, {"PARTNERSHIPS", "R", "B"}, true);
+    rows.Add(fit.rowHeight / 2, [](float) {});
+    AddRow(rows, {"PARTNERSHIPS", "R", "B"}, true);
     for (const Partnership& p : card.partnerships)
-        y = Row(y, {p.first + " & " + p.second, std::to_string(p.runs), std::to_string(p.balls)},
-                false);
+        AddRow(rows, {p.first + " & " + p.second, std::to_string(p.runs), std::to_string(p.balls)},
+               false);
 }

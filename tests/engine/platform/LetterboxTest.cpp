@@ -71,6 +71,43 @@ INSTANTIATE_TEST_SUITE_P(Points, LetterboxMap,
                                                           info.param.pixel.x, info.param.pixel.y);
                          });
 
+struct WindowCase {
+    PixelSize drawable;
+    PixelRect window;
+    float width;
+    float portraitLeft;
+};
+
+class LetterboxWindow : public testing::TestWithParam<WindowCase> {};
+
+// The window's width keeps the portrait's scale, so a portrait point plus the portrait's left
+// edge lands on the same pixel in either space.
+TEST_P(LetterboxWindow, SpansTheDrawableAtThePortraitsScale) {
+    const WindowCase& c = GetParam();
+    Letterbox box(c.drawable);
+    EXPECT_EQ(box.WindowViewport(), c.window);
+    EXPECT_NEAR(box.WindowWidth(), c.width, 1e-2f);
+    EXPECT_NEAR(box.PortraitLeft(), c.portraitLeft, 1e-2f);
+    const Vec2 portrait{300, 500};
+    const Vec2 pixel = box.ToDrawable(portrait);
+    if (box.Scale() > 0) {
+        EXPECT_NEAR(c.window.x + (portrait.x + c.portraitLeft) * box.Scale(), pixel.x, 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawables, LetterboxWindow,
+    testing::Values(WindowCase{{540, 960}, {0, 0, 540, 960}, 540, 0},
+                    WindowCase{{1080, 1920}, {0, 0, 1080, 1920}, 540, 0},
+                    WindowCase{{1080, 2400}, {0, 240, 1080, 1920}, 540, 0},
+                    WindowCase{{320, 240}, {0, 0, 320, 240}, 1280, 368},
+                    WindowCase{{3000, 2000}, {0, 0, 3000, 2000}, 1440, 449.76f},
+                    WindowCase{{1920, 1080}, {0, 0, 1920, 1080}, 1706.67f, 583.11f},
+                    WindowCase{{0, 0}, {0, 0, 0, 0}, 540, 0}),
+    [](const auto& info) {
+        return test_support::RowName(info.param.drawable.width, info.param.drawable.height);
+    });
+
 TEST(Letterbox, EmptyDrawableMapsToTheOrigin) {
     Letterbox box({0, 0});
     EXPECT_EQ(box.ToLogical({10, 10}), Vec2(0, 0));
