@@ -68,9 +68,6 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
-    // An attached shader lives on with its compiled form; the linked program needs neither.
-    glDetachShader(program, vertex);
-    glDetachShader(program, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;
