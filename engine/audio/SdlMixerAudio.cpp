@@ -119,7 +119,10 @@ ClipId SdlMixerAudio::LoadClip(const AudioClip& clip) {
         loaded.chunk.reset(
             Mix_QuickLoad_RAW(loaded.pcm.data(), static_cast<Uint32>(loaded.pcm.size())));
     }
+    const size_t bytes = loaded.pcm.size();
     clips.push_back(std::move(loaded));
+    Log::Debug("SdlMixerAudio: clip '" + clip.Name() + "' holds " + std::to_string(bytes) +
+               " bytes; the clips hold " + std::to_string(ClipBytes()));
     return ClipId{static_cast<uint32_t>(clips.size())};
 }
 
