@@ -205,7 +205,7 @@ bool Application::OpenPlatform() {
             rendererBackend = std::move(gl);
             rendererBackend->SetGpuTiming(launchOptions.stats);
             rendererBackend->SetPartPresent(platformBackend->CanPresentPart());
-            audioBackend = std::make_unique<SdlMixerAudio>();
+            audioBackend = std::make_unique<SdlMixerAudio>(SdlMixerAudioDef{.channels = 1});
             return true;
         }
         Log::Warning("No window could be opened (" +

@@ -71,8 +71,9 @@ bool SdlMixerAudio::Open(const SdlMixerAudioDef& def) {
     // No format changes allowed: SDL converts for the hardware, and every clip is converted
     // once to what the mixer reports below.
     int bufferFrames = std::clamp(def.bufferFrames, 256, 8192);
-    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) !=
-        0) {
+    const int mixChannels = std::clamp(def.channels, 1, 2);
+    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, mixChannels, bufferFrames,
+                            nullptr, 0) != 0) {
         WarnSilent("no audio device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -104,6 +105,8 @@ std::vector<uint8_t> SdlMixerAudio::ToDeviceFormat(const AudioClip& clip) const 
         return {};
     }
     pcm.resize(cvt.needed != 0 ? static_cast<size_t>(cvt.len_cvt) : bytes);
+    // The conversion's room for a longer result is not kept for the clip's whole life.
+    pcm.shrink_to_fit();
     return pcm;
 }
 
@@ -116,8 +119,18 @@ ClipId SdlMixerAudio::LoadClip(const AudioClip& clip) {
         loaded.chunk.reset(
             Mix_QuickLoad_RAW(loaded.pcm.data(), static_cast<Uint32>(loaded.pcm.size())));
     }
+    const size_t bytes = loaded.pcm.size();
     clips.push_back(std::move(loaded));
+    Log::Debug("SdlMixerAudio: clip '" + clip.Name() + "' holds " + std::to_string(bytes) +
+               " bytes; the clips hold " + std::to_string(ClipBytes()));
     return ClipId{static_cast<uint32_t>(clips.size())};
+}
+
+size_t SdlMixerAudio::ClipBytes() const {
+    size_t total = 0;
+    for (const LoadedClip& clip : clips)
+        total += clip.pcm.size();
+    return total;
 }
 
 VoiceId SdlMixerAudio::Play(ClipId clip, float volume, bool loop) {

@@ -5,6 +5,7 @@
 #include "engine/audio/AlsaErrorHook.h"
 #include "engine/audio/AudioDevice.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,6 +17,9 @@ namespace engine {
 struct SdlMixerAudioDef {
     int voices = 16;
     int bufferFrames = 1024;  // kept within [256, 8192]
+    // The mix's channels, 1 or 2. Voices are never panned, so mono clips sound the same in a
+    // mono mix, where each is held at half the size.
+    int channels = 2;
     // An SDL audio driver name such as "dummy", which needs no sound hardware; null leaves the
     // choice to SDL. Applies only when nothing else has started SDL's audio yet.
     const char* driver = nullptr;
@@ -39,6 +43,8 @@ class SdlMixerAudio : public AudioDevice {
     bool IsPlaying(VoiceId voice) const override;
     void SetMasterVolume(float volume) override;
     float MasterVolume() const override { return masterVolume; }
+    // What the loaded clips hold, in the mix's own format.
+    size_t ClipBytes() const;
 
   private:
     struct ChunkDeleter {

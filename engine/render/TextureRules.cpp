@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -45,6 +46,23 @@ bool TextureRules::CheckUpdate(const TextureInfo& info, int x, int y, int w, int
         return false;
     }
     return true;
+}
+
+int TextureRules::Levels(int w, int h, int most) {
+    int levels = 1;
+    for (int side = std::max(w, h); side > 1 && levels < most; side /= 2)
+        ++levels;
+    return levels;
+}
+
+size_t TextureRules::Bytes(int w, int h, TextureFormat format, int levels) {
+    size_t total = 0;
+    for (int level = 0; level < levels; ++level) {
+        total += RegionBytes(w, h, format);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+    }
+    return total;
 }
 
 }  // namespace engine

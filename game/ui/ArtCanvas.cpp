@@ -170,7 +170,7 @@ engine::Sprite ArtCanvas::RunSprite(const std::string& key, const std::string& n
                                     float cornerRadius, const std::function<ArtCanvas()>& paint) {
     engine::Sprite sprite{.name = name, .fill = fallback, .cornerRadius = cornerRadius};
     engine::Application* app = engine::Application::Current();
-    if (!app)
+    if (!app || app->IsHeadless())
         return sprite;
     sprite.texture = app->textureCache().GetOrMake(key, [&] {
         ArtCanvas canvas = paint();

@@ -49,8 +49,8 @@ class ArtCanvas {
 
     // A sprite whose picture is painted by `paint` and uploaded once for the application's run,
     // then found again under `key` (every screen that shows it, every visit). With no
-    // application (tests), the fallback colour and nothing painted, so a screen still shows
-    // something sensible.
+    // application (tests) or a headless one, the fallback colour and nothing painted, so a
+    // screen still shows something sensible.
     static engine::Sprite RunSprite(const std::string& key, const std::string& name, Color fallback,
                                     float cornerRadius, const std::function<ArtCanvas()>& paint);
 

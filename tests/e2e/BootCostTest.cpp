@@ -1,13 +1,13 @@
-// What start-up spends: the procedural pictures are painted once for the run, however often the
-// menu loads (and in a window while the splash plays, so the menu opens at once), and a run
-// with no sound device makes no sound at all.
+// What start-up spends: in a window the procedural pictures are painted once for the run, however
+// often the menu loads (and while the splash plays, so the menu opens at once); a headless run
+// paints none, and with no sound device makes no sound at all.
 #include "tests/e2e/GameSession.h"
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/render/null/NullRenderer.h"
 #include "game/scenes/MenuWarmUp.h"
+#include "game/ui/ArtCanvas.h"
 #include "game/ui/SoundLibrary.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +72,25 @@ bool MenuShows(GameSession& game) {
     return arrived;
 }
 
+// A game in a window of its own; none where no window can be opened.
+std::unique_ptr<GameSession> WindowedGame(const std::string& folder) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return nullptr;
+    engine::LaunchOptions options;
+    options.dataDir = GameSession::FreshFolder(folder);
+    options.logLevel = "warning";
+    auto app = std::make_unique<engine::Application>(options);
+    if (!app->Initialise() || app->IsHeadless())
+        return nullptr;
+    std::string error;
+    if (!Game::Start(*app, error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    return std::make_unique<GameSession>(std::move(app));
+}
+
 // A windowed start builds its own application, so every test starts from cleared assets and UI,
 // as a session does.
 class BootCostTest : public testing::Test {
@@ -83,49 +102,44 @@ class BootCostTest : public testing::Test {
 };
 
 TEST_F(BootCostTest, LoadingTheMenuAgainPaintsNoPictureAgain) {
-    GameSession game(GameSession::FreshFolder("boot-cost-art"));
-    ASSERT_TRUE(game.started);
-    ASSERT_TRUE(MenuShows(game));
-    auto& renderer = static_cast<engine::NullRenderer&>(game.app->renderer());
-    const int painted = game.app->textureCache().Count();
-    const int textures = renderer.LiveTextureCount();
-    const int made = renderer.TexturesCreated();
+    std::unique_ptr<GameSession> game = WindowedGame("boot-cost-art");
+    if (!game)
+        GTEST_SKIP() << "no window on a display";
+    ASSERT_TRUE(MenuShows(*game));
+    const int painted = game->app->textureCache().Count();
     EXPECT_GE(painted, 8) << "the flags of the nation choice at least";
 
     ASSERT_TRUE(engine::Engine::Scenes().LoadSceneNow("Menu"));
-    ASSERT_TRUE(MenuShows(game));
-    EXPECT_EQ(game.app->textureCache().Count(), painted);
-    EXPECT_EQ(renderer.TexturesCreated(), made) << "no picture painted again";
-    EXPECT_EQ(renderer.LiveTextureCount(), textures) << "and none lost";
+    ASSERT_TRUE(MenuShows(*game));
+    EXPECT_EQ(game->app->textureCache().Count(), painted) << "no picture painted again";
 }
 
 TEST_F(BootCostTest, AWindowPaintsTheMenusPicturesWhileTheSplashPlays) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "no DISPLAY (run under Xvfb)";
-    engine::LaunchOptions options;
-    options.dataDir = GameSession::FreshFolder("boot-cost-window");
-    options.logLevel = "warning";
-    auto app = std::make_unique<engine::Application>(options);
-    ASSERT_TRUE(app->Initialise());
-    if (app->IsHeadless())
-        GTEST_SKIP() << "no window could be opened";
-    std::string error;
-    ASSERT_TRUE(Game::Start(*app, error)) << error;
-    GameSession game(std::move(app));
-    game.driver->Step();
-    ASSERT_TRUE(WaitForTheWarmUp(game));
-    Painted painted = PaintedAroundTheMenuLoad(game);
+    std::unique_ptr<GameSession> game = WindowedGame("boot-cost-window");
+    if (!game)
+        GTEST_SKIP() << "no window on a display";
+    game->driver->Step();
+    ASSERT_TRUE(WaitForTheWarmUp(*game));
+    Painted painted = PaintedAroundTheMenuLoad(*game);
     EXPECT_GE(painted.beforeMenu, 16) << "every flag, both shapes, before the curtain";
     EXPECT_EQ(painted.inMenu, painted.beforeMenu) << "the menu paints nothing of its own";
 }
 
-TEST_F(BootCostTest, AHeadlessRunPaintsOnlyWhatTheMenuShows) {
+TEST_F(BootCostTest, AHeadlessRunPaintsNoPictureAndShowsEachFallback) {
     GameSession game(GameSession::FreshFolder("boot-cost-headless"));
     ASSERT_TRUE(game.started);
     Painted painted = PaintedAroundTheMenuLoad(game);
     EXPECT_EQ(painted.beforeMenu, 0);
-    EXPECT_GE(painted.inMenu, 8) << "the flags of the nation choice";
+    EXPECT_EQ(painted.inMenu, 0);
+    bool asked = false;
+    const engine::Sprite flag = ArtCanvas::RunSprite("Probe flag", "Probe flag",
+                                                     engine::Color(0.2f, 0.4f, 0.6f, 1), 0, [&] {
+                                                         asked = true;
+                                                         return ArtCanvas(4, 4, 4);
+                                                     });
+    EXPECT_FALSE(asked) << "nothing painted that no one sees";
+    EXPECT_FALSE(flag.texture.IsValid());
+    EXPECT_EQ(flag.fill, engine::Color(0.2f, 0.4f, 0.6f, 1)) << "the fallback stands in";
 }
 
 TEST_F(BootCostTest, AHeadlessRunMakesNoSoundButKnowsEveryClip) {

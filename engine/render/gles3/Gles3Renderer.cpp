@@ -548,17 +548,32 @@ TextureId Gles3Renderer::CreateTexture(int width, int height, TextureFormat form
                                     ? std::vector<uint8_t>(static_cast<size_t>(width) * height *
                                                            TextureRules::BytesPerPixel(format))
                                     : UploadPixels(format, pixels);
-    gate.Invalidate();
-    GlTexture texture{0, {width, height, format}, false};
-    glGenTextures(1, &texture.name);
-    glBindTexture(GL_TEXTURE_2D, texture.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, InternalFormat(format), width, height, 0, PixelFormat(format),
-                 GL_UNSIGNED_BYTE, data.data());
+    TextureId made = StoreTexture({0, {width, height, format}, false}, 1, data);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return made;
+}
+
+// Storage of exactly the levels asked for: left to guess, the driver may hold a chain it
+// never uses, or hold two while it grows one.
+TextureId Gles3Renderer::StoreTexture(GlTexture texture, int levels,
+                                      std::span<const uint8_t> pixels) {
+    const TextureInfo& info = texture.info;
+    gate.Invalidate();
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, static_cast<GLenum>(InternalFormat(info.format)),
+                   info.width, info.height);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, info.width, info.height, PixelFormat(info.format),
+                    GL_UNSIGNED_BYTE, pixels.data());
+    texture.bytes = TextureRules::Bytes(info.width, info.height, info.format, levels);
+    textureBytes += texture.bytes;
+    Log::Debug("texture " + std::to_string(info.width) + "x" + std::to_string(info.height) +
+               " in " + std::to_string(levels) + " levels, " + std::to_string(texture.bytes) +
+               " bytes; the textures hold " + std::to_string(textureBytes));
     return textures.Add(texture);
 }
 
@@ -587,6 +602,7 @@ bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, in
 void Gles3Renderer::DestroyTexture(TextureId texture) {
     if (GlTexture* t = textures.Find(texture)) {
         gate.Invalidate();
+        textureBytes -= t->bytes;
         glDeleteTextures(1, &t->name);
         textures.Remove(texture);
     }
@@ -596,24 +612,18 @@ TextureId Gles3Renderer::CreateMeshTexture(int width, int height, std::span<cons
     if (!TextureRules::CheckCreate(width, height, TextureFormat::RGBA8, rgba.size())) {
         return {};
     }
-    gate.Invalidate();
     std::vector<uint8_t> data = rgba.empty()
                                     ? std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)
                                     : Premultiplied(rgba);
-    GlTexture texture{0, {width, height, TextureFormat::RGBA8}, true};
-    glGenTextures(1, &texture.name);
-    glBindTexture(GL_TEXTURE_2D, texture.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 data.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MESH_TEXTURE_LEVELS - 1);
+    const int levels = TextureRules::Levels(width, height, MESH_TEXTURE_LEVELS);
+    TextureId made = StoreTexture({0, {width, height, TextureFormat::RGBA8}, true}, levels, data);
     glGenerateMipmap(GL_TEXTURE_2D);
     // One smaller copy is sampled, not a blend of two: the same look at half the cost.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return textures.Add(texture);
+    return made;
 }
 
 void Gles3Renderer::SetCamera(const Mat4& view, const Mat4& projection, Vec3 light) {

@@ -73,6 +73,7 @@ class Gles3Renderer final : public Renderer {
         TextureInfo info;
         // Mesh pictures keep smaller copies, made again when the picture changes.
         bool mipmapped = false;
+        size_t bytes = 0;
     };
     struct GlMesh {
         GLuint vertexArray = 0;
@@ -103,6 +104,7 @@ class Gles3Renderer final : public Renderer {
     bool Accepting(const char* call);
     void WarnMissing(const char* message);
     const GlTexture* FindTexture(TextureId texture);
+    TextureId StoreTexture(GlTexture texture, int levels, std::span<const uint8_t> pixels);
     std::optional<ScissorBox> Scissor(const std::optional<Rect>& clip) const;
     void Draw(const Redraw& redraw);
     void DrawWhole();
@@ -138,6 +140,8 @@ class Gles3Renderer final : public Renderer {
     GLuint quadIndexBuffer = 0;
     int quadIndexCapacity = 0;
     GLuint whiteTexture = 0;
+    // What the textures hold in the driver, for the debug log.
+    size_t textureBytes = 0;
     QuadBatch batch;
     CoverPass coverPass;
     RibbonBatch ribbons;

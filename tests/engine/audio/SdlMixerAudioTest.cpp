@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 using engine::AudioClip;
@@ -36,6 +37,26 @@ bool EndsWithin(const SdlMixerAudio& audio, VoiceId voice, std::chrono::seconds 
 }
 
 }  // namespace
+
+TEST(SdlMixerAudio, HoldsEachClipInTheMixsChannels) {
+    struct Case {
+        int mixChannels;
+        int clipChannels;
+        size_t bytes;
+    };
+    constexpr size_t FRAMES = 1000;
+    const Case cases[] = {
+        {1, 1, FRAMES * 2}, {1, 2, FRAMES * 2}, {2, 1, FRAMES * 4}, {2, 2, FRAMES * 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mixChannels) + " for " + std::to_string(c.clipChannels));
+        SdlMixerAudio audio({.channels = c.mixChannels, .driver = "dummy"});
+        ASSERT_TRUE(audio.IsOpen());
+        std::vector<int16_t> samples(FRAMES * static_cast<size_t>(c.clipChannels), 100);
+        ASSERT_TRUE(audio.LoadClip(AudioClip("Clip", c.clipChannels, samples)));
+        EXPECT_EQ(audio.ClipBytes(), c.bytes);
+        EXPECT_TRUE(audio.IsPlaying(audio.Play(ClipId{1})));
+    }
+}
 
 TEST(SdlMixerAudio, PlaysLoopsAndStopsOnTheDummyDriver) {
     SdlMixerAudio audio({.voices = 4, .bufferFrames = 512, .driver = "dummy"});
