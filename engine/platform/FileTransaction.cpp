@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -227,11 +228,14 @@ bool FileTransaction::WriteStaged(const StagedFile& file, std::vector<AtomicFile
 // The old backup becomes the staged file, written over in place: its blocks serve again instead
 // of being freed by the rename that makes the current file the backup, and new ones found for
 // the staged file. That is what makes the flush cheap. Only while the current file is there:
-// without it the backup is the club's last good copy. A kill before the commit leaves the file
-// without a backup until the next one.
+// without it the backup is the club's last good copy. Never a backup with another name linked
+// to it, which writing over would change too. A kill before the commit leaves the file without
+// a backup until the next one.
 void FileTransaction::Recycle(const std::string& path) {
     const std::string backup = path + BACKUP_SUFFIX;
-    if (!IsOnDisk(path) || !IsOnDisk(backup) || !Allowed("recycle", backup))
+    struct stat info {};
+    if (!IsOnDisk(path) || lstat(backup.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_nlink != 1 || !Allowed("recycle", backup))
         return;
     const std::string stagedPath = path + STAGED_SUFFIX;
     if (rename(backup.c_str(), stagedPath.c_str()) != 0)

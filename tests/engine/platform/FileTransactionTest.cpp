@@ -129,6 +129,16 @@ TEST_F(FileTransactionTest, TheOldBackupIsReusedForTheNewFile) {
     EXPECT_THAT(folder.Entries(), ElementsAre("a", "a.bak", "b", "b.bak"));
 }
 
+// A backup that is also known by another name is not written over: that name keeps it.
+TEST_F(FileTransactionTest, ABackupLinkedElsewhereIsNeverReused) {
+    folder.WriteFile("a.bak", "older a");
+    std::filesystem::create_hard_link(folder.File("a.bak"), folder.File("kept"));
+    ASSERT_TRUE(CommitBoth());
+    EXPECT_EQ(folder.ReadFile("a"), "new a");
+    EXPECT_EQ(folder.ReadFile("a.bak"), "old a");
+    EXPECT_EQ(folder.ReadFile("kept"), "older a");
+}
+
 // A backup is the club's last good copy when the file itself is gone: it stays as it is.
 TEST_F(FileTransactionTest, ABackupWithoutItsFileIsNeverReused) {
     std::filesystem::remove(folder.File("a"));
