@@ -165,7 +165,8 @@ bool FileTransaction::Commit(std::string& error) {
     // The commit is durable before it is reported, and the journal's removal cannot reach the
     // disk ahead of the renames it records.
     AtomicFile::SyncFolderOf(journal);
-    if (staged.size() > 1 && Allowed("finish", journal))
+    if (staged.size() > 1 && Allowed("finish", journal) &&
+        rename(journal.c_str(), (journal + SPARE_SUFFIX).c_str()) != 0)
         unlink(journal.c_str());
     return true;
 }
@@ -188,8 +189,14 @@ bool FileTransaction::WriteAndFlush(std::string& error) const {
     }
     if (!AtomicFile::Flush(files, error))
         return false;
-    if (staged.size() > 1)
-        AtomicFile::SyncFolderOf(JournalPath());
+    if (staged.size() == 1)
+        return true;
+    const std::string journal = JournalPath();
+    if (rename((journal + SPARE_SUFFIX).c_str(), journal.c_str()) != 0) {
+        error = Describe("cannot record the commit in", journal);
+        return false;
+    }
+    AtomicFile::SyncFolderOf(journal);
     return true;
 }
 
@@ -258,8 +265,10 @@ bool FileTransaction::WriteJournal(std::vector<AtomicFile::OpenFile>& files,
         error = "cannot write '" + journal + "': refused";
         return false;
     }
+    // The spare is written over in place and becomes the journal once flushed, so no journal's
+    // blocks are freed or found anew.
     AtomicFile::OpenFile open;
-    if (!AtomicFile::Fill(journal, journal, BytesOf(text.str()), open, error))
+    if (!AtomicFile::Fill(journal + SPARE_SUFFIX, journal, BytesOf(text.str()), open, error))
         return false;
     files.push_back(std::move(open));
     return true;

@@ -17,6 +17,8 @@ class FileTransaction {
   public:
     // Beside the first staged file; while it exists the staged files are the truth.
     static constexpr const char* JOURNAL_NAME = "commit.journal";
+    // The journal between commits, kept to be written over by the next one.
+    static constexpr const char* SPARE_SUFFIX = ".spare";
     static constexpr const char* STAGED_SUFFIX = ".next";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
 

@@ -42,7 +42,7 @@ TEST_F(FileTransactionTest, ReplacesEveryFileAndKeepsTheOldOnesAsBackups) {
     EXPECT_EQ(Pair(), "new a|new b");
     EXPECT_EQ(folder.ReadFile("a.bak"), "old a");
     EXPECT_EQ(folder.ReadFile("b.bak"), "old b");
-    EXPECT_THAT(folder.Entries(), ElementsAre("a", "a.bak", "b", "b.bak"));
+    EXPECT_THAT(folder.Entries(), ElementsAre("a", "a.bak", "b", "b.bak", "commit.journal.spare"));
 }
 
 // A step that fails before the journal leaves the old pair; after it, a start finishes the
@@ -110,8 +110,8 @@ TEST_F(FileTransactionTest, AJournalLeftBehindNeverVouchesForLaterStagedFiles) {
     EXPECT_THAT(folder.Entries(), ElementsAre("a", "a.bak", "b", "b.bak"));
 }
 
-// The old backup's file is written over as the new file, so no blocks are freed and found
-// anew; the file it replaces becomes the backup.
+// The old backup's file is written over as the new file, and the last journal as the next, so
+// no blocks are freed and found anew; the file it replaces becomes the backup.
 TEST_F(FileTransactionTest, TheOldBackupIsReusedForTheNewFile) {
     folder.WriteFile("a.bak", "older a");
     const auto inode = [this](const char* name) {
@@ -126,7 +126,11 @@ TEST_F(FileTransactionTest, TheOldBackupIsReusedForTheNewFile) {
     EXPECT_EQ(inode("a.bak"), oldA);
     EXPECT_EQ(Pair(), "new a|new b");
     EXPECT_EQ(folder.ReadFile("a.bak"), "old a");
-    EXPECT_THAT(folder.Entries(), ElementsAre("a", "a.bak", "b", "b.bak"));
+    EXPECT_THAT(folder.Entries(), ElementsAre("a", "a.bak", "b", "b.bak", "commit.journal.spare"));
+    const ino_t journal = inode("commit.journal.spare");
+    ASSERT_TRUE(CommitBoth());
+    EXPECT_EQ(inode("commit.journal.spare"), journal);
+    EXPECT_EQ(inode("a"), oldA);
 }
 
 // A backup that is also known by another name is not written over: that name keeps it.
