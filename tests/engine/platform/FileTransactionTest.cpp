@@ -176,6 +176,16 @@ TEST_F(FileTransactionTest, AJournalCutShortIsNoCommit) {
     }
 }
 
+// A link planted where a staged file goes is never written through.
+TEST_F(FileTransactionTest, ALinkInPlaceOfAStagedFileFailsTheCommit) {
+    folder.WriteFile("elsewhere", "not ours");
+    std::filesystem::create_symlink(folder.File("elsewhere"), folder.File("b.next"));
+    EXPECT_FALSE(CommitBoth());
+    EXPECT_EQ(folder.ReadFile("elsewhere"), "not ours");
+    EXPECT_EQ(Pair(), "old a|old b");
+    EXPECT_FALSE(std::filesystem::exists(folder.File(FileTransaction::JOURNAL_NAME)));
+}
+
 TEST_F(FileTransactionTest, SomethingThatIsNoFileInTheWayFailsBeforeAnythingIsWritten) {
     std::filesystem::create_directory(folder.File("b.bak"));
     EXPECT_FALSE(CommitBoth());
