@@ -138,6 +138,19 @@ void BM_SaveGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
+// A save after a change to the preferences too, so both files go to disk as one commit.
+void BM_SaveGameWithPreferences(benchmark::State& state) {
+    Club club;
+    int change = 0;
+    for (auto _ : state) {
+        engine::PlayerPrefs::SetInt("BenchChange", ++change);
+        benchmark::DoNotOptimize(club.Saves().SaveGame());
+    }
+    if (!engine::PlayerPrefs::IsWritten(engine::PlayerPrefs::Contents()))
+        state.SkipWithError("the preferences were not written");
+}
+BENCHMARK(BM_SaveGameWithPreferences)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadGame(benchmark::State& state) {
     Club club;
     club.Saves().SaveGame();

@@ -13,7 +13,6 @@
 #include "engine/platform/ProgramFolder.h"
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/RegularFile.h"
-#include "engine/platform/TemporaryFileSweep.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Screenshot.h"
@@ -152,7 +151,6 @@ bool Application::OpenDataFolder() {
                       "Cannot use the data folder: " + error);
     // Only now: another running copy may be half-way through a write of its own.
     FileTransaction::Recover(AppDataFolder::Path());
-    TemporaryFileSweep::Run(AppDataFolder::Path());
     OpenLogFile();
     return true;
 }

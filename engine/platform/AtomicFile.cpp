@@ -15,25 +15,21 @@ std::string Describe(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
 }
 
-std::string FolderOf(const std::string& path) {
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes,
                        std::string& error) {
     std::string temporary = path + ".tmp-XXXXXX";
-    int fd = mkstemp(temporary.data());
+    const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         error = Describe("cannot create a temporary file for", path);
         return false;
     }
-    bool done = FillTemporary(fd, temporary, path, bytes, error);
+    const OpenFile file{fd, temporary};
+    const bool filled = FillOpen(fd, temporary, path, bytes, error);
+    if (!filled)
+        close(fd);
+    bool done = filled && Flush(std::span<const OpenFile>(&file, 1), error);
     if (done && rename(temporary.c_str(), path.c_str()) != 0) {
         error = Describe("cannot replace", path);
         done = false;
@@ -42,7 +38,7 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
         unlink(temporary.c_str());
         return false;
     }
-    SyncFolder(path);
+    SyncFolderOf(path);
     return true;
 }
 
@@ -68,6 +64,14 @@ bool AtomicFile::Read(const std::string& path, std::vector<std::uint8_t>& bytes,
     return ReadInto(path, bytes, failure, error, maxBytes);
 }
 
+std::string AtomicFile::FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool AtomicFile::WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         ssize_t done = ::write(fd, data, size);
@@ -83,29 +87,63 @@ bool AtomicFile::WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-// Writes, flushes and closes the temporary file; mkstemp makes it private, so it takes the
-// permissions of the file it replaces.
-bool AtomicFile::FillTemporary(int fd, const std::string& temporary, const std::string& target,
-                               std::span<const std::uint8_t> bytes, std::string& error) {
-    struct stat existing {};
-    mode_t mode = stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
-    bool done = WriteAll(fd, bytes.data(), bytes.size());
-    if (!done) {
-        error = Describe("cannot write", temporary);
-    } else if (fchmod(fd, mode) != 0 || fsync(fd) != 0) {
-        error = Describe("cannot flush", temporary);
-        done = false;
+bool AtomicFile::Fill(const std::string& path, const std::string& target,
+                      std::span<const std::uint8_t> bytes, OpenFile& file, std::string& error) {
+    // A link planted under the name is not followed: the bytes go nowhere but the folder. A file
+    // that is there is written over, not emptied first, so its blocks serve again.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        error = Describe("cannot create", path);
+        return false;
     }
-    if (close(fd) != 0 && done) {
-        error = Describe("cannot close", temporary);
-        done = false;
+    if (!FillOpen(fd, path, target, bytes, error)) {
+        close(fd);
+        unlink(path.c_str());
+        return false;
+    }
+    file = {fd, path};
+    return true;
+}
+
+// The file is made private, so it takes the permissions of the file it will replace.
+bool AtomicFile::FillOpen(int fd, const std::string& path, const std::string& target,
+                          std::span<const std::uint8_t> bytes, std::string& error) {
+    struct stat existing {};
+    const mode_t mode = stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
+    if (!WriteAll(fd, bytes.data(), bytes.size()) ||
+        ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        error = Describe("cannot write", path);
+        return false;
+    }
+    if (fchmod(fd, mode) != 0) {
+        error = Describe("cannot set the permissions of", path);
+        return false;
+    }
+    return true;
+}
+
+// Every file is closed, whatever fails; the first failure is the one told.
+bool AtomicFile::Flush(std::span<const OpenFile> files, std::string& error) {
+#ifdef __linux__
+    for (const OpenFile& file : files)
+        sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    bool done = true;
+    for (const OpenFile& file : files) {
+        if (fsync(file.fd) != 0 && done) {
+            error = Describe("cannot flush", file.path);
+            done = false;
+        }
+        if (close(file.fd) != 0 && done) {
+            error = Describe("cannot close", file.path);
+            done = false;
+        }
     }
     return done;
 }
 
-// Makes the rename itself durable; not every file system allows it, so failure is ignored.
-void AtomicFile::SyncFolder(const std::string& path) {
-    int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void AtomicFile::SyncFolderOf(const std::string& path) {
+    const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
         close(fd);

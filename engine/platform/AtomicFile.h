@@ -37,11 +37,28 @@ class AtomicFile {
                      ReadFailure& failure, std::string& error,
                      std::size_t maxBytes = DEFAULT_MAX_READ_BYTES);
 
+    // The steps of Write, for replacing several files as one.
+    struct OpenFile {
+        int fd = -1;
+        std::string path;
+    };
+    // Makes path (or writes over the file there), fills it with bytes and the permissions of
+    // target, and leaves it open for Flush. Nothing (and error) when it could not; no file is
+    // left then.
+    static bool Fill(const std::string& path, const std::string& target,
+                     std::span<const std::uint8_t> bytes, OpenFile& file, std::string& error);
+    // Brings every file's contents to disk and closes them all. Their writeback starts at once,
+    // so one commit of the file system's own journal can serve them all.
+    static bool Flush(std::span<const OpenFile> files, std::string& error);
+    // Makes the names made, renamed or removed in the folder of path durable; not every file
+    // system allows it, so failure is ignored.
+    static void SyncFolderOf(const std::string& path);
+    static std::string FolderOf(const std::string& path);
+
   private:
     static bool WriteAll(int fd, const std::uint8_t* data, std::size_t size);
-    static bool FillTemporary(int fd, const std::string& temporary, const std::string& target,
-                              std::span<const std::uint8_t> bytes, std::string& error);
-    static void SyncFolder(const std::string& path);
+    static bool FillOpen(int fd, const std::string& path, const std::string& target,
+                         std::span<const std::uint8_t> bytes, std::string& error);
     static int OpenForRead(const std::string& path, std::size_t maxBytes, std::size_t& size,
                            ReadFailure& failure, std::string& error);
     static bool ReadAll(int fd, char* data, std::size_t size, std::size_t& filled);

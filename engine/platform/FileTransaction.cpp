@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/TemporaryFileSweep.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
@@ -31,24 +31,9 @@ std::string Describe(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool IsOnDisk(const std::string& path) {
     std::error_code code;
     return fs::exists(fs::symlink_status(path, code));
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
 }
 
 std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
@@ -58,24 +43,51 @@ std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
     return hash;
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t done = ::write(fd, data, size);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        data += done;
-        size -= static_cast<std::size_t>(done);
-    }
-    return true;
-}
+// Opens a journal's text: the number of entries and the checksum of the lines after it, so a
+// journal cut short anywhere reads as damaged. The journal is written in place, not renamed in.
+constexpr std::string_view JOURNAL_HEADER = "journal";
 
 struct JournalEntry {
     std::string path;
     std::uint64_t size = 0;
     std::uint64_t checksum = 0;
 };
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+bool ParseEntries(const std::string& lines, std::vector<JournalEntry>& entries) {
+    std::istringstream stream(lines);
+    std::string line;
+    while (std::getline(stream, line)) {
+        std::istringstream fields(line);
+        JournalEntry entry;
+        if (fields >> entry.size >> std::hex >> entry.checksum)
+            std::getline(fields >> std::ws, entry.path);
+        if (entry.path.empty())
+            return false;
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+// A journal without the header was written whole by rename, by an older version of the game.
+bool ParseJournal(const std::string& text, std::vector<JournalEntry>& entries) {
+    if (!text.starts_with(JOURNAL_HEADER))
+        return ParseEntries(text, entries);
+    const std::size_t end = text.find('\n');
+    if (end == std::string::npos)
+        return false;
+    std::istringstream header(text.substr(0, end));
+    std::string word;
+    std::size_t count = 0;
+    std::uint64_t checksum = 0;
+    const std::string lines = text.substr(end + 1);
+    return header >> word >> count >> std::hex >> checksum && word == JOURNAL_HEADER &&
+           checksum == Checksum(BytesOf(lines)) && ParseEntries(lines, entries) &&
+           entries.size() == count;
+}
 
 // Entries of a journal; none when it cannot be read or parsed, which counts as no commit.
 std::vector<JournalEntry> ReadJournal(const std::string& journal) {
@@ -86,18 +98,9 @@ std::vector<JournalEntry> ReadJournal(const std::string& journal) {
         return {};
     }
     std::vector<JournalEntry> entries;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        JournalEntry entry;
-        if (fields >> entry.size >> std::hex >> entry.checksum)
-            std::getline(fields >> std::ws, entry.path);
-        if (entry.path.empty()) {
-            Log::Warning("Commit journal '" + journal + "' is damaged; it is ignored");
-            return {};
-        }
-        entries.push_back(std::move(entry));
+    if (!ParseJournal(text, entries)) {
+        Log::Warning("Commit journal '" + journal + "' is damaged; it is ignored");
+        return {};
     }
     return entries;
 }
@@ -136,7 +139,7 @@ bool FileTransaction::Allowed(std::string_view step, const std::string& path) {
 }
 
 std::string FileTransaction::JournalPath() const {
-    return FolderOf(staged.front().path) + "/" + JOURNAL_NAME;
+    return AtomicFile::FolderOf(staged.front().path) + "/" + JOURNAL_NAME;
 }
 
 // One file needs no journal: its rename into place is the commit.
@@ -151,7 +154,7 @@ bool FileTransaction::Commit(std::string& error) {
                    IsReplaceable(file.path + BACKUP_SUFFIX, error);
         }))
         return false;
-    if (!WriteAllStaged(error) || (staged.size() > 1 && !WriteJournal(error))) {
+    if (!WriteAndFlush(error)) {
         DropStaged();
         return false;
     }
@@ -159,20 +162,49 @@ bool FileTransaction::Commit(std::string& error) {
         if (!MoveIntoPlace(file.path, error))
             return false;
     }
-    SyncFolder(FolderOf(staged.front().path));
-    if (staged.size() > 1 && Allowed("finish", journal))
+    // The commit is durable before it is reported, and the journal's removal cannot reach the
+    // disk ahead of the renames it records.
+    AtomicFile::SyncFolderOf(journal);
+    if (staged.size() > 1 && Allowed("finish", journal) &&
+        rename(journal.c_str(), (journal + SPARE_SUFFIX).c_str()) != 0)
         unlink(journal.c_str());
     return true;
 }
 
-bool FileTransaction::WriteAllStaged(std::string& error) const {
-    return std::ranges::all_of(
-        staged, [this, &error](const StagedFile& file) { return WriteStaged(file, error); });
+// Every staged file (and the journal) is on disk before any target is touched: a staged file
+// renamed into place unflushed could come back empty after a power cut, and the journal must
+// be there, under its name, to finish renames cut short. The flushes are made together so one
+// commit of the file system's own journal can carry them all.
+bool FileTransaction::WriteAndFlush(std::string& error) const {
+    std::vector<AtomicFile::OpenFile> files;
+    const bool written = std::ranges::all_of(staged,
+                                             [this, &files, &error](const StagedFile& file) {
+                                                 return WriteStaged(file, files, error);
+                                             }) &&
+                         (staged.size() == 1 || WriteJournal(files, error));
+    if (!written) {
+        for (const AtomicFile::OpenFile& file : files)
+            close(file.fd);
+        return false;
+    }
+    if (!AtomicFile::Flush(files, error))
+        return false;
+    if (staged.size() == 1)
+        return true;
+    const std::string journal = JournalPath();
+    if (rename((journal + SPARE_SUFFIX).c_str(), journal.c_str()) != 0) {
+        error = Describe("cannot record the commit in", journal);
+        return false;
+    }
+    AtomicFile::SyncFolderOf(journal);
+    return true;
 }
 
 void FileTransaction::DropStaged() const {
     for (const StagedFile& file : staged)
         unlink((file.path + STAGED_SUFFIX).c_str());
+    if (staged.size() > 1)
+        unlink(JournalPath().c_str());
 }
 
 // Only a regular file is replaced or becomes a backup: whatever else is in the way stays.
@@ -185,47 +217,61 @@ bool FileTransaction::IsReplaceable(const std::string& path, std::string& error)
     return false;
 }
 
-// The staged file takes the permissions of the file it will replace.
-bool FileTransaction::WriteStaged(const StagedFile& file, std::string& error) const {
+bool FileTransaction::WriteStaged(const StagedFile& file, std::vector<AtomicFile::OpenFile>& files,
+                                  std::string& error) const {
     const std::string path = file.path + STAGED_SUFFIX;
     if (!Allowed("write", path)) {
         error = "cannot write '" + path + "': refused";
         return false;
     }
-    struct stat existing {};
-    const mode_t mode = stat(file.path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644;
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = Describe("cannot create", path);
+    Recycle(file.path);
+    AtomicFile::OpenFile open;
+    if (!AtomicFile::Fill(path, file.path, file.bytes, open, error))
         return false;
-    }
-    bool done = WriteAll(fd, file.bytes.data(), file.bytes.size());
-    if (!done)
-        error = Describe("cannot write", path);
-    else if (fchmod(fd, mode) != 0 || fsync(fd) != 0) {
-        error = Describe("cannot flush", path);
-        done = false;
-    }
-    if (close(fd) != 0 && done) {
-        error = Describe("cannot close", path);
-        done = false;
-    }
-    if (!done)
-        unlink(path.c_str());
-    return done;
+    files.push_back(std::move(open));
+    return true;
 }
 
-bool FileTransaction::WriteJournal(std::string& error) const {
-    std::ostringstream text;
+// The old backup becomes the staged file, written over in place: its blocks serve again instead
+// of being freed by the rename that makes the current file the backup, and new ones found for
+// the staged file. That is what makes the flush cheap. Only while the current file is there:
+// without it the backup is the club's last good copy. Never a backup with another name linked
+// to it, which writing over would change too. A kill before the commit leaves the file without
+// a backup until the next one.
+void FileTransaction::Recycle(const std::string& path) {
+    const std::string backup = path + BACKUP_SUFFIX;
+    struct stat info {};
+    if (!IsOnDisk(path) || lstat(backup.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_nlink != 1 || !Allowed("recycle", backup))
+        return;
+    const std::string stagedPath = path + STAGED_SUFFIX;
+    if (rename(backup.c_str(), stagedPath.c_str()) != 0)
+        Log::Warning(Describe("Commit: cannot reuse the backup", backup));
+}
+
+bool FileTransaction::WriteJournal(std::vector<AtomicFile::OpenFile>& files,
+                                   std::string& error) const {
+    std::ostringstream lines;
     for (const StagedFile& file : staged)
-        text << file.bytes.size() << ' ' << std::hex << Checksum(file.bytes) << std::dec << ' '
-             << file.path << '\n';
+        lines << file.bytes.size() << ' ' << std::hex << Checksum(file.bytes) << std::dec << ' '
+              << file.path << '\n';
+    const std::string body = lines.str();
+    std::ostringstream text;
+    text << JOURNAL_HEADER << ' ' << staged.size() << ' ' << std::hex << Checksum(BytesOf(body))
+         << '\n'
+         << body;
     const std::string journal = JournalPath();
     if (!Allowed("journal", journal)) {
         error = "cannot write '" + journal + "': refused";
         return false;
     }
-    return AtomicFile::Write(journal, text.str(), error);
+    // The spare is written over in place and becomes the journal once flushed, so no journal's
+    // blocks are freed or found anew.
+    AtomicFile::OpenFile open;
+    if (!AtomicFile::Fill(journal + SPARE_SUFFIX, journal, BytesOf(text.str()), open, error))
+        return false;
+    files.push_back(std::move(open));
+    return true;
 }
 
 bool FileTransaction::MoveIntoPlace(const std::string& path, std::string& error) {
@@ -248,7 +294,7 @@ void FileTransaction::Recover(const std::string& folder) {
     const std::string journal = folder + "/" + JOURNAL_NAME;
     if (IsOnDisk(journal))
         FinishJournal(journal);
-    DropStrayStagedFiles(folder);
+    TemporaryFileSweep::Run(folder);
 }
 
 // Finishes the moves a journal records, or, when its staged files are not the ones it
@@ -269,23 +315,8 @@ void FileTransaction::FinishJournal(const std::string& journal) {
             Log::Error("Commit journal: " + error);
         }
     }
-    SyncFolder(FolderOf(journal));
+    AtomicFile::SyncFolderOf(journal);
     unlink(journal.c_str());
-}
-
-void FileTransaction::DropStrayStagedFiles(const std::string& folder) {
-    std::error_code code;
-    for (fs::directory_iterator it(folder, code); !code && it != fs::directory_iterator();
-         it.increment(code)) {
-        std::error_code typeCode;
-        const std::string name = it->path().filename().string();
-        if (!name.ends_with(STAGED_SUFFIX) || !it->is_regular_file(typeCode) ||
-            it->is_symlink(typeCode))
-            continue;
-        std::error_code removeCode;
-        if (fs::remove(it->path(), removeCode))
-            Log::Info("Dropped the uncommitted file " + it->path().string());
-    }
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // was or every file as it became, never a mix. Each replaced file is kept as its backup.
 #pragma once
 
+#include "engine/platform/AtomicFile.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -15,6 +17,8 @@ class FileTransaction {
   public:
     // Beside the first staged file; while it exists the staged files are the truth.
     static constexpr const char* JOURNAL_NAME = "commit.journal";
+    // The journal between commits, kept to be written over by the next one.
+    static constexpr const char* SPARE_SUFFIX = ".spare";
     static constexpr const char* STAGED_SUFFIX = ".next";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
 
@@ -26,13 +30,14 @@ class FileTransaction {
     void Stage(const std::string& path, std::string_view text);
     bool Empty() const { return staged.empty(); }
 
-    // Writes and flushes every staged file beside its target, then records the commit and moves
-    // them into place, the old files becoming the backups. False with the reason when it could
-    // not commit; the old files are then untouched.
+    // Writes every staged file beside its target and records the commit, flushes them all, then
+    // moves them into place, the old files becoming the backups by rename. False with the
+    // reason when it could not commit; the old files are then untouched.
     bool Commit(std::string& error);
 
     // Run once at start, before any of the files is read, with the folder held: finishes the
-    // moves of a commit that was recorded and drops the staged files of one that was not.
+    // moves of a commit that was recorded, then sweeps the folder of what a killed run left
+    // (the staged files of a commit that was not, and temporary files).
     static void Recover(const std::string& folder);
 
     static void SetSeam(Seam seam);
@@ -43,16 +48,17 @@ class FileTransaction {
         std::vector<std::uint8_t> bytes;
     };
 
-    bool WriteAllStaged(std::string& error) const;
-    bool WriteStaged(const StagedFile& file, std::string& error) const;
+    bool WriteAndFlush(std::string& error) const;
+    bool WriteStaged(const StagedFile& file, std::vector<AtomicFile::OpenFile>& files,
+                     std::string& error) const;
+    static void Recycle(const std::string& path);
+    bool WriteJournal(std::vector<AtomicFile::OpenFile>& files, std::string& error) const;
     void DropStaged() const;
     static bool IsReplaceable(const std::string& path, std::string& error);
-    bool WriteJournal(std::string& error) const;
     static bool MoveIntoPlace(const std::string& path, std::string& error);
     std::string JournalPath() const;
     static bool Allowed(std::string_view step, const std::string& path);
     static void FinishJournal(const std::string& journal);
-    static void DropStrayStagedFiles(const std::string& folder);
 
     std::vector<StagedFile> staged;
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileTransaction.h"
 #include "engine/platform/RegularFile.h"
+#include "engine/platform/SetAsideName.h"
 
 #include <nlohmann/json.hpp>
 
@@ -166,15 +167,11 @@ bool PlayerPrefs::ParseInto(const std::string& text, Values& parsed, std::string
 
 void PlayerPrefs::SetAside(const std::string& file, const std::string& reason) {
     std::string aside;
-    std::error_code code;
-    for (int n = 1; aside.empty() || fs::exists(fs::symlink_status(aside, code)); ++n) {
-        aside = file + ".corrupt-" + std::to_string(n);
-    }
-    fs::rename(file, aside, code);
-    if (code) {
+    std::string error;
+    if (!SetAsideName::MoveAside(file, ".corrupt-", aside, error)) {
         writeBlocked = true;
-        Log::Error("PlayerPrefs: cannot move the unreadable store '" + file + "' aside (" +
-                   code.message() + "); preferences will not be saved this run");
+        Log::Error("PlayerPrefs: cannot move the unreadable store '" + file + "' aside (" + error +
+                   "); preferences will not be saved this run");
         return;
     }
     Log::Warning("PlayerPrefs: the store '" + file + "' is unreadable (" + reason + "); kept as '" +

@@ -1,6 +1,7 @@
 #include "engine/platform/TemporaryFileSweep.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileTransaction.h"
 
 #include <cctype>
 #include <filesystem>
@@ -23,6 +24,10 @@ bool IsSuffixCharacter(char c) {
 }  // namespace
 
 bool TemporaryFileSweep::IsTemporaryName(std::string_view name) {
+    const std::string_view staged = FileTransaction::STAGED_SUFFIX;
+    if (name.size() > staged.size() && name.ends_with(staged)) {
+        return true;
+    }
     size_t tail = MARKER.size() + SUFFIX_LENGTH;
     if (name.size() <= tail || name.substr(name.size() - tail, MARKER.size()) != MARKER) {
         return false;

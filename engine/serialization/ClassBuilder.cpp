@@ -3,72 +3,102 @@
 
 namespace engine::nrbf {
 
-ClassBuilder::ClassBuilder(Graph& graph, std::string className, std::string libraryName)
-    : graph(graph), layout{std::move(className), std::move(libraryName), {}} {}
+ClassBuilder::ClassBuilder(Graph& graph, std::string_view className, std::string_view libraryName)
+    : graph(graph), known(graph.LayoutOf(className, libraryName)) {
+    if (known)
+        values.reserve(known->members.size());
+    else
+        layout = {std::string(className), std::string(libraryName), {}};
+}
 
-ClassBuilder& ClassBuilder::Member(std::string member, TypeInfo type, Value value) {
-    layout.members.push_back({std::move(member), std::move(type)});
+ClassBuilder& ClassBuilder::Member(std::string_view member, TypeInfo type, Value value) {
+    if (known && !FollowsKnown(member, type))
+        LeaveKnown();
+    if (!known)
+        layout.members.push_back({std::string(member), std::move(type)});
     values.push_back(value);
     return *this;
 }
 
-ClassBuilder& ClassBuilder::Boolean(std::string member, bool value) {
-    return Member(std::move(member), TypeInfo::Primitive(PrimitiveType::Boolean), value);
+bool ClassBuilder::FollowsKnown(std::string_view member, const TypeInfo& type) const {
+    const std::size_t next = values.size();
+    return next < known->members.size() && known->members[next].name == member &&
+           known->members[next].type == type;
 }
 
-ClassBuilder& ClassBuilder::Int32(std::string member, int32_t value) {
-    return Member(std::move(member), TypeInfo::Primitive(PrimitiveType::Int32), value);
+// From here on the object has a layout of its own, beginning with the members it shares.
+void ClassBuilder::LeaveKnown() {
+    layout = {known->name, known->libraryName,
+              std::vector<MemberInfo>(
+                  known->members.begin(),
+                  known->members.begin() + static_cast<std::ptrdiff_t>(values.size()))};
+    known.reset();
 }
 
-ClassBuilder& ClassBuilder::Int64(std::string member, int64_t value) {
-    return Member(std::move(member), TypeInfo::Primitive(PrimitiveType::Int64), value);
+ClassBuilder& ClassBuilder::Boolean(std::string_view member, bool value) {
+    return Member(member, TypeInfo::Primitive(PrimitiveType::Boolean), value);
 }
 
-ClassBuilder& ClassBuilder::Single(std::string member, float value) {
-    return Member(std::move(member), TypeInfo::Primitive(PrimitiveType::Single), value);
+ClassBuilder& ClassBuilder::Int32(std::string_view member, int32_t value) {
+    return Member(member, TypeInfo::Primitive(PrimitiveType::Int32), value);
 }
 
-ClassBuilder& ClassBuilder::Double(std::string member, double value) {
-    return Member(std::move(member), TypeInfo::Primitive(PrimitiveType::Double), value);
+ClassBuilder& ClassBuilder::Int64(std::string_view member, int64_t value) {
+    return Member(member, TypeInfo::Primitive(PrimitiveType::Int64), value);
 }
 
-ClassBuilder& ClassBuilder::String(std::string member, std::string_view text) {
-    return Member(std::move(member), TypeInfo::String(), graph.InternString(text));
+ClassBuilder& ClassBuilder::Single(std::string_view member, float value) {
+    return Member(member, TypeInfo::Primitive(PrimitiveType::Single), value);
+}
+
+ClassBuilder& ClassBuilder::Double(std::string_view member, double value) {
+    return Member(member, TypeInfo::Primitive(PrimitiveType::Double), value);
+}
+
+ClassBuilder& ClassBuilder::String(std::string_view member, std::string_view text) {
+    return Member(member, TypeInfo::String(), graph.InternString(text));
 }
 
 template <typename T>
-ClassBuilder& ClassBuilder::PrimitiveArray(std::string member, PrimitiveType type,
+ClassBuilder& ClassBuilder::PrimitiveArray(std::string_view member, PrimitiveType type,
                                            const std::vector<T>& values) {
     std::vector<Value> elements;
     elements.reserve(values.size());
     for (T value : values)
         elements.emplace_back(std::in_place_type<T>, value);
     NodeRef array = graph.AddArray(TypeInfo::Primitive(type), std::move(elements));
-    return Member(std::move(member), TypeInfo::PrimitiveArray(type), array);
+    return Member(member, TypeInfo::PrimitiveArray(type), array);
 }
 
-ClassBuilder& ClassBuilder::BooleanArray(std::string member, const std::vector<bool>& values) {
-    return PrimitiveArray(std::move(member), PrimitiveType::Boolean, values);
+ClassBuilder& ClassBuilder::BooleanArray(std::string_view member, const std::vector<bool>& values) {
+    return PrimitiveArray(member, PrimitiveType::Boolean, values);
 }
 
-ClassBuilder& ClassBuilder::Int32Array(std::string member, const std::vector<int32_t>& values) {
-    return PrimitiveArray(std::move(member), PrimitiveType::Int32, values);
+ClassBuilder& ClassBuilder::Int32Array(std::string_view member,
+                                       const std::vector<int32_t>& values) {
+    return PrimitiveArray(member, PrimitiveType::Int32, values);
 }
 
-ClassBuilder& ClassBuilder::Int64Array(std::string member, const std::vector<int64_t>& values) {
-    return PrimitiveArray(std::move(member), PrimitiveType::Int64, values);
+ClassBuilder& ClassBuilder::Int64Array(std::string_view member,
+                                       const std::vector<int64_t>& values) {
+    return PrimitiveArray(member, PrimitiveType::Int64, values);
 }
 
-ClassBuilder& ClassBuilder::StringArray(std::string member, const std::vector<std::string>& texts) {
+ClassBuilder& ClassBuilder::StringArray(std::string_view member,
+                                        const std::vector<std::string>& texts) {
     std::vector<Value> elements;
     elements.reserve(texts.size());
     for (const std::string& text : texts)
         elements.push_back(graph.InternString(text));
     NodeRef array = graph.AddArray(TypeInfo::String(), std::move(elements));
-    return Member(std::move(member), TypeInfo::StringArray(), array);
+    return Member(member, TypeInfo::StringArray(), array);
 }
 
 NodeRef ClassBuilder::Build() {
+    if (known && values.size() < known->members.size())
+        LeaveKnown();
+    if (known)
+        return graph.AddClass(std::move(known), std::move(values));
     return graph.AddClass(graph.ShareLayout(std::move(layout)), std::move(values));
 }
 

@@ -40,6 +40,14 @@ std::shared_ptr<const ClassLayout> Graph::ShareLayout(ClassLayout layout) {
     return layouts.back();
 }
 
+std::shared_ptr<const ClassLayout> Graph::LayoutOf(std::string_view className,
+                                                   std::string_view libraryName) const {
+    auto same = std::find_if(layouts.rbegin(), layouts.rend(), [&](const auto& known) {
+        return known->name == className && known->libraryName == libraryName;
+    });
+    return same == layouts.rend() ? nullptr : *same;
+}
+
 template <typename T>
 const T* Graph::NodeAt(const Value& value) const {
     const NodeRef* ref = std::get_if<NodeRef>(&value);

@@ -24,6 +24,9 @@ class Graph {
     NodeRef AddArray(TypeInfo elementType, std::vector<Value> elements);
     // The graph's one layout equal to this one, so objects of a class share it.
     std::shared_ptr<const ClassLayout> ShareLayout(ClassLayout layout);
+    // The layout last shared for that class, if any.
+    std::shared_ptr<const ClassLayout> LayoutOf(std::string_view className,
+                                                std::string_view libraryName) const;
 
     void SetRoot(NodeRef node) { root = node; }
     std::optional<NodeRef> Root() const { return root; }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/SetAsideName.h"
 #include "game/persistence/records/SaveCodec.h"
 
 #include <filesystem>
@@ -84,14 +85,10 @@ bool SaveFileStore::Stage(engine::FileTransaction& transaction, const Save& save
 
 void SaveFileStore::SetAside(const std::string& file, const std::string& reason) {
     std::string aside;
-    for (int n = 1; aside.empty() || IsOnDisk(aside); ++n) {
-        aside = file + SET_ASIDE_SUFFIX + std::to_string(n);
-    }
-    std::error_code code;
-    fs::rename(file, aside, code);
-    if (code) {
+    std::string error;
+    if (!engine::SetAsideName::MoveAside(file, SET_ASIDE_SUFFIX, aside, error)) {
         engine::Log::Error("Save: '" + file + "' does not read as a save (" + reason +
-                           ") and cannot be moved aside: " + code.message());
+                           ") and cannot be moved aside: " + error);
         return;
     }
     engine::Log::Warning("Save: '" + file + "' does not read as a save (" + reason +

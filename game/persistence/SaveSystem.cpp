@@ -6,12 +6,12 @@
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SetAsideName.h"
 #include "game/framework/GlobalDefines.h"
 #include "game/persistence/PreferenceKeyStrings.h"
 #include "game/persistence/SeasonPreferences.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace BrevaneUtils::System::SaveSystem {
 
@@ -124,9 +124,7 @@ bool SaveSystem::KeepOrphanedPreferences() {
                              PlayerPrefs::HasKey(PreferenceKeyStrings::BattingOrder);
     if (!established)
         return true;
-    std::string aside;
-    for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n)
-        aside = PlayerPrefs::FilePath() + ORPHAN_SUFFIX + std::to_string(n);
+    const std::string aside = engine::SetAsideName::FreeFor(PlayerPrefs::FilePath(), ORPHAN_SUFFIX);
     std::string error;
     if (!engine::AtomicFile::Write(aside, PlayerPrefs::Contents(), error)) {
         unsavedReason = "the preferences of a club with no save cannot be kept aside (" + error +

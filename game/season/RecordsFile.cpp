@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppDataFolder.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/SetAsideName.h"
 #include "game/season/RecordsCodec.h"
 
 #include <filesystem>
@@ -69,8 +70,12 @@ bool RecordsFile::ReadInto(const std::string& file, Loaded& loaded) const {
 }
 
 bool RecordsFile::Write(const std::vector<MatchSheet>& matches, std::string& error) const {
-    KeepAsBackup();
-    return engine::AtomicFile::Write(path, RecordsCodec::Encode(matches), error);
+    Loaded current;
+    if (!ReadInto(path, current) && current.unreadable) {
+        error = current.notice;
+        return false;
+    }
+    return Replace(matches, error);
 }
 
 bool RecordsFile::Keep(const MatchSheet& match, std::string& error) const {
@@ -83,32 +88,24 @@ bool RecordsFile::Keep(const MatchSheet& match, std::string& error) const {
         return kept.season == match.season && kept.match == match.match;
     });
     loaded.matches.push_back(match);
-    return Write(loaded.matches, error);
+    return Replace(loaded.matches, error);
 }
 
-// A file that does not read now is not kept as the backup: the good backup stays.
-void RecordsFile::KeepAsBackup() const {
-    std::string text;
-    std::string reason;
-    if (!IsOnDisk(path) || !engine::AtomicFile::Read(path, text, reason))
-        return;
-    if (!RecordsCodec::Decode(text, reason))
-        return;
-    std::string error;
-    if (!engine::AtomicFile::Write(BackupPath(), text, error))
-        engine::Log::Warning("Records: cannot keep a backup at '" + BackupPath() + "': " + error);
+// Only once the file on disk has read as records, or is gone (a file that did not read is set
+// aside by then): it becomes the backup by rename, and when there is none the good backup stays.
+bool RecordsFile::Replace(const std::vector<MatchSheet>& matches, std::string& error) const {
+    engine::FileTransaction transaction;
+    transaction.Stage(path, std::string_view(RecordsCodec::Encode(matches)));
+    return transaction.Commit(error);
 }
 
 void RecordsFile::SetAsideInto(const std::string& file, const std::string& reason, Loaded& loaded) {
     std::string aside;
-    for (int n = 1; aside.empty() || IsOnDisk(aside); ++n)
-        aside = file + SET_ASIDE_SUFFIX + std::to_string(n);
-    std::error_code code;
-    fs::rename(file, aside, code);
-    if (code) {
+    std::string error;
+    if (!engine::SetAsideName::MoveAside(file, SET_ASIDE_SUFFIX, aside, error)) {
         // What cannot be moved out of the way is not written over either.
         engine::Log::Error("Records: '" + file + "' is no records file (" + reason +
-                           ") and cannot be moved aside: " + code.message());
+                           ") and cannot be moved aside: " + error);
         loaded.unreadable = true;
         loaded.notice =
             "The records file does not read and cannot be moved aside; it is left as it is.";

@@ -4,6 +4,7 @@
 // never written over.
 #pragma once
 
+#include "engine/platform/FileTransaction.h"
 #include "game/season/Scorecard.h"
 
 #include <string>
@@ -12,7 +13,7 @@
 class RecordsFile {
   public:
     static constexpr const char* FILE_NAME = "records.txt";
-    static constexpr const char* BACKUP_SUFFIX = ".bak";
+    static constexpr const char* BACKUP_SUFFIX = engine::FileTransaction::BACKUP_SUFFIX;
     static constexpr const char* SET_ASIDE_SUFFIX = ".corrupt-";
 
     explicit RecordsFile(std::string path);
@@ -34,14 +35,15 @@ class RecordsFile {
         bool fromBackup = false;
     };
     Loaded Load() const;
-    // Keeps the current file as the backup when it reads, then replaces it.
+    // Keeps the current file as the backup when it reads (one that does not is set aside, one
+    // that cannot be read refuses the write), then replaces it.
     bool Write(const std::vector<MatchSheet>& matches, std::string& error) const;
     // Adds a match (in place of a kept one of the same season and number) and writes.
     bool Keep(const MatchSheet& match, std::string& error) const;
 
   private:
     bool ReadInto(const std::string& file, Loaded& loaded) const;
-    void KeepAsBackup() const;
+    bool Replace(const std::vector<MatchSheet>& matches, std::string& error) const;
     static void SetAsideInto(const std::string& file, const std::string& reason, Loaded& loaded);
 
     std::string path;

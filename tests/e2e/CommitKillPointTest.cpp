@@ -18,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -140,17 +141,22 @@ TEST_P(CommitKillPointTest, RestartsIntoTheClubBeforeOrAfterAndPlaysASeason) {
 // Every write and rename of a commit of both files, in the order they happen, at each moment.
 std::vector<KillPoint> KillPoints() {
     const Step steps[] = {
-        {"WriteSave", "write", ".dat.next"}, {"WritePrefs", "write", ".json.next"},
-        {"Journal", "journal", ".journal"},  {"BackUpSave", "backup", ".dat.bak"},
-        {"ReplaceSave", "replace", SAVE},    {"BackUpPrefs", "backup", ".json.bak"},
-        {"ReplacePrefs", "replace", PREFS},  {"Finish", "finish", ".journal"}};
+        {"WriteSave", "write", ".dat.next"},   {"RecycleSave", "recycle", ".dat.bak"},
+        {"WritePrefs", "write", ".json.next"}, {"RecyclePrefs", "recycle", ".json.bak"},
+        {"Journal", "journal", ".journal"},    {"BackUpSave", "backup", ".dat.bak"},
+        {"ReplaceSave", "replace", SAVE},      {"BackUpPrefs", "backup", ".json.bak"},
+        {"ReplacePrefs", "replace", PREFS},    {"Finish", "finish", ".journal"}};
     const std::pair<const char*, Moment> moments[] = {{"Sponsor", Moment::SponsorSigned},
                                                       {"Match", Moment::FirstMatchResult},
                                                       {"SeasonOver", Moment::SeasonOver}};
     std::vector<KillPoint> points;
     for (const auto& [name, moment] : moments) {
-        for (const Step& step : steps)
+        for (const Step& step : steps) {
+            // The sponsor comes with the club's first save, which has no backup to reuse.
+            if (moment == Moment::SponsorSigned && std::string_view(step.label) == "RecycleSave")
+                continue;
             points.push_back({std::string(name) + step.label, moment, step});
+        }
     }
     return points;
 }

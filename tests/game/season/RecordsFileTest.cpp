@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -189,6 +190,41 @@ TEST(RecordsFile, ACorruptFileFallsBackOnItsBackup) {
     EXPECT_NE(loaded.notice.find("backup"), std::string::npos) << loaded.notice;
     EXPECT_EQ(loaded.setAside, "records.txt.corrupt-1");
     EXPECT_TRUE(loaded.fromBackup);
+}
+
+// The file a match is added to becomes the backup by rename, not by a second read and write.
+TEST(RecordsFile, TheFileBeforeAMatchBecomesItsBackup) {
+    TempFolder folder;
+    const std::string path = folder.File(RecordsFile::FILE_NAME);
+    RecordsFile file(path);
+    std::string error;
+    ASSERT_TRUE(file.Keep(Match(1, 1), error)) << error;
+    const std::string first = folder.ReadFile(RecordsFile::FILE_NAME);
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(file.Keep(Match(1, 2), error)) << error;
+    struct stat backup {};
+    ASSERT_EQ(stat(file.BackupPath().c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_ino, before.st_ino);
+    EXPECT_EQ(folder.ReadFile(std::string(RecordsFile::FILE_NAME) + RecordsFile::BACKUP_SUFFIX),
+              first);
+    EXPECT_EQ(file.Load().matches.size(), 2u);
+}
+
+// Writing over a file that holds no records keeps it aside; the good backup stays the backup.
+TEST(RecordsFile, AWriteOverAFileThatIsNoRecordsKeepsItAside) {
+    TempFolder folder;
+    RecordsFile file(folder.File(RecordsFile::FILE_NAME));
+    std::string error;
+    ASSERT_TRUE(file.Keep(Match(1, 1), error)) << error;
+    ASSERT_TRUE(file.Keep(Match(1, 2), error)) << error;
+    const std::string backup = std::string(RecordsFile::FILE_NAME) + RecordsFile::BACKUP_SUFFIX;
+    const std::string goodBackup = folder.ReadFile(backup);
+    folder.WriteFile(RecordsFile::FILE_NAME, "torn");
+    ASSERT_TRUE(file.Write({Match(2, 1)}, error)) << error;
+    EXPECT_EQ(folder.ReadFile(std::string(RecordsFile::FILE_NAME) + ".corrupt-1"), "torn");
+    EXPECT_EQ(folder.ReadFile(backup), goodBackup);
+    ASSERT_EQ(file.Load().matches.size(), 1u);
 }
 
 TEST(RecordsFile, AMatchPlayedAgainReplacesItsRecord) {
