@@ -47,6 +47,7 @@ bool OnTop(UiSystem& ui, const Selectable& selectable, const Rect& bounds) {
 }
 
 std::vector<Candidate> Collect(UiSystem& ui) {
+    ui.UpdateLayout();
     std::vector<Candidate> found;
     for (Canvas* layer : CanvasWalker::Layers()) {
         CanvasWalker::Walk(*layer, [&](GameObject& object, const WidgetState& state) {
@@ -144,7 +145,13 @@ void KeyboardFocus::MoveFocus(Move move) {
 }
 
 bool KeyboardFocus::Press(Selectable& target) {
-    const Vec2 at = CanvasWalker::StateOf(*target.gameObject()).geometry.Bounds().Center();
+    // Where the control stands now: a list that moved since it was last laid out (a card bought
+    // away) would otherwise hand the tap to the control that took its old place.
+    ui.UpdateLayout();
+    const Rect bounds = CanvasWalker::StateOf(*target.gameObject()).geometry.Bounds();
+    if (!OnTop(ui, target, bounds))
+        return false;
+    const Vec2 at = bounds.Center();
     // A tap clears the focus; this one is the keyboard's own, so the focus stays where it was.
     const Ref<Selectable> kept = focused;
     ui.Dispatch(PointerEvent::Down(at));

@@ -4,6 +4,7 @@
 
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,27 @@ TEST_F(KeyboardFocusTest, EnterPressesTheFocusedControlAndATapTakesTheFocusAway)
     EXPECT_EQ(FocusedName(), "none");
     EXPECT_FALSE(focus().OnKey(Key::Enter, false)) << "nothing focused, nothing marked";
     EXPECT_EQ(clicks[1] + clicks[3], 1);
+}
+
+// A column that closes up after a row is taken away (a bought card) moves the focused row before
+// it is laid out again: Enter presses that row, not the one that came into its old place.
+TEST_F(UiFixture, EnterPressesTheFocusedRowOfAColumnThatMovedUnderIt) {
+    GameObject* screen = CanvasObject("Screen");
+    GameObject* column = Panel(screen, "Column", {270, 400}, {300, 600})->gameObject();
+    column->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    int clicks[3] = {};
+    const char* names[] = {"First", "Second", "Third"};
+    for (int i = 0; i < 3; ++i)
+        CountingButton(column, names[i], {0, 0}, &clicks[i], {300, 120});
+    driver->Step();
+    KeyboardFocus& focus = UiSystem::Instance().Focus();
+    focus.OnKey(Key::Tab, false);
+    focus.OnKey(Key::Tab, false);
+    ASSERT_EQ(focus.Focused()->gameObject()->name(), "Second");
+    column->GetChild(0)->SetActive(false);
+    EXPECT_TRUE(focus.OnKey(Key::Enter, false));
+    EXPECT_EQ(clicks[1], 1) << "the focused row took the press";
+    EXPECT_EQ(clicks[2], 0) << "the row below it, now where it stood, took none";
 }
 
 TEST_F(KeyboardFocusTest, ADialogsBlockerKeepsTheKeysInsideTheDialog) {
