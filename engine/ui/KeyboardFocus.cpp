@@ -108,7 +108,8 @@ std::vector<Selectable*> KeyboardFocus::Reachable() const {
 // Asked every drawn frame while something has the focus: only the focused control is checked.
 Selectable* KeyboardFocus::Focused() const {
     Selectable* current = focused.Get();
-    if (!current || !current->gameObject()->activeInHierarchy())
+    if (!current || !current->gameObject()->activeInHierarchy() ||
+        current->focusSubject != focusedSubject)
         return nullptr;
     const WidgetState state = CanvasWalker::StateOf(*current->gameObject());
     return Pressable(*current, state) && OnTop(ui, *current, state.geometry.Bounds()) ? current
@@ -118,30 +119,33 @@ Selectable* KeyboardFocus::Focused() const {
 void KeyboardFocus::MoveFocus(Move move) {
     const std::vector<Candidate> all = Collect(ui);
     if (all.empty()) {
-        focused = {};
+        Clear();
         return;
     }
     auto current = std::find_if(all.begin(), all.end(),
                                 [this](const Candidate& c) { return focused == c.selectable; });
     if (current == all.end()) {
-        focused = (move == Move::Previous ? all.back() : all.front()).selectable;
+        Take((move == Move::Previous ? all.back() : all.front()).selectable);
         return;
     }
     const auto index = static_cast<std::size_t>(current - all.begin());
     if (move == Move::Next || move == Move::Previous) {
         const std::size_t step = move == Move::Next ? 1 : all.size() - 1;
-        focused = all[(index + step) % all.size()].selectable;
+        Take(all[(index + step) % all.size()].selectable);
         return;
     }
     const Rect from = current->bounds;
     float best = std::numeric_limits<float>::max();
+    Selectable* nearest = nullptr;
     for (const Candidate& c : all) {
         const float d = DirectionalDistance(from, c.bounds, move);
         if (d >= 0 && d < best) {
             best = d;
-            focused = c.selectable;
+            nearest = c.selectable;
         }
     }
+    if (nearest)
+        Take(nearest);
 }
 
 bool KeyboardFocus::Press(Selectable& target) {
@@ -154,9 +158,11 @@ bool KeyboardFocus::Press(Selectable& target) {
     const Vec2 at = bounds.Center();
     // A tap clears the focus; this one is the keyboard's own, so the focus stays where it was.
     const Ref<Selectable> kept = focused;
+    const std::uintptr_t keptSubject = focusedSubject;
     ui.Dispatch(PointerEvent::Down(at));
     ui.Dispatch(PointerEvent::Up(at));
     focused = kept;
+    focusedSubject = keptSubject;
     return true;
 }
 
@@ -182,7 +188,30 @@ bool KeyboardFocus::OnArrow(Move move) {
     return focused.Get() != nullptr;
 }
 
+void KeyboardFocus::Take(Selectable* target) {
+    focused = target;
+    focusedName = target->gameObject()->name();
+    focusedSubject = target->focusSubject;
+}
+
+// A row that now stands for another subject, or a row built anew, keeps the focus only on the
+// control of the same name that stands for the old subject now; with none, nothing keeps it.
+void KeyboardFocus::FollowSubject() {
+    const Selectable* current = focused.Get();
+    if (current ? current->focusSubject == focusedSubject : focusedSubject == 0)
+        return;
+    for (const Candidate& c : Collect(ui)) {
+        if (c.selectable->focusSubject == focusedSubject &&
+            c.selectable->gameObject()->name() == focusedName) {
+            Take(c.selectable);
+            return;
+        }
+    }
+    Clear();
+}
+
 bool KeyboardFocus::OnKey(Key key, bool shift) {
+    FollowSubject();
     switch (key) {
         case Key::Tab:
             MoveFocus(shift ? Move::Previous : Move::Next);
@@ -214,7 +243,7 @@ bool KeyboardFocus::OnKey(Key key, bool shift) {
 
 void KeyboardFocus::DrawRing(Renderer& renderer) const {
     Selectable* target = focused.Get();
-    if (!target)
+    if (!target || target->focusSubject != focusedSubject)
         return;
     const WidgetState state = CanvasWalker::StateOf(*target->gameObject());
     const Rect r = state.geometry.Bounds();

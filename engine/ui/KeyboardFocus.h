@@ -11,6 +11,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Selectable.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -36,7 +38,10 @@ class KeyboardFocus {
     // Presses the reachable control marked with the role; false when there is none.
     bool PressRole(Selectable::KeyRole role);
     Selectable* Focused() const;
-    void Clear() { focused = {}; }
+    void Clear() {
+        focused = {};
+        focusedSubject = 0;
+    }
     // Arrow keys move the focus unless a scene keeps them for itself.
     void SetArrowsMoveFocus(bool value) { arrowsMoveFocus = value; }
     bool ArrowsMoveFocus() const { return arrowsMoveFocus; }
@@ -48,11 +53,16 @@ class KeyboardFocus {
     Event<> unhandledEscape;
 
   private:
+    void Take(Selectable* target);
+    void FollowSubject();
     bool Press(Selectable& target);
     bool OnArrow(Move move);
 
     UiSystem& ui;
     Ref<Selectable> focused;
+    // What the focused control stood for when it took the focus.
+    std::string focusedName;
+    std::uintptr_t focusedSubject = 0;
     bool arrowsMoveFocus = true;
 };
 

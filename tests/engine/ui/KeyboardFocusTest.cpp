@@ -107,6 +107,34 @@ TEST_F(UiFixture, EnterPressesTheFocusedRowOfAColumnThatMovedUnderIt) {
     EXPECT_EQ(clicks[2], 0) << "the row below it, now where it stood, took none";
 }
 
+// Rows that a list reuses for other items (the lineup after a wicket): the focus goes with the
+// item it was on to the row that shows it now, and is let go when no row shows it.
+TEST_F(UiFixture, TheFocusFollowsItsItemWhenTheRowsAreReboundAndLetsGoWhenItIsGone) {
+    GameObject* screen = CanvasObject("Screen");
+    int clicks[2] = {};
+    Button* rows[] = {CountingButton(screen, "Boost", {270, 300}, &clicks[0]),
+                      CountingButton(screen, "Boost", {270, 600}, &clicks[1])};
+    rows[0]->focusSubject = 11;
+    rows[1]->focusSubject = 22;
+    driver->Step();
+    KeyboardFocus& focus = UiSystem::Instance().Focus();
+    focus.OnKey(Key::Tab, false);
+    ASSERT_EQ(focus.Focused(), rows[0]);
+
+    rows[0]->focusSubject = 22;
+    rows[1]->focusSubject = 11;
+    EXPECT_EQ(focus.Focused(), nullptr) << "no ring on a row that shows another item";
+    EXPECT_TRUE(focus.OnKey(Key::Enter, false));
+    EXPECT_EQ(clicks[1], 1) << "Enter pressed the row the item went to";
+    EXPECT_EQ(clicks[0], 0);
+    EXPECT_EQ(focus.Focused(), rows[1]);
+
+    rows[1]->focusSubject = 33;
+    EXPECT_FALSE(focus.OnKey(Key::Enter, false)) << "the item is gone: nothing is pressed";
+    EXPECT_EQ(clicks[0] + clicks[1], 1);
+    EXPECT_EQ(focus.Focused(), nullptr);
+}
+
 TEST_F(KeyboardFocusTest, ADialogsBlockerKeepsTheKeysInsideTheDialog) {
     GameObject* dialog = CanvasObject("Dialog", 10);
     FullScreen(dialog, "Blocker");
