@@ -397,9 +397,7 @@ void Application::HandleKey(const InputEvent& event) {
             platformBackend->SetFullscreen(!platformBackend->IsFullscreen());
         return;
     }
-    const bool repeats = event.key == Key::Tab || event.key == Key::Left ||
-                         event.key == Key::Right || event.key == Key::Up || event.key == Key::Down;
-    if (!event.repeat || repeats)
+    if (!event.repeat || KeyboardFocus::MovesFocus(event.key))
         UiSystem::Instance().Focus().OnKey(event.key, Input::GetKey(Key::Shift));
 }
 

@@ -188,6 +188,23 @@ bool KeyboardFocus::OnArrow(Move move) {
     return focused.Get() != nullptr;
 }
 
+bool KeyboardFocus::MovesFocus(Key key) {
+    switch (key) {
+        case Key::Tab:
+        case Key::Left:
+        case Key::Numpad4:
+        case Key::Right:
+        case Key::Numpad6:
+        case Key::Up:
+        case Key::Numpad8:
+        case Key::Down:
+        case Key::Numpad2:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void KeyboardFocus::Take(Selectable* target) {
     focused = target;
     focusedName = target->gameObject()->name();

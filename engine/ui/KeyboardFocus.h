@@ -30,6 +30,8 @@ class KeyboardFocus {
 
     // Handles a key press; true when the key did something in the UI. `shift` reverses Tab.
     bool OnKey(Key key, bool shift);
+    // The keys that move the focus, and go on moving it while held.
+    static bool MovesFocus(Key key);
     // The controls a tap could reach now, in reading order (top to bottom, then left to right).
     std::vector<Selectable*> Reachable() const;
     void MoveFocus(Move move);

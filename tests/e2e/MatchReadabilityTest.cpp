@@ -37,7 +37,10 @@ class MatchReadabilityTest : public testing::Test {
         // Shrinking stops at the floor of the window's pixels, as it does when drawn there.
         engine::UiSystem::Instance().SetPixelsPerUnit(scale);
     }
-    void TearDown() override { game.reset(); }
+    void TearDown() override {
+        game.reset();
+        engine::UiSystem::Instance().SetPixelsPerUnit(1);
+    }
 
     // Checks the labels shown now; overlaps within `root`, the panel the screen is made of.
     void Check(const char* screen, const char* root) {

@@ -43,6 +43,12 @@ class ReadabilityTest : public MenuFixture {
     void BeforeMenu() override {
         std::string error;
         ASSERT_TRUE(ServiceSettings::LoadIntoAssets(GameAssets::Folder(), error)) << error;
+        // Shrinking stops at the floor of the window's pixels, as it does when drawn there.
+        engine::UiSystem::Instance().SetPixelsPerUnit(engine::Letterbox({1366, 768}).Scale());
+    }
+    void TearDown() override {
+        engine::UiSystem::Instance().SetPixelsPerUnit(1);
+        MenuFixture::TearDown();
     }
 };
 
@@ -50,8 +56,6 @@ TEST_F(ReadabilityTest, EveryMenuLabelReadsAt1366x768) {
     engine::test::UiDriver driver;
     driver.Step();
     const float scale = engine::Letterbox({1366, 768}).Scale();
-    // Shrinking stops at the floor of the window's pixels, as it does when drawn there.
-    engine::UiSystem::Instance().SetPixelsPerUnit(scale);
     const char* screens[] = {"NavigationBar/Tab0", "NavigationBar/Tab1", "NavigationBar/Tab2",
                              "NavigationBar/Tab3", "NavigationBar/Tab4", "MoneyButton",
                              "NavigationBar/Tab0", "SettingsButton"};

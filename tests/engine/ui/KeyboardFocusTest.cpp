@@ -135,6 +135,18 @@ TEST_F(UiFixture, TheFocusFollowsItsItemWhenTheRowsAreReboundAndLetsGoWhenItIsGo
     EXPECT_EQ(focus.Focused(), nullptr);
 }
 
+// The keys a held key repeats for are exactly those that move the focus, the keypad's arrows
+// among them: every other key acts once per press.
+TEST_F(KeyboardFocusTest, TheKeysThatRepeatAreTheKeysThatMoveTheFocus) {
+    for (int k = static_cast<int>(Key::Unknown); k <= static_cast<int>(Key::Alt); ++k) {
+        const Key key = static_cast<Key>(k);
+        focus().Clear();
+        focus().OnKey(key, false);
+        EXPECT_EQ(focus().Focused() != nullptr, KeyboardFocus::MovesFocus(key)) << "key " << k;
+    }
+    EXPECT_EQ(clicks[0] + clicks[1] + clicks[2] + clicks[3], 0);
+}
+
 TEST_F(KeyboardFocusTest, ADialogsBlockerKeepsTheKeysInsideTheDialog) {
     GameObject* dialog = CanvasObject("Dialog", 10);
     FullScreen(dialog, "Blocker");
