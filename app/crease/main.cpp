@@ -43,14 +43,18 @@ engine::LaunchOption AutoplayOption(std::optional<int>& seasons) {
 }
 
 engine::LaunchOption BalanceOption(std::string& path) {
-    return {"--balance", "FILE",
+    return {"--balance",
+            "FILE",
             "with --autoplay, write one CSV row per match and per menu visit to FILE",
             [&path](engine::LaunchOptions&, const std::string& value, std::string& error) {
                 if (value.empty())
                     return error = "--balance needs a file name", false;
                 path = value;
                 return true;
-            }};
+            },
+            0,
+            "--autoplay",
+            "--balance reports an autoplayed run; add --autoplay"};
 }
 
 // A player who started the game from the desktop never sees standard error: an error that
@@ -121,11 +125,6 @@ int main(int argc, char** argv) {
         std::printf("%s, a cricket-club tycoon\n%s", identity.title.c_str(),
                     engine::LaunchOptions::Usage(identity.program, extra).c_str());
         return 0;
-    }
-    if (!balance.empty() && !autoplay) {
-        std::fprintf(stderr, "crease: --balance reports an autoplayed run; add --autoplay\n%s",
-                     engine::LaunchOptions::Usage(identity.program, extra).c_str());
-        return 2;
     }
     if (options->versionAsked) {
         std::printf("%s %s\n", identity.program.c_str(), identity.version.c_str());

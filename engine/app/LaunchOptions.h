@@ -23,6 +23,9 @@ struct LaunchOption {
     Apply apply;
     // A one-letter alias such as 'h' for -h; 0 for none. Only switches have one.
     char shortName = 0;
+    // The option this one only tunes, and the refusal when it is given without that one.
+    std::string needs = {};
+    std::string refusalWithout = {};
 };
 
 struct LaunchOptions {
@@ -63,6 +66,7 @@ struct LaunchOptions {
                          const std::vector<std::string>& args, size_t& i,
                          std::vector<std::string>& given, std::string& error);
     static bool CheckCombination(const LaunchOptions& options,
+                                 const std::vector<LaunchOption>& table,
                                  const std::vector<std::string>& given, std::string& error);
 };
 
