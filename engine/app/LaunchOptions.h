@@ -39,6 +39,9 @@ struct LaunchOptions {
     std::string logLevel = "info";
     // Print frame counts, frame times and peak memory at exit.
     bool stats = false;
+    // Set by a program's option that ends the run by itself (a scripted demo), as --frames and
+    // --seconds do.
+    bool endsByItself = false;
     // Asked for with --help or --version: the program prints and exits with success.
     bool helpAsked = false;
     bool versionAsked = false;
