@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetParts.h"
 
@@ -96,6 +97,27 @@ float DirectionalDistance(const Rect& from, const Rect& to, KeyboardFocus::Move 
     return along + 2 * across;
 }
 
+Selectable* Nearest(const std::vector<Candidate>& all, const Rect& from, KeyboardFocus::Move move) {
+    float best = std::numeric_limits<float>::max();
+    Selectable* nearest = nullptr;
+    for (const Candidate& c : all) {
+        const float d = DirectionalDistance(from, c.bounds, move);
+        if (d >= 0 && d < best) {
+            best = d;
+            nearest = c.selectable;
+        }
+    }
+    return nearest;
+}
+
+// Half a view at a time, so the row that comes next shows in full.
+bool ScrollOn(ScrollRect& list, KeyboardFocus::Move move) {
+    if (move != KeyboardFocus::Move::Up && move != KeyboardFocus::Move::Down)
+        return false;
+    const float half = CanvasWalker::StateOf(*list.gameObject()).geometry.Bounds().h / 2;
+    return list.ScrollBy({0, move == KeyboardFocus::Move::Down ? -half : half});
+}
+
 }  // namespace
 
 std::vector<Selectable*> KeyboardFocus::Reachable() const {
@@ -134,15 +156,15 @@ void KeyboardFocus::MoveFocus(Move move) {
         Take(all[(index + step) % all.size()].selectable);
         return;
     }
-    const Rect from = current->bounds;
-    float best = std::numeric_limits<float>::max();
-    Selectable* nearest = nullptr;
-    for (const Candidate& c : all) {
-        const float d = DirectionalDistance(from, c.bounds, move);
-        if (d >= 0 && d < best) {
-            best = d;
-            nearest = c.selectable;
-        }
+    Selectable* nearest = Nearest(all, current->bounds, move);
+    // Up or down past the rows a list shows: the list scrolls on before the focus leaves it.
+    ScrollRect* list = current->selectable->gameObject()->GetComponentInParent<ScrollRect>();
+    if (list && (!nearest || !IsWithin(nearest->gameObject(), list->gameObject())) &&
+        ScrollOn(*list, move)) {
+        const std::vector<Candidate> moved = Collect(ui);
+        auto again = std::find_if(moved.begin(), moved.end(),
+                                  [this](const Candidate& c) { return focused == c.selectable; });
+        nearest = again == moved.end() ? nullptr : Nearest(moved, again->bounds, move);
     }
     if (nearest)
         Take(nearest);

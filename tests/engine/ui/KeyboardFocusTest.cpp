@@ -3,6 +3,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -145,6 +146,35 @@ TEST_F(KeyboardFocusTest, TheKeysThatRepeatAreTheKeysThatMoveTheFocus) {
         EXPECT_EQ(focus().Focused() != nullptr, KeyboardFocus::MovesFocus(key)) << "key " << k;
     }
     EXPECT_EQ(clicks[0] + clicks[1] + clicks[2] + clicks[3], 0);
+}
+
+// A list longer than its view (the auction's players): the arrows reach every row, the list
+// scrolling on as the focus comes to its edge, and only then leave it for the button below.
+TEST_F(UiFixture, ArrowsScrollAListToReachEveryRowThenLeaveIt) {
+    GameObject* screen = CanvasObject("Screen");
+    ScrollRect* list = UiFactory::CreateScrollView(
+        screen, {.name = "List", .rect = RectDef::At({0, 0}, {120, 200}, {300, 300})});
+    int clicks = 0;
+    for (int i = 0; i < 8; ++i)
+        CountingButton(list->content->gameObject(), "Row" + std::to_string(i), {0, 0}, &clicks,
+                       {300, 100});
+    CountingButton(screen, "Next", {270, 800}, &clicks, {200, 80});
+    driver->Step();
+    KeyboardFocus& focus = UiSystem::Instance().Focus();
+    focus.OnKey(Key::Tab, false);
+    ASSERT_EQ(focus.Focused()->gameObject()->name(), "Row0");
+    for (int i = 1; i < 8; ++i) {
+        focus.OnKey(Key::Down, false);
+        ASSERT_NE(focus.Focused(), nullptr) << "down to row " << i;
+        EXPECT_EQ(focus.Focused()->gameObject()->name(), "Row" + std::to_string(i));
+    }
+    focus.OnKey(Key::Down, false);
+    EXPECT_EQ(focus.Focused()->gameObject()->name(), "Next") << "past the last row";
+    focus.OnKey(Key::Up, false);
+    EXPECT_EQ(focus.Focused()->gameObject()->name(), "Row7");
+    for (int i = 6; i >= 0; --i)
+        focus.OnKey(Key::Up, false);
+    EXPECT_EQ(focus.Focused()->gameObject()->name(), "Row0") << "and back up to the first";
 }
 
 TEST_F(KeyboardFocusTest, ADialogsBlockerKeepsTheKeysInsideTheDialog) {
