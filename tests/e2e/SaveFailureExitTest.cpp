@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                              "ran headless for 300 frames"},
                     ExitCase{"AutoplayOnARoomyDisk", "--autoplay 0", false, 0,
                              "autoplay: done; the club is saved"},
-                    ExitCase{"AutoplayCutShortOnARoomyDisk", "--autoplay 1 --seconds 150", false, 0,
-                             "the run is over; stopped where play stood\nautoplay: done; the "
-                             "club is saved"}),
+                    ExitCase{"AutoplayCutShortOnARoomyDisk", "--autoplay 1 --seconds 150", false,
+                             0, "the run is over; stopped where play stood\nautoplay: done; the "
+                                "club is saved"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
