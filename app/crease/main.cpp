@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/RunClock.h"
 #include "engine/platform/SystemClock.h"
-#include "engine/platform/sdl/SdlMessageBox.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/framework/GameAssets.h"
 #include "game/scenes/Game.h"
@@ -29,42 +28,48 @@ engine::AppIdentity Identity() {
 }
 
 engine::LaunchOption AutoplayOption(std::optional<int>& seasons) {
-    return {"--autoplay", "SEASONS",
-            "play a new club's first run, then SEASONS seasons, through the UI",
-            [&seasons](engine::LaunchOptions&, const std::string& value, std::string& error) {
-                long long parsed = 0;
-                if (!engine::LaunchOptions::ParseWhole(value, parsed) || parsed < 0 ||
-                    parsed > INT_MAX) {
-                    return error = "--autoplay needs a number of seasons", false;
-                }
-                seasons = static_cast<int>(parsed);
-                return true;
-            }};
+    return {
+        "--autoplay", "SEASONS",
+        "play a new club's first run, then SEASONS seasons, through the UI",
+        [&seasons](engine::LaunchOptions& options, const std::string& value, std::string& error) {
+            long long parsed = 0;
+            if (!engine::LaunchOptions::ParseWhole(value, parsed) || parsed < 0 ||
+                parsed > INT_MAX) {
+                return error = "--autoplay needs a number of seasons", false;
+            }
+            seasons = static_cast<int>(parsed);
+            options.endsByItself = true;
+            return true;
+        }};
 }
 
 engine::LaunchOption BalanceOption(std::string& path) {
-    return {"--balance", "FILE",
+    return {"--balance",
+            "FILE",
             "with --autoplay, write one CSV row per match and per menu visit to FILE",
             [&path](engine::LaunchOptions&, const std::string& value, std::string& error) {
                 if (value.empty())
                     return error = "--balance needs a file name", false;
                 path = value;
                 return true;
-            }};
+            },
+            0,
+            "--autoplay",
+            "--balance reports an autoplayed run; add --autoplay"};
 }
 
 // A player who started the game from the desktop never sees standard error: an error that
 // stops a windowed start is shown in a box as well. Headless runs are scripted and never wait.
-int StopAtStart(const engine::LaunchOptions& options, const std::string& message,
+int StopAtStart(const engine::Application& app, const std::string& message,
                 bool alreadyLogged = false) {
     if (!alreadyLogged)
         std::fprintf(stderr, "crease: %s\n", message.c_str());
-    if (!options.headless && !message.empty()) {
+    if (!message.empty()) {
         std::string sentence = message;
         sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
         if (sentence.back() != '.')
             sentence += '.';
-        engine::SdlMessageBox::ShowError("Crease & Coin", sentence);
+        app.ShowStartError(sentence);
     }
     return 1;
 }
@@ -74,7 +79,7 @@ int StartFailed(const engine::Application& app, const engine::LaunchOptions& opt
     if (app.failure() == Failure::DataFolderInUse) {
         const std::string folder =
             options.dataDir.empty() ? std::string("of this user") : options.dataDir;
-        return StopAtStart(options,
+        return StopAtStart(app,
                            "this club is already open in another Crease & Coin (data "
                            "folder " +
                                folder + "); close that one first");
@@ -82,15 +87,7 @@ int StartFailed(const engine::Application& app, const engine::LaunchOptions& opt
     // A screenshot is a scripted run's own choice; it has no player to tell.
     if (app.failure() == Failure::Screenshot)
         return 1;
-    return StopAtStart(options, app.failureMessage(), true);
-}
-
-// A run that fell back to headless because no window opened, with nothing to end it, would play
-// on unseen for ever on the club's own clock.
-bool EndlessWithoutWindow(const engine::Application& app, const engine::LaunchOptions& options,
-                          bool autoplay) {
-    return app.IsHeadless() && !options.headless && !autoplay && !options.frames &&
-           !options.seconds;
+    return StopAtStart(app, app.failureMessage(), true);
 }
 
 void PrintHeadlessSummary(const engine::Application& app) {
@@ -122,11 +119,6 @@ int main(int argc, char** argv) {
                     engine::LaunchOptions::Usage(identity.program, extra).c_str());
         return 0;
     }
-    if (!balance.empty() && !autoplay) {
-        std::fprintf(stderr, "crease: --balance reports an autoplayed run; add --autoplay\n%s",
-                     engine::LaunchOptions::Usage(identity.program, extra).c_str());
-        return 2;
-    }
     if (options->versionAsked) {
         std::printf("%s %s\n", identity.program.c_str(), identity.version.c_str());
         return 0;
@@ -137,16 +129,10 @@ int main(int argc, char** argv) {
     engine::Application app(*options, identity);
     if (!app.Initialise())
         return StartFailed(app, *options);
-    if (EndlessWithoutWindow(app, *options, autoplay.has_value())) {
-        return StopAtStart(*options,
-                           "there is no window to play in, and without one the game would run "
-                           "unseen and never stop; start it from a desktop session, or give "
-                           "--headless with --seconds, --frames or --autoplay");
-    }
     if (app.IsHeadless())
         engine::Clock::SetCurrent(&runClock);
     if (!Game::Start(app, error))
-        return StopAtStart(*options, error);
+        return StopAtStart(app, error);
     if (autoplay)
         app.KeepFullRate();
     int status = autoplay ? Autoplay::Run(app, *autoplay, balance) : app.Run();

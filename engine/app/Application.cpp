@@ -14,6 +14,7 @@
 #include "engine/platform/QuitSignal.h"
 #include "engine/platform/RegularFile.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlMessageBox.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gles3/Gles3Renderer.h"
@@ -208,12 +209,29 @@ bool Application::OpenPlatform() {
         }
         Log::Warning("No window could be opened (" +
                      (error.empty() ? "no GLES 3 renderer" : error) + "); running headless");
+        // Unseen, with nothing to end it, the run would play on for ever on the club's clock.
+        if (!EndsByItself())
+            return Refuse(StartFailure::NoWindow,
+                          "there is no window to play in, and without one the game would run "
+                          "unseen and never stop; start it from a desktop session, or give "
+                          "--headless with --seconds, --frames or --autoplay");
     }
     platformBackend = std::make_unique<HeadlessPlatform>();
     QuitSignal::Install();
     rendererBackend = std::make_unique<NullRenderer>();
     audioBackend = std::make_unique<NullAudio>();
     return true;
+}
+
+// A screenshot ends the run too; headless, it is refused on its own account.
+bool Application::EndsByItself() const {
+    return launchOptions.endsByItself || launchOptions.frames || launchOptions.seconds ||
+           !launchOptions.screenshotFile.empty();
+}
+
+void Application::ShowStartError(const std::string& sentence) const {
+    if (!launchOptions.headless)
+        SdlMessageBox::ShowError(appIdentity.title, sentence);
 }
 
 int Application::Run() {
@@ -401,9 +419,7 @@ void Application::HandleKey(const InputEvent& event) {
             platformBackend->SetFullscreen(!platformBackend->IsFullscreen());
         return;
     }
-    const bool repeats = event.key == Key::Tab || event.key == Key::Left ||
-                         event.key == Key::Right || event.key == Key::Up || event.key == Key::Down;
-    if (!event.repeat || repeats)
+    if (!event.repeat || KeyboardFocus::MovesFocus(event.key))
         UiSystem::Instance().Focus().OnKey(event.key, Input::GetKey(Key::Shift));
 }
 

@@ -26,7 +26,7 @@ namespace engine {
 class Application {
   public:
     // Why Initialise refused to go on.
-    enum class StartFailure { None, DataFolder, DataFolderInUse, Screenshot };
+    enum class StartFailure { None, DataFolder, DataFolderInUse, Screenshot, NoWindow };
 
     explicit Application(const LaunchOptions& options, AppIdentity identity = {});
     ~Application();
@@ -40,6 +40,9 @@ class Application {
     StartFailure failure() const { return startFailure; }
     // What Initialise logged as the reason it stopped; empty while it has not.
     const std::string& failureMessage() const { return startMessage; }
+    // Shows an error that stops a windowed start in a box as well, for a player who started the
+    // game from the desktop and never sees standard error. A headless run is scripted: no box.
+    void ShowStartError(const std::string& sentence) const;
     // Runs frames until a quit; returns the process exit status.
     int Run();
     // One frame: events, the engine's frame, drawing, presenting.
@@ -86,6 +89,7 @@ class Application {
     void OpenLogFile();
     bool CheckScreenshotTarget();
     bool OpenPlatform();
+    bool EndsByItself() const;
     void OpenUi();
     void HandleEvents();
     void HandleKey(const InputEvent& event);

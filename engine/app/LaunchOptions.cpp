@@ -106,7 +106,8 @@ std::vector<LaunchOption> LaunchOptions::EngineOptions() {
         {"--seconds", "S", "run S seconds, then quit as a quit does", ApplySeconds},
         Text("--screenshot", "FILE", "write a PNG of the window to FILE, then quit (windowed)",
              &LaunchOptions::screenshotFile),
-        {"--at", "S", "when to take the screenshot, in seconds (default 2)", ApplyAt},
+        {"--at", "S", "when to take the screenshot, in seconds (default 2)", ApplyAt, 0,
+         "--screenshot", "--at only says when to take a --screenshot, and none was asked for"},
         {"--log-level", "L", "debug, info, warning, error or off (default info)", ApplyLogLevel},
         Switch("--stats", "print frames drawn, frame times and peak memory at exit",
                &LaunchOptions::stats),
@@ -131,7 +132,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         if (options.helpAsked || options.versionAsked)
             return options;
     }
-    if (!CheckCombination(options, given, error))
+    if (!CheckCombination(options, table, given, error))
         return std::nullopt;
     return options;
 }
@@ -190,15 +191,20 @@ bool LaunchOptions::ApplyOne(LaunchOptions& options, const std::vector<LaunchOpt
 // A screenshot needs a frame drawn: headless draws none, so it would wait for ever. Options that
 // only tune another say so when that one is missing, rather than being ignored.
 bool LaunchOptions::CheckCombination(const LaunchOptions& options,
+                                     const std::vector<LaunchOption>& table,
                                      const std::vector<std::string>& given, std::string& error) {
     if (options.headless && !options.screenshotFile.empty()) {
         error = "--screenshot needs a window and cannot be used with --headless";
         return false;
     }
-    const bool atGiven = std::find(given.begin(), given.end(), "--at") != given.end();
-    if (atGiven && options.screenshotFile.empty()) {
-        error = "--at only says when to take a --screenshot, and none was asked for";
-        return false;
+    const auto isGiven = [&given](const std::string& name) {
+        return std::find(given.begin(), given.end(), name) != given.end();
+    };
+    for (const LaunchOption& option : table) {
+        if (!option.needs.empty() && isGiven(option.name) && !isGiven(option.needs)) {
+            error = option.refusalWithout;
+            return false;
+        }
     }
     return true;
 }

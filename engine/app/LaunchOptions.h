@@ -23,6 +23,9 @@ struct LaunchOption {
     Apply apply;
     // A one-letter alias such as 'h' for -h; 0 for none. Only switches have one.
     char shortName = 0;
+    // The option this one only tunes, and the refusal when it is given without that one.
+    std::string needs = {};
+    std::string refusalWithout = {};
 };
 
 struct LaunchOptions {
@@ -36,6 +39,9 @@ struct LaunchOptions {
     std::string logLevel = "info";
     // Print frame counts, frame times and peak memory at exit.
     bool stats = false;
+    // Set by a program's option that ends the run by itself (a scripted demo), as --frames and
+    // --seconds do.
+    bool endsByItself = false;
     // Asked for with --help or --version: the program prints and exits with success.
     bool helpAsked = false;
     bool versionAsked = false;
@@ -63,6 +69,7 @@ struct LaunchOptions {
                          const std::vector<std::string>& args, size_t& i,
                          std::vector<std::string>& given, std::string& error);
     static bool CheckCombination(const LaunchOptions& options,
+                                 const std::vector<LaunchOption>& table,
                                  const std::vector<std::string>& given, std::string& error);
 };
 

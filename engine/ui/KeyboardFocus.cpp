@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WidgetParts.h"
 
@@ -47,6 +48,7 @@ bool OnTop(UiSystem& ui, const Selectable& selectable, const Rect& bounds) {
 }
 
 std::vector<Candidate> Collect(UiSystem& ui) {
+    ui.UpdateLayout();
     std::vector<Candidate> found;
     for (Canvas* layer : CanvasWalker::Layers()) {
         CanvasWalker::Walk(*layer, [&](GameObject& object, const WidgetState& state) {
@@ -95,6 +97,27 @@ float DirectionalDistance(const Rect& from, const Rect& to, KeyboardFocus::Move 
     return along + 2 * across;
 }
 
+Selectable* Nearest(const std::vector<Candidate>& all, const Rect& from, KeyboardFocus::Move move) {
+    float best = std::numeric_limits<float>::max();
+    Selectable* nearest = nullptr;
+    for (const Candidate& c : all) {
+        const float d = DirectionalDistance(from, c.bounds, move);
+        if (d >= 0 && d < best) {
+            best = d;
+            nearest = c.selectable;
+        }
+    }
+    return nearest;
+}
+
+// Half a view at a time, so the row that comes next shows in full.
+bool ScrollOn(ScrollRect& list, KeyboardFocus::Move move) {
+    if (move != KeyboardFocus::Move::Up && move != KeyboardFocus::Move::Down)
+        return false;
+    const float half = CanvasWalker::StateOf(*list.gameObject()).geometry.Bounds().h / 2;
+    return list.ScrollBy({0, move == KeyboardFocus::Move::Down ? -half : half});
+}
+
 }  // namespace
 
 std::vector<Selectable*> KeyboardFocus::Reachable() const {
@@ -107,7 +130,8 @@ std::vector<Selectable*> KeyboardFocus::Reachable() const {
 // Asked every drawn frame while something has the focus: only the focused control is checked.
 Selectable* KeyboardFocus::Focused() const {
     Selectable* current = focused.Get();
-    if (!current || !current->gameObject()->activeInHierarchy())
+    if (!current || !current->gameObject()->activeInHierarchy() ||
+        current->focusSubject != focusedSubject)
         return nullptr;
     const WidgetState state = CanvasWalker::StateOf(*current->gameObject());
     return Pressable(*current, state) && OnTop(ui, *current, state.geometry.Bounds()) ? current
@@ -117,39 +141,50 @@ Selectable* KeyboardFocus::Focused() const {
 void KeyboardFocus::MoveFocus(Move move) {
     const std::vector<Candidate> all = Collect(ui);
     if (all.empty()) {
-        focused = {};
+        Clear();
         return;
     }
     auto current = std::find_if(all.begin(), all.end(),
                                 [this](const Candidate& c) { return focused == c.selectable; });
     if (current == all.end()) {
-        focused = (move == Move::Previous ? all.back() : all.front()).selectable;
+        Take((move == Move::Previous ? all.back() : all.front()).selectable);
         return;
     }
     const auto index = static_cast<std::size_t>(current - all.begin());
     if (move == Move::Next || move == Move::Previous) {
         const std::size_t step = move == Move::Next ? 1 : all.size() - 1;
-        focused = all[(index + step) % all.size()].selectable;
+        Take(all[(index + step) % all.size()].selectable);
         return;
     }
-    const Rect from = current->bounds;
-    float best = std::numeric_limits<float>::max();
-    for (const Candidate& c : all) {
-        const float d = DirectionalDistance(from, c.bounds, move);
-        if (d >= 0 && d < best) {
-            best = d;
-            focused = c.selectable;
-        }
+    Selectable* nearest = Nearest(all, current->bounds, move);
+    // Up or down past the rows a list shows: the list scrolls on before the focus leaves it.
+    ScrollRect* list = current->selectable->gameObject()->GetComponentInParent<ScrollRect>();
+    if (list && (!nearest || !IsWithin(nearest->gameObject(), list->gameObject())) &&
+        ScrollOn(*list, move)) {
+        const std::vector<Candidate> moved = Collect(ui);
+        auto again = std::find_if(moved.begin(), moved.end(),
+                                  [this](const Candidate& c) { return focused == c.selectable; });
+        nearest = again == moved.end() ? nullptr : Nearest(moved, again->bounds, move);
     }
+    if (nearest)
+        Take(nearest);
 }
 
 bool KeyboardFocus::Press(Selectable& target) {
-    const Vec2 at = CanvasWalker::StateOf(*target.gameObject()).geometry.Bounds().Center();
+    // Where the control stands now: a list that moved since it was last laid out (a card bought
+    // away) would otherwise hand the tap to the control that took its old place.
+    ui.UpdateLayout();
+    const Rect bounds = CanvasWalker::StateOf(*target.gameObject()).geometry.Bounds();
+    if (!OnTop(ui, target, bounds))
+        return false;
+    const Vec2 at = bounds.Center();
     // A tap clears the focus; this one is the keyboard's own, so the focus stays where it was.
     const Ref<Selectable> kept = focused;
+    const std::uintptr_t keptSubject = focusedSubject;
     ui.Dispatch(PointerEvent::Down(at));
     ui.Dispatch(PointerEvent::Up(at));
     focused = kept;
+    focusedSubject = keptSubject;
     return true;
 }
 
@@ -175,7 +210,47 @@ bool KeyboardFocus::OnArrow(Move move) {
     return focused.Get() != nullptr;
 }
 
+bool KeyboardFocus::MovesFocus(Key key) {
+    switch (key) {
+        case Key::Tab:
+        case Key::Left:
+        case Key::Numpad4:
+        case Key::Right:
+        case Key::Numpad6:
+        case Key::Up:
+        case Key::Numpad8:
+        case Key::Down:
+        case Key::Numpad2:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void KeyboardFocus::Take(Selectable* target) {
+    focused = target;
+    focusedName = target->gameObject()->name();
+    focusedSubject = target->focusSubject;
+}
+
+// A row that now stands for another subject, or a row built anew, keeps the focus only on the
+// control of the same name that stands for the old subject now; with none, nothing keeps it.
+void KeyboardFocus::FollowSubject() {
+    const Selectable* current = focused.Get();
+    if (current ? current->focusSubject == focusedSubject : focusedSubject == 0)
+        return;
+    for (const Candidate& c : Collect(ui)) {
+        if (c.selectable->focusSubject == focusedSubject &&
+            c.selectable->gameObject()->name() == focusedName) {
+            Take(c.selectable);
+            return;
+        }
+    }
+    Clear();
+}
+
 bool KeyboardFocus::OnKey(Key key, bool shift) {
+    FollowSubject();
     switch (key) {
         case Key::Tab:
             MoveFocus(shift ? Move::Previous : Move::Next);
@@ -207,7 +282,7 @@ bool KeyboardFocus::OnKey(Key key, bool shift) {
 
 void KeyboardFocus::DrawRing(Renderer& renderer) const {
     Selectable* target = focused.Get();
-    if (!target)
+    if (!target || target->focusSubject != focusedSubject)
         return;
     const WidgetState state = CanvasWalker::StateOf(*target->gameObject());
     const Rect r = state.geometry.Bounds();

@@ -11,6 +11,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Selectable.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -28,6 +30,8 @@ class KeyboardFocus {
 
     // Handles a key press; true when the key did something in the UI. `shift` reverses Tab.
     bool OnKey(Key key, bool shift);
+    // The keys that move the focus, and go on moving it while held.
+    static bool MovesFocus(Key key);
     // The controls a tap could reach now, in reading order (top to bottom, then left to right).
     std::vector<Selectable*> Reachable() const;
     void MoveFocus(Move move);
@@ -36,7 +40,10 @@ class KeyboardFocus {
     // Presses the reachable control marked with the role; false when there is none.
     bool PressRole(Selectable::KeyRole role);
     Selectable* Focused() const;
-    void Clear() { focused = {}; }
+    void Clear() {
+        focused = {};
+        focusedSubject = 0;
+    }
     // Arrow keys move the focus unless a scene keeps them for itself.
     void SetArrowsMoveFocus(bool value) { arrowsMoveFocus = value; }
     bool ArrowsMoveFocus() const { return arrowsMoveFocus; }
@@ -48,11 +55,16 @@ class KeyboardFocus {
     Event<> unhandledEscape;
 
   private:
+    void Take(Selectable* target);
+    void FollowSubject();
     bool Press(Selectable& target);
     bool OnArrow(Move move);
 
     UiSystem& ui;
     Ref<Selectable> focused;
+    // What the focused control stood for when it took the focus.
+    std::string focusedName;
+    std::uintptr_t focusedSubject = 0;
     bool arrowsMoveFocus = true;
 };
 

@@ -73,6 +73,18 @@ void ScrollRect::EnforceBounds() {
         MoveContent(over);
 }
 
+bool ScrollRect::ScrollBy(Vec2 uiDelta) {
+    RectTransform* c = content.Get();
+    if (!c)
+        return false;
+    const Vec2 before = c->anchoredPosition();
+    speed = {};
+    MoveContent(uiDelta);
+    if (const Vec2 over = Overshoot(); over != Vec2{})
+        MoveContent(over);
+    return c->anchoredPosition() != before;
+}
+
 float ScrollRect::NormalizedPosition(Axis axis) const {
     RectTransform* c = content.Get();
     RectTransform* v = View();

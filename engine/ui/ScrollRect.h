@@ -38,6 +38,9 @@ class ScrollRect : public Component, public IDragHandler, public IScrollHandler 
     }
     // Pulls the content back inside the limits; the UI system calls it after each layout.
     void EnforceBounds();
+    // Moves the content by `uiDelta` at once (y down), no further than its limits allow; false
+    // when it did not move, being at that end already.
+    bool ScrollBy(Vec2 uiDelta);
 
     void OnDisable() override;
     void LateUpdate() override;

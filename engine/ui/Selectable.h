@@ -7,6 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
@@ -30,6 +32,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     bool HasKeyRole(KeyRole role) const {
         return role == KeyRole::Main ? pressedByEnter : pressedByEscape;
     }
+    // What the control acts on, where a list shows its items on rows it reuses or rebuilds: the
+    // keyboard's focus follows the item, not the row. 0 for a control that stands for itself.
+    std::uintptr_t focusSubject = 0;
 
     bool interactable() const { return interactableSelf; }
     void SetInteractable(bool value);

@@ -211,8 +211,9 @@ void BallDataManager::PressShot(BattingStyleData* stroke, engine::Button* button
     StrokeTiming::Press when = timing.Pressed(cycle.Phase());
     if (when != StrokeTiming::Press::InTime)
         engine::Log::Debug("METHOD CALLED WHEN NOT HITTABLE " + name);
-    if (std::optional<Direction> direction = DirectionOf(button))
-        replay.Note(MatchInput::Kind::Stroke, static_cast<int>(*direction));
+    // The stroke was dealt to its direction's button, so it names the button's direction.
+    if (stroke)
+        replay.Note(MatchInput::Kind::Stroke, static_cast<int>(stroke->ShotDirection));
     if (when == StrokeTiming::Press::Early) {
         // Too soon: the stroke stays unplayed and the buttons stay up for another press.
         SayTiming(StrokeTiming::EARLY);
@@ -934,14 +935,6 @@ void BallDataManager::Update() {
         replay.Note(MatchInput::Kind::Press);
         timing.Pressed(cycle.Phase());
     }
-}
-
-std::optional<Direction> BallDataManager::DirectionOf(const engine::Button* button) const {
-    for (int d = 0; button && d < static_cast<int>(Direction::COUNT); ++d) {
-        if (shots.ButtonFor(static_cast<Direction>(d)).Get() == button)
-            return static_cast<Direction>(d);
-    }
-    return std::nullopt;
 }
 
 void BallDataManager::NotePair() {

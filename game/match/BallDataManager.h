@@ -268,7 +268,6 @@ class BallDataManager : public engine::Component {
     void PlayStroke(Direction direction);
     void OnSwipe(Direction direction);
     void NotePair();
-    std::optional<Direction> DirectionOf(const engine::Button* button) const;
     InGamePlayer* FindPlayer(PlayerBattingStatus status) const;
     void Update() override;
 

@@ -362,9 +362,9 @@ void SeasonOver(GameObject* canvas, EventManager& manager) {
     IconFactory::SetTint(
         *IconFactory::Trophy(card, "Trophy", RectDef::TopCentre({0, 80}, {0, 0}), 120),
         Theme::GOLD);
-    ShellWidgets::CentredLine(card, "Line", RectDef::TopCentre({0, 230}, {440, 60}),
-                              "Every nation faced. Sign a new sponsor for the next season!",
-                              Theme::TYPE_BODY, Theme::TEXT_SOFT, false);
+    ShellWidgets::Caption(card, "Line", RectDef::TopCentre({0, 230}, {440, 60}),
+                          "Every nation faced. Sign a new sponsor for the next season!",
+                          Theme::TYPE_BODY, Theme::TEXT_SOFT, false, engine::HAlign::Center);
     Action(card, Names::SEASON_OVER_CONTINUE, "CONTINUE", 26, ButtonStyle::Primary, [self] {
         if (self)
             self->SetActive(false);

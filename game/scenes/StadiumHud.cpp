@@ -308,17 +308,17 @@ void BuildShotButtons(GameObject* canvas, BallDataManager& bdm) {
         auto* face = button->gameObject()->AddComponent<ShotButtonFace>();
         face->arrow = shots[i].arrow;
         face->glyph =
-            Label(button->gameObject(), "Glyph", RectDef::TopLeft({0, 6}, {SHOT_BUTTON, 46}),
-                  shots[i].arrow, 38, Theme::TEXT_DARK, true);
+            Label(button->gameObject(), "Glyph", RectDef::TopLeft({0, 4}, {SHOT_BUTTON, 42}),
+                  shots[i].arrow, 34, Theme::TEXT_DARK, true);
         face->word =
-            Label(button->gameObject(), "Word", RectDef::TopLeft({0, 50}, {SHOT_BUTTON, 18}), "",
+            Label(button->gameObject(), "Word", RectDef::TopLeft({0, 47}, {SHOT_BUTTON, 19}), "",
                   Theme::TYPE_SMALLEST, Theme::TEXT_DARK, true);
         BuildShotCue(*face, button->gameObject());
         button->gameObject()->SetActive(false);
         *slots[i] = button;
     }
     GameObject* hint =
-        Label(canvas, "PlayingInstructionText", RectDef::At({0.5f, 0}, {0, 530}, {500, 30}),
+        Label(canvas, "PlayingInstructionText", RectDef::At({0.5f, 0}, {0, 496}, {500, 30}),
               "Press an arrow or swipe to play your shot", 18, Theme::TEXT, true)
             ->gameObject();
     hint->SetActive(false);

@@ -32,7 +32,8 @@ constexpr float MARGIN = 12;
 constexpr float WIDTH = engine::UI_WIDTH - 2 * MARGIN;
 constexpr float HEADER_HEIGHT = 76;
 constexpr float PANEL_TOP = 100;
-constexpr float TITLE_ROW = 48;
+// Room for a title and a two-line sentence under it, which wraps rather than being cut short.
+constexpr float TITLE_ROW = 64;
 constexpr float LIST_WITH_INJURIES = 300;
 constexpr float LIST_ALONE = 604;
 constexpr float INJURY_TOP = PANEL_TOP + TITLE_ROW + LIST_WITH_INJURIES + 10;
@@ -217,8 +218,8 @@ GameObject* TitleRow(GameObject* panel, const char* title, const char* line) {
         panel, "TitleRow", RectDef::TopLeft({0, 0}, {WIDTH, TITLE_ROW - 8}));
     ShellWidgets::Line(row, "Title", RectDef::TopLeft({6, 0}, {200, 24}), title,
                        Theme::TYPE_CAPTION + 1, Theme::GOLD, true);
-    ShellWidgets::Line(row, "Line", RectDef::TopLeft({6, 22}, {300, 18}), line,
-                       Theme::TYPE_SMALLEST, Theme::TEXT_MUTED, false);
+    ShellWidgets::Caption(row, "Line", RectDef::TopLeft({6, 20}, {326, 36}), line,
+                          Theme::TYPE_SMALLEST, Theme::TEXT_MUTED, false);
     return row;
 }
 

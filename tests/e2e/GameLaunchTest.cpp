@@ -256,6 +256,8 @@ TEST(GameCommandLineTest, AnswersHelpAndVersionAndRefusesWhatCannotRun) {
         {"-V", 0, "crease 0."},
         {"--data-dir=data --seconds=0 --", 0, "quit in"},
         {"--data-dir data --at 3", 2, "--at only says when to take a --screenshot"},
+        {"--data-dir data --balance b.csv", 2, "--balance reports an autoplayed run"},
+        {"--balance b.csv --version", 0, "crease 0."},
         {"--data-dir data --seed 1 --seed=2", 2, "--seed is given more than once"},
         {"--data-dir data -- club", 2, "unexpected argument club"},
     };

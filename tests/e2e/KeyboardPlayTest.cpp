@@ -17,8 +17,14 @@
 #include "game/autoplay/MatchAutoplay.h"
 #include "game/autoplay/SeasonAutoplay.h"
 #include "game/match/BallDataManager.h"
+#include "game/roster/Overseer.h"
+#include "game/roster/OverseerManager.h"
+#include "game/roster/Player.h"
+#include "game/roster/Team.h"
+#include "game/scenes/AuctionScreenBuilder.h"
 #include "game/scenes/StadiumScene.h"
 #include "game/scenes/TutorialOverlayBuilder.h"
+#include "game/screens/team/PlayerAvailableRosterCard.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +285,68 @@ TEST(KeyboardPlayTest, EnterOnTheQuitQuestionQuits) {
     Press(game, Key::Enter);
     EXPECT_TRUE(engine::Engine::QuitRequested())
         << "the Quit answer ends the run as closing the window does";
+}
+
+// The buy button of the card with the focus, or none.
+const PlayerAvailableRosterCard* FocusedCard() {
+    engine::Selectable* focused = engine::UiSystem::Instance().Focus().Focused();
+    for (engine::GameObject* o = focused ? focused->gameObject() : nullptr; o; o = o->parent()) {
+        if (auto* card = o->GetComponent<PlayerAvailableRosterCard>())
+            return card;
+    }
+    return nullptr;
+}
+
+// Buying at the keyboard takes the bought card away and sorts the column again: the keys that
+// come next must not land on another player's buy button.
+TEST(KeyboardPlayTest, AKeyAfterAPurchaseNeverBuysAnotherPlayer) {
+    GameSession game(GameSession::FreshFolder("keyboard-auction"), 4);
+    ASSERT_TRUE(game.started);
+    FirstRunAutoplay firstRun(*game.driver, [](const std::string&) {});
+    // Past the coach's lines, when a buy button takes a press.
+    const auto buyReachable = [] {
+        const auto reachable = engine::UiSystem::Instance().Focus().Reachable();
+        return std::any_of(reachable.begin(), reachable.end(), [](engine::Selectable* s) {
+            return s->gameObject()->name() == AuctionScreenBuilder::BUY_BUTTON;
+        });
+    };
+    ASSERT_TRUE(firstRun.PlayUntil(buyReachable));
+    auto& platform = static_cast<engine::HeadlessPlatform&>(game.app->platform());
+    const auto press = [&](Input input) {
+        for (const engine::InputEvent& event : input(game))
+            platform.Inject(event);
+        game.driver->RunSeconds(0.6);
+    };
+    Team* team = OverseerManager::UserOverseer()->assignedTeam;
+    const struct {
+        const char* what;
+        Input answer;
+    } answers[] = {
+        {"Enter answers the question", Keys({Key::Enter})},
+        {"Tab to SELECT, then Enter", Then(TabTo("PositiveButton"), Keys({Key::Enter}))},
+        {"A answers it", Pad(SDL_CONTROLLER_BUTTON_A)},
+    };
+    for (const auto& a : answers) {
+        const size_t before = team->playingXI.size();
+        press(TabTo(AuctionScreenBuilder::BUY_BUTTON));
+        const PlayerAvailableRosterCard* card = FocusedCard();
+        ASSERT_NE(card, nullptr) << a.what << ": Tab reaches a buy button";
+        Player* chosen = card->playerReference;
+        press(Keys({Key::Enter}));
+        ASSERT_TRUE(game.driver->IsVisible("ConfirmationBox")) << a.what << ": Enter asks to buy";
+        press(a.answer);
+        ASSERT_EQ(team->playingXI.size(), before + 1) << a.what;
+        EXPECT_EQ(team->playingXI.back(), chosen) << a.what;
+        for (const Input& again : {Keys({Key::Enter}), Keys({Key::Space}),
+                                   Pad(SDL_CONTROLLER_BUTTON_A), Keys({Key::Enter})}) {
+            press(again);
+            EXPECT_FALSE(game.driver->IsVisible("ConfirmationBox"))
+                << a.what << ": a press after the purchase asked to buy someone else";
+            EXPECT_EQ(team->playingXI.size(), before + 1) << a.what;
+            if (game.driver->IsVisible("ConfirmationBox"))
+                press(Keys({Key::Escape}));
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The menu as a laptop of 1366 x 768 shows it full screen: every label on every tab and in the
-// settings is at least 12 pixels high as drawn, and the muted text stands out from the grounds
-// it sits on by the contrast that readers with low vision need.
+// settings is at least 12 pixels high as drawn, inside the window, and no sentence of ours is
+// cut short; the muted text stands out from the grounds it sits on by the contrast that readers
+// with low vision need.
+#include "tests/e2e/LabelChecks.h"
 #include "tests/game/ui/MenuFixture.h"
 
-#include "engine/core/Engine.h"
 #include "engine/platform/Letterbox.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/test/UiDriver.h"
 #include "game/framework/GameAssets.h"
 #include "game/services/ServiceSettings.h"
@@ -37,44 +38,21 @@ double Contrast(const engine::Color& a, const engine::Color& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-struct Label {
-    std::string path;
-    std::string text;
-    float pixels;
-};
-
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (const engine::GameObject* parent = object.parent(); parent; parent = parent->parent())
-        path = parent->name() + "/" + path;
-    return path;
-}
-
-// The smallest label that the screen shows now, as drawn on the display.
-std::vector<Label> TooSmall(engine::test::UiDriver& driver, float scale) {
-    std::vector<Label> small;
-    for (engine::Text* text : engine::Engine::FindObjectsOfType<engine::Text>()) {
-        if (text->PlainText().empty() || !driver.IsVisible(*text->gameObject()))
-            continue;
-        const auto layout = text->Layout();
-        if (!layout || layout->shownText.empty())
-            continue;
-        const float pixels = layout->fontSize * scale;
-        if (pixels < SMALLEST_PIXELS)
-            small.push_back({PathOf(*text->gameObject()), text->PlainText(), pixels});
-    }
-    return small;
-}
-
 class ReadabilityTest : public MenuFixture {
   protected:
     void BeforeMenu() override {
         std::string error;
         ASSERT_TRUE(ServiceSettings::LoadIntoAssets(GameAssets::Folder(), error)) << error;
+        // Shrinking stops at the floor of the window's pixels, as it does when drawn there.
+        engine::UiSystem::Instance().SetPixelsPerUnit(engine::Letterbox({1366, 768}).Scale());
+    }
+    void TearDown() override {
+        engine::UiSystem::Instance().SetPixelsPerUnit(1);
+        MenuFixture::TearDown();
     }
 };
 
-TEST_F(ReadabilityTest, EveryMenuLabelIsAtLeastTwelvePixelsHighAt1366x768) {
+TEST_F(ReadabilityTest, EveryMenuLabelReadsAt1366x768) {
     engine::test::UiDriver driver;
     driver.Step();
     const float scale = engine::Letterbox({1366, 768}).Scale();
@@ -85,13 +63,13 @@ TEST_F(ReadabilityTest, EveryMenuLabelIsAtLeastTwelvePixelsHighAt1366x768) {
     for (const char* screen : screens) {
         ASSERT_TRUE(driver.Click(screen)) << screen;
         driver.RunSeconds(0.5);
-        for (const Label& label : TooSmall(driver, scale)) {
-            ADD_FAILURE() << screen << ": " << label.path << " \"" << label.text << "\" is drawn "
-                          << label.pixels << " px high";
-        }
+        for (const std::string& fault : e2e::LabelFaults(driver, scale, SMALLEST_PIXELS))
+            ADD_FAILURE() << screen << ": " << fault;
         labels += static_cast<int>(driver.VisibleTexts().size());
     }
     EXPECT_GT(labels, 50) << "the screens showed their labels";
+    for (const std::string& cut : e2e::CutSentences())
+        ADD_FAILURE() << "a panel not opened here: " << cut;
 }
 
 TEST(ReadabilityColours, MutedTextStandsOutFromEveryGroundItSitsOn) {

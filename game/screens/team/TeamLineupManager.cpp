@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -34,6 +35,16 @@ void ScaleIn(engine::GameObject* object) {
 
 bool IsShowing(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
+}
+
+// The rows are reused for other players after a wicket: the keyboard's focus goes with the player.
+void FocusFollows(TeamLineupElement& card, const InGamePlayer& player) {
+    const auto subject = reinterpret_cast<std::uintptr_t>(&player);
+    for (engine::Button* button : {card.ConfidenceBoostButton.Get(), card.TreatInjuryButton.Get(),
+                                   card.TogglePlayerBattingStratergyButton.Get()}) {
+        if (button)
+            button->focusSubject = subject;
+    }
 }
 
 void SetInteractable(engine::Button* button, bool on) {
@@ -201,6 +212,7 @@ void TeamLineupManager::SetTeamLineupElements(bool playCardAnimation) {
                                          ? card->OutBackdrop
                                          : card->DefaultBackdrop;
         card->data = &p;
+        FocusFollows(*card, p);
         if (card->PlayerStatusText)
             card->PlayerStatusText->text = StatusWord(p.playerBattingStatus);
         SetUpInjuries(*card, p.InjuryLevel);

@@ -84,6 +84,32 @@ TEST(LaunchOptionsTest, RefusesBadArgumentsSayingWhy) {
     }
 }
 
+// A program's option that only tunes another is refused without it, whatever the order, and
+// never stands in the way of --help or --version.
+TEST(LaunchOptionsTest, AnOptionThatTunesAnotherIsRefusedWithoutIt) {
+    const auto accept = [](LaunchOptions&, const std::string&, std::string&) { return true; };
+    const std::vector<LaunchOption> extra = {
+        {"--base", "", "the run", accept},
+        {"--tune", "X", "tunes the run", accept, 0, "--base", "--tune tunes --base; add it"},
+    };
+    const struct {
+        std::vector<std::string> args;
+        bool accepted;
+    } cases[] = {
+        {{"--tune", "1"}, false},       {{"--tune", "1", "--base"}, true},
+        {{"--base", "--tune=1"}, true}, {{"--tune", "1", "--version"}, true},
+        {{"--tune", "1", "-h"}, true},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const bool accepted = LaunchOptions::Parse(c.args, error, extra).has_value();
+        EXPECT_EQ(accepted, c.accepted) << c.args.back();
+        if (!c.accepted) {
+            EXPECT_EQ(error, "--tune tunes --base; add it");
+        }
+    }
+}
+
 // Every number is finite, and a minus zero is zero for every option alike.
 TEST(LaunchOptionsTest, NumbersAreFiniteAndMinusZeroIsZero) {
     const char* nonFinite[] = {"inf", "-inf", "infinity", "INF", "nan", "-nan", "NaN", "1e400"};

@@ -3,7 +3,9 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,96 @@ TEST_F(KeyboardFocusTest, EnterPressesTheFocusedControlAndATapTakesTheFocusAway)
     EXPECT_EQ(FocusedName(), "none");
     EXPECT_FALSE(focus().OnKey(Key::Enter, false)) << "nothing focused, nothing marked";
     EXPECT_EQ(clicks[1] + clicks[3], 1);
+}
+
+// A column that closes up after a row is taken away (a bought card) moves the focused row before
+// it is laid out again: Enter presses that row, not the one that came into its old place.
+TEST_F(UiFixture, EnterPressesTheFocusedRowOfAColumnThatMovedUnderIt) {
+    GameObject* screen = CanvasObject("Screen");
+    GameObject* column = Panel(screen, "Column", {270, 400}, {300, 600})->gameObject();
+    column->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    int clicks[3] = {};
+    const char* names[] = {"First", "Second", "Third"};
+    for (int i = 0; i < 3; ++i)
+        CountingButton(column, names[i], {0, 0}, &clicks[i], {300, 120});
+    driver->Step();
+    KeyboardFocus& focus = UiSystem::Instance().Focus();
+    focus.OnKey(Key::Tab, false);
+    focus.OnKey(Key::Tab, false);
+    ASSERT_EQ(focus.Focused()->gameObject()->name(), "Second");
+    column->GetChild(0)->SetActive(false);
+    EXPECT_TRUE(focus.OnKey(Key::Enter, false));
+    EXPECT_EQ(clicks[1], 1) << "the focused row took the press";
+    EXPECT_EQ(clicks[2], 0) << "the row below it, now where it stood, took none";
+}
+
+// Rows that a list reuses for other items (the lineup after a wicket): the focus goes with the
+// item it was on to the row that shows it now, and is let go when no row shows it.
+TEST_F(UiFixture, TheFocusFollowsItsItemWhenTheRowsAreReboundAndLetsGoWhenItIsGone) {
+    GameObject* screen = CanvasObject("Screen");
+    int clicks[2] = {};
+    Button* rows[] = {CountingButton(screen, "Boost", {270, 300}, &clicks[0]),
+                      CountingButton(screen, "Boost", {270, 600}, &clicks[1])};
+    rows[0]->focusSubject = 11;
+    rows[1]->focusSubject = 22;
+    driver->Step();
+    KeyboardFocus& focus = UiSystem::Instance().Focus();
+    focus.OnKey(Key::Tab, false);
+    ASSERT_EQ(focus.Focused(), rows[0]);
+
+    rows[0]->focusSubject = 22;
+    rows[1]->focusSubject = 11;
+    EXPECT_EQ(focus.Focused(), nullptr) << "no ring on a row that shows another item";
+    EXPECT_TRUE(focus.OnKey(Key::Enter, false));
+    EXPECT_EQ(clicks[1], 1) << "Enter pressed the row the item went to";
+    EXPECT_EQ(clicks[0], 0);
+    EXPECT_EQ(focus.Focused(), rows[1]);
+
+    rows[1]->focusSubject = 33;
+    EXPECT_FALSE(focus.OnKey(Key::Enter, false)) << "the item is gone: nothing is pressed";
+    EXPECT_EQ(clicks[0] + clicks[1], 1);
+    EXPECT_EQ(focus.Focused(), nullptr);
+}
+
+// The keys a held key repeats for are exactly those that move the focus, the keypad's arrows
+// among them: every other key acts once per press.
+TEST_F(KeyboardFocusTest, TheKeysThatRepeatAreTheKeysThatMoveTheFocus) {
+    for (int k = static_cast<int>(Key::Unknown); k <= static_cast<int>(Key::Alt); ++k) {
+        const Key key = static_cast<Key>(k);
+        focus().Clear();
+        focus().OnKey(key, false);
+        EXPECT_EQ(focus().Focused() != nullptr, KeyboardFocus::MovesFocus(key)) << "key " << k;
+    }
+    EXPECT_EQ(clicks[0] + clicks[1] + clicks[2] + clicks[3], 0);
+}
+
+// A list longer than its view (the auction's players): the arrows reach every row, the list
+// scrolling on as the focus comes to its edge, and only then leave it for the button below.
+TEST_F(UiFixture, ArrowsScrollAListToReachEveryRowThenLeaveIt) {
+    GameObject* screen = CanvasObject("Screen");
+    ScrollRect* list = UiFactory::CreateScrollView(
+        screen, {.name = "List", .rect = RectDef::At({0, 0}, {120, 200}, {300, 300})});
+    int clicks = 0;
+    for (int i = 0; i < 8; ++i)
+        CountingButton(list->content->gameObject(), "Row" + std::to_string(i), {0, 0}, &clicks,
+                       {300, 100});
+    CountingButton(screen, "Next", {270, 800}, &clicks, {200, 80});
+    driver->Step();
+    KeyboardFocus& focus = UiSystem::Instance().Focus();
+    focus.OnKey(Key::Tab, false);
+    ASSERT_EQ(focus.Focused()->gameObject()->name(), "Row0");
+    for (int i = 1; i < 8; ++i) {
+        focus.OnKey(Key::Down, false);
+        ASSERT_NE(focus.Focused(), nullptr) << "down to row " << i;
+        EXPECT_EQ(focus.Focused()->gameObject()->name(), "Row" + std::to_string(i));
+    }
+    focus.OnKey(Key::Down, false);
+    EXPECT_EQ(focus.Focused()->gameObject()->name(), "Next") << "past the last row";
+    focus.OnKey(Key::Up, false);
+    EXPECT_EQ(focus.Focused()->gameObject()->name(), "Row7");
+    for (int i = 6; i >= 0; --i)
+        focus.OnKey(Key::Up, false);
+    EXPECT_EQ(focus.Focused()->gameObject()->name(), "Row0") << "and back up to the first";
 }
 
 TEST_F(KeyboardFocusTest, ADialogsBlockerKeepsTheKeysInsideTheDialog) {
