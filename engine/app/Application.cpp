@@ -328,15 +328,12 @@ bool Application::IsCalm(double now) {
 }
 
 void Application::Present() {
-    const std::vector<Viewport>& parts = rendererBackend->Stats().presentParts;
+    const std::vector<PixelRect>& parts = rendererBackend->Stats().presentParts;
     if (parts.empty() || !platformBackend->CanPresentPart()) {
         platformBackend->SwapBuffers();
         return;
     }
-    presentParts.clear();
-    for (const Viewport& v : parts)
-        presentParts.push_back({v.x, v.y, v.w, v.h});
-    if (!platformBackend->PresentParts(presentParts))
+    if (!platformBackend->PresentParts(parts))
         rendererBackend->Invalidate();
 }
 

@@ -117,7 +117,6 @@ class Application {
     std::unique_ptr<TextRenderer> textRenderer;
     SceneRenderer sceneRenderer;
     std::vector<InputEvent> events;
-    std::vector<PixelRect> presentParts;
     double lastFrameSeconds = 0;
     // Real time not yet played in whole steps.
     double stepAccumulator = 0;

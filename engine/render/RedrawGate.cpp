@@ -130,30 +130,65 @@ void RedrawGate::AddMesh(MeshId mesh, const Mat4& model, Color color, const Mat4
         Put(v);
 }
 
-bool RedrawGate::SameItem(size_t item) const {
+bool RedrawGate::SameItem(size_t now, size_t before) const {
     auto range = [](const Frame& frame, size_t i) {
         size_t begin = frame.items[i].begin;
         size_t end = i + 1 < frame.items.size() ? frame.items[i + 1].begin : frame.words.size();
         return std::pair{frame.words.data() + begin, frame.words.data() + end};
     };
-    auto [p, pEnd] = range(current, item);
-    auto [q, qEnd] = range(shown, item);
+    auto [p, pEnd] = range(current, now);
+    auto [q, qEnd] = range(shown, before);
     return std::equal(p, pEnd, q, qEnd);
+}
+
+// How many draws to pass over in each frame from `now` and `before` to where they agree again.
+// With as many draws left in both, the two at the same place differ; else some draws came or
+// went (a note that flies in, a label that hides), and the nearest draw both frames share is
+// looked for close by.
+std::pair<size_t, size_t> RedrawGate::Resync(size_t now, size_t before) const {
+    const size_t leftNow = current.items.size() - now;
+    const size_t leftBefore = shown.items.size() - before;
+    if (leftNow == 0 || leftBefore == 0)
+        return {leftNow, leftBefore};
+    if (leftNow != leftBefore) {
+        for (size_t d = 1; d <= RESYNC_REACH; ++d) {
+            if (d < leftNow && SameItem(now + d, before))
+                return {d, 0};
+            if (d < leftBefore && SameItem(now, before + d))
+                return {0, d};
+        }
+    }
+    return {1, 1};
+}
+
+// Walks both frames in step. A pixel that no unmatched draw covers is drawn by the same draws
+// in the same order in both, so it is left as it is.
+void RedrawGate::Compare(Redraw& redraw) {
+    size_t now = 0, before = 0;
+    while (now < current.items.size() || before < shown.items.size()) {
+        if (now < current.items.size() && before < shown.items.size() && SameItem(now, before)) {
+            ++now;
+            ++before;
+            continue;
+        }
+        auto [passNow, passBefore] = Resync(now, before);
+        Rect changed;
+        for (size_t end = now + passNow; now < end; ++now)
+            changed = Union(changed, current.items[now].bounds);
+        for (size_t end = before + passBefore; before < end; ++before)
+            changed = Union(changed, shown.items[before].bounds);
+        redraw.area = Union(redraw.area, changed);
+        AddPart(parts, Rect::Intersect(changed, screen));
+    }
 }
 
 Redraw RedrawGate::End() {
     Redraw redraw;
     parts.clear();
-    if (invalid || current.header != shown.header || current.items.size() != shown.items.size()) {
+    if (invalid || current.header != shown.header) {
         redraw = {true, true, screen, {}};
     } else {
-        for (size_t i = 0; i < current.items.size(); ++i) {
-            if (!SameItem(i)) {
-                Rect changed = Union(current.items[i].bounds, shown.items[i].bounds);
-                redraw.area = Union(redraw.area, changed);
-                AddPart(parts, Rect::Intersect(changed, screen));
-            }
-        }
+        Compare(redraw);
         redraw.area = Rect::Intersect(redraw.area, screen);
         redraw.needed = redraw.area.w > 0 && redraw.area.h > 0;
         redraw.whole = redraw.needed && redraw.area == screen;
@@ -166,6 +201,19 @@ Redraw RedrawGate::End() {
         std::swap(shown, current);
     }
     return redraw;
+}
+
+std::span<const Rect> RedrawGate::Covered() {
+    covered.clear();
+    Rect all;
+    for (const Item& item : shown.items) {
+        const Rect area = Rect::Intersect(item.bounds, screen);
+        all = Union(all, area);
+        AddPart(covered, area);
+    }
+    if (covered.size() > MOST_COVERS)
+        covered.assign(1, all);
+    return covered;
 }
 
 // A part joins another it touches, or one so near that the pixels between them cost less than

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,9 @@ class RedrawGate {
     // Compares the frame begun last with the one drawn before; a frame that needs drawing
     // becomes the one to compare with.
     Redraw End();
+    // Where the frame drawn last draws anything, as a few rectangles that may hold some empty
+    // space; valid until the next End.
+    std::span<const Rect> Covered();
 
   private:
     enum class Tag : uint32_t { Rect, Ellipse, Texture, Glyphs, Mesh };
@@ -56,7 +60,9 @@ class RedrawGate {
     };
 
     void Open(Tag tag, const Rect& bounds, const std::optional<Rect>& clip);
-    bool SameItem(size_t item) const;
+    bool SameItem(size_t now, size_t before) const;
+    std::pair<size_t, size_t> Resync(size_t now, size_t before) const;
+    void Compare(Redraw& redraw);
     static void AddPart(std::vector<Rect>& parts, Rect area);
     void Put(float value);
     void Put(uint32_t value);
@@ -68,9 +74,14 @@ class RedrawGate {
 
     // More parts than this are drawn as the one area around them.
     static constexpr size_t MOST_PARTS = 8;
+    // More places than this are covered as the one area around them.
+    static constexpr size_t MOST_COVERS = 32;
+    // How far apart in the two frames a shared draw is looked for after draws came or went.
+    static constexpr size_t RESYNC_REACH = 32;
 
     // Kept from frame to frame, so that a steady run of frames allocates nothing.
     std::vector<Rect> parts;
+    std::vector<Rect> covered;
     Frame current;
     Frame shown;
     float edgeMargin = 3;

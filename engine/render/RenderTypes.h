@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/render/Affine2.h"
 
 #include <cstdint>
@@ -177,7 +178,10 @@ struct RenderStats {
     std::optional<Rect> redrawnArea;
     // With part present on: the parts of the drawable to show instead of swapping, in pixels;
     // none swaps the frame.
-    std::vector<Viewport> presentParts;
+    std::vector<PixelRect> presentParts;
+    // In a frame with 3D in it: how many places of the UI's kept picture were drawn again
+    // (none when the UI did not change).
+    int hudParts = 0;
     // The GPU's time for an earlier drawn frame, when GPU timing is on and a result came in.
     std::optional<double> gpuSeconds;
 };

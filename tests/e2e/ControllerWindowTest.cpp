@@ -47,6 +47,9 @@ class ControllerWindowTest : public testing::Test {
         options.seed = 5;
         options.logLevel = "warning";
         options.endsByItself = true;
+        // Other windowed tests on the same display take the focus, and SDL drops a pad's
+        // events while the window has none.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         auto app = std::make_unique<engine::Application>(options);
         ASSERT_TRUE(app->Initialise());
         if (app->IsHeadless())
@@ -63,6 +66,7 @@ class ControllerWindowTest : public testing::Test {
             SDL_JoystickDetachVirtual(deviceIndex);
         game.reset();
         FreshEngine();
+        SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     }
     static void FreshEngine() {
         engine::Engine::Reset();

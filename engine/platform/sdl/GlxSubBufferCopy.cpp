@@ -11,8 +11,6 @@ namespace engine {
 namespace {
 
 constexpr const char* EXTENSION = "GLX_MESA_copy_sub_buffer";
-constexpr int GLX_WIDTH = 0x801D;
-constexpr int GLX_HEIGHT = 0x801E;
 
 // GLX hands out entry points for any name, so the extension string decides.
 bool Listed(const char* extensions) {
@@ -42,19 +40,31 @@ bool GlxSubBufferCopy::Find() {
     window = currentDrawable();
     if (display == nullptr || window == 0 || !Listed(queryExtensions(display, 0)))
         return false;
-    query = reinterpret_cast<QueryFunction>(SDL_GL_GetProcAddress("glXQueryDrawable"));
-    if (query == nullptr)
+    // SDL has the X library loaded already; this takes another hold on it.
+    if (x11 == nullptr)
+        x11 = SDL_LoadObject("libX11.so.6");
+    geometry = x11 != nullptr
+                   ? reinterpret_cast<GeometryFunction>(SDL_LoadFunction(x11, "XGetGeometry"))
+                   : nullptr;
+    if (geometry == nullptr)
         return false;
     copy = reinterpret_cast<CopyFunction>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     return copy != nullptr;
 }
 
+GlxSubBufferCopy::~GlxSubBufferCopy() {
+    if (x11 != nullptr)
+        SDL_UnloadObject(x11);
+}
+
+// One round trip to the server for both sides.
 PixelSize GlxSubBufferCopy::ServerSize() const {
-    unsigned int width = 0, height = 0;
-    if (query != nullptr) {
-        query(display, window, GLX_WIDTH, &width);
-        query(display, window, GLX_HEIGHT, &height);
-    }
+    unsigned long root = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (geometry == nullptr ||
+        geometry(display, window, &root, &x, &y, &width, &height, &border, &depth) == 0)
+        return {};
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 

@@ -8,6 +8,11 @@ namespace engine {
 
 class GlxSubBufferCopy {
   public:
+    GlxSubBufferCopy() = default;
+    GlxSubBufferCopy(const GlxSubBufferCopy&) = delete;
+    GlxSubBufferCopy& operator=(const GlxSubBufferCopy&) = delete;
+    ~GlxSubBufferCopy();
+
     // Looks for the copy in the current context; false where SDL drew through EGL, or the
     // driver lacks it.
     bool Find();
@@ -23,10 +28,12 @@ class GlxSubBufferCopy {
                                   int height);
     void* display = nullptr;
     unsigned long window = 0;
-    using QueryFunction = int (*)(void* display, unsigned long drawable, int attribute,
-                                  unsigned int* value);
+    using GeometryFunction = int (*)(void* display, unsigned long drawable, unsigned long* root,
+                                     int* x, int* y, unsigned int* width, unsigned int* height,
+                                     unsigned int* border, unsigned int* depth);
     CopyFunction copy = nullptr;
-    QueryFunction query = nullptr;
+    void* x11 = nullptr;
+    GeometryFunction geometry = nullptr;
 };
 
 }  // namespace engine

@@ -246,9 +246,10 @@ void SdlPlatform::WaitForFrameEnd() {
     lastWaitSeconds = lastSwapSeconds - before;
 }
 
-// Thirty calm frames a second at a 60 Hz display: a pulse still looks smooth.
+// Twenty calm frames a second at a 60 Hz display: a pulse still looks smooth, and each calm frame
+// that draws wakes the whole of a software rasteriser for a few small places.
 double SdlPlatform::WaitPeriod() const {
-    constexpr double CALM_PERIODS = 2;
+    constexpr double CALM_PERIODS = 3;
     return FrameDeltaHint() * (calm ? CALM_PERIODS : 1);
 }
 

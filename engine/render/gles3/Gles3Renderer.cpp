@@ -130,6 +130,9 @@ bool Gles3Renderer::Init() {
     if (!coverPass.Init(quadIndexBuffer, error)) {
         Log::Info("every UI quad is shaded: " + error);
     }
+    if (!hud.Init(error)) {
+        Log::Info("the UI over 3D is drawn in every frame: " + error);
+    }
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -201,7 +204,7 @@ Gles3Renderer::~Gles3Renderer() {
 void Gles3Renderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                                Color clear) {
     // The parts' storage is kept, so that a steady run of frames allocates nothing.
-    std::vector<Viewport> parts = std::move(stats.presentParts);
+    std::vector<PixelRect> parts = std::move(stats.presentParts);
     parts.clear();
     stats = {};
     stats.presentParts = std::move(parts);
@@ -216,6 +219,7 @@ void Gles3Renderer::BeginFrame(int drawableWidth, int drawableHeight, Viewport l
     batch.SetPixelsPerUnit(std::min(letterbox.w / UiWidth(), letterbox.h / UI_HEIGHT));
     batch.SetScreenWidth(UiWidth());
     gate.Begin(frameWidth, frameHeight, letterbox, clear, UiWidth());
+    hudGate.Begin(frameWidth, frameHeight, letterbox, clear, UiWidth());
 }
 
 void Gles3Renderer::EndFrame() {
@@ -254,9 +258,12 @@ void Gles3Renderer::Draw(const Redraw& redraw) {
     if (!meshDraws.empty() || !ribbons.Empty()) {
         targetValid = false;
         backKept = false;
-        DrawWhole();
+        DrawScene();
         return;
     }
+    // The UI alone needs no picture of itself; it is made again when 3D comes back.
+    hud.Release();
+    hudGate.Invalidate();
     if (partPresent) {
         DrawInBackBuffer(redraw);
         return;
@@ -288,6 +295,80 @@ void Gles3Renderer::DrawWhole() {
     DrawQuads();
 }
 
+// The scene is drawn whole, and the UI over it comes from its kept picture, drawn again where it
+// changed.
+void Gles3Renderer::DrawScene() {
+    bool fresh = false;
+    if (!keptHud || !hud.Ensure(frameWidth, frameHeight, fresh)) {
+        hudGate.Invalidate();
+        DrawWhole();
+        return;
+    }
+    if (fresh)
+        hudGate.Invalidate();
+    const Redraw changed = hudGate.End();
+    if (changed.needed)
+        DrawHud(changed);
+    frameBox.reset();
+    Clear();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetGlViewport(viewport);
+    DrawMeshes();
+    LayHud();
+}
+
+// Into the picture, clear where nothing is drawn; the boxes it is laid in are found again.
+void Gles3Renderer::DrawHud(const Redraw& redraw) {
+    hud.Target();
+    stats.hudParts = static_cast<int>(redraw.parts.size());
+    const bool any = UploadQuads();
+    glClearColor(0, 0, 0, 0);
+    for (const Rect& part : redraw.parts) {
+        if (redraw.whole)
+            frameBox.reset();
+        else
+            frameBox = PixelBox(part);
+        ApplyScissor(std::nullopt);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (any) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            SetGlViewport(viewport);
+            IssueQuads();
+        }
+    }
+    frameBox.reset();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    hudBoxes.clear();
+    const ScissorBox all{0, 0, frameWidth, frameHeight};
+    for (const Rect& area : hudGate.Covered()) {
+        const ScissorBox b = PixelBox(area);
+        const int left = std::max(b.x, 0), bottom = std::max(b.y, 0);
+        const int right = std::min(b.x + b.w, all.w), top = std::min(b.y + b.h, all.h);
+        if (right > left && top > bottom)
+            hudBoxes.push_back({left, bottom, right - left, top - bottom});
+    }
+}
+
+void Gles3Renderer::LayHud() {
+    if (hudBoxes.empty())
+        return;
+    hud.Lay(hudBoxes);
+    ++stats.drawCalls;
+    SetGlViewport(viewport);
+}
+
+void Gles3Renderer::SetKeptHud(bool on) {
+    if (on == keptHud)
+        return;
+    keptHud = on;
+    hudGate.Invalidate();
+    if (!on)
+        hud.Release();
+}
+
 // The last picture goes back into the window and only the changed part is drawn over it, in
 // the window itself, so its pixels come out exactly as a whole frame's would.
 void Gles3Renderer::DrawPart(const Rect& area) {
@@ -308,7 +389,7 @@ void Gles3Renderer::DrawInBackBuffer(const Redraw& redraw) {
     if (redraw.whole || !backKept) {
         DrawWhole();
         backKept = true;
-        stats.presentParts.assign(1, Viewport{0, 0, frameWidth, frameHeight});
+        stats.presentParts.assign(1, PixelRect{0, 0, frameWidth, frameHeight});
         return;
     }
     stats.redrawnArea = redraw.area;
@@ -323,7 +404,7 @@ void Gles3Renderer::DrawInBackBuffer(const Redraw& redraw) {
             IssueQuads();
         }
         const ScissorBox& box = *frameBox;
-        stats.presentParts.push_back(Viewport{box.x, frameHeight - box.y - box.h, box.w, box.h});
+        stats.presentParts.push_back(PixelRect{box.x, frameHeight - box.y - box.h, box.w, box.h});
     }
     frameBox.reset();
 }
@@ -505,6 +586,7 @@ void Gles3Renderer::DrawRect(const RectDraw& def) {
     if (Accepting("DrawRect")) {
         ++stats.rects;
         gate.Add(def);
+        hudGate.Add(def);
         batch.AddRect(def, Scissor(def.clip));
     }
 }
@@ -513,6 +595,7 @@ void Gles3Renderer::DrawEllipse(const EllipseDraw& def) {
     if (Accepting("DrawEllipse")) {
         ++stats.ellipses;
         gate.Add(def);
+        hudGate.Add(def);
         batch.AddEllipse(def, Scissor(def.clip));
     }
 }
@@ -524,6 +607,7 @@ void Gles3Renderer::DrawTexture(const TextureDraw& def) {
     if (const GlTexture* t = FindTexture(def.texture)) {
         ++stats.textures;
         gate.Add(def);
+        hudGate.Add(def);
         batch.AddTexture(def, t->name, t->info.format == TextureFormat::A8, Scissor(def.clip));
     }
 }
@@ -535,6 +619,7 @@ void Gles3Renderer::DrawGlyphs(const GlyphDraw& def) {
     if (const GlTexture* t = FindTexture(def.texture)) {
         stats.glyphs += static_cast<int>(def.quads.size());
         gate.Add(def);
+        hudGate.Add(def);
         batch.AddGlyphs(def, t->name, Scissor(def.clip));
     }
 }
@@ -561,7 +646,7 @@ TextureId Gles3Renderer::CreateTexture(int width, int height, TextureFormat form
 TextureId Gles3Renderer::StoreTexture(GlTexture texture, int levels,
                                       std::span<const uint8_t> pixels) {
     const TextureInfo& info = texture.info;
-    gate.Invalidate();
+    Invalidate();
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     glTexStorage2D(GL_TEXTURE_2D, levels, static_cast<GLenum>(InternalFormat(info.format)),
@@ -587,7 +672,7 @@ bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, in
     if (!TextureRules::CheckUpdate(t->info, x, y, width, height, pixels.size())) {
         return false;
     }
-    gate.Invalidate();
+    Invalidate();
     std::vector<uint8_t> data = UploadPixels(t->info.format, pixels);
     glBindTexture(GL_TEXTURE_2D, t->name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -601,7 +686,7 @@ bool Gles3Renderer::UpdateTexture(TextureId texture, int x, int y, int width, in
 
 void Gles3Renderer::DestroyTexture(TextureId texture) {
     if (GlTexture* t = textures.Find(texture)) {
-        gate.Invalidate();
+        Invalidate();
         textureBytes -= t->bytes;
         glDeleteTextures(1, &t->name);
         textures.Remove(texture);

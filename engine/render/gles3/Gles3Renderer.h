@@ -9,6 +9,7 @@
 #include "engine/render/gles3/CoverPass.h"
 #include "engine/render/gles3/GlProgram.h"
 #include "engine/render/gles3/GpuTimer.h"
+#include "engine/render/gles3/HudPicture.h"
 #include "engine/render/gles3/QuadBatch.h"
 #include "engine/render/gles3/RibbonBatch.h"
 
@@ -37,12 +38,18 @@ class Gles3Renderer final : public Renderer {
     void BeginFrame(int drawableWidth, int drawableHeight, Viewport letterbox,
                     Color clear) override;
     void EndFrame() override;
-    void Invalidate() override { gate.Invalidate(); }
+    void Invalidate() override {
+        gate.Invalidate();
+        hudGate.Invalidate();
+    }
     void SetGpuTiming(bool on) override;
     void SetPartPresent(bool on) override;
     // Whether quads hidden behind later opaque ones are left out (on by default); the picture
     // is the same either way.
     void SetHiddenQuadRemoval(bool on) { removeHidden = on; }
+    // Whether the UI of frames with 3D in them is kept as a picture and laid over the scene (on
+    // by default); the picture is the same either way, within a step of rounding.
+    void SetKeptHud(bool on);
 
     void DrawRect(const RectDraw& def) override;
     void DrawEllipse(const EllipseDraw& def) override;
@@ -108,6 +115,9 @@ class Gles3Renderer final : public Renderer {
     std::optional<ScissorBox> Scissor(const std::optional<Rect>& clip) const;
     void Draw(const Redraw& redraw);
     void DrawWhole();
+    void DrawScene();
+    void DrawHud(const Redraw& redraw);
+    void LayHud();
     void DrawPart(const Rect& area);
     void DrawInBackBuffer(const Redraw& redraw);
     bool EnsureTarget();
@@ -160,6 +170,12 @@ class Gles3Renderer final : public Renderer {
     Viewport viewport;
     Color clearColor;
     RedrawGate gate;
+    // The UI alone, for the kept picture of frames with 3D in them.
+    RedrawGate hudGate;
+    HudPicture hud;
+    bool keptHud = true;
+    // Where the kept picture has anything, in drawable pixels.
+    std::vector<ScissorBox> hudBoxes;
     GpuTimer gpuTimer;
     bool gpuTiming = false;
     // A copy of the last picture: a frame that changed a little is drawn over it, in that part

@@ -173,7 +173,6 @@ TEST(RedrawGate, ADifferentMakeUpOrAnInvalidationDrawsTheWholeFrame) {
          [](Scene& s, RedrawGate&) {
              s.box = {0, 10, 540, 940};
          }},
-        {"draw added", [](Scene& s, RedrawGate&) { s.extra = Panel(50, 800); }},
         {"invalidated", [](Scene&, RedrawGate& gate) { gate.Invalidate(); }},
     };
     for (const Case& c : cases) {
@@ -185,6 +184,58 @@ TEST(RedrawGate, ADifferentMakeUpOrAnInvalidationDrawsTheWholeFrame) {
         scene.Record(gate);
         Redraw redraw = gate.End();
         EXPECT_TRUE(redraw.needed && redraw.whole) << c.name;
+    }
+}
+
+// A draw that comes or goes (a flying note, a label that hides) changes only where it lies, and
+// the draws after it are still matched with their places in the frame before.
+TEST(RedrawGate, ADrawThatComesOrGoesRedrawsOnlyItsArea) {
+    const std::vector<RectDraw> steady = {Panel(10, 10), Panel(300, 600), Panel(10, 800),
+                                          Panel(400, 100)};
+    const RectDraw note = Panel(200, 400, {0, 1, 0, 1});
+    struct Case {
+        std::string name;
+        std::vector<RectDraw> before;
+        std::vector<RectDraw> after;
+        std::vector<Rect> mustCover;
+    };
+    auto with = [&](size_t at, const RectDraw& draw) {
+        std::vector<RectDraw> draws = steady;
+        draws.insert(draws.begin() + static_cast<std::ptrdiff_t>(at), draw);
+        return draws;
+    };
+    std::vector<RectDraw> movedAndAdded = with(2, note);
+    movedAndAdded[0].rect.x = 20;
+    const std::vector<Case> cases = {
+        {"added last", steady, with(4, note), {note.rect}},
+        {"added first", steady, with(0, note), {note.rect}},
+        {"added between", steady, with(2, note), {note.rect}},
+        {"removed", with(1, note), steady, {note.rect}},
+        {"added beside a change", steady, movedAndAdded, {note.rect, {10, 10, 110, 50}}},
+    };
+    for (const Case& c : cases) {
+        RedrawGate gate;
+        for (const std::vector<RectDraw>* frame : {&c.before, &c.after}) {
+            gate.Begin(540, 960, BOX, CLEAR);
+            for (const RectDraw& draw : *frame)
+                gate.Add(draw);
+            if (frame == &c.after)
+                break;
+            gate.End();
+        }
+        Redraw redraw = gate.End();
+        ASSERT_TRUE(redraw.needed) << c.name;
+        EXPECT_FALSE(redraw.whole) << c.name;
+        for (const Rect& r : c.mustCover)
+            EXPECT_TRUE(Covers(redraw.area, r)) << c.name;
+        for (const RectDraw& still : steady) {
+            if (c.name == "added beside a change" && still.rect.y == 10)
+                continue;
+            const Rect overlap = Rect::Intersect(redraw.area, still.rect);
+            EXPECT_TRUE(overlap.w <= 0 || overlap.h <= 0)
+                << c.name << ": the draw at " << still.rect.x << "," << still.rect.y
+                << " is left alone";
+        }
     }
 }
 

@@ -300,13 +300,13 @@ TEST_F(Gles3RendererTest, WithPartPresentOnlyTheChangedPlacesAreDrawnAndShown) {
         renderer->EndFrame();
         return renderer->Stats().presentParts;
     };
-    const Viewport all{0, 0, WIDTH, HEIGHT};
-    EXPECT_EQ(frame(100, false), std::vector<Viewport>{all}) << "the first frame is shown whole";
-    const std::vector<Viewport> parts = frame(140, false);
+    const PixelRect all{0, 0, WIDTH, HEIGHT};
+    EXPECT_EQ(frame(100, false), std::vector<PixelRect>{all}) << "the first frame is shown whole";
+    const std::vector<PixelRect> parts = frame(140, false);
     ASSERT_EQ(parts.size(), 2u);
     int shown = 0;
-    for (const Viewport& part : parts)
-        shown += part.w * part.h;
+    for (const PixelRect& part : parts)
+        shown += part.width * part.height;
     EXPECT_LT(shown, WIDTH * HEIGHT / 10) << "nothing between the two places is shown";
     Pixels inParts;
     ASSERT_TRUE(renderer->ReadPixels(inParts.rgba, inParts.width, inParts.height));
@@ -318,7 +318,58 @@ TEST_F(Gles3RendererTest, WithPartPresentOnlyTheChangedPlacesAreDrawnAndShown) {
     EXPECT_TRUE(inParts.rgba == whole.rgba) << "parts drawn over the last picture are exact";
 
     EXPECT_TRUE(frame(140, true).empty()) << "a 3D frame is swapped";
-    EXPECT_EQ(frame(140, false), std::vector<Viewport>{all}) << "a swap leaves no picture behind";
+    EXPECT_EQ(frame(140, false), std::vector<PixelRect>{all}) << "a swap leaves no picture behind";
+}
+
+// Over a 3D scene the UI comes from a picture kept of it: a frame in which only the scene moves
+// draws none of the UI again, one whose label changed draws that place alone, and every frame
+// looks as it would with the UI drawn straight over the scene.
+TEST_F(Gles3RendererTest, TheUiOverAMovingSceneIsKeptAsAPictureAndLooksTheSame) {
+    MeshId box = renderer->CreateMesh(MeshFactory::Box({1, 1, 1}));
+    auto frame = [&](float turn, float dotX, bool kept) {
+        renderer->SetKeptHud(kept);
+        renderer->BeginFrame(WIDTH, HEIGHT, Viewport{0, 0, WIDTH, HEIGHT}, BACKGROUND);
+        renderer->SetCamera(Mat4::Identity(), Mat4::Perspective(60, 540.0f / 960, 0.1f, 50),
+                            {0.3f, -1, -0.4f});
+        renderer->DrawMesh(box, Mat4::TRS({0, 0, -4}, Quat::Euler({0, turn * 57.3f, 0}), {1, 1, 1}),
+                           {0.2f, 0.4f, 1, 1});
+        RectDraw bar;
+        bar.rect = {0, 0, UI_WIDTH, 120};
+        bar.color = {0.05f, 0.1f, 0.3f, 0.7f};
+        bar.bottomColor = Color{0.3f, 0.05f, 0.1f, 0.4f};
+        bar.cornerRadius = 20;
+        renderer->DrawRect(bar);
+        renderer->DrawEllipse(EllipseDraw::Circle({dotX, 60}, 30, {1, 0.8f, 0, 0.8f}));
+        RectDraw card;
+        card.rect = {60, 700, 420, 160};
+        card.color = {1, 1, 1, 0.35f};
+        card.outlineWidth = 3;
+        card.outlineColor = {1, 1, 1, 0.9f};
+        renderer->DrawRect(card);
+        renderer->EndFrame();
+        Pixels shot;
+        EXPECT_TRUE(renderer->ReadPixels(shot.rgba, shot.width, shot.height));
+        return shot;
+    };
+    auto near = [](const Pixels& a, const Pixels& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(a.rgba[i] - b.rgba[i]));
+        return worst;
+    };
+    frame(0, 100, true);
+    EXPECT_GT(renderer->Stats().hudParts, 0) << "the first frame draws the picture";
+    Pixels moved = frame(0.4f, 100, true);
+    EXPECT_EQ(renderer->Stats().hudParts, 0) << "only the scene moved";
+    EXPECT_GT(moved.At({100, 60})[0], 180) << "the dot is laid over the scene";
+    Pixels relabelled = frame(0.8f, 300, true);
+    EXPECT_GT(renderer->Stats().hudParts, 0) << "the dot's places are drawn again";
+    renderer->Invalidate();
+    Pixels direct = frame(0.8f, 300, false);
+    EXPECT_EQ(renderer->Stats().hudParts, 0);
+    EXPECT_LE(near(relabelled, direct), 2) << "the picture rounds at most a step or two";
+    EXPECT_NE(relabelled.rgba, moved.rgba);
+    renderer->DestroyMesh(box);
 }
 
 // A run of frames drawn whole keeps no copy of its pictures; the first frame after it that
