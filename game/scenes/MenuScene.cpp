@@ -112,8 +112,10 @@ void BuildMenuScene(engine::Scene&) {
     MenuTopBarBuilder::Build(screens[MenuScreens::Index(ScreenNames::IAPScreen)], settings.box,
                              settings.panel);
     PopupController* popup = MenuPopupBuilder::BuildPopups();
-    if (IAPManager* store = Store(screens))
+    if (IAPManager* store = Store(screens)) {
         StoreScreenBuilder::BindStoreButton(*popup, *store);
+        store->NavigationBar = navigationBar;
+    }
     MenuPopupBuilder::BuildParticles();
     CurtainBuilder::Build(true);
     // Last, so the tutorial starts after the screens it points at.

@@ -139,7 +139,8 @@ bool IAPManager::TutorialDone() const {
 }
 
 void IAPManager::OpenOn(bool moneyTab) {
-    if (!TutorialDone() || (SponsorSelectScreen && SponsorSelectScreen->activeInHierarchy()))
+    if (!TutorialDone() || (SponsorSelectScreen && SponsorSelectScreen->activeInHierarchy()) ||
+        (NavigationBar && !NavigationBar->activeInHierarchy()))
         return;
     storeOpening.Invoke();
     if (IAPCanvasHolder)

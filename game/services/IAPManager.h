@@ -36,6 +36,8 @@ class IAPManager : public BrevaneUtils::Boilerplates::Singleton<IAPManager> {
     engine::Ref<engine::GameObject> MoneyPanel;
     engine::Ref<engine::GameObject> FollowerPanel;
     engine::Ref<engine::GameObject> SponsorSelectScreen;
+    // Leaving the store is the bar's job: where it is hidden the store does not open.
+    engine::Ref<engine::GameObject> NavigationBar;
     // Money packs 1-4, fan packs 1-4, combined packs 1-4.
     std::vector<engine::Ref<engine::Text>> DisplayTexts;
     // Set by the scene data.

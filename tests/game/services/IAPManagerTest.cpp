@@ -273,23 +273,33 @@ TEST_F(IAPManagerTest, PackSevenIsPackFour) {
     EXPECT_EQ(user.money.InternalNumber(), Power(100, 5));
 }
 
-TEST_F(IAPManagerTest, TheStoreOpensOnlyAfterTheTutorialAndNotOverTheSponsors) {
+TEST_F(IAPManagerTest, TheStoreOpensOnlyAfterTheTutorialAndWhereTheBarLeadsBackOut) {
     engine::GameObject* panel = Find("IAPScreen");
     engine::GameObject* sponsors = Find("SponsorSelection");
+    ASSERT_NE(store->NavigationBar.Get(), nullptr);
+    engine::GameObject* bar = store->NavigationBar.Get();
     struct Case {
         int tutorialDone;
         bool sponsorsShowing;
+        bool barShowing;
         bool opens;
     };
-    const Case cases[] = {{0, false, false}, {1, true, false}, {1, false, true}};
+    // The bar is hidden over the season's sponsor and auction: a store opened there had no way
+    // back to them.
+    const Case cases[] = {{0, false, true, false},
+                          {1, true, true, false},
+                          {1, false, false, false},
+                          {1, false, true, true}};
     for (const Case& c : cases) {
         panel->SetActive(false);
         sponsors->SetActive(c.sponsorsShowing);
+        bar->SetActive(c.barShowing);
         engine::PlayerPrefs::SetInt(PreferenceKeyStrings::TutorialCompletedKey, c.tutorialDone);
         if (TutorialMaster* master = TutorialMaster::Instance())
             master->TutorialCompleted = c.tutorialDone;
         store->ShowFollowersPanel();
-        EXPECT_EQ(panel->activeSelf(), c.opens) << c.tutorialDone << c.sponsorsShowing;
+        EXPECT_EQ(panel->activeSelf(), c.opens)
+            << c.tutorialDone << c.sponsorsShowing << c.barShowing;
     }
     EXPECT_TRUE(store->FollowerPanel->activeSelf());
     EXPECT_FALSE(store->MoneyPanel->activeSelf());
