@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -281,7 +282,8 @@ TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
     LoadStadium();
     ASSERT_TRUE(moment.reach(*game)) << moment.name << " never came";
     game->app->ScreenshotNow();
-    game->driver->Step();
+    // The picture is taken on the next drawn frame, which a busy machine may not draw at once.
+    game->driver->RunUntil([this] { return std::filesystem::exists(shotFile); }, 2);
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(shotFile.c_str(), &width, &height, &channels, 4);
     ASSERT_NE(pixels, nullptr) << "no PNG at " << shotFile;
