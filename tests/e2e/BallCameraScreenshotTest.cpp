@@ -173,11 +173,11 @@ class BallCameraScreenshotTest : public e2e::StadiumWindowTest<Case> {
             return bdm && bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen();
         };
         for (int wait = 0; wait < 40; ++wait) {
-            if (!game->driver->RunUntil([&] { return struck() || lineupOpen(); }, 300))
+            if (!e2e::RunBallByBall(*game, [&] { return struck() || lineupOpen(); }))
                 return false;
             if (!lineupOpen())
                 return true;
-            if (!match.ContinueLineup())
+            if (!e2e::ContinueLineupFast(match))
                 return false;
         }
         return false;
@@ -226,7 +226,7 @@ TEST_P(BallCameraScreenshotTest, EveryBallCameraShowsTheBallInItsPlace) {
     Resize();
     LoadStadium();
     MatchAutoplay match(*game->driver, [](const std::string&) {});
-    ASSERT_TRUE(match.ContinueLineup());
+    ASSERT_TRUE(e2e::ContinueLineupFast(match));
     ASSERT_TRUE(Controller() && Controller()->CM && match.TurnOnAutoSimulation(*Controller()));
     // At the highest speed, so the balls between strokes come by quickly.
     ASSERT_TRUE(game->driver->Click(StadiumSceneNames::SPEED_BUTTON));
@@ -238,7 +238,8 @@ TEST_P(BallCameraScreenshotTest, EveryBallCameraShowsTheBallInItsPlace) {
     for (int stroke = 0; stroke < STROKES_PER_CAMERA * static_cast<int>(cameras.size()); ++stroke) {
         ASSERT_TRUE(NextStroke(match)) << "no struck ball came";
         Watch(cameras[static_cast<size_t>(stroke) % cameras.size()], stroke);
-        game->driver->RunUntil([] { return !Controller()->BallRef->IsFlying(); }, 30);
+        e2e::RunFastUntil(
+            *game, [] { return !Controller()->BallRef->IsFlying(); }, 30);
     }
     EXPECT_GT(looked, static_cast<int>(cameras.size()));
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,27 +84,26 @@ bool Intro(GameSession& game) {
     // Past the opening curtain, while the roaming camera circles: in game time, as the window's
     // frames may come slower than the driver counts them.
     const double loaded = engine::Time::timeAsDouble();
-    return game.driver->RunUntil([loaded] { return engine::Time::timeAsDouble() > loaded + 3; },
-                                 60);
+    return e2e::RunFastUntil(
+        game, [loaded] { return engine::Time::timeAsDouble() > loaded + 3; }, 60);
 }
 
 bool Delivery(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
-    if (!match.ContinueLineup())
+    if (!e2e::ContinueLineupFast(match))
         return false;
-    return game.driver->RunUntil(
-        [] {
-            BallDataManager* bdm = Controller();
-            return bdm && bdm->BallRef && bdm->BallRef->IsFlying() &&
-                   bdm->BallRef->transform()->position().z < 0;
-        },
-        60);
+    return e2e::RunBallByBall(game, [] {
+        BallDataManager* bdm = Controller();
+        return bdm && bdm->BallRef && bdm->BallRef->IsFlying() &&
+               bdm->BallRef->transform()->position().z < 0;
+    });
 }
 
 // The first stroke that connects, batted by the auto-simulation, under its stroke camera.
 bool Stroke(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
-    if (!match.ContinueLineup() || !Controller() || !match.TurnOnAutoSimulation(*Controller()))
+    if (!e2e::ContinueLineupFast(match) || !Controller() ||
+        !match.TurnOnAutoSimulation(*Controller()))
         return false;
     auto underStrokeCamera = [] {
         BallDataManager* bdm = Controller();
@@ -116,7 +116,7 @@ bool Stroke(GameSession& game) {
         }
         return false;
     };
-    if (!game.driver->RunUntil(underStrokeCamera, 300))
+    if (!e2e::RunBallByBall(game, underStrokeCamera))
         return false;
     game.driver->RunSeconds(0.4);
     return true;
@@ -153,7 +153,8 @@ std::optional<engine::Vec3> DropPoint(const BallBezierFollow& ball) {
 bool Catch(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
     // At the highest speed, so the balls until a fitting one come by quickly.
-    if (!match.ContinueLineup() || !Controller() || !match.TurnOnAutoSimulation(*Controller()) ||
+    if (!e2e::ContinueLineupFast(match) || !Controller() ||
+        !match.TurnOnAutoSimulation(*Controller()) ||
         !game.driver->Click(StadiumSceneNames::SPEED_BUTTON))
         return false;
     auto struck = [] {
@@ -167,17 +168,18 @@ bool Catch(GameSession& game) {
         return bdm && bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen();
     };
     for (int ball = 0; ball < 24; ++ball) {
-        if (!game.driver->RunUntil([&] { return struck() || lineupOpen(); }, 300))
+        if (!e2e::RunBallByBall(game, [&] { return struck() || lineupOpen(); }))
             return false;
         if (lineupOpen()) {
-            if (!match.ContinueLineup())
+            if (!e2e::ContinueLineupFast(match))
                 return false;
             continue;
         }
         BallDataManager* bdm = Controller();
         std::optional<engine::Vec3> drop = DropPoint(*bdm->BallRef);
         if (!drop) {
-            game.driver->RunUntil([&] { return !struck(); }, 60);
+            e2e::RunFastUntil(
+                game, [&] { return !struck(); }, 60);
             continue;
         }
         for (const auto& fielder : bdm->FM->Fielder_GO_List) {
@@ -212,7 +214,7 @@ const engine::Animator* UmpireAnimator() {
 // the first live button.
 bool UmpireSignal(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
-    if (!match.ContinueLineup())
+    if (!e2e::ContinueLineupFast(match))
         return false;
     auto signalling = [] {
         BallDataManager* bdm = Controller();
@@ -228,7 +230,8 @@ bool UmpireSignal(GameSession& game) {
             return false;
         const int before = bdm->BallCount();
         auto shotOpen = [bdm] { return bdm->Swipable() && !bdm->LiveButtons().empty(); };
-        if (!game.driver->RunUntil([&] { return signalling() || shotOpen(); }, 120))
+        if (!e2e::RunFastUntil(
+                game, [&] { return signalling() || shotOpen(); }, 120))
             return false;
         if (signalling())
             return true;
@@ -244,7 +247,7 @@ bool UmpireSignal(GameSession& game) {
         if (signalling())
             return true;
         if (bdm->TeamLineupManagerRef && bdm->TeamLineupManagerRef->IsOpen() &&
-            !match.ContinueLineup())
+            !e2e::ContinueLineupFast(match))
             return false;
     }
     return false;
@@ -254,14 +257,15 @@ bool UmpireSignal(GameSession& game) {
 // already reached, so the innings ends at the next ball.
 bool MatchOver(GameSession& game) {
     MatchAutoplay match(*game.driver, [](const std::string&) {});
-    if (!match.ContinueLineup() || !Controller() || !match.TurnOnAutoSimulation(*Controller()))
+    if (!e2e::ContinueLineupFast(match) || !Controller() ||
+        !match.TurnOnAutoSimulation(*Controller()))
         return false;
     BallDataManager* bdm = Controller();
     Innings won = bdm->CurrentInnings();
     won.ScoreRuns(won.Target() - won.Runs());
     bdm->StartInnings(won);
-    if (!game.driver->RunUntil(
-            [&game] { return game.driver->IsVisible(MatchOverScreenNames::SCREEN); }, 120))
+    if (!e2e::RunFastUntil(
+            game, [&game] { return game.driver->IsVisible(MatchOverScreenNames::SCREEN); }, 120))
         return false;
     game.driver->RunSeconds(1.5);
     return true;
@@ -278,7 +282,8 @@ TEST_P(StadiumScreenshotTest, TheMatchIsDrawnAsAGroundWithItsStands) {
     LoadStadium();
     ASSERT_TRUE(moment.reach(*game)) << moment.name << " never came";
     game->app->ScreenshotNow();
-    game->driver->Step();
+    // The picture is taken on the next drawn frame, which a busy machine may not draw at once.
+    game->driver->RunUntil([this] { return std::filesystem::exists(shotFile); }, 2);
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(shotFile.c_str(), &width, &height, &channels, 4);
     ASSERT_NE(pixels, nullptr) << "no PNG at " << shotFile;

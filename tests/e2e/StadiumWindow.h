@@ -8,16 +8,71 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/FirstRunAutoplay.h"
+#include "game/autoplay/MatchAutoplay.h"
 #include "game/framework/ScenesManager.h"
+#include "game/match/BallBezierFollow.h"
+#include "game/match/BallDataManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace e2e {
+
+// While it lives, the window runs several fixed frames to each drawn one: the match plays the
+// same, and a wait for a moment far off passes sooner than in real time. A condition is then
+// seen only on drawn frames, so a moment that must be caught on its frame is waited for without.
+class FastPlay {
+  public:
+    FastPlay() { engine::Engine::SetPace(FRAMES_PER_DRAWN_FRAME); }
+    ~FastPlay() { engine::Engine::SetPace(1); }
+    FastPlay(const FastPlay&) = delete;
+    FastPlay& operator=(const FastPlay&) = delete;
+
+  private:
+    static constexpr int FRAMES_PER_DRAWN_FRAME = 4;
+};
+
+inline bool RunFastUntil(GameSession& game, const std::function<bool()>& condition,
+                         double timeoutSeconds) {
+    FastPlay fast;
+    return game.driver->RunUntil(condition, timeoutSeconds);
+}
+
+// Through the opening curtain and the coach's card to the lineup, and on past it.
+inline bool ContinueLineupFast(MatchAutoplay& match) {
+    FastPlay fast;
+    return match.ContinueLineup();
+}
+
+// A ball in the air, from the bowler's release to where it comes to rest.
+inline bool BallInPlay() {
+    const BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
+    return bdm && bdm->BallRef && bdm->BallRef->IsFlying();
+}
+
+// Plays until `stop`, fast between balls and frame by frame from each release until the ball
+// comes to rest, so a ball is seen on its frame (a stroke as it leaves the bat). False when
+// `stop` did not come within `balls` deliveries.
+inline bool RunBallByBall(GameSession& game, const std::function<bool()>& stop, int balls = 60) {
+    auto released = [] {
+        const BallDataManager* bdm = engine::FindObjectOfType<BallDataManager>();
+        return BallInPlay() && bdm->BallRef->typeOfRoute == TypeOfRoute::DeliveryRoute;
+    };
+    for (int ball = 0; ball < balls; ++ball) {
+        if (!RunFastUntil(
+                game, [&] { return stop() || released(); }, 300) ||
+            !game.driver->RunUntil([&] { return stop() || !BallInPlay(); }, 60))
+            return false;
+        if (stop())
+            return true;
+    }
+    return false;
+}
 
 template <typename Param>
 class StadiumWindowTest : public testing::TestWithParam<Param> {
