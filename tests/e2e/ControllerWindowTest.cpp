@@ -2,6 +2,7 @@
 // plugged in while the game runs, and its D-pad, A and stick alone choose the nation, sign the
 // sponsor, buy the XI and bat in the nets. Skips without a display.
 #include "tests/e2e/GameSession.h"
+#include "tests/e2e/StadiumWindow.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -90,9 +91,11 @@ class ControllerWindowTest : public testing::Test {
     }
     void Button(SDL_GameControllerButton button) {
         SDL_JoystickSetVirtualButton(joystick, button, 1);
-        game->driver->RunSeconds(0.1);
+        game->driver->RunSeconds(0.05);
         SDL_JoystickSetVirtualButton(joystick, button, 0);
-        game->driver->RunSeconds(0.3);
+        // The screen's answer is waited for at the faster pace (0.4 s), the press itself is not.
+        e2e::FastPlay fast;
+        game->driver->RunSeconds(0.1);
     }
     // Leans the left stick the way of `unit` (y down) and lets it go.
     void Stick(engine::Vec2 unit) {
@@ -215,8 +218,10 @@ class ControllerWindowTest : public testing::Test {
 
 TEST_F(ControllerWindowTest, TheFirstRunAndTheNetsPlayWithAControllerAlone) {
     for (int step = 0; step < 120 && !InScene(Scenes::TUTORIAL_SCENE); ++step) {
-        if (!Act())
+        if (!Act()) {
+            e2e::FastPlay fast;
             game->driver->RunSeconds(0.5);
+        }
     }
     std::string shown;
     for (const std::string& text : game->driver->VisibleTexts())
@@ -235,7 +240,8 @@ TEST_F(ControllerWindowTest, TheFirstRunAndTheNetsPlayWithAControllerAlone) {
         }
         const auto& live = bdm->Shots().LiveButtons();
         if (!bdm->Swipable() || live.empty() || !live.front()) {
-            game->driver->RunSeconds(0.05);
+            e2e::FastPlay fast;
+            game->driver->Step();
             continue;
         }
         engine::Vec2 centre{0, 0};
