@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/MatchOverScreenBuilder.h"
@@ -30,15 +31,26 @@ constexpr const char* CARDS[] = {MATCH_OVER, SOLD, REWARD, REPORT, SEASON_OVER};
 // row has room for a large one, the rows of sales and of the team report for less.
 constexpr float SUMMARY_TEXT = 38;
 constexpr float ROW_TEXT = 24;
+// A player's full name beside his stars.
+constexpr float REPORT_TEXT = 21;
 // Widths and heights in label sizes and lines: what their words need.
 constexpr float BUTTON_WIDTH = 7;
 constexpr float WIDE_BUTTON_WIDTH = 8.5f;
 constexpr float SCORE_LINES = 4;
 constexpr float TOTAL_LINES = 1.5f;
+constexpr float NOTICE_LINES = 3;
 constexpr float BUTTON_LINES = 1.2f;
+constexpr float ICON_SCALE = 1.3f;
+// Right of the enlarged icon.
+constexpr float TOTAL_TEXT_LEFT = 110;
 
 std::string Path(const char* card, const char* part) {
     return std::string(card) + "/" + part;
+}
+
+// A part of the money's or the fans' row of the reward.
+std::string TotalPath(const char* total, const char* part) {
+    return std::string(REWARD) + "/" + total + "Row/" + part;
 }
 
 void Place(GameObject* part, const RectDef& rect) {
@@ -59,6 +71,10 @@ GameObject* MatchOverChrome::Part(const char* path) const {
 
 std::vector<Ref<GameObject>> MatchOverChrome::Parts() const {
     std::vector<Ref<GameObject>> parts;
+    for (const char* total : {Names::MONEY_TOTAL, Names::FANS_TOTAL}) {
+        parts.emplace_back(Part(TotalPath(total, "Icon").c_str()));
+        parts.emplace_back(Part(TotalPath(total, total).c_str()));
+    }
     for (const char* card : CARDS) {
         GameObject* object = Part(card);
         if (!object)
@@ -105,26 +121,24 @@ void MatchOverChrome::Arrange() {
     asBuilt.Grow(asBuilt.TextSize());
 }
 
-// The result and the score on the left over SCORECARD and NEXT; the summary on the right.
+// The result and the score on the left, the summary on the right, SCORECARD and NEXT under them.
 void MatchOverChrome::MatchOverCard(float line) {
     const float inner = asBuilt.Width() - 4 * MARGIN;
     const float column = (inner - GAP) / 2;
-    float y = GAP + line + GAP;
+    const float top = GAP + line + GAP;
     Place(Part(Path(MATCH_OVER, Names::RESULT).c_str()),
-          RectDef::TopLeft({MARGIN, y}, {column, line}));
-    y += line + GAP;
+          RectDef::TopLeft({MARGIN, top}, {column, line}));
     Place(Part(Path(MATCH_OVER, Names::SCORE).c_str()),
-          RectDef::TopLeft({MARGIN, y}, {column, SCORE_LINES * line}));
+          RectDef::TopLeft({MARGIN, top + line + GAP}, {column, SCORE_LINES * line}));
     const float button = std::ceil(BUTTON_LINES * line);
     const float bottom = engine::UI_HEIGHT - 2 * MARGIN - GAP - button;
-    const float half = (column - GAP) / 2;
+    const float width = WIDE_BUTTON_WIDTH * asBuilt.TextSize();
     Place(Part(Path(MATCH_OVER, Names::SCORECARD).c_str()),
-          RectDef::TopLeft({MARGIN, bottom}, {half, button}));
+          RectDef::TopCentre({-(width + GAP) / 2, bottom}, {width, button}));
     Place(Part(Path(MATCH_OVER, Names::NEXT).c_str()),
-          RectDef::TopLeft({MARGIN + half + GAP, bottom}, {half, button}));
-    const float top = GAP + line + GAP;
+          RectDef::TopCentre({(width + GAP) / 2, bottom}, {width, button}));
     EnlargedList(Path(MATCH_OVER, Names::SUMMARY).c_str(),
-                 {MARGIN + column + GAP, top, column, bottom + button - top},
+                 {MARGIN + column + GAP, top, column, bottom - GAP - top},
                  std::max(1.0f, asBuilt.TextSize() / SUMMARY_TEXT));
 }
 
@@ -149,10 +163,16 @@ void MatchOverChrome::RewardCard(float line) {
     const float half = (inner - GAP) / 2;
     float y = GAP + line + 2 * GAP;
     const float total = std::ceil(TOTAL_LINES * line);
-    Place(Part(Path(REWARD, (std::string(Names::MONEY_TOTAL) + "Row").c_str()).c_str()),
-          RectDef::TopLeft({MARGIN, y}, {half, total}));
-    Place(Part(Path(REWARD, (std::string(Names::FANS_TOTAL) + "Row").c_str()).c_str()),
-          RectDef::TopLeft({MARGIN + half + GAP, y}, {half, total}));
+    float x = MARGIN;
+    for (const char* name : {Names::MONEY_TOTAL, Names::FANS_TOTAL}) {
+        Place(Part(Path(REWARD, (std::string(name) + "Row").c_str()).c_str()),
+              RectDef::TopLeft({x, y}, {half, total}));
+        // The icon's glyph is a label too.
+        asBuilt.Enlarge(Ref<GameObject>(Part(TotalPath(name, "Icon").c_str())), ICON_SCALE);
+        Place(Part(TotalPath(name, name).c_str()),
+              RectDef::Stretch({TOTAL_TEXT_LEFT, GAP, GAP, GAP}));
+        x += half + GAP;
+    }
     y += total + 2 * GAP;
     Place(Part(Path(REWARD, "MoneyAfterSales").c_str()), RectDef::TopCentre({0, y}, {inner, line}));
     y += line + GAP;
@@ -175,7 +195,7 @@ void MatchOverChrome::ReportCard(float line) {
     const float bottom = engine::UI_HEIGHT - 2 * MARGIN - GAP - button;
     const float top = GAP + line + GAP;
     EnlargedList(Path(REPORT, "TeamReportList").c_str(), {MARGIN, top, inner, bottom - GAP - top},
-                 std::max(1.0f, text / ROW_TEXT));
+                 std::max(1.0f, text / REPORT_TEXT));
     const float widths[] = {BUTTON_WIDTH * text, BUTTON_WIDTH * text, WIDE_BUTTON_WIDTH * text};
     const char* buttons[] = {Names::REPORT_MENU, Names::REPORT_ADVERTISE, Names::REPORT_WATCH};
     float x = (inner - (widths[0] + widths[1] + widths[2] + 2 * GAP)) / 2 + MARGIN;
@@ -188,12 +208,16 @@ void MatchOverChrome::ReportCard(float line) {
           RectDef::TopCentre({0, bottom}, {BUTTON_WIDTH * text, button}));
 }
 
+// The notice's sentence takes more than one line at a readable size.
 void MatchOverChrome::SeasonOverCard(float line) {
     const float inner = asBuilt.Width() - 4 * MARGIN;
     const float button = std::ceil(BUTTON_LINES * line);
     const float bottom = engine::UI_HEIGHT - 2 * MARGIN - GAP - button;
-    Place(Part(Path(SEASON_OVER, "Line").c_str()),
-          RectDef::TopCentre({0, bottom - GAP - 2 * line}, {inner, 2 * line}));
+    GameObject* notice = Part(Path(SEASON_OVER, "Line").c_str());
+    if (auto* text = notice ? notice->GetComponent<engine::Text>() : nullptr)
+        text->wrap = true;
+    Place(notice, RectDef::TopCentre({0, bottom - GAP - NOTICE_LINES * line},
+                                     {inner, NOTICE_LINES * line}));
     Place(Part(Path(SEASON_OVER, Names::SEASON_OVER_CONTINUE).c_str()),
           RectDef::TopCentre({0, bottom}, {BUTTON_WIDTH * asBuilt.TextSize(), button}));
 }

@@ -61,7 +61,7 @@ void WindowFit::Keep(engine::GameObject& from,
     }
     for (engine::Text* text : from.GetComponentsInChildren<engine::Text>(true)) {
         if (!Under(*text->gameObject(), skip))
-            sizes.push_back({text, text->fontSize});
+            sizes.push_back({text, text->fontSize, text->wrap});
     }
 }
 
@@ -78,7 +78,7 @@ void WindowFit::KeepLabelsUnder(engine::GameObject& object) {
         const bool known = std::any_of(sizes.begin(), sizes.end(),
                                        [text](const KeptSize& k) { return k.text.Get() == text; });
         if (!known)
-            sizes.push_back({text, text->fontSize});
+            sizes.push_back({text, text->fontSize, text->wrap});
     }
 }
 
@@ -98,8 +98,10 @@ void WindowFit::Restore() {
             k.part->SetActive(k.shown);
     }
     for (const KeptSize& k : sizes) {
-        if (k.text)
-            k.text->fontSize = k.fontSize;
+        if (!k.text)
+            continue;
+        k.text->fontSize = k.fontSize;
+        k.text->wrap = k.wrap;
     }
     enlarged.clear();
     arrangedWidth = Width();

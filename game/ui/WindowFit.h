@@ -16,7 +16,7 @@ class WindowFit {
     static constexpr float ROW_SPACING = 1.3f;
 
     // Keeps, once, the rectangles and scales of `parts` and the sizes of the labels under
-    // `root` that lie outside `skip`.
+    // `root` that lie outside `skip`, and whether they wrap.
     void Keep(engine::GameObject& root, const std::vector<engine::Ref<engine::GameObject>>& parts,
               const engine::GameObject* skip = nullptr);
     // Also keeps whether `parts` are shown: those only the arrangement shows or hides.
@@ -54,6 +54,7 @@ class WindowFit {
     struct KeptSize {
         engine::Ref<engine::Text> text;
         float fontSize;
+        bool wrap;
     };
 
     struct Enlarged {

@@ -47,9 +47,9 @@ void Show(const Ref<GameObject>& part, bool shown) {
 
 }  // namespace
 
+// The first arrangement waits for the update, when the screen is built and its parts are known.
 void SeasonScreenChrome::OnEnable() {
     SpanWindow(true);
-    Arrange();
 }
 
 void SeasonScreenChrome::OnDisable() {
