@@ -1,6 +1,7 @@
 #include "game/scenes/MatchOverChrome.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -29,8 +30,19 @@ constexpr const char* SEASON_OVER = "SeasonOverScreen/SEASON COMPLETE!Card";
 constexpr const char* CARDS[] = {MATCH_OVER, SOLD, REWARD, REPORT, SEASON_OVER};
 // The size the rows' labels take inside an enlarged list, in the rows' own units: a summary
 // row has room for a large one, the rows of sales and of the team report for less.
-constexpr float SUMMARY_TEXT = 38;
-constexpr float ROW_TEXT = 24;
+constexpr float SUMMARY_TEXT = 29;
+// The result's side of the card; the summary's names take the rest.
+constexpr float RESULT_SHARE = 0.35f;
+// A sale's row keeps its own sizes, its earnings on two lines.
+constexpr float SOLD_TEXT = 20;
+// A sale's row in a small window, in its own units: the name and units over the bar on the left,
+// the earnings on the right below them.
+constexpr float SOLD_ROW_HEIGHT = 150;
+constexpr float SOLD_LINE = 28;
+constexpr float SOLD_TEXT_LEFT = 92;
+constexpr float SOLD_TEXT_WIDTH = 356;
+constexpr float SOLD_BAR_WIDTH = 120;
+constexpr float SOLD_REVENUE_WIDTH = 330;
 // A player's full name beside his stars.
 constexpr float REPORT_TEXT = 21;
 // Widths and heights in label sizes and lines: what their words need.
@@ -103,6 +115,11 @@ void MatchOverChrome::Arrange() {
     engine::UiSystem::Instance().FindSpanning();
     asBuilt.Keep(*gameObject(), Parts());
     asBuilt.Restore();
+    for (const KeptHeight& kept : rowHeights) {
+        if (kept.element)
+            kept.element->preferredHeight = kept.height;
+    }
+    rowHeights.clear();
     compact = asBuilt.Compact(Theme::TYPE_CAPTION);
     if (!compact)
         return;
@@ -124,7 +141,7 @@ void MatchOverChrome::Arrange() {
 // The result and the score on the left, the summary on the right, SCORECARD and NEXT under them.
 void MatchOverChrome::MatchOverCard(float line) {
     const float inner = asBuilt.Width() - 4 * MARGIN;
-    const float column = (inner - GAP) / 2;
+    const float column = std::floor((inner - GAP) * RESULT_SHARE);
     const float top = GAP + line + GAP;
     Place(Part(Path(MATCH_OVER, Names::RESULT).c_str()),
           RectDef::TopLeft({MARGIN, top}, {column, line}));
@@ -138,7 +155,7 @@ void MatchOverChrome::MatchOverCard(float line) {
     Place(Part(Path(MATCH_OVER, Names::NEXT).c_str()),
           RectDef::TopCentre({(width + GAP) / 2, bottom}, {width, button}));
     EnlargedList(Path(MATCH_OVER, Names::SUMMARY).c_str(),
-                 {MARGIN + column + GAP, top, column, bottom - GAP - top},
+                 {MARGIN + column + GAP, top, inner - column - GAP, bottom - GAP - top},
                  std::max(1.0f, asBuilt.TextSize() / SUMMARY_TEXT));
 }
 
@@ -149,7 +166,7 @@ void MatchOverChrome::SoldCard(float line) {
     const float bottom = engine::UI_HEIGHT - 2 * MARGIN - GAP - button;
     const float top = GAP + line + GAP;
     EnlargedList(Path(SOLD, Names::SOLD_LIST).c_str(), {MARGIN, top, inner, bottom - GAP - top},
-                 std::max(1.0f, asBuilt.TextSize() / ROW_TEXT));
+                 std::max(1.0f, asBuilt.TextSize() / SOLD_TEXT));
     Place(Part(Path(SOLD, Names::NOTHING_SOLD).c_str()),
           RectDef::TopCentre({0, top + line}, {inner, SCORE_LINES * line}));
     Place(Part(Path(SOLD, Names::COLLECT).c_str()),
@@ -255,10 +272,40 @@ bool MatchOverChrome::RowsChanged() const {
 }
 
 void MatchOverChrome::SeeRows() {
+    const std::vector<Ref<GameObject>> before = rowsSeen;
     rowsSeen.clear();
     for (GameObject* holder : RowHolders()) {
         asBuilt.KeepLabelsUnder(*holder);
-        for (size_t i = 0; i < holder->childCount(); ++i)
-            rowsSeen.emplace_back(holder->GetChild(i));
+        for (size_t i = 0; i < holder->childCount(); ++i) {
+            GameObject* row = holder->GetChild(i);
+            rowsSeen.emplace_back(row);
+            const bool known =
+                std::find(before.begin(), before.end(), rowsSeen.back()) != before.end();
+            if (!known && row->name() == "SoldRow")
+                ArrangeSoldRow(*row);
+        }
     }
+}
+
+// A sale's earnings take two lines of a readable size: the row grows to put them under its name.
+void MatchOverChrome::ArrangeSoldRow(GameObject& row) {
+    if (auto* element = row.GetComponent<engine::LayoutElement>()) {
+        rowHeights.push_back({element, element->preferredHeight});
+        element->preferredHeight = SOLD_ROW_HEIGHT;
+    }
+    if (auto* rect = row.GetComponent<engine::RectTransform>()) {
+        asBuilt.KeepPart(Ref<GameObject>(&row));
+        rect->sizeDelta.y = SOLD_ROW_HEIGHT;
+    }
+    const auto place = [&](const char* name, const RectDef& rect) {
+        GameObject* part = row.Find(name);
+        asBuilt.KeepPart(Ref<GameObject>(part));
+        Place(part, rect);
+    };
+    place("Name", RectDef::At({0, 0}, {SOLD_TEXT_LEFT, GAP}, {SOLD_TEXT_WIDTH, SOLD_LINE}));
+    place("Sold",
+          RectDef::At({0, 0}, {SOLD_TEXT_LEFT, GAP + SOLD_LINE}, {SOLD_TEXT_WIDTH, SOLD_LINE}));
+    place("Progress",
+          RectDef::At({0, 0}, {SOLD_TEXT_LEFT, GAP + 2 * SOLD_LINE + GAP}, {SOLD_BAR_WIDTH, GAP}));
+    place("Revenue", RectDef::At({1, 1}, {-GAP, -GAP / 2}, {SOLD_REVENUE_WIDTH, 2.5f * SOLD_LINE}));
 }

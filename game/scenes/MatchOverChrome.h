@@ -6,13 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/LayoutElement.h"
 #include "game/ui/WindowFit.h"
 
 #include <vector>
 
 namespace engine {
 class Canvas;
-}
+class LayoutElement;
+}  // namespace engine
 
 class MatchOverChrome : public engine::Component {
   public:
@@ -35,9 +37,16 @@ class MatchOverChrome : public engine::Component {
     void EnlargedList(const char* path, engine::Rect area, float scale);
     bool RowsChanged() const;
     void SeeRows();
+    void ArrangeSoldRow(engine::GameObject& row);
     std::vector<engine::GameObject*> RowHolders() const;
 
+    struct KeptHeight {
+        engine::Ref<engine::LayoutElement> element;
+        float height;
+    };
+
     WindowFit asBuilt;
+    std::vector<KeptHeight> rowHeights;
     std::vector<engine::Ref<engine::GameObject>> rowsSeen;
     bool compact = false;
 };

@@ -280,6 +280,8 @@ void Chrome(GameObject& panel, const MatchProgression& screen) {
                                     .style = ButtonStyle::Blue,
                                     .onClick = [] { MenuNavigationBuilder::PressTab(HOME_TAB); }})
                            ->gameObject();
+    // Under a fixture's panel, which covers the screen.
+    home->SetSiblingIndex(1);
     home->SetActive(false);
     chrome->layer = layer;
     chrome->backdrop = backdrop;

@@ -65,6 +65,16 @@ void WindowFit::Keep(engine::GameObject& from,
     }
 }
 
+void WindowFit::KeepPart(const engine::Ref<engine::GameObject>& part) {
+    auto* rect = part ? part->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || std::any_of(rects.begin(), rects.end(),
+                             [rect](const KeptRect& k) { return k.rect.Get() == rect; }))
+        return;
+    std::erase_if(rects, [](const KeptRect& k) { return !k.rect; });
+    rects.push_back({rect, rect->anchorMin, rect->anchorMax, rect->pivot, rect->sizeDelta,
+                     rect->anchoredPosition(), part->transform()->localScale()});
+}
+
 void WindowFit::KeepShown(const std::vector<engine::Ref<engine::GameObject>>& parts) {
     for (const auto& part : parts) {
         if (part)

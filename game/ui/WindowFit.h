@@ -21,6 +21,8 @@ class WindowFit {
               const engine::GameObject* skip = nullptr);
     // Also keeps whether `parts` are shown: those only the arrangement shows or hides.
     void KeepShown(const std::vector<engine::Ref<engine::GameObject>>& parts);
+    // Also keeps the rectangle of a part made since, once.
+    void KeepPart(const engine::Ref<engine::GameObject>& part);
     // Also keeps the labels made under `object` since (rows a screen fills in as it opens).
     void KeepLabelsUnder(engine::GameObject& object);
     bool Kept() const { return kept; }

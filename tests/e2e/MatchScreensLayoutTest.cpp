@@ -127,18 +127,19 @@ class MatchOverLayoutTest : public WindowLayoutCheck {
         chrome = engine::FindObjectOfType<MatchOverChrome>();
         manager->YouWinText->text = "YOU WIN!";
         manager->YourScoreText->text = "You scored 152/4 in 19.2 overs\nTarget 150";
-        for (const char* event : {"Fours", "Sixes", "Fifties", "Wickets lost", "Dot balls"}) {
+        for (const char* event : {"Total 4s", "Three 4s in a Row", "Six 6s in a Row",
+                                  "Total Hat-tricks", "Total Maiden Overs", "Total Wickets"}) {
             MatchOverSummaryElement* row =
                 manager->MatchOverSummaryElementPrefab(manager->MatchOverSummaryContentRef.Get());
             row->EventNameText->text = event;
             row->EventValueText->text = "12";
         }
-        for (const char* product : {"Replica Shirt", "Fan Cap", "Team Scarf"}) {
+        for (const char* product : {"Replica Shirt", "Sun Shield Cap", "Red Cherry"}) {
             MerchandiseSoldElement* row =
                 manager->MerchandiseSoldPrefab(manager->MerchandiseSoldListRef.Get());
             row->MerchandiseName->text = product;
             row->MerchandiseQTYSold->text = "1,204 sold";
-            row->RevenueEarned->text = "$12.5K";
+            row->RevenueEarned->text = "EARNED\n<size=+12>$12.5 Thousand";
         }
         manager->totalMoneyEarnedFromMerchandisesText->text = "$37.6K";
         manager->totalFollowersAcquiredText->text = "1,820 fans";
