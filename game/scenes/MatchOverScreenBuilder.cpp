@@ -15,6 +15,7 @@
 #include "game/match/BallDataManager.h"
 #include "game/match/ReplayRequest.h"
 #include "game/match/ReplayRules.h"
+#include "game/scenes/MatchOverChrome.h"
 #include "game/scenes/RecordsScreenBuilder.h"
 #include "game/screens/records/ScorecardScreen.h"
 #include "game/screens/team/TeamReportController.h"
@@ -375,7 +376,8 @@ void SeasonOver(GameObject* canvas, EventManager& manager) {
 }  // namespace
 
 EventManager* MatchOverScreenBuilder::Build() {
-    GameObject* canvas = engine::UiFactory::CreateCanvas(Names::CANVAS, SORT_ORDER)->gameObject();
+    engine::Canvas* layer = engine::UiFactory::CreateCanvas(Names::CANVAS, SORT_ORDER);
+    GameObject* canvas = layer->gameObject();
     GameObject* managers = GameObject::Create("MatchEnd");
     auto* bus = managers->AddComponent<EventBus>();
     auto* manager = managers->AddComponent<EventManager>();
@@ -387,5 +389,6 @@ EventManager* MatchOverScreenBuilder::Build() {
     const ReportParts reportParts = Report(canvas, *manager, *report);
     CollectPopUp(canvas, *manager, *report, reportParts);
     SeasonOver(canvas, *manager);
+    MatchOverChrome::Attach(*layer);
     return manager;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -10,8 +11,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/scenes/MenuNavigationBuilder.h"
 #include "game/scenes/RecordsScreenBuilder.h"
 #include "game/screens/records/RecordsScreen.h"
+#include "game/screens/season/SeasonScreenChrome.h"
 #include "game/screens/season/SkipMatchOffer.h"
 #include "game/season/MatchProgression.h"
 #include "game/season/MatchProgressionElement.h"
@@ -34,6 +37,7 @@ constexpr float CARD_GAP = 50;
 constexpr int FIXTURES = 7;
 constexpr float ROW_TOP = 400;
 constexpr float FLAG_WIDTH = 132;
+constexpr int HOME_TAB = 0;
 
 engine::Image* Flag(GameObject* parent, const char* name, float x, float y, float width) {
     return engine::UiFactory::CreatePanel(
@@ -232,6 +236,70 @@ void Records(GameObject& panel, MatchProgression& screen) {
     screen.MatchInfoPanel_ScorecardButton = button->gameObject();
 }
 
+Ref<GameObject> ObjectOf(const engine::Component* part) {
+    return Ref<GameObject>(part ? part->gameObject() : nullptr);
+}
+
+Ref<GameObject> ParentOf(const engine::Component* part) {
+    return Ref<GameObject>(part ? part->gameObject()->parent() : nullptr);
+}
+
+SeasonScreenChrome::InfoPanel InfoParts(const MatchProgression& screen) {
+    GameObject* card = screen.MatchInfoPanel ? screen.MatchInfoPanel->Find("InfoCard") : nullptr;
+    if (!card)
+        return {};
+    SeasonScreenChrome::InfoPanel info{
+        .card = card,
+        .title = card->Find("InfoTitle"),
+        .playerFlag = ObjectOf(screen.MatchInfoPanel_PlayerFlagIcon.Get()),
+        .opponentFlag = ObjectOf(screen.MatchInfoPanel_OppositeFlagIcon.Get()),
+        .versus = card->Find("Versus"),
+        .rows = {},
+        .scorecard = screen.MatchInfoPanel_ScorecardButton,
+        .close = card->Find(Names::INFO_CLOSE)};
+    for (const char* row : {Names::INFO_TARGET, Names::INFO_SCORE, Names::INFO_RESULT})
+        info.rows.emplace_back(card->Find(std::string(row) + "Caption"), card->Find(row));
+    return info;
+}
+
+// In a small window the screen covers the menu's bars, so it offers the way home itself.
+void Chrome(GameObject& panel, const MatchProgression& screen) {
+    auto* layer = panel.AddComponent<engine::Canvas>();
+    auto* chrome = panel.AddComponent<SeasonScreenChrome>();
+    GameObject* backdrop =
+        engine::UiFactory::CreatePanel(&panel, {.name = "CompactBackdrop",
+                                                .sprite = {.fill = Theme::BACKGROUND_TOP,
+                                                           .bottomFill = Theme::BACKGROUND_BOTTOM}})
+            ->gameObject();
+    backdrop->SetSiblingIndex(0);
+    backdrop->SetActive(false);
+    GameObject* home = ShellWidgets::PillButton(
+                           &panel, {.name = Names::HOME,
+                                    .rect = RectDef::TopLeft({}, {120, 48}),
+                                    .label = "HOME",
+                                    .style = ButtonStyle::Blue,
+                                    .onClick = [] { MenuNavigationBuilder::PressTab(HOME_TAB); }})
+                           ->gameObject();
+    // Under a fixture's panel, which covers the screen.
+    home->SetSiblingIndex(1);
+    home->SetActive(false);
+    chrome->layer = layer;
+    chrome->backdrop = backdrop;
+    chrome->home = home;
+    chrome->header = ObjectOf(screen.CurrentSeasonHeaderText.Get());
+    chrome->records = panel.Find(Names::RECORDS);
+    chrome->progress = panel.Find("ProgressRow");
+    chrome->currentBadge = ParentOf(screen.CurrentSeasonText_MatchesProgressionBarBox.Get());
+    chrome->nextBadge = ParentOf(screen.NextSeasonText_MatchesProgressionBarBox.Get());
+    chrome->progressBar = ObjectOf(screen.MatchesProgressionBar.Get());
+    chrome->nextMatch = ObjectOf(screen.NextMatchText.Get());
+    chrome->clubCard = {panel.Find("YourClub"), screen.PlayerTeamCardLocationRef};
+    chrome->fixtures = panel.Find("FixtureViewport");
+    chrome->cards = screen.ContentRef;
+    chrome->play = panel.Find(Names::PLAY);
+    chrome->info = InfoParts(screen);
+}
+
 }  // namespace
 
 void BuildSeasonScreen(GameObject& panel) {
@@ -242,4 +310,5 @@ void BuildSeasonScreen(GameObject& panel) {
     PlayButton(panel, *screen);
     InfoPanel(panel, *screen);
     Records(panel, *screen);
+    Chrome(panel, *screen);
 }

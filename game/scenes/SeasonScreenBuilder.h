@@ -23,6 +23,7 @@ class SeasonScreenNames {
     static constexpr const char* INFO_CLOSE = "InfoClose";
     static constexpr const char* INFO_SCORECARD = "InfoScorecard";
     static constexpr const char* RECORDS = "RecordsButton";
+    static constexpr const char* HOME = "SeasonHomeButton";
 };
 
 // Fills the screen's menu panel (the area between the top bar and the navigation bar).

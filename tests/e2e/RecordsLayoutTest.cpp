@@ -3,14 +3,9 @@
 // label is at least 12 pixels high as drawn, inside the window, and clear of every other label,
 // and no figure is cut short.
 #include "tests/e2e/KeptMatch.h"
-#include "tests/game/ui/ShellFixture.h"
+#include "tests/e2e/WindowLayoutCheck.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Letterbox.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/test/UiDriver.h"
 #include "game/scenes/RecordsScreenBuilder.h"
 #include "game/screens/records/RecordsScreen.h"
 #include "game/screens/records/ScorecardScreen.h"
@@ -18,58 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace shell_test {
 namespace {
 
-constexpr float SMALLEST_PIXELS = 12;
-// Labels may touch; they may not share more than a sliver.
-constexpr float OVERLAP_SLACK = 0.5f;
-
-struct Drawn {
-    std::string name;
-    std::string text;
-    engine::Rect bounds;
-    float pixels;
-    // A figure (runs, balls, an average) cut short with an ellipsis.
-    bool cutFigure;
-};
-
-bool IsFigure(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789./*") == std::string::npos;
-}
-
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (const engine::GameObject* o = object.parent(); o && o->parent(); o = o->parent())
-        path = o->name() + "/" + path;
-    return path;
-}
-
-// Where the label's lines are drawn, in the frame's logical space.
-engine::Rect LinesOf(const engine::Text& text, const engine::TextLayoutResult& layout) {
-    const engine::RectGeometry g = text.GetComponent<engine::RectTransform>()->Geometry();
-    const engine::Rect lines{g.rect.x + layout.bounds.x, g.rect.y + layout.bounds.y,
-                             layout.bounds.w, layout.bounds.h};
-    return lines.Transformed(g.world);
-}
-
-class RecordsLayoutTest : public ShellFixture,
-                          public testing::WithParamInterface<engine::PixelSize> {
+class RecordsLayoutTest : public WindowLayoutCheck {
   protected:
     void SetUp() override {
-        ShellFixture::SetUp();
-        ASSERT_TRUE(engine::UiSystem::Instance().HasFonts());
-        driver = std::make_unique<engine::test::UiDriver>();
-        const engine::Letterbox box(GetParam());
-        engine::UiSystem::Instance().SetWindow(box.WindowWidth(), box.PortraitLeft());
-        engine::UiSystem::Instance().SetPixelsPerUnit(box.Scale());
-        scale = box.Scale();
-        window = {0, 0, box.WindowWidth(), engine::UI_HEIGHT};
+        WindowLayoutCheck::SetUp();
         scorecards = RecordsScreenBuilder::BuildScorecard();
         records = RecordsScreenBuilder::BuildRecords(*scorecards);
         std::vector<MatchSheet> kept;
@@ -78,56 +31,6 @@ class RecordsLayoutTest : public ShellFixture,
                 kept.push_back(KeptMatch(match, season));
         }
         records->Open(kept, "");
-    }
-    void TearDown() override {
-        driver.reset();
-        engine::UiSystem::Instance().SetWindow(engine::UI_WIDTH, 0);
-        engine::UiSystem::Instance().SetPixelsPerUnit(1);
-        ShellFixture::TearDown();
-    }
-
-    std::vector<Drawn> Labels() {
-        driver->Step();
-        std::vector<Drawn> drawn;
-        for (engine::Text* text : engine::Engine::FindObjectsOfType<engine::Text>()) {
-            if (text->PlainText().empty() || !driver->IsVisible(*text->gameObject()))
-                continue;
-            const auto layout = text->Layout();
-            if (!layout || layout->shownText.empty())
-                continue;
-            drawn.push_back({PathOf(*text->gameObject()), layout->shownText,
-                             LinesOf(*text, *layout), layout->fontSize * scale,
-                             layout->truncated && IsFigure(text->PlainText())});
-        }
-        return drawn;
-    }
-
-    // Every fault of what is shown now, one line each.
-    std::string Faults() {
-        const std::vector<Drawn> drawn = Labels();
-        std::ostringstream out;
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            const Drawn& d = drawn[i];
-            const engine::Rect& b = d.bounds;
-            if (d.cutFigure)
-                out << d.name << " \"" << d.text << "\" is a figure cut short\n";
-            if (d.pixels < SMALLEST_PIXELS - 0.01f)
-                out << d.name << " \"" << d.text << "\" is " << d.pixels << " px high\n";
-            if (b.x < window.x - OVERLAP_SLACK || b.y < window.y - OVERLAP_SLACK ||
-                b.Right() > window.Right() + OVERLAP_SLACK ||
-                b.Bottom() > window.Bottom() + OVERLAP_SLACK)
-                out << d.name << " \"" << d.text << "\" leaves the window: " << b.x << "," << b.y
-                    << " " << b.w << "x" << b.h << "\n";
-            for (size_t j = i + 1; j < drawn.size(); ++j) {
-                const engine::Rect overlap = engine::Rect::Intersect(b, drawn[j].bounds);
-                if (overlap.w > OVERLAP_SLACK && overlap.h > OVERLAP_SLACK)
-                    out << d.name << " \"" << d.text << "\" overlaps " << drawn[j].name << " \""
-                        << drawn[j].text << "\"\n";
-            }
-        }
-        if (drawn.size() < 4)
-            out << "only " << drawn.size() << " labels are shown\n";
-        return out.str();
     }
 
     // Checks the page shown, then each further part of it.
@@ -153,11 +56,8 @@ class RecordsLayoutTest : public ShellFixture,
         ADD_FAILURE() << "the parts never end";
     }
 
-    std::unique_ptr<engine::test::UiDriver> driver;
     ScorecardScreen* scorecards = nullptr;
     RecordsScreen* records = nullptr;
-    float scale = 1;
-    engine::Rect window;
 };
 
 TEST_P(RecordsLayoutTest, EveryRecordsPartIsReadableInsideTheWindow) {
@@ -201,10 +101,7 @@ TEST_P(RecordsLayoutTest, APageInPartsShowsEveryRowOnce) {
 INSTANTIATE_TEST_SUITE_P(Windows, RecordsLayoutTest,
                          testing::Values(engine::PixelSize{320, 240}, engine::PixelSize{3000, 2000},
                                          engine::PixelSize{1080, 1920}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         WindowLayoutCheck::WindowName);
 
 }  // namespace
 }  // namespace shell_test

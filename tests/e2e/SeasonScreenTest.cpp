@@ -244,6 +244,10 @@ TEST_P(SkipMatchTest, TheNextFixtureOffersItsPrizeAndSkipsOnlyOnYes) {
     EXPECT_EQ(user->fanFollowers.InternalNumber() - fans, c.skips ? 4000 : 0);
     EXPECT_EQ(first->activeSelf(), !c.skips);
     EXPECT_EQ(SkipControl(*game, 1)->activeSelf(), c.skips) << "the offer moves on";
+    // The card still on screen shows the result the skip recorded.
+    EXPECT_EQ(game->driver->ReadText(std::string(Names::FIXTURES) + "/" + Names::FIXTURE_CARD +
+                                     "/Card/Result"),
+              c.skips ? "WON" : "");
     EXPECT_TRUE(InTheMenu());
 }
 

@@ -13,9 +13,6 @@ namespace {
 
 constexpr float MARGIN = 10;
 constexpr float GAP = 8;
-// A label drawn at the smallest readable size, with a little to spare for rounding.
-constexpr float READABLE_SLACK = 1.01f;
-constexpr float ROW_SPACING = 1.3f;
 // The bottom line's buttons from the right: CLOSE, then WATCH AGAIN or its refusal.
 constexpr float BUTTON_WIDTHS[] = {230, 560};
 // A sentence on two lines needs a wider button still.
@@ -28,75 +25,27 @@ void Place(const engine::Ref<engine::GameObject>& part, const RectDef& rect) {
         engine::UiFactory::Place(*part, rect);
 }
 
-bool Under(const engine::GameObject& object, const engine::GameObject* ancestor) {
-    for (const engine::GameObject* o = &object; ancestor && o; o = o->parent()) {
-        if (o == ancestor)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
-float RecordsChrome::PixelsPerUnit() const {
-    return engine::UiSystem::Instance().pixelsPerUnit();
-}
-
-float RecordsChrome::Width() const {
-    auto* rect = root ? root->GetComponent<engine::RectTransform>() : nullptr;
-    return rect ? rect->WorldBounds().w : engine::UI_WIDTH;
-}
-
 bool RecordsChrome::Stale() const {
-    return Width() != arrangedWidth || PixelsPerUnit() != arrangedScale;
-}
-
-void RecordsChrome::Keep() {
-    if (!asBuilt.empty() || !root)
-        return;
-    std::vector<engine::Ref<engine::GameObject>> parts = {card, title, subtitle, page};
-    parts.insert(parts.end(), tabs.begin(), tabs.end());
-    parts.insert(parts.end(), buttons.begin(), buttons.end());
-    for (const auto& part : parts) {
-        if (auto* rect = part ? part->GetComponent<engine::RectTransform>() : nullptr)
-            asBuilt.push_back({rect, rect->anchorMin, rect->anchorMax, rect->pivot, rect->sizeDelta,
-                               rect->anchoredPosition()});
-    }
-    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) {
-        if (!Under(*text->gameObject(), page.Get()))
-            sizesAsBuilt.push_back({text, text->fontSize});
-    }
-}
-
-void RecordsChrome::Restore() {
-    for (const Kept& kept : asBuilt) {
-        if (!kept.rect)
-            continue;
-        kept.rect->anchorMin = kept.anchorMin;
-        kept.rect->anchorMax = kept.anchorMax;
-        kept.rect->pivot = kept.pivot;
-        kept.rect->sizeDelta = kept.sizeDelta;
-        kept.rect->SetAnchoredPosition(kept.position);
-    }
-    for (const KeptSize& kept : sizesAsBuilt) {
-        if (kept.text)
-            kept.text->fontSize = kept.fontSize;
-    }
+    return asBuilt.Stale();
 }
 
 RecordsFit RecordsChrome::Arrange(float text, float row, engine::Vec2 pageSize) {
     engine::UiSystem::Instance().FindSpanning();
-    Keep();
-    Restore();
-    arrangedWidth = Width();
-    arrangedScale = PixelsPerUnit();
-    const float readable = Theme::SMALLEST_PIXELS / std::max(arrangedScale, 1e-3f);
-    if (readable <= text)
+    if (root) {
+        std::vector<engine::Ref<engine::GameObject>> parts = {card, title, subtitle, page};
+        parts.insert(parts.end(), tabs.begin(), tabs.end());
+        parts.insert(parts.end(), buttons.begin(), buttons.end());
+        asBuilt.Keep(*root, parts, page.Get());
+    }
+    asBuilt.Restore();
+    if (!asBuilt.Compact(text))
         return {.compact = false, .textSize = text, .rowHeight = row, .pageSize = pageSize};
     RecordsFit fit;
     fit.compact = true;
-    fit.textSize = std::ceil(readable * READABLE_SLACK);
-    fit.rowHeight = std::ceil(fit.textSize * ROW_SPACING);
+    fit.textSize = asBuilt.TextSize();
+    fit.rowHeight = asBuilt.RowHeight();
     Compact(fit);
     fit.stepsWidth = stepsWidth;
     fit.pageSize = pageSize;
@@ -109,7 +58,7 @@ RecordsFit RecordsChrome::Arrange(float text, float row, engine::Vec2 pageSize) 
 // the bottom line from the right, leaving its left for the page's own steps.
 void RecordsChrome::Compact(const RecordsFit& fit) {
     const float line = fit.rowHeight;
-    const float width = arrangedWidth - 2 * MARGIN;
+    const float width = asBuilt.Width() - 2 * MARGIN;
     const float height = engine::UI_HEIGHT - 2 * MARGIN;
     const float inner = width - 2 * MARGIN;
     Place(card, RectDef::Stretch({MARGIN, MARGIN, MARGIN, MARGIN}));
@@ -148,12 +97,5 @@ void RecordsChrome::Compact(const RecordsFit& fit) {
         Place(page, RectDef::TopLeft({MARGIN, y}, {inner, height - GAP - y}));
         stepsWidth = width - right - MARGIN;
     }
-    Grow(fit.textSize);
-}
-
-void RecordsChrome::Grow(float textSize) {
-    for (const KeptSize& kept : sizesAsBuilt) {
-        if (kept.text)
-            kept.text->fontSize = std::max(kept.fontSize, textSize);
-    }
+    asBuilt.Grow(fit.textSize);
 }

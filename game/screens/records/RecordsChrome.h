@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/WindowFit.h"
 
 #include <vector>
 
@@ -49,25 +50,8 @@ class RecordsChrome {
     bool Stale() const;
 
   private:
-    struct Kept {
-        engine::Ref<engine::RectTransform> rect;
-        engine::Vec2 anchorMin, anchorMax, pivot, sizeDelta, position;
-    };
-    struct KeptSize {
-        engine::Ref<engine::Text> text;
-        float fontSize;
-    };
-
-    void Keep();
-    void Restore();
     void Compact(const RecordsFit& fit);
-    void Grow(float textSize);
-    float PixelsPerUnit() const;
-    float Width() const;
 
-    std::vector<Kept> asBuilt;
-    std::vector<KeptSize> sizesAsBuilt;
+    WindowFit asBuilt;
     float stepsWidth = 0;
-    float arrangedWidth = 0;
-    float arrangedScale = 0;
 };

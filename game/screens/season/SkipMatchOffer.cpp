@@ -104,5 +104,21 @@ void SkipMatchOffer::Skip() {
     season->Calculate_SkipMatch_PrizeMoney_And_Followers();
     season->ResetMerch_Advertisement();
     season->MatchProgressionRelatedStuff();
+    ShowResult(*season);
     Refresh();
+}
+
+// The screen stays open, so the skipped fixture's card (and the panel it opens) takes the result
+// just recorded rather than keeping the one it was made with.
+void SkipMatchOffer::ShowResult(MatchProgression& season) {
+    const MatchProgressionRelay* relay = MatchProgressionRelay::Instance();
+    if (!card || !relay)
+        return;
+    const int index = card->matchDetails.MatchNo - 1;
+    if (index < 0 || index >= static_cast<int>(relay->MatchList.size()))
+        return;
+    card->matchDetails.PlayerMatchScore =
+        relay->MatchList[static_cast<size_t>(index)].PlayerMatchScore;
+    card->matchDetails.WinStatus = relay->MatchList[static_cast<size_t>(index)].WinStatus;
+    card->SetUpCard(&season, false);
 }

@@ -44,4 +44,5 @@ class SkipMatchOffer : public engine::Component {
 
   private:
     MatchProgression* Screen() const;
+    void ShowResult(MatchProgression& season);
 };
