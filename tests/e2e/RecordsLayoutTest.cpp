@@ -6,9 +6,11 @@
 #include "tests/e2e/WindowLayoutCheck.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "game/scenes/RecordsScreenBuilder.h"
 #include "game/screens/records/RecordsScreen.h"
 #include "game/screens/records/ScorecardScreen.h"
+#include "game/ui/ShellWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,21 @@ TEST_P(RecordsLayoutTest, EveryScorecardTabIsReadableInsideTheWindow) {
     for (int page = 0; page < 5; ++page) {
         scorecards->ShowPage(static_cast<ScorecardScreen::Page>(page));
         CheckEveryPart(*scorecards, names[page]);
+    }
+}
+
+// Which page is open shows on its tab, in every window.
+TEST_P(RecordsLayoutTest, OnlyTheTabOfThePageOnShowIsGold) {
+    ASSERT_TRUE(records->OpenScorecard(3, 2));
+    records->Close();
+    const engine::Sprite gold = ShellWidgets::ButtonFace(ButtonStyle::Gold, 48);
+    for (size_t page = 0; page < scorecards->Chrome.tabs.size(); ++page) {
+        scorecards->ShowPage(static_cast<ScorecardScreen::Page>(page));
+        for (size_t tab = 0; tab < scorecards->Chrome.tabs.size(); ++tab) {
+            const engine::Image* face = RecordsChrome::Face(*scorecards->Chrome.tabs[tab]);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->sprite == gold, tab == page) << "page " << page << ", tab " << tab;
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 #include "game/screens/records/RecordsChrome.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ui/ShellWidgets.h"
 #include "game/ui/Theme.h"
 
 #include <algorithm>
@@ -98,4 +101,22 @@ void RecordsChrome::Compact(const RecordsFit& fit) {
         stepsWidth = width - right - MARGIN;
     }
     asBuilt.Grow(fit.textSize);
+}
+
+engine::Image* RecordsChrome::Face(const engine::GameObject& tab) {
+    const auto* button = tab.GetComponent<engine::Button>();
+    return button ? dynamic_cast<engine::Image*>(button->targetGraphic.Get()) : nullptr;
+}
+
+void RecordsChrome::MarkTab(size_t shown) {
+    constexpr float TAB_HEIGHT = 48;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (!tabs[i])
+            continue;
+        const ButtonStyle style = i == shown ? ButtonStyle::Gold : ButtonStyle::Blue;
+        if (auto* face = Face(*tabs[i]))
+            face->sprite = ShellWidgets::ButtonFace(style, TAB_HEIGHT);
+        if (auto* label = tabs[i]->GetComponentInChildren<engine::Text>())
+            label->color = ShellWidgets::LabelColor(style);
+    }
 }

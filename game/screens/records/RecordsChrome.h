@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/WindowFit.h"
@@ -48,6 +49,10 @@ class RecordsChrome {
     RecordsFit Arrange(float text, float row, engine::Vec2 pageSize);
     // Whether the window has changed since the last arrangement.
     bool Stale() const;
+    // The tab of the page on show takes the gold face, the others the blue.
+    void MarkTab(size_t shown);
+    // A tab's face, the image its presses tint.
+    static engine::Image* Face(const engine::GameObject& tab);
 
   private:
     void Compact(const RecordsFit& fit);

@@ -90,6 +90,7 @@ void RecordsScreen::Update() {
 
 void RecordsScreen::LayPage() {
     ClearPage();
+    Chrome.MarkTab(static_cast<size_t>(page));
     parts = 1;
     const int asked = std::exchange(part, 0);
     if (!PageArea || !book)

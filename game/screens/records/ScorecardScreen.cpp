@@ -132,6 +132,7 @@ void ScorecardScreen::StepPart(int step) {
 
 void ScorecardScreen::LayPage() {
     ClearPage();
+    Chrome.MarkTab(static_cast<size_t>(page));
     parts = 1;
     const int asked = std::exchange(part, 0);
     if (!PageArea)
