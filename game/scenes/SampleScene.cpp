@@ -59,6 +59,8 @@ GameObject* BuildSessionCard(GameObject* canvas, PracticeNetsController& nets) {
                                             if (ref)
                                                 ref->Continue();
                                         }});
+    // The arrows are strokes here, so the keyboard's way on is Enter.
+    nets.continueButton->pressedByEnter = true;
     card->SetActive(false);
     return card;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/FirstRunAutoplay.h"
 #include "game/framework/GlobalDefines.h"
@@ -241,6 +242,16 @@ TEST_F(PracticeNetsTest, ALaterVisitShowsTheSessionCardAndNoCoach) {
     EXPECT_FALSE(over->Practising());
     EXPECT_TRUE(Driver().IsVisible(CONTINUE));
     EXPECT_EQ(bdm->BallCount(), 0);
+}
+
+// The arrows are strokes in the nets: a keyboard alone leaves them with Enter.
+TEST_F(PracticeNetsTest, EnterTakesTheSessionCardOn) {
+    OpenNets(5, true);
+    ASSERT_TRUE(Driver().IsVisible(CONTINUE));
+    auto& platform = static_cast<engine::HeadlessPlatform&>(session->app->platform());
+    platform.Inject(engine::InputEvent::KeyDown(engine::Key::Enter));
+    platform.Inject(engine::InputEvent::KeyUp(engine::Key::Enter));
+    EXPECT_TRUE(Driver().RunUntil([this] { return InMenu(); }, 5));
 }
 
 TEST_F(PracticeNetsTest, ContinuePressedTwiceLeavesOnce) {
