@@ -46,6 +46,9 @@ class WindowStateTest : public testing::Test {
         engine::LaunchOptions options;
         options.dataDir = folder;
         options.logLevel = "warning";
+        // Each session ends itself, so a display that gives no window skips the test, as the
+        // other window tests do, rather than being refused as an endless unseen run.
+        options.endsByItself = true;
         engine::Application app(options);
         ASSERT_TRUE(app.Initialise());
         if (app.IsHeadless())
