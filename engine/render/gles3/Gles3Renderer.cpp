@@ -286,13 +286,18 @@ void Gles3Renderer::Draw(const Redraw& redraw) {
 }
 
 void Gles3Renderer::DrawWhole() {
+    DrawClearedMeshes();
+    DrawQuads();
+}
+
+// The whole window cleared and the meshes drawn, ready for the UI on top.
+void Gles3Renderer::DrawClearedMeshes() {
     frameBox.reset();
     Clear();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     SetGlViewport(viewport);
     DrawMeshes();
-    DrawQuads();
 }
 
 // The scene is drawn whole, and the UI over it comes from its kept picture, drawn again where it
@@ -309,12 +314,7 @@ void Gles3Renderer::DrawScene() {
     const Redraw changed = hudGate.End();
     if (changed.needed)
         DrawHud(changed);
-    frameBox.reset();
-    Clear();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    SetGlViewport(viewport);
-    DrawMeshes();
+    DrawClearedMeshes();
     LayHud();
 }
 

@@ -115,6 +115,7 @@ class Gles3Renderer final : public Renderer {
     std::optional<ScissorBox> Scissor(const std::optional<Rect>& clip) const;
     void Draw(const Redraw& redraw);
     void DrawWhole();
+    void DrawClearedMeshes();
     void DrawScene();
     void DrawHud(const Redraw& redraw);
     void LayHud();

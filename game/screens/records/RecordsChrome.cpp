@@ -1,7 +1,6 @@
 #include "game/screens/records/RecordsChrome.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/ShellWidgets.h"
